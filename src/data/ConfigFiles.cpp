@@ -1,0 +1,54 @@
+#include "data/LoadResurse.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace LoadResurse {
+
+void ReadConfigFile() {
+    auto& g = sw::gs();
+    sw::LineReader in = sw::LineReader::openFile(QStringLiteral("\\config.cfg"));
+    g.LanguageName = in.next();
+    const double interval = static_cast<double>(sw::RoundHalfEven(sw::Val(in.next())));
+    if (interval < 0 || interval > 65535)
+        in.fail(QStringLiteral("the ambient-sound interval must lie between 0 and 65535 ms"));
+    g.AmbientSoundInterval = static_cast<std::int32_t>(interval);
+    g.ExportTag = in.atEnd() ? QString() : in.next();
+    g.NewSpeciesOption = in.atEnd() ? QString() : in.next();
+}
+
+void ReadLanguageFile(const QString& language) {
+    auto& g = sw::gs();
+    if (language.contains(u'/') || language.contains(u'\\') || language == u".." || language.isEmpty())
+        throw sw::DataError(QStringLiteral("\\config.cfg"), 1,
+                            QStringLiteral("\"%1\" is not a language name").arg(language));
+    sw::LineReader in =
+        sw::LineReader::openFile(QStringLiteral("\\Data\\Languages\\%1.txt").arg(language));
+    for (int i = 0; i < 10000; ++i) {
+        const QString line = in.next();
+        if (line == u"!end") break;
+        const qsizetype first = line.indexOf(u'#');
+        if (first < 0) in.fail(QStringLiteral("a text line needs \"#\" after its number"));
+        const qsizetype second = line.indexOf(u'#', first + 1);
+        const QString text = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
+        ++g.TextCount;
+        g.Texts.resize(g.TextCount + 1);
+        g.Texts[g.TextCount] = text;
+    }
+}
+
+void ReadSetbitFile() {
+    sw::LineReader in = sw::LineReader::openFile(QStringLiteral("\\Data\\Setbit.cfg"));
+    const QString first = in.next();
+    const qsizetype colon = first.indexOf(u':');
+    if (colon < 0) in.fail(QStringLiteral("the line needs a label, \":\" and a value"));
+    QString value = first.mid(colon + 1);
+    value = value.left(value.indexOf(u':') < 0 ? value.size() : value.indexOf(u':'));
+    if (!sw::ToNumber(value)) in.fail(QStringLiteral("the value must be a number"));
+    in.next();
+    // The file is read for its form only; the base rarity of a bite is fixed.
+    sw::gs().BiteRarity = 18;
+}
+
+}  // namespace LoadResurse

@@ -1,0 +1,64 @@
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sw {
+
+double Int(double x) { return std::floor(x); }
+
+std::int64_t RoundHalfEven(double x) {
+    return static_cast<std::int64_t>(std::nearbyint(x));  // default rounding mode: to even
+}
+
+std::optional<std::int32_t> ToLong(double x) {
+    if (!std::isfinite(x)) return std::nullopt;
+    const double r = std::nearbyint(x);
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+namespace {
+// Length of the decimal number at the start of s (after `from`), 0 when none.
+int numberLength(const QString& s, int from) {
+    int i = from;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+    int digits = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+    }
+    return digits == 0 ? 0 : i - from;
+}
+}  // namespace
+
+double Val(const QString& text) {
+    int start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t')) ++start;
+    const int len = numberLength(text, start);
+    if (len == 0) return 0.0;
+    QString num = text.mid(start, len);
+    if (num.endsWith(u'.')) num.chop(1);
+    return num.toDouble();
+}
+
+std::optional<double> ToNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const int len = numberLength(t, 0);
+    if (len != t.size()) return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int32_t> ToWhole(const QString& text) {
+    const auto v = ToNumber(text);
+    if (!v) return std::nullopt;
+    return ToLong(*v);
+}
+
+}  // namespace sw

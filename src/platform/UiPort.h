@@ -1,0 +1,45 @@
+#pragma once
+// The one way game logic reaches the screen. Screens implement it (QtUiPort in the UI
+// library); tests install a recorder. Logic never includes a widget header.
+#include <QString>
+#include <memory>
+
+namespace sw {
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class UiPort {
+public:
+    virtual ~UiPort() = default;
+    // The game's non-blocking message box (title, text, optional input row).
+    virtual void showDialog(const QString& title, const QString& text, bool withInput) = 0;
+    // The fishing screen's 5-second status line.
+    virtual void showStatusLine(const QString& text) = 0;
+    // One wave file at a time; a new sound cuts off the previous one. Never blocks.
+    virtual void playWave(const QString& path) = 0;
+    // The fishing screen's seven-line multiplayer console; colour as a decimal colour value.
+    virtual void printMultiConsole(const QString& line, const QString& colour) = 0;
+    // A modal system message box. Tests answer it from a script.
+    virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) = 0;
+    // Opens an http(s) address in the system browser; false when that failed.
+    virtual bool openUrl(const QString& url) = 0;
+};
+
+// Does nothing and answers every box with its first choice; the port before a screen exists.
+class NullUiPort final : public UiPort {
+public:
+    void showDialog(const QString&, const QString&, bool) override {}
+    void showStatusLine(const QString&) override {}
+    void playWave(const QString&) override {}
+    void printMultiConsole(const QString&, const QString&) override {}
+    MsgAnswer messageBox(const QString&, const QString&, MsgButtons b) override {
+        return b == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    bool openUrl(const QString&) override { return false; }
+};
+
+UiPort& ui();
+std::unique_ptr<UiPort> setUiPort(std::unique_ptr<UiPort> port);
+
+}  // namespace sw

@@ -1,0 +1,19 @@
+#pragma once
+// The one game state shared by every subsystem. Each section lives in its own header and
+// is owned by the subsystem that fills it; the fields keep the game's own names, so code
+// reads gs().Money, gs().Spins, gs().Texts.
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+
+namespace sw {
+
+struct GameState : ConfigState, PlayerState, KeyState {};
+
+GameState& gs();
+// Back to a freshly constructed state (tests, and nothing else).
+void resetGameState();
+
+// Text n of the language file; DataError when the language file does not hold it.
+QString Text(int n);
+
+}  // namespace sw

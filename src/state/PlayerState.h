@@ -1,0 +1,46 @@
+#pragma once
+// The player's own part of the game state: identity, money, clock, needs and progress.
+#include <QString>
+#include <cstdint>
+
+namespace sw {
+
+struct PlayerState {
+    QString PlayerName;
+    QString ProfileName;
+    double Money = 0.0;
+
+    std::int32_t GameHour = 0;
+    std::int32_t GameMinute = 0;
+    QString WeekDayName;
+
+    // The current base: its folder under \Data\Maps\ ("home" when at home) and its name.
+    QString MapFolder;
+    QString BaseName;
+    bool AtLocation = false;
+
+    std::int32_t Alcohol = 0;
+    std::int32_t Satiety = 0;
+
+    std::int32_t Level = 1;
+    std::int64_t Experience = 0;
+    std::int64_t NextLevelExperience = 1000;
+    std::int64_t LevelCheck = 0;
+    QString ExperienceCheck = QStringLiteral("0");
+
+    bool HasNewspaper = false;
+    bool IsOnline = false;
+    bool WebFeedOn = false;
+};
+
+// Key codes of the fishing screen (fixed defaults, set at start-up).
+struct KeyState {
+    std::int32_t KeyPodsechka = 0;
+    std::int32_t KeyProvodka = 0;
+    std::int32_t KeyPodtyazhka = 0;
+    std::int32_t KeyPodsak = 0;
+    std::int32_t KeyPrikormka = 0;
+    std::int32_t KeyEchoSounder = 0;
+};
+
+}  // namespace sw
