@@ -1,0 +1,85 @@
+#pragma once
+// Fixtures shared by every test program.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/UiPort.h"
+
+namespace sw::test {
+
+// Records every call the game makes on the screen and answers message boxes from a script
+// (default: the first choice, Ok or Yes).
+class RecordingUi final : public UiPort {
+public:
+    struct Dialog { QString title, text; bool withInput; };
+    struct Box { QString text, title; MsgButtons buttons; };
+
+    std::vector<Dialog> dialogs;
+    QStringList statusLines;
+    QStringList sounds;
+    QStringList consoleLines;
+    std::vector<Box> boxes;
+    QStringList openedUrls;
+    std::deque<MsgAnswer> answers;
+    bool urlOpens = true;
+
+    void showDialog(const QString& title, const QString& text, bool withInput) override {
+        dialogs.push_back({title, text, withInput});
+    }
+    void showStatusLine(const QString& text) override { statusLines << text; }
+    void playWave(const QString& path) override { sounds << path; }
+    void printMultiConsole(const QString& line, const QString& colour) override {
+        consoleLines << colour + u'|' + line;
+    }
+    MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override {
+        boxes.push_back({text, title, buttons});
+        if (!answers.empty()) {
+            const MsgAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    bool openUrl(const QString& url) override {
+        openedUrls << url;
+        return urlOpens;
+    }
+};
+
+// Installs a RecordingUi for the fixture's life and gives access to it.
+class ScopedRecordingUi {
+public:
+    ScopedRecordingUi();
+    ~ScopedRecordingUi();
+    RecordingUi& operator*() { return *ui_; }
+    RecordingUi* operator->() { return ui_; }
+
+private:
+    RecordingUi* ui_;
+    std::unique_ptr<UiPort> previous_;
+};
+
+// A fresh temporary program folder, set as the program folder for the fixture's life, with
+// a fresh game state. Files are written in Windows-1251.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const { return dir_.path(); }
+    // Writes a program-relative file ("Data/Setbit.cfg") from UTF-8 lines joined with CRLF.
+    void write(const QString& relative, const QStringList& lines) const;
+    void writeBytes(const QString& relative, const QByteArray& bytes) const;
+    void mkdir(const QString& relative) const;
+    QString abs(const QString& relative) const { return dir_.path() + u'/' + relative; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A minimal language file with texts 1..count ("T1".."Tcount") unless given.
+QStringList languageLines(int count = 458);
+
+}  // namespace sw::test
