@@ -4,10 +4,12 @@
 // reads gs().Money, gs().Spins, gs().Texts.
 #include "state/ConfigState.h"
 #include "state/PlayerState.h"
+#include "state/TackleState.h"
+#include "fishing/SceneModel.h"
 
 namespace sw {
 
-struct GameState : ConfigState, PlayerState, KeyState {};
+struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

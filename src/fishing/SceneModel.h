@@ -1,0 +1,124 @@
+#pragma once
+// The fishing session as the game logic sees it: the three rod slots with their Tags, the
+// floats and line dots, the bars, labels and timers the fishing rules set, and the 50 ms
+// main tick. The fishing screen draws this state and forwards its timers here; nothing in
+// this file knows a widget. All positions are pixels of the water picture.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+#include "fishing/ClassSpin.h"
+
+namespace sw {
+
+// Names of the rod and float pictures the screen keeps on its hidden picture form.
+namespace RodPicture {
+inline const QString SpNormal = QStringLiteral("SpNormal");
+QString SpZabr(int n);   // "SpZabr1".."SpZabr3"
+QString SpPods(int n);   // "SpPods1", "SpPods2"
+QString SpIzgib(int n);  // "SpIzgib1".."SpIzgib5"
+inline const QString PoplW = QStringLiteral("PoplW");  // standing float
+inline const QString PoplH = QStringLiteral("PoplH");  // lying float
+inline const QString CLin = QStringLiteral("CLin");    // blank bait indicator
+}  // namespace RodPicture
+
+// A rod slot's rod picture (SpeenPic n).
+struct RodSlotPicture {
+    std::int32_t Tag = 0;  // index in Spins of the rod standing here, 0 when empty
+    std::int32_t Left = 0;
+    std::int32_t Top = 224;
+    bool Visible = false;
+    QString Picture = RodPicture::SpNormal;
+};
+
+// A slot's float picture (Popl n): Height crops the picture at the water line.
+struct FloatPicture {
+    std::int32_t Tag = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Height = 22;
+    bool Visible = false;
+    QString Picture = RodPicture::PoplW;
+};
+
+// A slot's line dot (Sled n).
+struct LineDot {
+    std::int32_t Tag = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    bool Visible = false;
+};
+
+struct SceneModel {
+    // Designed places of the rod pictures of slots 1..3; element 0 is unused.
+    static constexpr std::array<std::int32_t, 4> SlotDesignLeft{0, 304, 160, 360};
+    static constexpr std::int32_t RodNormalTop = 224;
+
+    // Elements 1..3 are the slots; element 0 exists and takes no part.
+    std::array<RodSlotPicture, 4> SpeenPic{};
+    std::array<FloatPicture, 4> Popl{};
+    std::array<LineDot, 4> Sled{};
+
+    // Pointer marking the active slot.
+    std::int32_t UkazatelLeft = 0;
+    bool UkazatelVisible = false;
+
+    // Tension bars: Image3 is the rod tension, Image2 the reel tension, in px.
+    std::int32_t Image3Width = 162;
+    std::int32_t Image2Width = 163;
+
+    // Current-bait indicator picture; the blank indicator after a stack was used up.
+    QString Image4Picture;
+
+    QString Label2Caption;       // hidden depth label ("<depth> dp")
+    QString EchDepthCaption;     // echo-sounder depth label ("<depth> sm")
+    bool EchVisible = false;     // echo-sounder picture shown
+    bool RadFishVisible = false; // fishfinder mark shown
+
+    // Bait picker panel and its two lists (shown names, serial numbers as text).
+    bool Frame1Visible = false;
+    QStringList List2;
+    QStringList List3;
+
+    // Catch console of the computer anglers and the people list.
+    std::array<QString, 4> Cons{};  // 1..3
+    QStringList List1;
+
+    // Timers the fishing rules start and stop; the screen runs the real timers from these.
+    bool FpsEnabled = false;
+    bool SoundTimerEnabled = false;
+    bool TimerAiEnabled = false;
+    std::array<bool, 4> DeathForEnabled{};  // 1..3, the slots' loss timers
+    bool TimerZacepEnabled = false;
+    std::int32_t TimerZacepTag = 0;  // slot of the snagged rod
+    bool Timer2EffFishEnabled = false;
+    bool Frame4Visible = false;
+
+    // Main ticks since the last bite roll; only the main tick writes it.
+    std::int32_t BiteTickCounter = 0;
+};
+
+}  // namespace sw
+
+// The logic side of the fishing screen.
+namespace SceneLogic {
+// Index in Spins of the rod standing in slot 1..3; 0 for an empty slot, a slot outside 1..3
+// or a Tag that names no rod of the list.
+std::int32_t SlotRod(std::int32_t slot);
+// The rod of slot 1..3 (the placeholder rod 0 when the slot is empty or invalid).
+ClassSpin& SlotSpin(std::int32_t slot);
+
+// Set-up on arrival at a location.
+void InitScene();
+// One 50 ms main tick.
+void FpsTick();
+// End of fishing at the location.
+void EndProcessLovli();
+// The slot's loss timer fired (the screen stops the timer itself).
+void DeathForTick(std::int32_t slot);
+// The snag picture's timer fired: the slot named by TimerZacepTag shows the straight rod.
+void ZacepTick();
+// Ambient sound: plays a night or day sound by the game hour.
+void SoundTick();
+}  // namespace SceneLogic
