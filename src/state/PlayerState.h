@@ -5,6 +5,9 @@
 
 namespace sw {
 
+// The fixed factor of the level's shadow copy (LevelCheck = Level x LevelCheckFactor).
+inline constexpr std::int64_t LevelCheckFactor = 7919;
+
 struct PlayerState {
     QString PlayerName;
     QString ProfileName;

@@ -1,0 +1,98 @@
+#include "data/screens/DialBox.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "platform/UiPort.h"
+#include "platform/screens/Look.h"
+#include "profiles/Profiles.h"
+#include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
+
+using sw::twRect;
+
+DialBox& DialBox::instance() {
+    static DialBox* box = new DialBox();
+    return *box;
+}
+
+DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("DialBox"));
+    setFixedSize(sw::tw(5235), sw::tw(2385));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(twRect(480, 240, 4335, 255));
+    Label1->setFont(sw::verdanaFont(9.75, true));
+    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    auto* message = new sw::ClickLabel(this);
+    Label3 = message;
+    Label3->setGeometry(twRect(600, 720, 4095, 1335));
+    Label3->setFont(sw::verdanaFont(9));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    connect(message, &sw::ClickLabel::clicked, this, &QWidget::hide);
+
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(twRect(600, 1800, 3015, 285));
+    Command1 = new QPushButton(QStringLiteral("ok"), this);
+    Command1->setGeometry(twRect(3720, 1800, 975, 255));
+    connect(Command1, &QPushButton::clicked, this, &DialBox::Command1Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &DialBox::Command1Click);
+}
+
+void DialBox::showDialog(const QString& title, const QString& text, bool withInput) {
+    Label1->setText(title);
+    setWindowTitle(title);
+    Command1->setVisible(withInput);
+    Text1->setVisible(withInput);
+    Label3->setText(text);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+    if (withInput) Text1->setFocus();
+    ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
+}
+
+void DialBox::Command1Click() {
+    if (!Profiles::CreateProfile(Text1->text())) {
+        sw::ui().messageBox(sw::Text(12), sw::Text(7), sw::MsgButtons::Ok);
+        return;
+    }
+    auto& list = PlayersList::instance();
+    list.ScanPlayers();
+    list.show();
+    list.raise();
+    list.activateWindow();
+    hide();
+}
+
+void DialBox::mousePressEvent(QMouseEvent*) { hide(); }
+
+void DialBox::changeEvent(QEvent* e) {
+    // Another window of the game became active: the box steps aside.
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
+        QGuiApplication::focusWindow() != nullptr)
+        hide();
+    QWidget::changeEvent(e);
+}
+
+void DialBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("DialBox"));
+    if (!bg.isNull()) p.drawImage(rect(), bg);
+}

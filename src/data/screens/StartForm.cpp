@@ -1,0 +1,113 @@
+#include "data/screens/StartForm.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <cstdio>
+
+#include "data/LoadResurse.h"
+#include "data/Semafor.h"
+#include "platform/Errors.h"
+#include "platform/UiPort.h"
+#include "platform/screens/Look.h"
+#include "profiles/screens/PlayersList.h"
+
+StartForm& StartForm::instance() {
+    static StartForm* f = new StartForm();
+    return *f;
+}
+
+StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("StartForm"));
+    setFixedSize(sw::tw(4650), sw::tw(6135));
+    lblLoading = new QLabel(QStringLiteral("Подождите, идет загрузка..."), this);
+    lblLoading->setGeometry(sw::twRect(240, 5160, 4215, 255));
+    lblLoading->setAlignment(Qt::AlignCenter);
+    lblLoading->setFont(sw::arialFont(9, true));
+    lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    Timer1.setInterval(1500);
+    Timer1.setSingleShot(false);
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        if (!Timer1Timer()) QApplication::exit(2);
+    });
+}
+
+bool StartForm::FormLoad() {
+    if (!Semafor::CheckSingleInstance()) {
+        sw::ui().messageBox(QStringLiteral("Приложение уже запущено"), QStringLiteral("Тихая заводь"),
+                            sw::MsgButtons::Ok);
+        return false;
+    }
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    Timer1.start();
+    return true;
+}
+
+bool StartForm::Timer1Timer() {
+    Timer1.stop();
+    try {
+        LoadResurse::LoadAllResources();
+    } catch (const sw::DataError& e) {
+        failure = e.message();
+        std::fprintf(stderr, "stillwater: start-up failed: %s\n", failure.toLocal8Bit().constData());
+        sw::ui().messageBox(QStringLiteral("Игра не может запуститься.\n\n%1").arg(failure),
+                            QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
+        return false;
+    }
+    hide();
+    PlayersList::instance().show();
+    return true;
+}
+
+void StartForm::paintEvent(QPaintEvent*) {
+    // The splash: dawn over still water, drawn rather than shipped.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    const QRect pic = sw::twRect(80, 80, 4500, 6000);
+    const int horizon = pic.top() + pic.height() * 45 / 100;
+    QLinearGradient sky(pic.topLeft(), QPoint(pic.left(), horizon));
+    sky.setColorAt(0, QColor(38, 52, 96));
+    sky.setColorAt(0.6, QColor(214, 120, 92));
+    sky.setColorAt(1, QColor(250, 206, 140));
+    p.fillRect(QRect(pic.left(), pic.top(), pic.width(), horizon - pic.top()), sky);
+    p.setBrush(QColor(255, 236, 180));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPoint(pic.center().x() + 40, horizon - 10), 34, 34);
+    QPainterPath hills;
+    hills.moveTo(pic.left(), horizon);
+    hills.cubicTo(pic.left() + 80, horizon - 40, pic.left() + 160, horizon - 10, pic.left() + 220, horizon - 30);
+    hills.cubicTo(pic.left() + 260, horizon - 45, pic.right() - 20, horizon - 15, pic.right(), horizon - 25);
+    hills.lineTo(pic.right(), horizon);
+    hills.closeSubpath();
+    p.setBrush(QColor(34, 48, 52));
+    p.drawPath(hills);
+    QLinearGradient water(QPoint(pic.left(), horizon), pic.bottomLeft());
+    water.setColorAt(0, QColor(232, 170, 120));
+    water.setColorAt(0.3, QColor(70, 96, 120));
+    water.setColorAt(1, QColor(16, 30, 48));
+    p.fillRect(QRect(pic.left(), horizon, pic.width(), pic.bottom() - horizon), water);
+    p.setPen(QPen(QColor(255, 230, 170, 120), 1));
+    for (int i = 0; i < 14; ++i) {
+        const int y = horizon + 8 + i * i * 2;
+        const int half = 30 - i;
+        if (half > 2) p.drawLine(pic.center().x() + 40 - half, y, pic.center().x() + 40 + half, y);
+    }
+    // A lone float.
+    const QPoint f(pic.left() + 90, horizon + 120);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 30));
+    p.drawEllipse(QRect(f.x() - 4, f.y() - 14, 8, 12));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(f.x() - 4, f.y() - 4, 8, 8));
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1));
+    p.drawEllipse(QRect(f.x() - 16, f.y() + 2, 32, 6));
+    p.setPen(QColor(255, 246, 220));
+    p.setFont(sw::arialFont(22, true));
+    p.drawText(QRect(pic.left(), pic.top() + 40, pic.width(), 50), Qt::AlignCenter, QStringLiteral("Тихая заводь"));
+}

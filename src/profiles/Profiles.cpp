@@ -1,0 +1,99 @@
+#include "profiles/Profiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+#include "state/GameState.h"
+
+namespace Profiles {
+namespace {
+
+const QString kRefused = QStringLiteral(" @:#$!%^*()+~`/\\{}[]<>|=");
+
+QString usersFolder() {
+    const QString p = sw::resolvePath(QStringLiteral("\\Users"));
+    QDir().mkpath(p);
+    return p;
+}
+
+bool createEmptyFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+// A folder that sits directly in `parent` under exactly this name, and is no link.
+QString realChild(const QString& parent, const QString& name) {
+    if (!sw::isPlainName(name)) return {};
+    const QFileInfo fi(parent + u'/' + name);
+    if (!fi.exists() || fi.isSymLink() || !fi.isDir()) return {};
+    if (QFileInfo(fi.absolutePath()).canonicalFilePath() != QFileInfo(parent).canonicalFilePath()) return {};
+    return fi.absoluteFilePath();
+}
+
+}  // namespace
+
+QStringList ScanPlayers() {
+    return QDir(usersFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+}
+
+NameCheck CheckProfileName(const QString& name) {
+    if (name.isEmpty()) return NameCheck::Empty;
+    if (name == u"." || name == u"..") return NameCheck::DotName;
+    if (name.size() > kMaxProfileNameLength) return NameCheck::TooLong;
+    for (QChar c : name) {
+        if (kRefused.contains(c) || c.unicode() < 32 || c.unicode() == 127) return NameCheck::RefusedCharacter;
+        // Characters Linux accepts but the save files and other systems would not.
+        if (c == u'"' || c == u'?') return NameCheck::RefusedCharacter;
+    }
+    if (!sw::cp1251::representable(name)) return NameCheck::NotRepresentable;
+    return NameCheck::Ok;
+}
+
+bool CreateProfile(const QString& typedName) {
+    const QString name = typedName.trimmed();
+    if (CheckProfileName(name) != NameCheck::Ok) return false;
+    const QString users = usersFolder();
+    // An existing profile whose name differs only in letter case counts as existing.
+    for (const QString& existing : QDir(users).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (existing.compare(name, Qt::CaseInsensitive) == 0) return false;
+    if (!QDir(users).mkdir(name)) return false;
+    if (!createEmptyFile(users + u'/' + name + QStringLiteral("/fishlog.txt"))) return false;
+    CreateMailFolders(name);
+    return true;
+}
+
+void CreateMailFolders(const QString& name) {
+    const QString mail = sw::resolvePath(QStringLiteral("\\Mail\\Users\\") + name);
+    if (mail.isEmpty() || QFileInfo::exists(mail)) return;
+    if (!QDir().mkpath(mail + QStringLiteral("/Messages"))) return;
+    if (!createEmptyFile(mail + QStringLiteral("/adresbook.txt"))) return;
+    for (const QString& blank : {QStringLiteral("от разработчика.html"), QStringLiteral("fon1.jpg")}) {
+        const QString from = sw::resolvePath(QStringLiteral("\\mail\\blanks\\") + blank);
+        if (!QFile::copy(from, mail + QStringLiteral("/Messages/") + blank)) return;
+    }
+}
+
+bool DeleteProfile(const QString& name) {
+    const QString folder = realChild(usersFolder(), name);
+    if (folder.isEmpty()) return false;
+    QDir(folder).removeRecursively();
+    const QString mailUsers = sw::resolvePath(QStringLiteral("\\Mail\\Users"));
+    const QString mail = realChild(mailUsers, name);
+    if (!mail.isEmpty()) QDir(mail).removeRecursively();
+    return true;
+}
+
+void BeginProfile(const QString& name) {
+    auto& g = sw::gs();
+    g.PlayerName = name;
+    g.ProfileName = name;
+    g.Level = 1;
+    g.LevelCheck = 1 * sw::LevelCheckFactor;
+    g.ExperienceCheck = QStringLiteral("0");
+    g.NextLevelExperience = 1000;
+}
+
+}  // namespace Profiles

@@ -1,0 +1,33 @@
+#pragma once
+// Player profiles: a folder \Users\<name>\ with the saved game, the catch log and the
+// notepad, and a mail folder \Mail\Users\<name>\.
+#include <QString>
+#include <QStringList>
+
+namespace Profiles {
+
+// Names of the profile folders under \Users\, in the order the folder listing gives them.
+// A missing \Users\ is created.
+QStringList ScanPlayers();
+
+// Why a name cannot become a profile, or Ok.
+enum class NameCheck { Ok, Empty, RefusedCharacter, DotName, TooLong, NotRepresentable };
+// The typed name must already be trimmed.
+NameCheck CheckProfileName(const QString& name);
+constexpr int kMaxProfileNameLength = 32;
+
+// Creates the profile of a typed name (blanks around it dropped): its folder with an empty
+// catch log, then the mail part. False (nothing new left behind but what was made before a
+// failure) when the name is refused, exists already, or the folder cannot be made.
+bool CreateProfile(const QString& typedName);
+// The mail part of a new profile; errors end it quietly with what was made.
+void CreateMailFolders(const QString& name);
+
+// Deletes a profile folder and its mail folder with everything in them. Only a real folder
+// directly under \Users\ is removed; links are never followed. False when nothing was deleted.
+bool DeleteProfile(const QString& name);
+
+// Sets the player's identity and fresh progress values for entering a profile.
+void BeginProfile(const QString& name);
+
+}  // namespace Profiles

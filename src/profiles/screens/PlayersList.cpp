@@ -1,0 +1,108 @@
+#include "profiles/screens/PlayersList.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+
+#include "data/GameFunc.h"
+#include "data/SetLanguage.h"
+#include "data/screens/StartForm.h"
+#include "platform/UiPort.h"
+#include "platform/screens/Look.h"
+#include "profiles/Profiles.h"
+#include "state/GameState.h"
+
+using sw::twRect;
+
+std::function<void()>& PlayersList::afterEnter() {
+    static std::function<void()> f;
+    return f;
+}
+
+PlayersList& PlayersList::instance() {
+    static PlayersList* w = new PlayersList();
+    return *w;
+}
+
+PlayersList::PlayersList()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("PlayersList"));
+    setFixedSize(sw::tw(5730), sw::tw(2745));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, sw::bgrColor(0xE0E0E0));
+    setPalette(pal);
+    setWindowTitle(SetLanguage::Caption(QStringLiteral("PlayersList")));
+
+    Label1 = new QLabel(this);
+    Label1->setGeometry(twRect(0, 0, 2415, 2775));
+    Label1->setAutoFillBackground(true);
+    Label1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+
+    Label2 = new QLabel(SetLanguage::Caption(QStringLiteral("PlayersList"), QStringLiteral("Label2")), this);
+    Label2->setGeometry(twRect(120, 120, 2295, 495));
+    Label2->setFont(sw::verdanaFont(9.75, true));
+    Label2->setWordWrap(true);
+    Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    auto command = [this](sw::CommandLabel*& label, const char* name, int top) {
+        label = new sw::CommandLabel(this);
+        label->setText(SetLanguage::Caption(QStringLiteral("PlayersList"), QString::fromLatin1(name)));
+        label->setGeometry(twRect(120, top, 1455, 255));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(sw::verdanaFont(8.25));
+        label->setStyleSheet(QStringLiteral("background: #e0e0e0; color: black;"));
+    };
+    command(Label3, "Label3", 720);
+    command(Label4, "Label4", 1080);
+    command(Label6, "Label6", 1440);
+    connect(Label3, &sw::CommandLabel::clicked, this, &PlayersList::Label3Click);
+    connect(Label4, &sw::CommandLabel::clicked, this, &PlayersList::Label4Click);
+    connect(Label6, &sw::CommandLabel::clicked, this, &PlayersList::Label6Click);
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(1680, 660, 3855, 1950));
+    List1->setFont(sw::verdanaFont(9.75));
+    List1->setSortingEnabled(false);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &PlayersList::Label6Click);
+
+    ScanPlayers();
+}
+
+void PlayersList::ScanPlayers() {
+    List1->clear();
+    List1->addItems(Profiles::ScanPlayers());
+}
+
+QString PlayersList::selectedName() const {
+    const QListWidgetItem* item = List1->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void PlayersList::Label3Click() { GameFunc::ShowDialog(sw::Text(11), sw::Text(13), true); }
+
+void PlayersList::Label4Click() {
+    const QString name = selectedName();
+    if (!name.isEmpty() &&
+        sw::ui().messageBox(QStringLiteral("Really?\n\n%1").arg(name), windowTitle(), sw::MsgButtons::YesNo) ==
+            sw::MsgAnswer::Yes)
+        Profiles::DeleteProfile(name);
+    ScanPlayers();
+}
+
+void PlayersList::Label6Click() {
+    const QString name = selectedName();
+    if (name.isEmpty()) return;
+    hide();
+    Profiles::BeginProfile(name);
+    if (afterEnter()) afterEnter()();
+    sw::gs().HasNewspaper = false;
+}
+
+void PlayersList::showEvent(QShowEvent* e) {
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    StartForm::instance().hide();
+    QWidget::showEvent(e);
+}

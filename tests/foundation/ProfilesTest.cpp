@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "data/Semafor.h"
+#include "data/screens/DialBox.h"
+#include "profiles/Profiles.h"
+#include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+
+using namespace sw;
+
+TEST(ProfileNames, RefusedAndAccepted) {
+    using NC = Profiles::NameCheck;
+    struct Case { QString name; NC expected; } cases[] = {
+        {QStringLiteral("Иван"), NC::Ok},
+        {QStringLiteral("fisher_77"), NC::Ok},
+        {QString(), NC::Empty},
+        {QStringLiteral("two words"), NC::RefusedCharacter},
+        {QStringLiteral("a=b"), NC::RefusedCharacter},
+        {QStringLiteral("a\\b"), NC::RefusedCharacter},
+        {QStringLiteral("a/b"), NC::RefusedCharacter},
+        {QStringLiteral("a@b"), NC::RefusedCharacter},
+        {QStringLiteral("a#b"), NC::RefusedCharacter},
+        {QStringLiteral("a`b"), NC::RefusedCharacter},
+        {QStringLiteral("tab\tname"), NC::RefusedCharacter},
+        {QStringLiteral("."), NC::DotName},
+        {QStringLiteral(".."), NC::DotName},
+        {QString(33, u'x'), NC::TooLong},
+        {QStringLiteral("魚"), NC::NotRepresentable},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Profiles::CheckProfileName(c.name), c.expected) << c.name.toStdString();
+}
+
+TEST(Profiles, CreateMakesFoldersAndMailEvenWithoutUsersFolder) {
+    test::TempProgramFolder f;
+    f.writeBytes(QStringLiteral("mail/blanks/от разработчика.html"), "<html>hi</html>");
+    f.writeBytes(QStringLiteral("mail/blanks/fon1.jpg"), "jpg");
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("  Петя  ")));
+    EXPECT_TRUE(QFile::exists(f.abs(QStringLiteral("Users/Петя/fishlog.txt"))));
+    EXPECT_EQ(QFile(f.abs(QStringLiteral("Users/Петя/fishlog.txt"))).size(), 0);
+    EXPECT_TRUE(QFile::exists(f.abs(QStringLiteral("mail/Users/Петя/adresbook.txt"))));
+    EXPECT_TRUE(QFile::exists(f.abs(QStringLiteral("mail/Users/Петя/Messages/fon1.jpg"))));
+    EXPECT_TRUE(QFile::exists(f.abs(QStringLiteral("mail/Users/Петя/Messages/от разработчика.html"))));
+    EXPECT_EQ(Profiles::ScanPlayers(), QStringList{QStringLiteral("Петя")});
+
+    // The same name again, or in another letter case, is refused and changes nothing.
+    EXPECT_FALSE(Profiles::CreateProfile(QStringLiteral("Петя")));
+    EXPECT_FALSE(Profiles::CreateProfile(QStringLiteral("пЕТЯ")));
+    EXPECT_FALSE(Profiles::CreateProfile(QStringLiteral("two words")));
+    EXPECT_EQ(Profiles::ScanPlayers().size(), 1);
+}
+
+TEST(Profiles, MissingMailBlankStillCreatesTheProfile) {
+    test::TempProgramFolder f;
+    f.writeBytes(QStringLiteral("mail/blanks/от разработчика.html"), "<html/>");
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Oleg")));
+    EXPECT_TRUE(QFile::exists(f.abs(QStringLiteral("mail/Users/Oleg/Messages/от разработчика.html"))));
+    EXPECT_FALSE(QFile::exists(f.abs(QStringLiteral("mail/Users/Oleg/Messages/fon1.jpg"))));
+    EXPECT_EQ(Profiles::ScanPlayers(), QStringList{QStringLiteral("Oleg")});
+}
+
+TEST(Profiles, DeleteRemovesOnlyARealProfileFolder) {
+    test::TempProgramFolder f;
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Anna")));
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Boris")));
+    // A link under Users pointing elsewhere must not lead the deletion out of the folder.
+    QTemporaryDir outside;
+    QFile(outside.path() + QStringLiteral("/keep.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(outside.path(), f.abs(QStringLiteral("Users/Link"))));
+    f.writeBytes(QStringLiteral("Users/Boris/precious.txt"), "x");
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/keep.txt"),
+                            f.abs(QStringLiteral("Users/Boris/linked.txt"))));
+
+    EXPECT_FALSE(Profiles::DeleteProfile(QString()));
+    EXPECT_FALSE(Profiles::DeleteProfile(QStringLiteral("..")));
+    EXPECT_FALSE(Profiles::DeleteProfile(QStringLiteral("Link")));
+    EXPECT_TRUE(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
+
+    EXPECT_TRUE(Profiles::DeleteProfile(QStringLiteral("Boris")));
+    EXPECT_FALSE(QFileInfo::exists(f.abs(QStringLiteral("Users/Boris"))));
+    EXPECT_FALSE(QFileInfo::exists(f.abs(QStringLiteral("Mail/Users/Boris"))));
+    EXPECT_TRUE(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
+    EXPECT_TRUE(QFileInfo::exists(f.abs(QStringLiteral("Users/Anna/fishlog.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(f.abs(QStringLiteral("Users"))));
+}
+
+TEST(Profiles, BeginProfileStartsProgressAfresh) {
+    test::TempProgramFolder f;
+    gs().Level = 9;
+    gs().NextLevelExperience = 77;
+    Profiles::BeginProfile(QStringLiteral("Ivan"));
+    EXPECT_EQ(gs().PlayerName, QStringLiteral("Ivan"));
+    EXPECT_EQ(gs().ProfileName, QStringLiteral("Ivan"));
+    EXPECT_EQ(gs().Level, 1);
+    EXPECT_EQ(gs().LevelCheck, LevelCheckFactor);
+    EXPECT_EQ(gs().ExperienceCheck, QStringLiteral("0"));
+    EXPECT_EQ(gs().NextLevelExperience, 1000);
+}
+
+TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
+    QTemporaryDir dir;
+    Semafor::SetLockFolder(dir.path());
+    ASSERT_TRUE(Semafor::CheckSingleInstance());
+    // Another process would be refused; within one process a second lock object is too.
+    QLockFile other(dir.path() + QStringLiteral("/Vade_Zuzu.lock"));
+    EXPECT_FALSE(other.tryLock(0));
+    Semafor::ReleaseInstance();
+    EXPECT_TRUE(other.tryLock(0));
+    other.unlock();
+    Semafor::SetLockFolder(QString());
+}
+
+TEST(PlayersListScreen, CreateEnterAndDeleteThroughTheScreen) {
+    test::TempProgramFolder f;
+    test::ScopedRecordingUi ui;
+    f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());
+    gs().Texts = QStringList{QString()};
+    for (int i = 1; i <= 458; ++i) gs().Texts << QStringLiteral("T%1").arg(i);
+    gs().TextCount = 458;
+
+    auto& list = PlayersList::instance();
+    list.ScanPlayers();
+    EXPECT_EQ(list.List1->count(), 0);
+
+    // Create opens the game dialog with the input row.
+    list.Label3Click();
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T11"));
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T13"));
+    EXPECT_TRUE(ui->dialogs[0].withInput);
+
+    auto& box = DialBox::instance();
+    box.Text1->setText(QStringLiteral("bad name"));
+    box.Command1Click();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, QStringLiteral("T12"));
+    box.Text1->setText(QStringLiteral("Рыбак"));
+    box.Command1Click();
+    ASSERT_EQ(list.List1->count(), 1);
+
+    // Enter with nothing selected does nothing.
+    list.List1->clearSelection();
+    list.List1->setCurrentItem(nullptr);
+    list.Label6Click();
+    EXPECT_TRUE(gs().PlayerName.isEmpty());
+
+    list.List1->setCurrentRow(0);
+    gs().HasNewspaper = true;
+    list.Label6Click();
+    EXPECT_EQ(gs().PlayerName, QStringLiteral("Рыбак"));
+    EXPECT_FALSE(gs().HasNewspaper);
+
+    // Delete answered No keeps the profile; Yes removes it.
+    list.List1->setCurrentRow(0);
+    ui->answers.push_back(MsgAnswer::No);
+    list.Label4Click();
+    EXPECT_EQ(list.List1->count(), 1);
+    list.List1->setCurrentRow(0);
+    ui->answers.push_back(MsgAnswer::Yes);
+    list.Label4Click();
+    EXPECT_TRUE(ui->boxes.back().text.contains(QStringLiteral("Рыбак")));
+    EXPECT_EQ(list.List1->count(), 0);
+    list.hide();
+    box.hide();
+}

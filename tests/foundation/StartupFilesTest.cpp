@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "data/GameFunc.h"
+#include "data/LoadResurse.h"
+#include "data/SetLanguage.h"
+#include "platform/Errors.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+
+using namespace sw;
+
+namespace {
+void writeStandardFiles(const test::TempProgramFolder& f, QStringList config = {"russian", "20000"}) {
+    f.write(QStringLiteral("config.cfg"), config);
+    f.write(QStringLiteral("Data/Languages/russian.txt"), test::languageLines());
+    f.write(QStringLiteral("Data/Setbit.cfg"), {QStringLiteral("rare:5"), QStringLiteral("mode:x")});
+}
+}  // namespace
+
+TEST(ConfigFile, LinesAndTheirDefaults) {
+    struct Case { QStringList lines; int interval; QString tag; QString option; } cases[] = {
+        {{"russian", "20000"}, 20000, "", ""},
+        {{"russian", "  12.5ms", "TAG", "new=yes", "ignored"}, 12, "TAG", "new=yes"},
+        {{"russian", "none"}, 0, "", ""},
+        {{"russian", "2.5"}, 2, "", ""},
+        {{"russian", "65535", ""}, 65535, "", ""},
+    };
+    for (const auto& c : cases) {
+        test::TempProgramFolder f;
+        f.write(QStringLiteral("config.cfg"), c.lines);
+        LoadResurse::ReadConfigFile();
+        EXPECT_EQ(gs().LanguageName, QStringLiteral("russian"));
+        EXPECT_EQ(gs().AmbientSoundInterval, c.interval) << c.lines.join('|').toStdString();
+        EXPECT_EQ(gs().ExportTag, c.tag);
+        EXPECT_EQ(gs().NewSpeciesOption, c.option);
+    }
+}
+
+TEST(ConfigFile, Failures) {
+    for (const QStringList& lines : {QStringList{"russian"}, QStringList{"russian", "70000"}, QStringList{"russian", "-1"}}) {
+        test::TempProgramFolder f;
+        f.write(QStringLiteral("config.cfg"), lines);
+        EXPECT_THROW(LoadResurse::ReadConfigFile(), DataError) << lines.join('|').toStdString();
+    }
+    test::TempProgramFolder f;
+    try {
+        LoadResurse::ReadConfigFile();
+        FAIL() << "a missing config.cfg must fail";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("config.cfg")));
+    }
+}
+
+TEST(LanguageFile, TextsByLinePosition) {
+    test::TempProgramFolder f;
+    f.write(QStringLiteral("Data/Languages/test.txt"),
+            {"99#first#comment", "2#", "7#Тихая заводь", "!end", "5#never read"});
+    LoadResurse::ReadLanguageFile(QStringLiteral("test"));
+    EXPECT_EQ(gs().TextCount, 3);
+    ASSERT_EQ(gs().Texts.size(), 4);
+    EXPECT_EQ(gs().Texts[0], QString());
+    EXPECT_EQ(gs().Texts[1], QStringLiteral("first"));
+    EXPECT_EQ(gs().Texts[2], QString());
+    EXPECT_EQ(Text(3), QStringLiteral("Тихая заводь"));
+    EXPECT_THROW(Text(4), DataError);
+}
+
+TEST(LanguageFile, Failures) {
+    struct Case { const char* why; QStringList lines; } cases[] = {
+        {"line without #", {"1#a", "", "!end"}},
+        {"no end marker", {"1#a", "2#b"}},
+    };
+    for (const auto& c : cases) {
+        test::TempProgramFolder f;
+        f.write(QStringLiteral("Data/Languages/x.txt"), c.lines);
+        try {
+            LoadResurse::ReadLanguageFile(QStringLiteral("x"));
+            FAIL() << c.why;
+        } catch (const DataError& e) {
+            EXPECT_GT(e.line(), 0) << c.why;
+        }
+    }
+    test::TempProgramFolder f;
+    EXPECT_THROW(LoadResurse::ReadLanguageFile(QStringLiteral("../../etc")), DataError);
+}
+
+TEST(SetbitFile, RarityIsAlways18AndFormIsChecked) {
+    test::TempProgramFolder f;
+    f.write(QStringLiteral("Data/Setbit.cfg"), {"rarity:3", "anything"});
+    LoadResurse::ReadSetbitFile();
+    EXPECT_EQ(gs().BiteRarity, 18);
+    for (const QStringList& bad : {QStringList{"rarity:3"}, QStringList{"rarity3", "x"}, QStringList{"rarity:abc", "x"}}) {
+        f.write(QStringLiteral("Data/Setbit.cfg"), bad);
+        EXPECT_THROW(LoadResurse::ReadSetbitFile(), DataError);
+    }
+}
+
+TEST(ScreenTexts, CaptionsDrunkPhrasesAndDefaults) {
+    test::TempProgramFolder f;
+    writeStandardFiles(f);
+    LoadResurse::LoadAllResources();
+    EXPECT_EQ(SetLanguage::Caption("Scene", "But_Nast"), QStringLiteral("t64"));
+    EXPECT_EQ(SetLanguage::Caption("Scene", "But_inv"), QStringLiteral("T46"));
+    EXPECT_EQ(SetLanguage::Caption("Shop"), QStringLiteral("T14"));
+    EXPECT_EQ(SetLanguage::Caption("PlayersList", "Label4"), QStringLiteral("T296"));
+    EXPECT_EQ(SetLanguage::Caption("MainMenu"), QStringLiteral("T7  T24"));
+    EXPECT_EQ(SetLanguage::Caption("Scene"), QStringLiteral("T7: 1.5.8"));
+    EXPECT_EQ(SetLanguage::Caption("EnterClub", "Label3"), QStringLiteral("T414"));
+    ASSERT_EQ(gs().DrunkPhrases.size(), 29);
+    EXPECT_EQ(gs().DrunkPhrases[1], QStringLiteral("T328"));
+    EXPECT_EQ(gs().DrunkPhrases[16], QStringLiteral("T343"));
+    EXPECT_EQ(gs().DrunkPhrases[17], QStringLiteral("T446"));
+    EXPECT_EQ(gs().DrunkPhrases[28], QStringLiteral("T457"));
+
+    EXPECT_EQ(gs().Money, 150.0);
+    EXPECT_EQ(gs().GameHour, 12);
+    EXPECT_EQ(gs().WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(gs().MapFolder, QStringLiteral("home"));
+    EXPECT_EQ(gs().KeyProvodka, 71);
+    EXPECT_EQ(gs().Alcohol, 1);
+    EXPECT_EQ(gs().Satiety, 70);
+    ASSERT_EQ(gs().RankTitles.size(), 21);
+    EXPECT_EQ(gs().RankTitles[1], QStringLiteral("Рядовой"));
+    EXPECT_EQ(gs().RankTitles[20], QStringLiteral("Маршал"));
+    EXPECT_EQ(SetLanguage::ApplyCaption(QStringLiteral("10#")), QStringLiteral("T10"));
+    EXPECT_EQ(SetLanguage::ApplyCaption(QStringLiteral("ok")), QStringLiteral("ok"));
+}
+
+TEST(ScreenTexts, AMissingTextStopsTheStartUp) {
+    test::TempProgramFolder f;
+    writeStandardFiles(f);
+    f.write(QStringLiteral("Data/Languages/russian.txt"), test::languageLines(300));
+    try {
+        LoadResurse::LoadAllResources();
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.cause().contains(QStringLiteral("text 439"))) << e.cause().toStdString();
+    }
+}
+
+TEST(SmallServices, WeightSerialAndWebPage) {
+    test::TempProgramFolder f;
+    f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());
+    LoadResurse::ReadLanguageFile(QStringLiteral("r"));
+    gs().Texts[95] = QStringLiteral("Г");
+    gs().Texts[32] = QStringLiteral("кг");
+    EXPECT_EQ(GameFunc::FormatWeight(999), QStringLiteral("999 г"));
+    EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1 кг"));
+    EXPECT_TRUE(GameFunc::FormatWeight(1500).startsWith(QStringLiteral("1")));
+    EXPECT_TRUE(GameFunc::FormatWeight(1500).endsWith(QStringLiteral("5 кг")));
+    gs().Texts.resize(50);
+    EXPECT_EQ(GameFunc::FormatWeight(10), QString());
+
+    auto old = setRandomSource(std::make_unique<ScriptedRandom>(std::vector<double>{0.0, 0.999999999, 0.5}));
+    EXPECT_EQ(GameFunc::NewSerialNumber(), 10000000.0);
+    EXPECT_EQ(GameFunc::NewSerialNumber(), 10000000.0 + 99999998.0);
+    EXPECT_EQ(GameFunc::NewSerialNumber(), 10000000.0 + 49999999.0);
+    setRandomSource(std::move(old));
+
+    test::ScopedRecordingUi ui;
+    EXPECT_TRUE(GameFunc::OpenWebPage(QStringLiteral("https://example.org/a?b=1")));
+    EXPECT_FALSE(GameFunc::OpenWebPage(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(GameFunc::OpenWebPage(QStringLiteral("javascript:alert(1)")));
+    EXPECT_FALSE(GameFunc::OpenWebPage(QStringLiteral("not a url")));
+    EXPECT_EQ(ui->openedUrls.size(), 1);
+}
