@@ -1,5 +1,6 @@
 #include "data/LoadResurse.h"
 #include "data/SetLanguage.h"
+#include "data/SpeciesLoader.h"
 #include "state/GameState.h"
 
 namespace LoadResurse {
@@ -41,6 +42,7 @@ void LoadAllResources(const ScreenSteps& screens) {
     run(screens.loadInterfacePictures);  // 3
     ReadSetbitFile();                    // 4
     run(screens.loadSpinAnimation);      // 10
+    LoadFishSpecies();                   // 11
     SetLanguage::ApplyLanguage();        // 16
     run(screens.applyLanguage);
     SetStartDefaults();                  // 17

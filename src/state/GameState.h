@@ -3,13 +3,14 @@
 // is owned by the subsystem that fills it; the fields keep the game's own names, so code
 // reads gs().Money, gs().Spins, gs().Texts.
 #include "state/ConfigState.h"
+#include "state/FishState.h"
 #include "state/PlayerState.h"
 #include "state/TackleState.h"
 #include "fishing/SceneModel.h"
 
 namespace sw {
 
-struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel {};
+struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

@@ -1,0 +1,38 @@
+#include "data/SpeciesLoader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "data/Security.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace LoadResurse {
+
+void LoadFishSpecies() {
+    const QString folder = QStringLiteral("\\Data\\Fish");
+    const QString path = sw::resolvePath(folder);
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        throw sw::DataError(folder, 0, QStringLiteral("the species folder is missing"));
+
+    // The containers are decoded in memory; no plain copy of a species file touches the disk.
+    QStringList names;
+    const QStringList all = QDir(path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : all)
+        if (name.contains(QStringLiteral(".fsh"), Qt::CaseInsensitive)) names << name;
+
+    auto& g = sw::gs();
+    g.FishSpecies.assign(static_cast<std::size_t>(names.size()) + 1, ClassFish{});
+    g.SpeciesTables.assign(1, SpeciesPrefs{});
+    g.FishSpeciesCount = 0;
+    g.SpeciesLookup.clear();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString file = folder + u'\\' + names[i];
+        sw::LineReader reader(file, Security::ReadDigitFileRequired(file));
+        g.FishSpecies[static_cast<std::size_t>(i) + 1].LoadFish(reader, static_cast<std::int32_t>(i) + 1);
+    }
+}
+
+}  // namespace LoadResurse

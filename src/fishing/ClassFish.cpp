@@ -1,0 +1,22 @@
+#include "fishing/ClassFish.h"
+
+#include "catch/Records.h"
+#include "fishing/SpeciesFile.h"
+#include "state/GameState.h"
+
+void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM) {
+    auto& g = sw::gs();
+    g.FishSpeciesCount += 1;
+    g.SpeciesTables.resize(static_cast<std::size_t>(g.FishSpeciesCount) + 1);
+    const std::size_t entry = static_cast<std::size_t>(g.FishSpeciesCount);
+
+    sw::SpeciesFileEvents events;
+    events.onSystemName = [&](const QString& sysName) {
+        const QString key = sysName.toLower();
+        if (g.SpeciesLookup.contains(key))
+            reader.fail(QStringLiteral("the species system name \"%1\" is used twice").arg(sysName));
+        g.SpeciesLookup.insert(key, static_cast<std::int16_t>(IndM));
+    };
+    events.onName = [](const QString& name) { GameFunc::EnsureRecordLine(name); };
+    sw::ReadSpeciesFile(reader, *this, g.SpeciesTables[entry], events);
+}

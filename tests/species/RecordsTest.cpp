@@ -1,0 +1,47 @@
+// The start-up part of the records table: one line per species.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "catch/Records.h"
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+#include "support/TestSupport.h"
+
+using sw::test::TempProgramFolder;
+
+namespace {
+
+QByteArray tableBytes(const TempProgramFolder& f) {
+    QFile file(f.abs(QStringLiteral("Data/TabRecords.cfg")));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(RecordsTable, EnsureRecordLineAddsEachSpeciesOnce) {
+    TempProgramFolder f;
+    f.write(QStringLiteral("Data/TabRecords.cfg"), {"Окунь:1250:vasya", "лещ:0:none"});
+    GameFunc::EnsureRecordLine(QStringLiteral("Щука"));
+    GameFunc::EnsureRecordLine(QStringLiteral("ЛЕЩ"));    // letter case does not matter
+    GameFunc::EnsureRecordLine(QStringLiteral("Окунь"));
+    GameFunc::EnsureRecordLine(QStringLiteral("Щука"));   // a second start-up adds nothing
+    EXPECT_EQ(tableBytes(f), sw::cp1251::encode(QStringLiteral("Окунь:1250:vasya\r\nлещ:0:none\r\nЩука:0:none\r\n")));
+}
+
+TEST(RecordsTable, AMissingTableIsCreated) {
+    TempProgramFolder f;
+    GameFunc::EnsureRecordLine(QStringLiteral("Карась"));
+    EXPECT_EQ(tableBytes(f), sw::cp1251::encode(QStringLiteral("Карась:0:none\r\n")));
+}
+
+TEST(RecordsTable, MalformedLinesAreSkippedAndALastLineIsEnded) {
+    TempProgramFolder f;
+    // "Язь" alone has no ":" and so is no record line; the file does not end with a line break.
+    f.writeBytes(QStringLiteral("Data/TabRecords.cfg"), sw::cp1251::encode(QStringLiteral("Язь\r\n\r\nЛинь:300:petya")));
+    GameFunc::EnsureRecordLine(QStringLiteral("Язь"));
+    GameFunc::EnsureRecordLine(QStringLiteral("Линь"));
+    EXPECT_EQ(sw::splitLines(sw::readTextFile(QStringLiteral("\\Data\\TabRecords.cfg"))),
+              (QStringList{"Язь", "", "Линь:300:petya", "Язь:0:none"}));
+}
+
+}  // namespace
