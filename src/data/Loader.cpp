@@ -1,5 +1,8 @@
+#include "data/BitingFile.h"
+#include "data/Catalogs.h"
 #include "data/LoadResurse.h"
 #include "data/SetLanguage.h"
+#include "data/WorldFiles.h"
 #include "data/SpeciesLoader.h"
 #include "state/GameState.h"
 
@@ -33,6 +36,11 @@ void SetStartDefaults() {
         QStringLiteral("Майор"), QStringLiteral("Подполковник"), QStringLiteral("Полковник"),
         QStringLiteral("Генерал-Майор"), QStringLiteral("Генерал-Лейтенант"), QStringLiteral("Генерал-Полковник"),
         QStringLiteral("Генерал армии"), QStringLiteral("Маршал")};
+    // The six groundbait bases of the shop; their display names follow the language file.
+    static const char* const kBases[] = {"grechka", "oves", "manka", "zhmyh", "psheno", "otrubi"};
+    g.PrikormkaCatalog.assign(7, sw::CatalogPrikormka{});
+    for (int k = 1; k <= 6; ++k)
+        g.PrikormkaCatalog[k] = {sw::Text(120 + k), QString::fromLatin1(kBases[k - 1]), 8};
 }
 
 void LoadAllResources(const ScreenSteps& screens) {
@@ -41,11 +49,26 @@ void LoadAllResources(const ScreenSteps& screens) {
     ReadLanguageFile(g.LanguageName);    // 2
     run(screens.loadInterfacePictures);  // 3
     ReadSetbitFile();                    // 4
+    ReadBitingFile();                    // 5
+    ReadProfitCatalog();                 // 6
+    ReadAromatCatalog();                 // 7
+    ReadWorldGrid();                     // 8
+    ReadSponsorTournaments();            // 9
     run(screens.loadSpinAnimation);      // 10
     LoadFishSpecies();                   // 11
+    ReadRodCatalog();                    // 12
+    ReadLineCatalog();                   // 13
+    ReadHookCatalog();                   // 14
+    ReadReelCatalog();                   // 15
     SetLanguage::ApplyLanguage();        // 16
     run(screens.applyLanguage);
     SetStartDefaults();                  // 17
+    ReadRegionFiles();                   // 18
+    ReadAiSettings();                    // 19
+    ReadAiNames();                       // 20
+    ReadDrinkCatalog();                  // 22
+    ReadFoodCatalog();                   // 23
+    ReadLicenceCatalog();                // 24
     run(screens.startClock);             // 29
 }
 

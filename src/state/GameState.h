@@ -2,15 +2,18 @@
 // The one game state shared by every subsystem. Each section lives in its own header and
 // is owned by the subsystem that fills it; the fields keep the game's own names, so code
 // reads gs().Money, gs().Spins, gs().Texts.
+#include "state/CatalogState.h"
 #include "state/ConfigState.h"
 #include "state/FishState.h"
 #include "state/PlayerState.h"
 #include "state/TackleState.h"
+#include "state/WorldState.h"
 #include "fishing/SceneModel.h"
 
 namespace sw {
 
-struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState {};
+struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
+                   CatalogState, WorldState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

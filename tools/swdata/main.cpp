@@ -1,0 +1,130 @@
+// swdata <gamedata folder> <program folder>
+//
+// Reads every source under the gamedata folder except art/, runs the data check, and only
+// when no rule is broken writes the program folder: text sources as Windows-1251 with CR LF
+// line ends, the files the game reads as digit containers through Security::WriteDigitFile,
+// pictures and sounds byte for byte, and the empty folders the game expects.
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "data/DataCheck.h"
+#include "data/Security.h"
+#include "platform/Errors.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+namespace dc = sw::datacheck;
+
+void say(const QString& line) { std::fprintf(stderr, "%s\n", qUtf8Printable(line)); }
+
+// Folders the game writes into but never creates on its own.
+const QStringList kEmptyFolders{QStringLiteral("Users"), QStringLiteral("Export"), QStringLiteral("Mail/Users")};
+
+QString withCrLf(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+// The game matches folder and file names without regard to case, and the sources spell one
+// folder in several ways ("Data", "data"): every path goes to the one entry that already
+// exists under any spelling, so the program folder never holds two folders for one name.
+QString placeIn(const QString& target, const QString& path) {
+    QString current = target;
+    for (const QString& part : path.split(u'/')) {
+        QString next = current + u'/' + part;
+        if (!QFileInfo::exists(next)) {
+            QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+            for (const QString& e : entries)
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    next = current + u'/' + e;
+                    break;
+                }
+        }
+        current = next;
+    }
+    return current;
+}
+
+bool writeBytes(const QString& file, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        say(QStringLiteral("usage: swdata <gamedata folder> <program folder>"));
+        return 2;
+    }
+    const QDir source(args[1]);
+    const QString target = QDir(args[2]).absolutePath();
+    if (!sw::cp1251::available()) {
+        say(QStringLiteral("swdata: no Windows-1251 converter on this system"));
+        return 2;
+    }
+
+    dc::DataSet data(source.absolutePath());
+    QStringList binaries;
+    QDirIterator it(source.absolutePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = source.relativeFilePath(it.next());
+        if (path.startsWith(QStringLiteral("art/"), Qt::CaseInsensitive)) continue;
+        if (dc::isBinarySource(path)) {
+            binaries << path;
+            continue;
+        }
+        QFile f(source.filePath(path));
+        if (!f.open(QIODevice::ReadOnly)) {
+            say(QStringLiteral("%1: cannot be read").arg(source.filePath(path)));
+            return 1;
+        }
+        data.add(path, f.readAll());
+    }
+
+    const dc::Report report = dc::run(data, dc::standardRules());
+    for (const dc::Finding& f : report.findings()) say(f.format());
+    if (report.errorCount() > 0) {
+        say(QStringLiteral("swdata: the data check found %1 fault(s); the program folder was not written")
+                .arg(report.errorCount()));
+        return 1;
+    }
+
+    try {
+        int containers = 0, plain = 0;
+        for (const QString& path : data.paths()) {
+            const QString text = withCrLf(data.text(path));
+            const QString out = placeIn(target, path);
+            if (dc::isDigitContainer(path)) {
+                Security::WriteDigitFile(text, out);
+                ++containers;
+            } else {
+                if (!writeBytes(out, sw::cp1251::encode(text))) throw sw::DataError(out, 0, QStringLiteral("cannot be written"));
+                ++plain;
+            }
+        }
+        for (const QString& path : binaries) {
+            QFile in(source.filePath(path));
+            if (!in.open(QIODevice::ReadOnly) || !writeBytes(placeIn(target, path), in.readAll()))
+                throw sw::DataError(placeIn(target, path), 0, QStringLiteral("cannot be copied"));
+        }
+        for (const QString& folder : kEmptyFolders) QDir().mkpath(placeIn(target, folder));
+        say(QStringLiteral("swdata: %1 containers, %2 plain files, %3 copied into %4")
+                .arg(containers).arg(plain).arg(binaries.size()).arg(target));
+    } catch (const sw::DataError& e) {
+        say(e.message());
+        return 1;
+    }
+    return 0;
+}
