@@ -1,5 +1,7 @@
 #include "data/BitingFile.h"
 #include "data/Catalogs.h"
+#include "data/ClassMap.h"
+#include "data/InterfacePictures.h"
 #include "data/LoadResurse.h"
 #include "data/SetLanguage.h"
 #include "data/WorldFiles.h"
@@ -17,6 +19,8 @@ void SetStartDefaults() {
     auto& g = sw::gs();
     g.GameHour = 12;
     // Rods, the base model and the groundbait bases join here with their subsystems.
+    // The one base and location object, empty until a base is loaded.
+    g.CurrentMap = ClassMap();
     g.Money = 150.0;
     g.KeyPodsechka = 13;
     g.KeyProvodka = 71;
@@ -47,14 +51,16 @@ void LoadAllResources(const ScreenSteps& screens) {
     auto& g = sw::gs();
     ReadConfigFile();                    // 1
     ReadLanguageFile(g.LanguageName);    // 2
-    run(screens.loadInterfacePictures);  // 3
+    LoadInterfacePictures();             // 3
+    run(screens.loadInterfacePictures);
     ReadSetbitFile();                    // 4
     ReadBitingFile();                    // 5
     ReadProfitCatalog();                 // 6
     ReadAromatCatalog();                 // 7
     ReadWorldGrid();                     // 8
     ReadSponsorTournaments();            // 9
-    run(screens.loadSpinAnimation);      // 10
+    LoadSpinAnimation();                 // 10
+    run(screens.loadSpinAnimation);
     LoadFishSpecies();                   // 11
     ReadRodCatalog();                    // 12
     ReadLineCatalog();                   // 13

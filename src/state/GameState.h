@@ -5,6 +5,7 @@
 #include "state/CatalogState.h"
 #include "state/ConfigState.h"
 #include "state/FishState.h"
+#include "state/MapState.h"
 #include "state/PlayerState.h"
 #include "state/TackleState.h"
 #include "state/WorldState.h"
@@ -13,7 +14,7 @@
 namespace sw {
 
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
-                   CatalogState, WorldState {};
+                   CatalogState, WorldState, MapState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

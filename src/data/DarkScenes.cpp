@@ -1,0 +1,173 @@
+#include "data/DarkScenes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRunnable>
+#include <QSaveFile>
+#include <QSet>
+#include <QThreadPool>
+#include <algorithm>
+
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+
+namespace LoadResurse {
+namespace {
+
+QThreadPool& pool() {
+    static QThreadPool p;
+    return p;
+}
+
+// Bases being darkened now (absolute folders), so one base never has two workers.
+QMutex busyMutex;
+QSet<QString> busyBases;
+
+// The file of that name in the folder, matched without regard to case; empty when none.
+QString findFile(const QString& folder, const QString& name) {
+    const QString exact = folder + u'/' + name;
+    if (QFileInfo(exact).isFile()) return exact;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& f : files)
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return folder + u'/' + f;
+    return {};
+}
+
+QStringList locationFolders(const QString& baseDir) {
+    QStringList out;
+    const QStringList names = QDir(baseDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : names) out << baseDir + u'/' + n;
+    return out;
+}
+
+// True when some location of the base has its daylight picture but lacks a darker copy.
+bool copiesMissing(const QString& baseDir) {
+    for (const QString& loc : locationFolders(baseDir)) {
+        if (findFile(loc, QStringLiteral("Scene.jpg")).isEmpty()) continue;
+        for (const DarkScene& d : kDarkScenes)
+            if (findFile(loc, QString::fromLatin1(d.name)).isEmpty()) return true;
+    }
+    return false;
+}
+
+// Written through a temporary file: a copy that exists is always a whole picture.
+bool savePicture(const QImage& image, const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!image.save(&f, "JPG", 90)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool saveMarker(const QString& path) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QByteArrayLiteral("true\r\n"));
+    return f.commit();
+}
+
+class DarkenBase final : public QRunnable {
+public:
+    DarkenBase(QString baseDir, QString markerPath, bool freshBase)
+        : baseDir_(std::move(baseDir)), markerPath_(std::move(markerPath)), freshBase_(freshBase) {}
+
+    void run() override {
+        bool complete = true;
+        for (const QString& loc : locationFolders(baseDir_)) {
+            if (!darkenLocation(loc)) complete = false;
+        }
+        if (complete && freshBase_) saveMarker(markerPath_);
+        QMutexLocker lock(&busyMutex);
+        busyBases.remove(baseDir_);
+    }
+
+private:
+    // Every darker copy of one location exists afterwards, or false.
+    bool darkenLocation(const QString& loc) const {
+        const QString source = findFile(loc, QStringLiteral("Scene.jpg"));
+        if (source.isEmpty()) return false;
+        QImage picture;
+        bool ok = true;
+        for (const DarkScene& d : kDarkScenes) {
+            const QString name = QString::fromLatin1(d.name);
+            QString out = findFile(loc, name);
+            // A newly installed base gets fresh copies; otherwise only the missing ones.
+            if (!out.isEmpty() && !freshBase_) continue;
+            if (out.isEmpty()) out = loc + u'/' + name;
+            if (picture.isNull() && !picture.load(source)) return false;
+            if (!savePicture(ShiftBrightness(picture, d.offset), out)) ok = false;
+        }
+        return ok;
+    }
+
+    QString baseDir_;
+    QString markerPath_;
+    bool freshBase_;
+};
+
+QString markerFile(const QString& base) {
+    return QStringLiteral("\\Data\\Maps\\") + base + QStringLiteral("\\inftex.inf");
+}
+
+// Line 1 of the base's marker; DataError when the file is missing or holds no line.
+QString markerLine(const QString& base) {
+    const QString file = markerFile(base);
+    const QStringList lines = sw::splitLines(sw::readTextFile(file));
+    if (lines.isEmpty()) throw sw::DataError(file, 1, QStringLiteral("the marker file is empty"));
+    return lines.first();
+}
+
+}  // namespace
+
+QImage ShiftBrightness(const QImage& picture, int offset) {
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(std::clamp(qRed(p) + offset, 0, 255), std::clamp(qGreen(p) + offset, 0, 255),
+                           std::clamp(qBlue(p) + offset, 0, 255));
+        }
+    }
+    return out;
+}
+
+void PrepareMaps(const MapsProgress& progress) {
+    const QString maps = sw::resolvePath(QStringLiteral("\\Data\\Maps"));
+    if (maps.isEmpty() || !QFileInfo(maps).isDir())
+        throw sw::DataError(QStringLiteral("\\Data\\Maps"), 0, QStringLiteral("the folder of the bases is missing"));
+    QString caption = QStringLiteral("Создание локаций");
+    if (progress.show) progress.show(caption);
+    const QStringList bases = QDir(maps).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& base : bases) {
+        const bool fresh = markerLine(base) == u"false";
+        if (!fresh && !copiesMissing(maps + u'/' + base)) continue;
+        caption += u'.';
+        if (progress.show) progress.show(caption);
+        MakeDarkScenes(base);
+    }
+    if (progress.done) progress.done();
+}
+
+void MakeDarkScenes(const QString& base) {
+    if (!sw::isPlainName(base)) return;
+    const QString baseDir = sw::resolvePath(QStringLiteral("\\Data\\Maps\\") + base);
+    if (baseDir.isEmpty() || !QFileInfo(baseDir).isDir()) return;
+    const bool fresh = markerLine(base) == u"false";
+    const QString marker = sw::resolvePath(markerFile(base));
+    {
+        QMutexLocker lock(&busyMutex);
+        if (busyBases.contains(baseDir)) return;
+        busyBases.insert(baseDir);
+    }
+    pool().start(new DarkenBase(baseDir, marker, fresh));
+}
+
+bool WaitForDarkScenes(int msecs) { return pool().waitForDone(msecs); }
+
+}  // namespace LoadResurse

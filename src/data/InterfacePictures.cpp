@@ -1,0 +1,115 @@
+#include "data/InterfacePictures.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include "data/ImageStore.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+
+namespace LoadResurse {
+namespace {
+
+void loadInto(const QString& key, const QString& file) {
+    const QString path = sw::resolvePath(file);
+    QImage image;
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw sw::DataError(file, 0, QStringLiteral("the picture is missing"));
+    if (!image.load(path)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+    sw::images().set(key, std::move(image));
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> InterfacePictureList() {
+    const QString dir = QStringLiteral("\\images\\interface\\");
+    // (target, file name under \images\interface\)
+    static const char* const kPictures[][2] = {
+        {"MainMenu.Picture1", "mainmenu.jpg"},
+        {"Shop.Picture1", "shop.jpg"},
+        {"Shop.Stvorka1", "shop_part1.gif"},
+        {"Shop.Stvorka2", "shop_part2.gif"},
+        {"Shop.Picture3", "shopmcel.jpg"},
+        {"Inventar.Picture1", "invent.jpg"},
+        {"Inventar.Image1", "invent_menu1.gif"},
+        {"Scene.Image1", "panel.gif"},
+        {"Scene.Image2", "ind.gif"},
+        {"Scene.Image3", "ind2.gif"},
+        {"Scene.Image5", "scenetime.gif"},
+        {"Scene.Image6", "scene_list.gif"},
+        {"Scene.Image7", "scene_console.gif"},
+        {"Scene.Image11", "onlturres.jpg"},
+        {"Ulov.Picture1", "ulov background.jpg"},
+        {"Ulov.Picture2", "ulov door.jpg"},
+        {"Baza", "base.jpg"},
+        {"Baza.Picture1", "sky.jpg"},
+        {"DialBox", "msgbox.jpg"},
+        {"frmSellAllFish", "msgbox.jpg"},
+        {"MapLarge", "mapsmall background.jpg"},
+        {"SetDev", "setdev.jpg"},
+        {"FishOcenka", "scanfish.jpg"},
+        {"Mixer", "prikmixer.jpg"},
+        {"Inv_Others", "others.jpg"},
+        {"ecform", "ecform.jpg"},
+        {"Bar", "bar.jpg"},
+        {"Gazeta", "gazeta.jpg"},
+        {"MyInfo", "info.jpg"},
+        {"BaseInfo", "baseinfo.jpg"},
+        {"Statistica", "stat.jpg"},
+        {"Instru", "instr.jpg"},
+        {"TurnResultat", "turnresult.jpg"},
+        {"Obiav", "obyav.jpg"},
+        {"MailBox", "mailbox.jpg"},
+        {"Prodazha", "prod.jpg"},
+        {"Check", "chek.jpg"},
+        {"RybInspector", "inspector.jpg"},
+        {"TabRecord", "tabrecords.jpg"},
+        {"Gastronom", "produktoviy.jpg"},
+        {"MoyaProviziya", "proviziya.jpg"},
+        {"BarMenu", "bar menu.jpg"},
+        {"Nedvizhimost", "nedvizhimost.jpg"},
+        {"MyNedvizh", "mynedv.jpg"},
+        {"TripSelect", "trselect.jpg"},
+        {"MoveToBase", "move.jpg"},
+        {"BuyCar", "buycar.jpg"},
+        {"ShowMycar", "showmycar.jpg"},
+        {"Tur", "tur.jpg"},
+        {"Gibdd", "gibdd.jpg"},
+        {"MyStatus", "univ.jpg"},
+        {"BuyLicense", "buylicense.jpg"},
+        {"MyLicezsii", "mylicense.jpg"},
+        {"EnterClub", "enterclub.jpg"},
+        {"OnlineTurnir", "onlineturn.jpg"},
+    };
+    std::vector<std::pair<QString, QString>> list;
+    for (const auto& p : kPictures)
+        list.emplace_back(QString::fromLatin1(p[0]), dir + QString::fromLatin1(p[1]));
+    // The landing net is the one picture kept with the catch pictures.
+    list.emplace_back(QStringLiteral("Scene.Podsach_Pic"), QStringLiteral("\\images\\pic\\podsachnik.gif"));
+    return list;
+}
+
+std::vector<std::pair<QString, QString>> SpinAnimationList() {
+    const QString dir = QStringLiteral("\\images\\animation\\");
+    std::vector<std::pair<QString, QString>> list;
+    for (int i = 1; i <= 5; ++i)
+        list.emplace_back(QStringLiteral("Rastr.SpIzgib(%1)").arg(i), dir + QStringLiteral("speen(izgib%1).gif").arg(i));
+    for (int i = 1; i <= 3; ++i)
+        list.emplace_back(QStringLiteral("Rastr.SpZabr(%1)").arg(i), dir + QStringLiteral("zabros(%1).gif").arg(i));
+    for (int i = 1; i <= 2; ++i)
+        list.emplace_back(QStringLiteral("Rastr.SpPods(%1)").arg(i), dir + QStringLiteral("podsechka(%1).gif").arg(i));
+    list.emplace_back(QStringLiteral("Rastr.SpNormal"), dir + QStringLiteral("speen(normal).gif"));
+    list.emplace_back(QStringLiteral("Rastr.PoplH"), QStringLiteral("\\images\\popl(h).gif"));
+    list.emplace_back(QStringLiteral("Rastr.PoplW"), QStringLiteral("\\images\\popl(w).gif"));
+    return list;
+}
+
+void LoadInterfacePictures() {
+    for (const auto& [key, file] : InterfacePictureList()) loadInto(key, file);
+}
+
+void LoadSpinAnimation() {
+    for (const auto& [key, file] : SpinAnimationList()) loadInto(key, file);
+}
+
+}  // namespace LoadResurse

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "MapsFixture.h"
+#include "data/DarkScenes.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+
+using namespace maps_test;
+using sw::test::TempProgramFolder;
+
+namespace {
+
+const QStringList kCopies{QStringLiteral("Scene2.jpg"), QStringLiteral("Scene3.jpg"), QStringLiteral("Scene4.jpg"),
+                          QStringLiteral("Scene5.jpg")};
+
+void writeLocations(const TempProgramFolder& f, const QString& base, int count, const QString& marker) {
+    f.write(QStringLiteral("Data/Maps/%1/inftex.inf").arg(base), {marker});
+    for (int i = 1; i <= count; ++i)
+        writePicture(f, QStringLiteral("Data/Maps/%1/Loc%2/Scene.jpg").arg(base).arg(i), 16, 12, qRgb(200, 180, 160));
+}
+
+QString marker(const QString& base) {
+    return sw::splitLines(sw::readTextFile(QStringLiteral("\\Data\\Maps\\%1\\inftex.inf").arg(base))).value(0);
+}
+
+bool allCopies(const TempProgramFolder& f, const QString& loc) {
+    for (const QString& c : kCopies)
+        if (!QFileInfo(f.abs(loc + u'/' + c)).isFile()) return false;
+    return true;
+}
+
+struct Recorder {
+    QStringList captions;
+    int done = 0;
+    LoadResurse::MapsProgress progress() {
+        return {[this](const QString& c) { captions << c; }, [this] { ++done; }};
+    }
+};
+
+}  // namespace
+
+TEST(DarkScenes, ShiftBrightnessClampsEveryChannel) {
+    QImage img(2, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(10, 200, 255));
+    img.setPixel(1, 0, qRgb(140, 141, 0));
+    const QImage out = LoadResurse::ShiftBrightness(img, -140);
+    EXPECT_EQ(out.pixel(0, 0), qRgb(0, 60, 115));
+    EXPECT_EQ(out.pixel(1, 0), qRgb(0, 1, 0));
+    EXPECT_EQ(LoadResurse::ShiftBrightness(img, -25).pixel(0, 0), qRgb(0, 175, 230));
+}
+
+TEST(DarkScenes, NewBasesArePreparedOnceAndMarkedAfterTheCopiesExist) {
+    TempProgramFolder f;
+    writeLocations(f, QStringLiteral("alpha"), 3, QStringLiteral("false"));
+    writeLocations(f, QStringLiteral("beta"), 1, QStringLiteral("false"));
+    writeLocations(f, QStringLiteral("gamma"), 1, QStringLiteral("False"));  // counts as prepared
+    Recorder rec;
+    LoadResurse::PrepareMaps(rec.progress());
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+
+    // Gamma's copies are missing although it counts as prepared: they are made too.
+    EXPECT_EQ(rec.captions, (QStringList{QStringLiteral("Создание локаций"), QStringLiteral("Создание локаций."),
+                                         QStringLiteral("Создание локаций.."), QStringLiteral("Создание локаций...")}));
+    EXPECT_EQ(rec.done, 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/alpha/Loc%1").arg(i))) << i;
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/beta/Loc1")));
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/gamma/Loc1")));
+    EXPECT_EQ(marker(QStringLiteral("alpha")), QStringLiteral("true"));
+    EXPECT_EQ(marker(QStringLiteral("beta")), QStringLiteral("true"));
+    EXPECT_EQ(marker(QStringLiteral("gamma")), QStringLiteral("False"));  // left alone
+
+    // Each copy is darker by its offset (JPEG keeps the colours within a few steps).
+    const int offsets[] = {25, 50, 100, 140};
+    for (int k = 0; k < 4; ++k) {
+        const QImage img(f.abs(QStringLiteral("Data/Maps/alpha/Loc2/") + kCopies[k]));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_NEAR(qRed(img.pixel(5, 5)), std::max(0, 200 - offsets[k]), 4) << k;
+        EXPECT_NEAR(qBlue(img.pixel(5, 5)), std::max(0, 160 - offsets[k]), 4) << k;
+    }
+
+    // The second start finds nothing to do.
+    Recorder again;
+    LoadResurse::PrepareMaps(again.progress());
+    EXPECT_EQ(again.captions, QStringList{QStringLiteral("Создание локаций")});
+    EXPECT_EQ(again.done, 1);
+}
+
+TEST(DarkScenes, MissingCopiesAreMadeAgainAtTheNextStart) {
+    TempProgramFolder f;
+    writeLocations(f, QStringLiteral("base"), 2, QStringLiteral("false"));
+    LoadResurse::PrepareMaps();
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    const QString kept = f.abs(QStringLiteral("Data/Maps/base/Loc1/Scene2.jpg"));
+    const QDateTime keptTime = QFileInfo(kept).lastModified();
+    ASSERT_TRUE(QFile::remove(f.abs(QStringLiteral("Data/Maps/base/Loc2/Scene4.jpg"))));
+
+    Recorder rec;
+    LoadResurse::PrepareMaps(rec.progress());
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    EXPECT_EQ(rec.captions.size(), 2);
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/base/Loc2")));
+    EXPECT_EQ(QFileInfo(kept).lastModified(), keptTime);  // copies that exist are kept
+    EXPECT_EQ(marker(QStringLiteral("base")), QStringLiteral("true"));
+}
+
+TEST(DarkScenes, MarkerStaysFalseWhileACopyCannotBeMade) {
+    TempProgramFolder f;
+    writeLocations(f, QStringLiteral("base"), 2, QStringLiteral("false"));
+    // A folder where one copy should go: that copy can never be written.
+    f.mkdir(QStringLiteral("Data/Maps/base/Loc2/Scene3.jpg/x"));
+    // A location without its daylight picture cannot be darkened either.
+    writeLocations(f, QStringLiteral("nopic"), 0, QStringLiteral("false"));
+    f.mkdir(QStringLiteral("Data/Maps/nopic/Loc1"));
+    LoadResurse::PrepareMaps();
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/base/Loc1")));
+    EXPECT_EQ(marker(QStringLiteral("base")), QStringLiteral("false"));
+    EXPECT_EQ(marker(QStringLiteral("nopic")), QStringLiteral("false"));
+}
+
+TEST(DarkScenes, MarkerFileMustExistAndHoldALine) {
+    {
+        TempProgramFolder f;
+        f.mkdir(QStringLiteral("Data/Maps/nomarker/Loc1"));
+        try {
+            LoadResurse::PrepareMaps();
+            ADD_FAILURE();
+        } catch (const sw::DataError& e) {
+            EXPECT_TRUE(e.file().endsWith(QStringLiteral("nomarker\\inftex.inf"))) << e.what();
+        }
+    }
+    {
+        TempProgramFolder f;
+        f.writeBytes(QStringLiteral("Data/Maps/empty/inftex.inf"), QByteArray());
+        EXPECT_THROW(LoadResurse::PrepareMaps(), sw::DataError);
+    }
+    {
+        TempProgramFolder f;  // no \Data\Maps\ at all
+        EXPECT_THROW(LoadResurse::PrepareMaps(), sw::DataError);
+    }
+}
