@@ -10,7 +10,11 @@
 #include "fishing/SpeciesCheckTable.h"
 #include "fishing/SpeciesFile.h"
 #include "fishing/SpeciesRoster.h"
+#include "data/Security.h"
+#include "data/SpeciesLoader.h"
 #include "platform/TextFile.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -133,6 +137,29 @@ TEST(SpeciesCheckTable, ShippedSpeciesPassAndAlteredOnesFail) {
         EXPECT_NE(SpeciesCheckValue(altered, altered.FishAccuratnost), expected) << k.key;
     }
     EXPECT_EQ(SpeciesCheckValue(original, original.FishAccuratnost), expected);
+}
+
+TEST(SpeciesCheckTable, InstalledSpeciesPassAndAnAlteredContainerFails) {
+    sw::test::TempProgramFolder f;
+    f.mkdir(QStringLiteral("Data/Fish"));
+    const QStringList files = QDir(kFishSources).entryList({QStringLiteral("*.fsh")}, QDir::Files);
+    for (const QString& file : files) {
+        QString text = sourceText(file);
+        // Someone makes the installed pike twice as heavy.
+        if (file == u"shuka.fsh") text.replace(QStringLiteral("maximal weight:16000"), QStringLiteral("maximal weight:32000"));
+        Security::WriteDigitFile(text, f.abs(QStringLiteral("Data/Fish/") + file));
+    }
+    LoadResurse::LoadFishSpecies();
+
+    const auto& g = sw::gs();
+    ASSERT_EQ(g.FishSpeciesCount, 84);
+    for (std::int32_t i = 1; i <= g.FishSpeciesCount; ++i) {
+        const ClassFish& master = g.FishSpecies[static_cast<std::size_t>(i)];
+        ASSERT_EQ(g.SpeciesLookup.value(master.SysName.toLower()), i);
+        const bool passes = SpeciesCheckValue(master, master.FishAccuratnost) == SpeciesCheckLookup(master.SysName);
+        EXPECT_EQ(passes, master.SysName != u"shuka") << master.SysName.toStdString();
+    }
+    EXPECT_EQ(sw::splitLines(sw::readTextFile(QStringLiteral("\\Data\\TabRecords.cfg"))).size(), 84);
 }
 
 }  // namespace
