@@ -10,11 +10,14 @@
 #include "state/TackleState.h"
 #include "state/WorldState.h"
 #include "fishing/SceneModel.h"
+#include "state/BiteState.h"
+#include "state/EchoState.h"
+#include "state/GroundbaitState.h"
 
 namespace sw {
 
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
-                   CatalogState, WorldState, MapState {};
+                   CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).
