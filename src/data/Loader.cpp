@@ -18,6 +18,11 @@ void run(const std::function<void()>& step) {
 void SetStartDefaults() {
     auto& g = sw::gs();
     g.GameHour = 12;
+    g.SpinCount = 0;
+    g.CurSpin = 0;
+    // The placeholder rod 0 that an empty slot and "no active rod" point at.
+    g.Spins = std::vector<ClassSpin>(1);
+    g.Spins[0].SpName = QStringLiteral("zero");
     // Rods, the base model and the groundbait bases join here with their subsystems.
     // The one base and location object, empty until a base is loaded.
     g.CurrentMap = ClassMap();

@@ -73,8 +73,6 @@ struct SceneModel {
 
     QString Label2Caption;       // hidden depth label ("<depth> dp")
     QString EchDepthCaption;     // echo-sounder depth label ("<depth> sm")
-    bool EchVisible = false;     // echo-sounder picture shown
-    bool RadFishVisible = false; // fishfinder mark shown
 
     // Bait picker panel and its two lists (shown names, serial numbers as text).
     bool Frame1Visible = false;
@@ -92,7 +90,6 @@ struct SceneModel {
     std::array<bool, 4> DeathForEnabled{};  // 1..3, the slots' loss timers
     bool TimerZacepEnabled = false;
     std::int32_t TimerZacepTag = 0;  // slot of the snagged rod
-    bool Timer2EffFishEnabled = false;
     bool Frame4Visible = false;
 
     // Main ticks since the last bite roll; only the main tick writes it.

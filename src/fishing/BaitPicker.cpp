@@ -1,0 +1,94 @@
+#include "fishing/BaitPicker.h"
+
+#include "fishing/FishingCommon.h"
+#include "platform/Numbers.h"
+#include "state/GameState.h"
+
+namespace BaitPicker {
+
+namespace {
+
+bool mounted(std::int32_t serial) {
+    const auto& g = sw::gs();
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i)
+        if (g.Spins[static_cast<std::size_t>(i)].SpProfit == serial) return true;
+    return false;
+}
+
+void clearLists() {
+    auto& g = sw::gs();
+    g.List2.clear();
+    g.List3.clear();
+}
+
+}  // namespace
+
+bool Open() {
+    auto& g = sw::gs();
+    if (g.CurSpin == 0) return false;
+    g.Frame1Visible = true;
+    clearLists();
+    return true;
+}
+
+void ShowLures() {
+    auto& g = sw::gs();
+    clearLists();
+    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+        const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
+        if (p.ProfitType == QLatin1String("profit") || mounted(p.ProfitSN)) continue;
+        QString size;
+        const QString last = p.ProfitFishName.right(1);
+        if (last == QLatin1String("m"))
+            size = fishing::textOrEmpty(99);
+        else if (last == QLatin1String("s"))
+            size = fishing::textOrEmpty(100);
+        else if (last == QLatin1String("b"))
+            size = fishing::textOrEmpty(101);
+        g.List2.append(p.ProfitImya + QLatin1Char(' ') + size);
+        g.List3.append(QString::number(p.ProfitSN));
+    }
+}
+
+void ShowBaits() {
+    auto& g = sw::gs();
+    clearLists();
+    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+        const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
+        if (p.ProfitType != QLatin1String("profit")) continue;
+        if (mounted(p.ProfitSN) && p.ProfitImya != QStringLiteral("живец")) continue;
+        g.List2.append(p.ProfitImya);
+        g.List3.append(QString::number(p.ProfitSN));
+    }
+}
+
+bool Choose(int row) {
+    auto& g = sw::gs();
+    if (row < 0 || row >= g.List3.size()) return false;
+    const double serial = sw::Val(g.List3[row]);
+    ClassSpin* rod = fishing::rodAt(g.CurSpin);
+    if (!rod || g.CurSpin == 0) return false;
+    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+        const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
+        if (p.ProfitSN != serial) continue;
+        rod->SpProfit = p.ProfitSN;
+        rod->GetIndexed();
+        g.Frame1Visible = false;
+        // TODO(inventory): Inventar::PrintCurProfit()
+        return true;
+    }
+    return false;
+}
+
+void Close() { sw::gs().Frame1Visible = false; }
+
+QString IndicatorTooltip() {
+    auto& g = sw::gs();
+    const ClassSpin* rod = fishing::rodAt(g.CurSpin);
+    if (!rod) return QString();
+    const ClassProfit* p = fishing::profitOf(*rod);
+    if (!p) return QString();
+    return QLatin1Char(' ') + p->ProfitImya + QStringLiteral(" - ") + QString::number(p->ProfitKolvo);
+}
+
+}  // namespace BaitPicker

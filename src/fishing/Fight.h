@@ -1,0 +1,27 @@
+#pragma once
+// The fight's constants and its two small rolls; the fight itself is ClassSpin's
+// (SetupUkazatelSpeed, ActivePokazatel, KlevSkip, CheckSriv, CheckObriv, CheckSpeenBroken).
+#include <cstdint>
+
+namespace Fight {
+inline constexpr double RodIncrementDivisor = 2000.0;
+inline constexpr double ReelIncrementDivisor = 1500.0;
+inline constexpr double RodIncrementCap = 15.0;
+inline constexpr double ReelIncrementCap = 18.0;
+inline constexpr double RedZone = 135.0;
+inline constexpr double Overflow = 163.0;
+// No reel the game hands out (shop, prizes, the bar's deal, transfers) comes near these; a
+// reel above them was tampered with and is brought back to a plain one.
+inline constexpr std::int32_t ReelQualityCeiling = 1000;
+inline constexpr std::int32_t ReelResourceCeiling = 100000;
+// A reel's quality below this is taken as this, so a worn or broken record never divides
+// a tension increment by zero.
+inline constexpr std::int32_t ReelQualityFloor = 1;
+}  // namespace Fight
+
+namespace GameFunc {
+// A fish nibbling on `slot` (0..3) steals the bait: one chance in 150 - Accuratnost.
+bool RollBaitStolen(std::int32_t slot);
+// A lure drawn over a snag section catches: one chance in 70.
+bool RollSnag();
+}  // namespace GameFunc

@@ -1,0 +1,239 @@
+// The active rod's cast, strike, retrieve and pull-up. The main tick runs one step of the
+// cast, the strike or the retrieve per 50 ms tick.
+#include "data/GameFunc.h"
+#include "fishing/BitePlay.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/EchoSounder.h"
+#include "fishing/Fight.h"
+#include "fishing/FishingCommon.h"
+#include "fishing/Graphics.h"
+#include "fishing/Groundbait.h"
+#include "fishing/HookedFish.h"
+#include "platform/Numbers.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+const QString kZabros = QStringLiteral("zabros");
+const QString kProvodka = QStringLiteral("provodka");
+const QString kPodtyazhka = QStringLiteral("podtyazhka");
+
+// The rod motions redraw the rod's slot with the active rod's state.
+void redraw(const ClassSpin& rod) { Graphics::DrawFloat(rod.SpScenePicIndex, sw::gs().CurSpin); }
+
+}  // namespace
+
+void ClassSpin::SetAnimation(const QString& ByType) {
+    SpStep = 1;
+    SpAnimEnabled = true;
+    SpAnimBlock = true;
+    SpAnimType = ByType;
+    SpPoplHeight = 13;
+    redraw(*this);
+
+    sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
+    if (ByType == kZabros) {
+        if (pic) pic->Left = std::max(SpToX - 60, 0);
+        SpPoplVisible = false;
+        SpSledVisible = false;
+        const auto w = fishing::water();
+        SpCurSecX = static_cast<std::int32_t>(sw::Int((w.MaxLeft - SpToX) / 50.0));
+        SpCurSecY = static_cast<std::int32_t>(sw::Int((w.MinTop - SpToY) / 25.0));
+        SpPoplHeight = 13;
+        redraw(*this);
+    } else if (ByType == kProvodka) {
+        redraw(*this);
+    } else if (ByType == kPodtyazhka) {
+        if (pic) pic->Top += 20;
+        redraw(*this);
+    }
+}
+
+void ClassSpin::Zabros() {
+    sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
+    switch (SpStep) {
+        case 1:
+            if (pic) { pic->Picture = sw::RodPicture::SpZabr(1); pic->Left -= 35; }
+            break;
+        case 2:
+            if (pic) { pic->Picture = sw::RodPicture::SpZabr(2); pic->Left -= 50; }
+            break;
+        case 3:
+            if (pic) { pic->Picture = sw::RodPicture::SpZabr(3); pic->Left -= 20; }
+            break;
+        case 4:
+            if (pic) { pic->Picture = sw::RodPicture::SpNormal; pic->Left += 105; }
+            break;
+        case 20: {
+            auto& g = sw::gs();
+            const auto w = fishing::water();
+            SpPoplPosition = QStringLiteral("vertically");
+            if (SpToX >= w.MaxLeft)
+                SpToX = w.MaxLeft - 5;
+            else if (SpToX <= w.MinLeft)
+                SpToX = w.MinLeft + 5;
+            // Beyond the line on both sides, as the game has always placed it.
+            if (SpToY >= w.MinTop)
+                SpToY = w.MinTop + 5;
+            else if (SpToY <= w.MaxTop)
+                SpToY = w.MaxTop - 5;
+            SpPoplX = SpToX;
+            SpPoplY = SpToY;
+            SpPoplHeight = 13;
+            SpAnimBlock = false;
+            SpAnimEnabled = false;
+            SpPoplVisible = true;
+            SpSledVisible = false;
+            GetIndexed();
+            SpCurSpeed = 0;
+            SpKlevEnabled = false;
+            if (SpPoplEnabled) {
+                GameFunc::StartRipples(SpToX, SpToY + SpPoplHeight, 200);
+            } else {
+                SpSledVisible = true;
+                SpPoplVisible = false;
+                GameFunc::StartRipples(SpToX, SpToY, 200);
+            }
+            Graphics::LocateFloat();
+            redraw(*this);
+            g.Label2Caption = QString::number(GlubinaNasadki) + QStringLiteral(" dp");
+            std::int32_t depth = GlubinaNasadki;
+            TypeDno = AdvancedScanDepht(depth);
+            g.EchDepthCaption = QString::number(GlubinaNasadki) + QStringLiteral(" sm");
+            GameFunc::DrawDepthProfile();
+            g.FishMarkShown = false;
+            if (!SpPoplEnabled)
+                SpPoplWeight = Gruzilo == QLatin1String("nahlyst") ? 1 : GlubinaNasadki;
+            break;
+        }
+        default:
+            break;
+    }
+    ++SpStep;
+}
+
+void ClassSpin::Podsechka() {
+    sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
+    switch (SpStep) {
+        case 1:
+            if (pic) { pic->Picture = sw::RodPicture::SpPods(1); pic->Left -= 15; }
+            break;
+        case 3:
+            if (pic) { pic->Picture = sw::RodPicture::SpPods(2); pic->Left -= 15; }
+            break;
+        case 4:
+            if (pic) { pic->Picture = sw::RodPicture::SpNormal; pic->Left += 30; }
+            break;
+        case 5: {
+            SpAnimBlock = false;
+            SpPoplVisible = SpPoplEnabled;
+            SpAnimEnabled = false;
+            SpCurSpeed = 0;
+            if (MainKlevEnabled) {
+                ProfitMinus();
+                FishInHOOK = true;
+                MainKlevEnabled = false;
+                GameFunc::MakeSwimPath(SpScenePicIndex);
+                SpPoplVisible = false;
+                SpSledVisible = true;
+                GameFunc::SetRodBend(SpScenePicIndex);
+                SetupUkazatelSpeed();
+            } else {
+                KlevSkip();
+            }
+            redraw(*this);
+            break;
+        }
+        default:
+            break;
+    }
+    ++SpStep;
+}
+
+void ClassSpin::Provodka() {
+    auto& g = sw::gs();
+    const auto w = fishing::water();
+    HookedFish* fish = fishing::fishOf(*this);
+    const std::int32_t weight = fish ? fish->Weight : 0;
+    sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
+
+    SpProvPol = !SpProvPol;
+    if (FishInHOOK && fish && !(TimeEnabProvodka <= 0 && weight >= 500)) {
+        fish->SwimOffsetX = 0;
+        fish->SwimOffsetY = 0;
+        fish->SwimStartX = SpPoplX;
+        fish->SwimStartY = SpPoplY;
+        if (weight < 150)
+            SpPoplY += 4;
+        else if (weight < 300)
+            SpPoplY += 3;
+        else if (weight < 500)
+            SpPoplY += 2;
+        else
+            SpPoplY += 1;
+    }
+    if (pic) pic->Top += SpProvPol ? 3 : -3;
+    if (!FishInHOOK) SpPoplY += SpProvodkaSpeed;
+    SpCurSpeed = SpProvodkaSpeed;
+
+    if (SpPoplY >= w.MinTop) {
+        if (FishInHOOK && weight < 1000) {
+            if (GameFunc::CheckLandedFish(SpScenePicIndex)) {
+                // TODO(catch): GameFunc::RegisterCatch(slot), then GameFunc::ShowUlov at UlovCount
+            }
+            KlevSkip();
+            EndProvodka();
+        }
+        SpPoplY = w.MinTop + 2;
+        SpKlevEnabled = false;
+    }
+
+    Graphics::LocateFloat();
+    redraw(*this);
+
+    if (fishing::hasLure(*this) && fishing::snagAt(SpCurSecY, SpCurSecX) && !FishInHOOK &&
+        GameFunc::RollSnag()) {
+        fishing::showStatus(157);
+        EndProvodka();
+        const ClassProfit* lure = fishing::profitOf(*this);
+        const std::int32_t serial = lure ? lure->ProfitSN : 0;
+        ClassProfitList::ProfitReductionAt(IndexProfit);
+        IndexProfit = 0;
+        // The lost lure leaves every rod that held it, so none keeps a stale position.
+        OwnedTackle::UnlinkProfitSerial(serial);
+        KlevSkip();
+        if (pic) pic->Picture = sw::RodPicture::SpIzgib(3);
+        CurSpIzgibPic = 3;
+        g.TimerZacepTag = SpScenePicIndex;
+        g.TimerZacepEnabled = true;
+        SpeenBroken = true;
+        OwnedTackle::ReindexAllRods();
+        return;
+    }
+
+    if (!SpPoplEnabled) {
+        switch (SpProvodkaSpeed) {
+            case 1: SpPoplWeight = GlubinaNasadki; break;
+            case 2: SpPoplWeight = static_cast<std::int32_t>(sw::Int(GlubinaNasadki / 2.0)); break;
+            case 3: SpPoplWeight = 2; break;
+            default: break;
+        }
+    }
+}
+
+void ClassSpin::EndProvodka() {
+    if (!SpPoplEnabled) SpPoplWeight = GlubinaNasadki;
+    SpAnimBlock = false;
+    SpAnimEnabled = false;
+    redraw(*this);
+    SpCurSpeed = 0;
+    SpProvodkaEnabled = false;
+}
+
+void ClassSpin::EndPodtyazhka() {
+    SpPodtyazhkaEnabled = false;
+    if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Top = sw::SceneModel::RodNormalTop;
+    SpAnimBlock = false;
+    SpAnimEnabled = false;
+}

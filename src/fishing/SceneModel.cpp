@@ -1,0 +1,179 @@
+#include "fishing/SceneModel.h"
+
+#include "data/GameFunc.h"
+#include "fishing/BitePlay.h"
+#include "fishing/FishingCommon.h"
+#include "fishing/Graphics.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+
+#include <limits>
+
+namespace sw::RodPicture {
+QString SpZabr(int n) { return QStringLiteral("SpZabr%1").arg(n); }
+QString SpPods(int n) { return QStringLiteral("SpPods%1").arg(n); }
+QString SpIzgib(int n) { return QStringLiteral("SpIzgib%1").arg(n); }
+}  // namespace sw::RodPicture
+
+namespace SceneLogic {
+
+namespace {
+const QString kZabros = QStringLiteral("zabros");
+const QString kPodsechka = QStringLiteral("podsechka");
+const QString kProvodka = QStringLiteral("provodka");
+
+ClassSpin& spin(std::int32_t i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+
+bool offeredBite(const ClassSpin& r) {
+    return r.SpeenReset && r.SpInWater && !r.SpAnimBlock && !r.SpKlevEnabled && !r.FishInHOOK &&
+           !r.MainKlevEnabled;
+}
+}  // namespace
+
+std::int32_t SlotRod(std::int32_t slot) {
+    const auto& g = sw::gs();
+    if (slot < 1 || slot > 3) return 0;
+    const std::int32_t t = g.SpeenPic[static_cast<std::size_t>(slot)].Tag;
+    if (t < 1 || t > g.SpinCount || t >= static_cast<std::int32_t>(g.Spins.size())) return 0;
+    return t;
+}
+
+ClassSpin& SlotSpin(std::int32_t slot) { return spin(SlotRod(slot)); }
+
+void InitScene() {
+    auto& g = sw::gs();
+    g.SpinsInWater = 0;
+    for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Visible = false;
+}
+
+void FpsTick() {
+    auto& g = sw::gs();
+    if (g.SpinCount == 0) return;
+
+    // The active rod's animation step; each test reads the type as the step before left it.
+    if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr) {
+        if (active->SpAnimEnabled) {
+            if (active->SpAnimType == kZabros) active->Zabros();
+            if (active->SpAnimType == kPodsechka) active->Podsechka();
+            if (active->SpAnimType == kProvodka) active->Provodka();
+        }
+    }
+
+    // Bite rolls. A counter that already stands beyond a smaller interval (a new base) rolls
+    // at once instead of waiting for the counter to wrap.
+    if (g.BiteTickCounter < std::numeric_limits<std::int32_t>::max()) ++g.BiteTickCounter;
+    const std::int32_t interval = fishing::biteRollTicks();
+    if (interval > 0 && g.BiteTickCounter >= interval) {
+        g.BiteTickCounter = 0;
+        for (std::int32_t i = 1; i <= 3; ++i) {
+            const std::int32_t idx = SlotRod(i);
+            if (idx == 0 || !offeredBite(spin(idx))) continue;
+            if (spin(idx).PreBiting(idx)) spin(idx).SpKlevEnabled = true;
+        }
+    }
+
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const std::int32_t idx = SlotRod(i);
+        if (idx == 0) continue;  // an empty slot names the placeholder rod, which does nothing
+        if (spin(idx).SpKlevEnabled) {
+            ClassSpin& r = spin(idx);
+            r.CurPBit += 1;
+            if (r.CurPBit >= r.PauseBit) r.Poklevka(idx);
+        }
+        if (SlotRod(i) != idx) continue;
+        if (spin(idx).MainKlevEnabled) {
+            GameFunc::PlayBitePattern(g.HookedFishSlots[static_cast<std::size_t>(i)].PatternName, idx,
+                                      spin(idx).SpScenePicIndex);
+            Graphics::DrawFloat(spin(idx).SpScenePicIndex, idx);
+        }
+        if (SlotRod(i) != idx) continue;
+        if (spin(idx).FishInHOOK) {
+            if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr) {
+                if (active->SpPodtyazhkaEnabled)
+                    active->TimeEnabProvodka += 2;
+                else if (active->TimeEnabProvodka > 0)
+                    active->TimeEnabProvodka -= 1;
+            }
+            const ClassSpin& r = spin(idx);
+            if (!r.FishCrisis && !r.SpProvodkaEnabled) GameFunc::StepSwimPath(i);
+        }
+    }
+
+    if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr)
+        if (active->FishInHOOK) active->ActivePokazatel();
+}
+
+void EndProcessLovli() {
+    auto& g = sw::gs();
+    // TODO(online): MarkerMode = false
+    g.Frame4Visible = false;
+    g.SoundTimerEnabled = false;
+    for (std::int32_t r = 1; r <= g.SpinCount; ++r) {
+        spin(r).SpInWater = false;
+        spin(r).KlevSkip();
+    }
+    for (std::size_t n = 1; n <= 3; ++n) {
+        g.SpeenPic[n].Tag = 0;
+        g.SpeenPic[n].Visible = false;
+        g.Popl[n].Tag = 0;
+        g.Popl[n].Visible = false;
+        g.Sled[n].Visible = false;
+        g.Sled[n].Tag = 0;
+    }
+    g.TimerAiEnabled = false;
+    for (auto& line : g.Cons) line.clear();
+    g.List1.clear();
+    g.CurSpin = 0;
+}
+
+void DeathForTick(std::int32_t slot) {
+    auto& g = sw::gs();
+    if (slot < 1 || slot > 3) return;
+    g.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
+    // The timer may fire after the slot was emptied or its rod lost or landed: then it
+    // touches nothing, neither the placeholder rod nor the rod that stands there now.
+    const std::int32_t idx = SlotRod(slot);
+    if (idx == 0) return;
+    ClassSpin& r = spin(idx);
+    if (!r.FishInHOOK || r.SpScenePicIndex != slot) return;
+
+    const std::int32_t w = g.HookedFishSlots[static_cast<std::size_t>(slot)].Weight;
+    if (w < 3000) {
+        r.LeskaKill();
+        r.KlevSkip();
+        fishing::showStatus(325);
+        return;
+    }
+    r.KlevSkip();
+    r.MainKlevEnabled = false;
+    r.FishInHOOK = false;
+    r.SpKlevEnabled = false;
+    r.EndProvodka();
+    const QString name = r.SpName;
+    r.KillSpin();
+    fishing::showStatus(325);
+    if (g.WebFeedOn) {
+        // TODO(webfeed): GameFunc::PostFeedEvent("У " + PlayerName + " рыба сломала спиннинг " + name)
+    }
+    Q_UNUSED(name);
+}
+
+void ZacepTick() {
+    auto& g = sw::gs();
+    const std::int32_t slot = g.TimerZacepTag;
+    if (slot >= 1 && slot <= 3) g.SpeenPic[static_cast<std::size_t>(slot)].Picture = sw::RodPicture::SpNormal;
+    g.TimerZacepEnabled = false;
+}
+
+void SoundTick() {
+    const std::int32_t hour = sw::gs().GameHour;
+    QString file;
+    if (hour < 5 || hour > 22)
+        file = QStringLiteral("\\sound\\night%1.wav").arg(static_cast<int>(sw::Int(sw::Rnd() * 2)) + 1);
+    else
+        file = QStringLiteral("\\sound\\fon%1.wav").arg(static_cast<int>(sw::Int(sw::Rnd() * 15)) + 1);
+    ModSound::PlayWave(file);
+}
+
+}  // namespace SceneLogic

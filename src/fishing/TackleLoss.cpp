@@ -1,0 +1,160 @@
+// What the water takes: a broken line, a lost rod, a worn-out reel and each bait used. A
+// removed item leaves every rod that held it, so no rod's cached position ever names the
+// entry that moved into its place.
+#include "data/GameFunc.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/EchoSounder.h"
+#include "fishing/FishingCommon.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/UiPort.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+const QString kConsoleGreen = QStringLiteral("32768");
+
+// Removes the rod's mounted lure stack with its links; nothing for a natural bait, no bait
+// or a stale position.
+void loseLure(ClassSpin& rod) {
+    if (!fishing::hasLure(rod)) return;
+    const ClassProfit* lure = fishing::profitOf(rod);
+    const std::int32_t serial = lure->ProfitSN;
+    ClassProfitList::ProfitReductionAt(rod.IndexProfit);
+    rod.IndexProfit = 0;
+    OwnedTackle::UnlinkProfitSerial(serial);
+    OwnedTackle::ReindexAllRods();
+}
+
+}  // namespace
+
+void ClassSpin::LeskaKill() {
+    auto& g = sw::gs();
+    sw::Randomize();
+    const double d = sw::Int(sw::Rnd() * 1000.0) + 100.0;
+    const auto metres = static_cast<std::int32_t>(sw::Int(d / 100.0));
+
+    if (g.WebFeedOn) {
+        // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": " + PlayerName + " оборвал леску на " + strength + " кг")
+    }
+    if (g.IsOnline) {
+        // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " оборвал леску"
+    }
+    sw::ui().printMultiConsole(g.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
+
+    sw::OwnedLine* line = fishing::lineOf(*this);
+    if (!line) return;  // nothing mounted: no list is touched
+    line->Length -= metres;
+    if (line->Length > 0) return;
+
+    // The line is used up.
+    const std::int32_t k = IndexLeska;
+    const std::int32_t serial = line->SerialNumber;
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
+        ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
+        if (r.IndexLeska == g.LineCount) r.IndexLeska = k;
+    }
+    OwnedTackle::RemoveLine(k);
+    IndexLeska = 0;
+    SpeenBroken = true;
+    OwnedTackle::UnlinkLineSerial(serial);
+
+    // The end tackle goes with the line.
+    if (fishing::hasLure(*this)) {
+        loseLure(*this);
+        return;
+    }
+    if (!fishing::hasNaturalBait(*this)) return;
+    sw::OwnedHook* hook = fishing::hookOf(*this);
+    if (!hook) return;
+    hook->Pieces -= 1;
+    if (hook->Pieces != 0) {
+        OwnedTackle::ReindexAllRods();
+        return;
+    }
+    const std::int32_t hookSerial = hook->SerialNumber;
+    OwnedTackle::RemoveHook(IndexHook);
+    IndexHook = 0;
+    OwnedTackle::UnlinkHookSerial(hookSerial);
+    OwnedTackle::ReindexAllRods();
+}
+
+void ClassSpin::KillSpin() {
+    auto& g = sw::gs();
+    const std::int32_t self = SelfIndex();
+    // The placeholder rod and a copy outside the list are never lost.
+    if (self < 1 || self > g.SpinCount) return;
+
+    loseLure(*this);
+    if (g.WebFeedOn) {
+        // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": " + PlayerName + " сломал спининг " + SpName)
+    }
+    if (g.IsOnline) {
+        // TODO(online): send "speencrash" @ BaseName @ LocationIndex
+    }
+    ModSound::PlayWave(QStringLiteral("\\sound\\crsp.wav"));
+    if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Visible = false;
+    if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = false;
+    // The lost rod leaves its slot, so the count of rods on the water follows.
+    if (SpInWater && g.SpinsInWater > 0) --g.SpinsInWater;
+    g.CurSpin = 0;
+
+    // From here on this object may no longer exist (it was the last rod) or holds the rod
+    // that took its place.
+    OwnedTackle::RemoveEntry(g.Spins, g.SpinCount, self);
+
+    // Only rods standing on the water own a slot; a rod out of the water keeps the number of
+    // its last slot and must not take it back.
+    for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Tag = 0;
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
+        const ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
+        if (r.SpInWater && r.SpScenePicIndex >= 1 && r.SpScenePicIndex <= 3)
+            g.SpeenPic[static_cast<std::size_t>(r.SpScenePicIndex)].Tag = i;
+    }
+    GameFunc::StartFishMarkTimer();
+}
+
+void ClassSpin::KillKatushka() {
+    auto& g = sw::gs();
+    if (g.WebFeedOn) {
+        // TODO(webfeed): GameFunc::PostFeedEvent(PlayerName + " сломал катушку " + reel name)
+    }
+    sw::OwnedReel* reel = fishing::reelOf(*this);
+    if (!reel) return;  // nothing mounted: no list is touched
+    const std::int32_t k = IndexKat;
+    const std::int32_t last = g.ReelCount;
+    const std::int32_t serial = reel->SerialNumber;
+    OwnedTackle::RemoveReel(k);
+    if (g.IsOnline) {
+        // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " сломал катушку"
+    }
+    sw::ui().printMultiConsole(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
+        ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
+        if (r.IndexKat == last) r.IndexKat = k;
+    }
+    OwnedTackle::UnlinkReelSerial(serial);
+    SpeenBroken = true;
+    SpKatushka = 0;
+    IndexKat = 0;
+    OwnedTackle::ReindexAllRods();
+}
+
+void ClassSpin::ProfitMinus() {
+    auto& g = sw::gs();
+    if (IndexProfit == 0) return;  // the empty stack is never counted down
+    ClassProfit* stack = fishing::profitOf(*this);
+    if (!stack) return;
+    stack->ProfitKolvo -= 1;
+    if (stack->ProfitKolvo >= 1) return;
+
+    const std::int32_t serial = stack->ProfitSN;
+    ClassProfitList::ProfitReductionAt(IndexProfit);
+    OwnedTackle::UnlinkProfitSerial(serial);
+    OwnedTackle::ReindexAllRods();
+    IndexProfit = 0;
+    SpProfit = 0;
+    g.Image4Picture = sw::RodPicture::CLin;
+    fishing::showStatus(96);
+}

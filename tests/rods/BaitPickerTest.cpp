@@ -1,0 +1,81 @@
+// The bait picker of the fishing screen.
+#include "RodsFixture.h"
+
+#include "fishing/BaitPicker.h"
+
+using namespace rods_test;
+
+namespace {
+
+class BaitPickerTest : public RodsTest {
+protected:
+    void SetUp() override {
+        RodsTest::SetUp();
+        ClassProfit scratch;
+        scratch.AddProfit("Блесна А", "a", 1, 1, 1, "blesna", 101, "m", "kolebl");
+        scratch.AddProfit("Воблер", "b", 1, 1, 1, "vobler", 102, "s", "krenk");
+        scratch.AddProfit("Виброхвост", "c", 1, 1, 1, "vibro", 103, "b", "twister");
+        scratch.AddProfit("Странная", "d", 1, 1, 1, "vibro", 104, "S", "twister");
+        scratch.AddProfit("Червь", "e", 12, 1, 1, "profit", 105, "S", "bio");
+        scratch.AddProfit("живец", "zhivec", 2, 1, 1, "profit", 106, "S", "bio");
+        scratch.AddProfit("Опарыш", "f", 5, 1, 1, "profit", 107, "S", "bio");
+        auto& g = sw::gs();
+        ClassSpin a, b;
+        a.SpProfit = 105;
+        b.SpProfit = 102;
+        OwnedTackle::Append(g.Spins, g.SpinCount, a);
+        OwnedTackle::Append(g.Spins, g.SpinCount, b);
+        rod(1).GetIndexed();
+        rod(2).GetIndexed();
+    }
+};
+
+TEST_F(BaitPickerTest, NoActiveRodNoPanel) {
+    EXPECT_FALSE(BaitPicker::Open());
+    EXPECT_FALSE(sw::gs().Frame1Visible);
+    sw::gs().CurSpin = 1;
+    sw::gs().List2 << "stale";
+    EXPECT_TRUE(BaitPicker::Open());
+    EXPECT_TRUE(sw::gs().Frame1Visible);
+    EXPECT_TRUE(sw::gs().List2.isEmpty());
+}
+
+TEST_F(BaitPickerTest, LuresAreTheFreeOnesWithTheirSizeWords) {
+    BaitPicker::ShowLures();
+    const auto& g = sw::gs();
+    EXPECT_EQ(g.List2, (QStringList{"Блесна А T99", "Виброхвост T101", "Странная "}));
+    EXPECT_EQ(g.List3, (QStringList{"101", "103", "104"}));
+    // Once the other rod changes its lure, the old one is offered again.
+    rod(2).SpProfit = 101;
+    BaitPicker::ShowLures();
+    EXPECT_EQ(g.List2.value(0), "Воблер T100");
+}
+
+TEST_F(BaitPickerTest, NaturalBaitsListLiveBaitEvenWhenMounted) {
+    rod(2).SpProfit = 106;
+    BaitPicker::ShowBaits();
+    EXPECT_EQ(sw::gs().List2, (QStringList{"живец", "Опарыш"}));
+    EXPECT_EQ(sw::gs().List3, (QStringList{"106", "107"}));
+}
+
+TEST_F(BaitPickerTest, ChoosingMountsTheStackAndClosesThePanel) {
+    auto& g = sw::gs();
+    g.CurSpin = 1;
+    BaitPicker::Open();
+    BaitPicker::ShowBaits();
+    g.List3[0] = "999";  // a stack that is gone
+    EXPECT_FALSE(BaitPicker::Choose(0));
+    EXPECT_TRUE(g.Frame1Visible);
+    EXPECT_FALSE(BaitPicker::Choose(5));
+    EXPECT_TRUE(BaitPicker::Choose(1));
+    EXPECT_EQ(rod(1).SpProfit, 107);
+    EXPECT_EQ(rod(1).IndexProfit, 7);
+    EXPECT_FALSE(g.Frame1Visible);
+}
+
+TEST_F(BaitPickerTest, TheIndicatorTooltipNamesTheStackAndItsCount) {
+    sw::gs().CurSpin = 1;
+    EXPECT_EQ(BaitPicker::IndicatorTooltip(), " Червь - 12");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// A fresh game state with a small location (600 x 300 px of water, 12 x 12 sections of
+// 120 cm), numbered texts "T<n>", a recording screen and a scripted random source.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "fishing/ClassProfit.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/SceneModel.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+#include "tackle/OwnedTackle.h"
+
+namespace rods_test {
+
+class RodsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sw::resetGameState();
+        auto& g = sw::gs();
+        g.Texts = QStringList{QString()};
+        for (int i = 1; i <= 400; ++i) g.Texts << QStringLiteral("T%1").arg(i);
+        g.TextCount = 400;
+        g.Spins[0].SpName = QStringLiteral("zero");
+        auto& m = g.CurrentMap;
+        m.LocMinLeft = 20;
+        m.LocMaxLeft = 620;
+        m.LocMaxTop = 100;
+        m.LocMinTop = 400;
+        m.LocDimensionX = 12;
+        m.LocDimensionY = 12;
+        g.DepthGrid.reset(12, 12);
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 120;
+        g.BiteRollTicks = 0;  // no bite rolls unless a test asks for them
+        script({});
+    }
+    void TearDown() override {
+        sw::setRandomSource(std::make_unique<sw::SeededRandom>());
+        sw::resetGameState();
+    }
+
+    // The next draws of the game's generator (reseeds are ignored).
+    void script(std::vector<double> draws) {
+        sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::move(draws)));
+    }
+
+    // A rod with its own line (strength kg, 100 m), hook pack, reel and a stack of `kolvo`
+    // units of `type` ("profit" or a lure kind). Returns its index.
+    int addRod(const QString& type = QStringLiteral("profit"), int kolvo = 10, int strength = 50,
+               int reelQuality = 100, int hookQuality = 100, int hookPieces = 5) {
+        auto& g = sw::gs();
+        const int n = g.SpinCount + 1;
+        ClassSpin rod;
+        rod.SpName = QStringLiteral("rod%1").arg(n);
+        rod.SpSN = 1000 + n;
+        rod.SpWeight = 100000;
+        rod.SpLeska = 2000 + n;
+        rod.SpHook = 3000 + n;
+        rod.SpKatushka = 4000 + n;
+        rod.SpProfit = 5000 + n;
+        rod.SpProvodkaSpeed = 1;
+        OwnedTackle::AppendLine(sw::OwnedLine{strength, 10, 100, rod.SpLeska});
+        OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, hookQuality, hookPieces, rod.SpHook});
+        OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("reel"), 50, reelQuality, 0, 0, rod.SpKatushka, 1, 1000});
+        ClassProfit scratch;
+        scratch.AddProfit(type == QLatin1String("profit") ? QStringLiteral("червь") : QStringLiteral("lure"),
+                          QStringLiteral("sys"), kolvo, 3, 100, type, rod.SpProfit, QStringLiteral("m"),
+                          QStringLiteral("bio"));
+        OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+        g.Spins[static_cast<std::size_t>(n)].GetIndexed();
+        return n;
+    }
+
+    // Puts rod `idx` into slot `slot` as the inventory does.
+    void putInSlot(int idx, int slot) {
+        auto& g = sw::gs();
+        g.SpeenPic[static_cast<std::size_t>(slot)].Tag = idx;
+        g.SpeenPic[static_cast<std::size_t>(slot)].Visible = true;
+        g.SpeenPic[static_cast<std::size_t>(slot)].Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
+        g.Popl[static_cast<std::size_t>(slot)].Visible = true;
+        rod(idx).SpInWater = true;
+        ++g.SpinsInWater;
+        GameFunc::RebindSceneRods();
+        rod(idx).SpeenBroken = false;
+    }
+
+    // Rod `idx` hooked a fish of `weight` g on its slot, floating at (x, y).
+    void hookFish(int idx, int weight, int x = 300, int y = 200, double endurance = 1000.0) {
+        auto& g = sw::gs();
+        ClassSpin& r = rod(idx);
+        r.FishInHOOK = true;
+        r.SpeenReset = true;
+        r.SpPoplX = x;
+        r.SpPoplY = y;
+        auto& f = g.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
+        f.Weight = weight;
+        f.Vinoslivost = endurance;
+        f.Accuratnost = 50;
+        g.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Left = x;
+        g.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Top = y;
+    }
+
+    // Times a sound whose game path ends in `name` was played (the port gets resolved paths).
+    int played(const QString& name) {
+        int n = 0;
+        for (const auto& s : ui->sounds) n += s.endsWith(name, Qt::CaseInsensitive) ? 1 : 0;
+        return n;
+    }
+
+    static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+
+    sw::test::ScopedRecordingUi ui;
+};
+
+}  // namespace rods_test
