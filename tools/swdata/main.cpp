@@ -101,11 +101,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // What an earlier run wrote: a source removed or renamed since must not live on in the
+    // program folder, where the readers list whole folders (regions, species).
+    const QString manifestFile = target + QStringLiteral("/.swdata-files");
+    QStringList before;
+    {
+        QFile m(manifestFile);
+        if (m.open(QIODevice::ReadOnly)) before = QString::fromUtf8(m.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    QStringList written;
+
     try {
         int containers = 0, plain = 0;
         for (const QString& path : data.paths()) {
             const QString text = withCrLf(data.text(path));
             const QString out = placeIn(target, path);
+            written << QDir(target).relativeFilePath(out);
             if (dc::isDigitContainer(path)) {
                 Security::WriteDigitFile(text, out);
                 ++containers;
@@ -116,10 +127,18 @@ int main(int argc, char** argv) {
         }
         for (const QString& path : binaries) {
             QFile in(source.filePath(path));
-            if (!in.open(QIODevice::ReadOnly) || !writeBytes(placeIn(target, path), in.readAll()))
-                throw sw::DataError(placeIn(target, path), 0, QStringLiteral("cannot be copied"));
+            const QString out = placeIn(target, path);
+            if (!in.open(QIODevice::ReadOnly) || !writeBytes(out, in.readAll()))
+                throw sw::DataError(out, 0, QStringLiteral("cannot be copied"));
+            written << QDir(target).relativeFilePath(out);
         }
         for (const QString& folder : kEmptyFolders) QDir().mkpath(placeIn(target, folder));
+        int removed = 0;
+        for (const QString& old : before)
+            if (!written.contains(old) && !old.contains(QStringLiteral("..")) && QFile::remove(target + u'/' + old)) ++removed;
+        if (removed) say(QStringLiteral("swdata: removed %1 file(s) whose source is gone").arg(removed));
+        if (!writeBytes(manifestFile, written.join(u'\n').toUtf8()))
+            throw sw::DataError(manifestFile, 0, QStringLiteral("cannot be written"));
         say(QStringLiteral("swdata: %1 containers, %2 plain files, %3 copied into %4")
                 .arg(containers).arg(plain).arg(binaries.size()).arg(target));
     } catch (const sw::DataError& e) {
