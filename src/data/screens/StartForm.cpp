@@ -30,6 +30,7 @@ StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     lblLoading->setFont(sw::arialFont(9, true));
     lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     Timer1.setInterval(1500);
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, [this] {
         if (!Timer1Timer()) QApplication::exit(2);
@@ -61,6 +62,7 @@ bool StartForm::Timer1Timer() {
     }
     hide();
     PlayersList::instance().show();
+    emit startupFinished();
     return true;
 }
 

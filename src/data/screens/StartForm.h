@@ -22,6 +22,10 @@ public:
     // Start-up failed: the message, for the caller's exit code.
     QString failure;
 
+signals:
+    // The profile list is on screen.
+    void startupFinished();
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
