@@ -16,6 +16,7 @@ void ShowBaits();
 // with the picker left open, when the line names no stack.
 bool Choose(int row);
 void Close();
-// Tooltip of the current-bait indicator: " <name> - <count>" of the active rod's stack.
+// Tooltip of the current-bait indicator: " <name> - <count>" of the active rod's stack; the
+// empty text when the rod's stack cannot be read, and the screen then keeps the old tooltip.
 QString IndicatorTooltip();
 }  // namespace BaitPicker

@@ -1,0 +1,143 @@
+// The fishing session's 50 ms main tick with three rods on the water: the active rod in a
+// fight (pull-up held every other tick, so escape and break rolls run), two idle rods that
+// are offered bites. The time per iteration is the time of one tick; the tick has 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "fishing/BitePlay.h"
+#include "fishing/ClassProfit.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/SceneModel.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+void addRod(int n, int slot) {
+    auto& g = sw::gs();
+    ClassSpin rod;
+    rod.SpName = QStringLiteral("rod%1").arg(n);
+    rod.SpWeight = 1000000;
+    rod.SpLeska = 2000 + n;
+    rod.SpHook = 3000 + n;
+    rod.SpKatushka = 4000 + n;
+    rod.SpProfit = 5000 + n;
+    rod.SpPoplEnabled = true;
+    rod.Gruzilo = QStringLiteral("poplavok");
+    rod.SpPoplWeight = 100;
+    rod.SpProvodkaSpeed = 1;
+    OwnedTackle::AppendLine(sw::OwnedLine{1000, 10, 100, rod.SpLeska});
+    OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, 100, 5, rod.SpHook});
+    OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("r"), 50, 100, 0, 0, rod.SpKatushka, 1, 1000000});
+    ClassProfit scratch;
+    scratch.AddProfit(QStringLiteral("червь"), QStringLiteral("cherv"), 1000000, 3, 100, QStringLiteral("profit"),
+                      rod.SpProfit, QStringLiteral("S"), QStringLiteral("bio"));
+    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
+    r.GetIndexed();
+    g.SpeenPic[static_cast<std::size_t>(slot)].Tag = n;
+    g.SpeenPic[static_cast<std::size_t>(slot)].Visible = true;
+    r.SpInWater = true;
+    ++g.SpinsInWater;
+    GameFunc::RebindSceneRods();
+    // Cast and resting on the water.
+    r.SpeenReset = true;
+    r.SpPoplVisible = true;
+    r.SpPoplX = 200 + 100 * slot;
+    r.SpPoplY = 250;
+    r.SpCurSecX = 4;
+    r.SpCurSecY = 5;
+    r.GlubinaNasadki = 120;
+    r.RemPolozheniePopl = QStringLiteral("vertically");
+    g.Popl[static_cast<std::size_t>(slot)].Left = r.SpPoplX;
+    g.Popl[static_cast<std::size_t>(slot)].Top = r.SpPoplY;
+}
+
+void hook(int n) {
+    auto& g = sw::gs();
+    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
+    auto& f = g.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
+    f.Weight = 2500;
+    f.Vinoslivost = 1.0e9;
+    f.Accuratnost = 60;
+    r.FishInHOOK = true;
+    r.SpPoplVisible = false;
+    r.SpSledVisible = true;
+    GameFunc::MakeSwimPath(r.SpScenePicIndex);
+    r.SetupUkazatelSpeed();
+}
+
+void setUpSession(int biteRollTicks) {
+    sw::resetGameState();
+    sw::setRandomSource(std::make_unique<sw::SeededRandom>(42));
+    auto& g = sw::gs();
+    g.Spins[0].SpName = QStringLiteral("zero");
+    g.GameHour = 12;
+    g.BiteRarity = 18;
+    auto& m = g.CurrentMap;
+    m.LocMinLeft = 20;
+    m.LocMaxLeft = 620;
+    m.LocMaxTop = 100;
+    m.LocMinTop = 400;
+    m.LocDimensionX = 12;
+    m.LocDimensionY = 12;
+    g.DepthGrid.reset(12, 12);
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 100 + 5 * r + c;
+    // One species fills the lottery, so every roll draws a fish and tests it.
+    ClassFish fish;
+    fish.SysName = QStringLiteral("okun");
+    fish.FishName = QStringLiteral("Окунь");
+    fish.FishMaxVes = 2000;
+    fish.FishMinVes = 50;
+    fish.FishFilter = 3;
+    fish.FishPercent = 100;
+    g.LocationFish.push_back(fish);
+    g.LocationTables.resize(2);
+    g.LocationFishCount = 1;
+    for (int i = 1; i <= 100; ++i) g.FishLottery[static_cast<std::size_t>(i)] = 1;
+    g.BiteRollTicks = biteRollTicks;
+
+    for (int slot = 1; slot <= 3; ++slot) addRod(slot, slot);
+    g.CurSpin = 1;
+    hook(1);
+}
+
+void runTicks(benchmark::State& state, int biteRollTicks) {
+    setUpSession(static_cast<int>(biteRollTicks));
+    auto& g = sw::gs();
+    std::int64_t ticks = 0;
+    for (auto _ : state) {
+        ClassSpin& active = g.Spins[1];
+        active.SpPodtyazhkaEnabled = (ticks & 1) == 0;
+        SceneLogic::FpsTick();
+        if (!g.Spins[1].FishInHOOK) hook(1);
+        for (int n = 2; n <= 3; ++n) {
+            // The idle rods go back to waiting whenever a roll left them nibbling.
+            ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
+            if (r.SpKlevEnabled || r.MainKlevEnabled || r.FishInHOOK || !r.SpeenReset) {
+                r.KlevSkip();
+                r.SpeenReset = true;
+            }
+        }
+        ++ticks;
+    }
+}
+
+void BM_MainTick_BaseInterval(benchmark::State& state) { runTicks(state, 20); }
+void BM_MainTick_RollEveryTick(benchmark::State& state) { runTicks(state, 1); }
+
+BENCHMARK(BM_MainTick_BaseInterval)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainTick_RollEveryTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
