@@ -523,8 +523,7 @@ void basesRule(const DataSet& d, Report& r) {
     for (const ListedBase& b : bases) {
         const QString path = QStringLiteral("Data/Maps/%1/map.cfg").arg(b.folder);
         if (!d.contains(path)) {
-            // TODO(bases): an error once the bundled world has every base.
-            r.warning(d.origin(b.region), b.line, QStringLiteral("the base \"%1\" has no %2 yet").arg(b.folder, path));
+            r.error(d.origin(b.region), b.line, QStringLiteral("the base \"%1\" has no %2").arg(b.folder, path));
             continue;
         }
         const QStringList lines = splitLines(d.text(path));

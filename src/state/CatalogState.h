@@ -121,9 +121,9 @@ struct CatalogState {
     // Licences 1..3; element 0 is never filled, a licence the file does not reach stays empty.
     std::array<FishingLicence, 4> Licences{};
 
-    // Entry 0 is the generated drift pattern "way" (written at run time by the bite player);
-    // 1..BitePatternCount come from \Data\Biting.cfg.
-    std::vector<BitePattern> BitePatterns;
+    // Entry 0 is the generated drift pattern "way" (written at run time by the bite player), so
+    // it exists even when the file holds no pattern; 1..BitePatternCount come from \Data\Biting.cfg.
+    std::vector<BitePattern> BitePatterns = std::vector<BitePattern>(1);
     std::int32_t BitePatternCount = 0;
 };
 

@@ -72,7 +72,7 @@ TEST(BitingFile, OnlyTheEndMarkerGivesNoPatterns) {
     tmp.write(QStringLiteral("Data/Biting.cfg"), {QStringLiteral("!end")});
     LoadResurse::ReadBitingFile();
     EXPECT_EQ(gs().BitePatternCount, 0);
-    EXPECT_TRUE(gs().BitePatterns.empty());
+    EXPECT_EQ(gs().BitePatterns.size(), 1u);  // only the drift's entry 0
 }
 
 TEST(BitingFile, AfterThreeHundredStepsThePatternEndsAndTheRestIsSkipped) {
