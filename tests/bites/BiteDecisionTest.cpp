@@ -1,8 +1,12 @@
 // The bite decision of a rod lying in the water.
 #include <cmath>
 
+#include <QFile>
+
 #include "BiteFixture.h"
 #include "fishing/HookedFish.h"
+#include "fishing/SpeciesFile.h"
+#include "platform/TextFile.h"
 
 namespace bites {
 namespace {
@@ -269,6 +273,49 @@ TEST_F(BiteDecisionTest, FaultsWhileTheFishApproachesBringNoFish) {
         EXPECT_EQ(sw::gs().FishMarkOn, c.markSet) << c.what;
         EXPECT_FALSE(sw::gs().FishMarkTimerOn) << c.what;
     }
+}
+
+// The shipped perch against the shipped species check table: it bites as shipped and never
+// once its master data or the location's accuracy were altered.
+TEST_F(BiteDecisionTest, ShippedSpeciesPassesTheCheckTableUntilAltered) {
+    QFile file(QStringLiteral(SW_SOURCE_DIR "/gamedata/Data/Fish/okun.fsh"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    sw::LineReader reader(QStringLiteral("okun.fsh"), QString::fromUtf8(file.readAll()));
+    ClassFish perch;
+    SpeciesPrefs perchPrefs;
+    sw::ReadSpeciesFile(reader, perch, perchPrefs);
+    ASSERT_EQ(perch.SysName, QStringLiteral("okun"));
+
+    auto enter = [&](void (*alter)()) {
+        SetUp();
+        auto& g = sw::gs();
+        g.NewSpeciesOption.clear();
+        g.FishSpecies = {ClassFish{}, perch};
+        g.SpeciesTables = {SpeciesPrefs{}, perchPrefs};
+        g.SpeciesLookup.clear();
+        g.SpeciesLookup.insert(QStringLiteral("okun"), 1);
+        ClassFish copy = perch;
+        copy.FishPercent = 100;
+        g.LocationFish = {ClassFish{}, copy};
+        g.LocationTables = {SpeciesPrefs{}, perchPrefs};
+        g.Profits[1].ProfitImya = QStringLiteral("Червь");
+        if (alter) alter();
+        script({0.0, 0.47,           // slot 1, r = 9
+                0.5, 0.5, 0.5,       // the mark's weight, three passes
+                0.1, 0.1, 0.1,       // the fish: 286, 68, 46 g
+                0.0, 0.0,            // depth
+                0.99, 0.0,           // bait at 85 %
+                0.0,                 // time of day
+                0.25, 0.0});         // serial, pattern
+        return rod().PreBiting(1);
+    };
+
+    EXPECT_TRUE(enter(nullptr));
+    EXPECT_EQ(sw::gs().HookedFishSlots[1].Weight, 46);
+    EXPECT_FALSE(enter([] { sw::gs().FishSpecies[1].FishExperience += 1; }));
+    EXPECT_TRUE(sw::gs().FishMarkTimerOn);
+    EXPECT_FALSE(enter([] { fish().FishAccuratnost += 1; }));
+    EXPECT_FALSE(enter([] { sw::gs().FishSpecies[1].FishMinGlubina -= 1; }));
 }
 
 }  // namespace
