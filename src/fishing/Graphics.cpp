@@ -1,5 +1,7 @@
 #include "fishing/Graphics.h"
 
+#include <stdexcept>
+
 #include "fishing/FishingCommon.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
@@ -61,7 +63,12 @@ void LocateFloat() {
     if (r->SpCurSecY < 1) r->SpCurSecY = 1;
     std::int32_t col = r->SpCurSecX;
     std::int32_t row = r->SpCurSecY;
-    r->GlubinaNasadki = r->ScanGlubina(col, row);
+    try {
+        r->GlubinaNasadki = r->ScanGlubina(col, row);
+    } catch (const std::exception&) {
+        // No grid under the float (no location loaded): the depth stays as it was.
+        return;
+    }
     if (g.EchoSounderShown) g.EchDepthCaption = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
 }
 

@@ -9,6 +9,7 @@
 #include "state/GameState.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace sw::RodPicture {
 QString SpZabr(int n) { return QStringLiteral("SpZabr%1").arg(n); }
@@ -47,7 +48,22 @@ void InitScene() {
     for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Visible = false;
 }
 
+namespace {
+void fpsTickSteps();
+void deathForSteps(std::int32_t slot);
+}  // namespace
+
 void FpsTick() {
+    // A fault inside the tick ends this tick; what it did so far stays, and the next tick
+    // starts afresh.
+    try {
+        fpsTickSteps();
+    } catch (const std::exception&) {
+    }
+}
+
+namespace {
+void fpsTickSteps() {
     auto& g = sw::gs();
     if (g.SpinCount == 0) return;
 
@@ -103,6 +119,7 @@ void FpsTick() {
     if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr)
         if (active->FishInHOOK) active->ActivePokazatel();
 }
+}  // namespace
 
 void EndProcessLovli() {
     auto& g = sw::gs();
@@ -128,6 +145,14 @@ void EndProcessLovli() {
 }
 
 void DeathForTick(std::int32_t slot) {
+    try {
+        deathForSteps(slot);
+    } catch (const std::exception&) {
+    }
+}
+
+namespace {
+void deathForSteps(std::int32_t slot) {
     auto& g = sw::gs();
     if (slot < 1 || slot > 3) return;
     g.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
@@ -158,6 +183,7 @@ void DeathForTick(std::int32_t slot) {
     }
     Q_UNUSED(name);
 }
+}  // namespace
 
 void ZacepTick() {
     auto& g = sw::gs();

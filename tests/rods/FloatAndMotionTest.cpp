@@ -100,6 +100,22 @@ TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
     EXPECT_EQ(g.EchDepthCaption, "77 sm");
 }
 
+TEST_F(FloatDisplay, WithoutAGridTheDepthStaysAndNothingThrows) {
+    auto& g = sw::gs();
+    g.DepthGrid.reset(0, 0);
+    const int r = addRod();
+    putInSlot(r, 1);
+    g.CurSpin = r;
+    rod(r).GlubinaNasadki = 55;
+    EXPECT_NO_THROW(Graphics::LocateFloat());
+    EXPECT_EQ(rod(r).GlubinaNasadki, 55);
+    rod(r).SpToX = 300;
+    rod(r).SpToY = 200;
+    rod(r).SetAnimation("zabros");
+    for (int i = 0; i < 20; ++i) EXPECT_NO_THROW(SceneLogic::FpsTick());
+    EXPECT_FALSE(rod(r).SpAnimEnabled);
+}
+
 using RodMotions = RodsTest;
 
 // Runs a whole cast to (x, y) on the active rod in slot 1.
