@@ -1,6 +1,5 @@
 #include "fishing/BiteDecision.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "data/ClassMap.h"
