@@ -194,3 +194,77 @@ TEST_F(SceneTick, SlotRodNamesOnlyRodsOfTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// One fish from the nibble to the keepnet's door, driven by main ticks only: the nibble turns
+// into a real bite, the strike hooks it before the pattern ends, the retrieve brings it in.
+TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
+    auto& g = sw::gs();
+    sw::BitePattern utop;
+    utop.Name = "utop";
+    utop.StepCount = 6;
+    utop.Steps.assign(7, sw::BiteStep{0, 1, "vertically"});
+    g.BitePatterns.resize(1);
+    g.BitePatterns.push_back(utop);
+    g.BitePatternCount = 1;
+
+    const int r = addRod("profit", 3);
+    putInSlot(r, 1);
+    g.CurSpin = r;
+    ClassSpin& s = rod(r);
+    s.SpPoplEnabled = true;
+    s.Gruzilo = "poplavok";
+    s.SpeenReset = true;
+    s.SpPoplX = 300;
+    s.SpPoplY = 200;
+    s.SpPoplHeight = 13;
+    s.SpPoplWeight = 120;
+    s.GlubinaNasadki = 120;
+    s.RemPolozheniePopl = "vertically";
+    s.SpKlevEnabled = true;
+    g.Popl[1].Left = 300;
+    g.Popl[1].Top = 200;
+    auto& f = g.HookedFishSlots[1];
+    f.Weight = 400;
+    f.WeightCode = GameFunc::WeightCodeOf(400);
+    f.Accuratnost = 10;
+    f.Vinoslivost = 1000;
+    f.PatternName = "utop";
+
+    // Dip of 1 px; at the rise a pause of 3, a real bite (Int(0.99 x 10) + 1 >= 8), no theft.
+    script({0.0, 0.0, 0.99, 0.0});
+    SceneLogic::FpsTick();
+    EXPECT_EQ(rod(r).SpPoplY, 201);
+    SceneLogic::FpsTick();
+    EXPECT_FALSE(rod(r).SpKlevEnabled);
+    ASSERT_TRUE(rod(r).MainKlevEnabled);
+    EXPECT_EQ(rod(r).SpBitStep, 1);
+
+    rod(r).SetAnimation("podsechka");
+    for (int i = 0; i < 5; ++i) SceneLogic::FpsTick();
+    ASSERT_TRUE(rod(r).FishInHOOK);
+    EXPECT_FALSE(rod(r).MainKlevEnabled);
+    EXPECT_EQ(g.Profits[rod(r).IndexProfit].ProfitKolvo, 2);
+    EXPECT_EQ(rod(r).CurSpIzgibPic, 1);
+    EXPECT_TRUE(rod(r).SpSledVisible);
+
+    // The retrieve key held: 2 px a tick up to the bank line, where the fish is landed.
+    rod(r).SpStep = 1;
+    rod(r).SpAnimEnabled = true;
+    rod(r).SpAnimType = "provodka";
+    rod(r).SpProvodkaEnabled = true;
+    int ticks = 0;
+    while (rod(r).FishInHOOK && ticks < 400) {
+        SceneLogic::FpsTick();
+        ++ticks;
+    }
+    EXPECT_FALSE(rod(r).FishInHOOK);
+    EXPECT_FALSE(rod(r).SpProvodkaEnabled);
+    EXPECT_FALSE(rod(r).SpeenReset);
+    EXPECT_EQ(rod(r).SpPoplY, 402);
+    EXPECT_LT(ticks, 120);
+    EXPECT_TRUE(ui->dialogs.empty());  // the weight check let the fish pass
+}
+
+}  // namespace
