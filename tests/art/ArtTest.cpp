@@ -1,0 +1,184 @@
+// The pictures and sounds of the program folder: everything the inventory names was made, at its
+// size and in its format, and the inventory's rules follow the plain sources.
+#include "../../tools/painter/Inventory.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kGameDir = QStringLiteral(SW_GAME_DIR);
+const QString kGamedata = QStringLiteral(SW_SOURCE_DIR) + "/gamedata";
+
+art::Inventory inventory() { return art::readInventory(kGamedata + "/art/inventory.txt"); }
+
+QList<art::Entry> allPictures() {
+  const art::Inventory inv = inventory();
+  QList<art::Entry> out;
+  for (const art::Entry& e : inv.fixed)
+    if (e.kind == "pic") out << e;
+  out << art::expandRules(inv, kGamedata);
+  return out;
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+uint32_t le32(const QByteArray& b, int at) {
+  return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 | static_cast<uint8_t>(b[at + 2]) << 16 |
+         static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+}
+uint16_t le16(const QByteArray& b, int at) { return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8); }
+
+} // namespace
+
+TEST(ArtPictures, EveryPictureExistsWithItsSizeAndFormat) {
+  const QList<art::Entry> pictures = allPictures();
+  ASSERT_GT(pictures.size(), 100);
+  for (const art::Entry& e : pictures) {
+    SCOPED_TRACE(e.path.toStdString());
+    QImageReader reader(kGameDir + "/" + e.path);
+    ASSERT_TRUE(reader.canRead()) << "missing or unreadable";
+    EXPECT_EQ(reader.format(), e.isGif() ? QByteArray("gif") : QByteArray("jpeg"));
+    EXPECT_EQ(reader.size(), e.size);
+    EXPECT_FALSE(reader.read().isNull());
+  }
+}
+
+TEST(ArtPictures, FloatsRodsAndNetAreSeeThroughWhereNothingIsDrawn) {
+  for (const art::Entry& e : inventory().fixed) {
+    if (e.style != "float" && e.style != "rod" && e.style != "net") continue;
+    SCOPED_TRACE(e.path.toStdString());
+    const QImage img = QImage(kGameDir + "/" + e.path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull());
+    int clear = 0, solid = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) (qAlpha(img.pixel(x, y)) == 0 ? clear : solid)++;
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(solid, 0);
+  }
+}
+
+TEST(ArtPictures, EveryLocationHasItsSceneAndEveryBaseItsMap) {
+  const QStringList bases = QDir(kGamedata + "/Data/Maps").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  ASSERT_FALSE(bases.isEmpty());
+  for (const QString& base : bases) {
+    SCOPED_TRACE(base.toStdString());
+    const QStringList cfg = art::mapSettings(art::readUtf8Lines(kGamedata + "/Data/Maps/" + base + "/map.cfg"));
+    ASSERT_GE(cfg.size(), 10);
+    EXPECT_EQ(QImageReader(kGameDir + "/Data/Maps/" + base + "/index.jpg").size(), QSize(cfg[8].toInt(), cfg[9].toInt()));
+    for (const QString& loc : QDir(kGamedata + "/Data/Maps/" + base).entryList({"Loc*"}, QDir::Dirs))
+      EXPECT_EQ(QImageReader(kGameDir + "/Data/Maps/" + base + "/" + loc + "/Scene.jpg").size(), QSize(641, 545)) << loc.toStdString();
+  }
+}
+
+TEST(ArtSounds, EverySoundIsPcmMono22050) {
+  int count = 0;
+  for (const art::Entry& e : inventory().fixed) {
+    if (e.kind != "wav") continue;
+    ++count;
+    SCOPED_TRACE(e.path.toStdString());
+    QFile f(kGameDir + "/" + e.path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_GE(b.size(), 44);
+    EXPECT_EQ(b.left(4), "RIFF");
+    EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le32(b, 4), static_cast<uint32_t>(b.size() - 8));
+    EXPECT_EQ(le16(b, 20), 1);      // PCM
+    EXPECT_EQ(le16(b, 22), 1);      // mono
+    EXPECT_EQ(le32(b, 24), 22050u); // rate
+    EXPECT_EQ(le16(b, 34), 16);     // bits
+    EXPECT_EQ(b.mid(36, 4), "data");
+    const uint32_t data = le32(b, 40);
+    EXPECT_EQ(data, static_cast<uint32_t>(b.size() - 44));
+    EXPECT_NEAR(data / 2.0 / 22050.0, e.seconds, 0.01);
+    bool audible = false;
+    for (int i = 44; i + 1 < b.size() && !audible; i += 2) audible = std::abs(static_cast<int16_t>(le16(b, i))) > 1000;
+    EXPECT_TRUE(audible);
+  }
+  EXPECT_GE(count, 28);
+}
+
+// The rules read the sources the way the game's readers do: a new catalogue line gets its
+// picture, end markers and type filters hold, and no name from a source leaves its folder.
+TEST(ArtRules, FollowTheSources) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString g = dir.path();
+  writeFile(g + "/art/inventory.txt",
+            "rule | Data/Dev/nsd.cfg | field=1;end=!end;when=5~blesna|vobler|vibro | images/dev/bl_{name}.jpg | 150x150 | lure |\n"
+            "rule | Data/Dev/nsd.cfg | field=1;end=!end;unless=5~blesna|vobler|vibro | images/dev/pr_{name}.jpg | 150x150 | bait |\n"
+            "rule | data/fish/*.fsh* | key=system name | images/fish/{name}.jpg | 225x121 | fish |\n"
+            "rule | data/regions/*.rgn* | line=1 | {dir}/{name}.jpg | 641x481 | region |\n"
+            "rule | Data/Maps/*/map.cfg | dir | {dir}/index.jpg | cfg | basemap |\n"
+            "rule | Data/Maps/*/Loc*/Loc.cfg | dir | {dir}/Scene.jpg | 641x545 | scene |\n");
+  writeFile(g + "/Data/Dev/nsd.cfg",
+            "Червь:cherv:10:5:80:profit:S\nБлесна:spoon1:1:40:90:blesna:m\n../evil:..:1:1:1:profit:S\n"
+            "Воблер:wob:1:90:90:vobler:b\n!end\nПосле:after:1:1:1:profit:S\n");
+  writeFile(g + "/Data/Fish/okun.fsh", "name: Окунь\nsystem name:  okun  \n");
+  writeFile(g + "/data/regions/r.rgn", "piter\nЛенинградская\nx\nbase:1:2:N:3:D:4\nloc>\n");
+  writeFile(g + "/Data/Maps/pine/map.cfg", "!<set\na:1\nb:1\nc:1\nd:Pine\ne:pine\nf:1\ng:1\nh:1\nw:700\nh:520\nbr:1\nq:1\nm:1\n!set>\n!end\n");
+  writeFile(g + "/Data/Maps/pine/Loc1/Loc.cfg", "!end\npine:loc1\n");
+  writeFile(g + "/Data/Maps/pine/inftex.inf", "false\n");
+
+  const art::Inventory inv = art::readInventory(g + "/art/inventory.txt");
+  QStringList paths;
+  QList<QSize> sizes;
+  for (const art::Entry& e : art::expandRules(inv, g)) {
+    paths << e.path;
+    sizes << e.size;
+  }
+  EXPECT_EQ(paths, (QStringList{"images/dev/bl_spoon1.jpg", "images/dev/bl_wob.jpg", "images/dev/pr_cherv.jpg",
+                                "images/fish/okun.jpg", "data/regions/piter.jpg", "Data/Maps/pine/index.jpg",
+                                "Data/Maps/pine/Loc1/Scene.jpg"}));
+  ASSERT_EQ(sizes.size(), 7);
+  EXPECT_EQ(sizes[5], QSize(700, 520));
+
+  // one more catalogue line, one more picture
+  writeFile(g + "/Data/Dev/nsd.cfg", "Червь:cherv:10:5:80:profit:S\nОпарыш:opar:20:5:80:profit:S\n!end\n");
+  int baits = 0;
+  for (const art::Entry& e : art::expandRules(inv, g)) baits += e.path.startsWith("images/dev/pr_");
+  EXPECT_EQ(baits, 2);
+}
+
+TEST(ArtRules, InventoryLinesAreCheckedWhenRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* line;
+    bool ok;
+  } cases[] = {
+      {"pic | a.jpg | 10x20 | screen | theme=wood", true},
+      {"pic | a.jpg | 10x20 | screen |", true},
+      {"pic | a.jpg | 10 | screen |", false},
+      {"pic | a.jpg | 0x20 | screen |", false},
+      {"wav | a.wav | 0.5 | ping |", true},
+      {"wav | a.wav | zero | ping |", false},
+      {"rule | x | field=0 | y | 1x1", false},
+      {"img | a.jpg | 1x1 | s |", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    writeFile(dir.path() + "/inv.txt", QByteArray("# header\n\n") + c.line + "\n");
+    if (c.ok) EXPECT_NO_THROW(art::readInventory(dir.path() + "/inv.txt"));
+    else EXPECT_THROW(art::readInventory(dir.path() + "/inv.txt"), std::runtime_error);
+  }
+  const art::Inventory inv = [&] {
+    writeFile(dir.path() + "/inv.txt", "pic | a b.jpg | 3x4 | screen | spot=1,2,3,4,exit,Выход, назад;theme=dark\n");
+    return art::readInventory(dir.path() + "/inv.txt");
+  }();
+  ASSERT_EQ(inv.fixed.size(), 1);
+  EXPECT_EQ(inv.fixed[0].path, "a b.jpg");
+  EXPECT_EQ(inv.fixed[0].param("theme"), "dark");
+  EXPECT_EQ(inv.fixed[0].all("spot"), QStringList{"1,2,3,4,exit,Выход, назад"});
+}

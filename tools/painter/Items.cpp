@@ -1,0 +1,1021 @@
+// Pictures of things: catalogue items (rods, hooks, reels, lures, baits, aromas, food, drink),
+// species, the landing net, floats and rod frames of the fishing screen, and small interface parts.
+#include "Styles.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+void itemBackground(QImage& img, uint64_t seed) {
+  QPainter p(&img);
+  const QRectF r = img.rect();
+  QRadialGradient g(r.center() - QPointF(r.width() * 0.15, r.height() * 0.2), std::max(r.width(), r.height()) * 0.8);
+  Rng rng(seed);
+  const QColor tint = QColor::fromHsvF(static_cast<float>(rng.range(0.05, 0.15)), 0.12f, 0.97f);
+  g.setColorAt(0, QColor(255, 255, 255));
+  g.setColorAt(1, tint.darker(112));
+  p.fillRect(r, g);
+  p.end();
+  grain(img, img.rect(), 0.012, seed);
+}
+
+namespace {
+
+bool has(const QString& text, std::initializer_list<const char*> words) {
+  const QString t = text.toLower();
+  for (const char* w : words)
+    if (t.contains(QString::fromUtf8(w))) return true;
+  return false;
+}
+
+QString allText(const Entry& e) { return e.fields.join(' ') + " " + QFileInfo(e.path).completeBaseName(); }
+
+QColor hueFrom(uint64_t h, double sat = 0.6, double val = 0.75) {
+  return QColor::fromHsvF(static_cast<float>((h % 360) / 360.0), static_cast<float>(sat), static_cast<float>(val));
+}
+
+void shadowEllipse(QPainter& p, const QRectF& r) {
+  QRadialGradient g(r.center(), r.width() / 2);
+  g.setColorAt(0, QColor(0, 0, 0, 70));
+  g.setColorAt(1, QColor(0, 0, 0, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.save();
+  p.translate(r.center());
+  p.scale(1, r.height() / r.width());
+  p.drawEllipse(QPointF(0, 0), r.width() / 2, r.width() / 2);
+  p.restore();
+}
+
+QImage itemCanvas(const Entry& e) {
+  QImage img(e.size, QImage::Format_ARGB32);
+  img.fill(Qt::white);
+  itemBackground(img, seedOf(e));
+  return img;
+}
+
+// ---------------------------------------------------------------- tackle
+
+QImage paintRodItem(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const uint64_t h = hashText(e.fields.value(0));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = e.size.width(), ht = e.size.height();
+  const QPointF butt(w * 0.18, ht * 0.92), tip(w * 0.9, ht * 0.06);
+  const QColor blank = hueFrom(h, 0.55, rng.range(0.35, 0.7));
+  shadowEllipse(p, QRectF(w * 0.1, ht * 0.86, w * 0.8, ht * 0.12));
+  const QLineF rod(butt, tip);
+  const double len = rod.length();
+  const QPointF dir = (tip - butt) / len, norm(-dir.y(), dir.x());
+  // tapered blank
+  QPolygonF body;
+  body << butt + norm * 3.2 << tip + norm * 0.6 << tip - norm * 0.6 << butt - norm * 3.2;
+  QLinearGradient g(butt + norm * 4, butt - norm * 4);
+  g.setColorAt(0, shade(blank, 1.5));
+  g.setColorAt(0.5, blank);
+  g.setColorAt(1, shade(blank, 0.5));
+  p.setPen(QPen(shade(blank, 0.4), 0.8));
+  p.setBrush(g);
+  p.drawPolygon(body);
+  // cork handle and reel seat
+  const bool bamboo = has(allText(e), {"бамбук", "bamboo"});
+  QPolygonF grip;
+  const QPointF gEnd = butt + dir * len * 0.24;
+  grip << butt + norm * 4.5 << gEnd + norm * 4 << gEnd - norm * 4 << butt - norm * 4.5;
+  p.setBrush(bamboo ? QColor(200, 170, 90) : QColor(190, 150, 100));
+  p.drawPolygon(grip);
+  p.setPen(QPen(QColor(120, 90, 60, 120), 1));
+  for (double t = 0.02; t < 0.24; t += 0.02) p.drawLine(butt + dir * len * t + norm * 4, butt + dir * len * t - norm * 4);
+  p.setBrush(QColor(60, 60, 66));
+  p.setPen(QPen(QColor(20, 20, 20), 0.8));
+  const QPointF seat = butt + dir * len * 0.26;
+  QPolygonF seatPoly;
+  seatPoly << seat + norm * 4 << seat + dir * 12 + norm * 4 << seat + dir * 12 - norm * 4 << seat - norm * 4;
+  p.drawPolygon(seatPoly);
+  // guides
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(200, 200, 210), 1.1));
+  for (double t = 0.42; t < 0.98; t += 0.1 + t * 0.02) {
+    const QPointF at = butt + dir * len * t;
+    const double r = 3.6 * (1.1 - t);
+    p.drawEllipse(at - norm * (r + 2), r, r);
+  }
+  if (bamboo) {
+    p.setPen(QPen(QColor(120, 90, 40), 1.2));
+    for (double t = 0.3; t < 1.0; t += 0.12) p.drawLine(butt + dir * len * t + norm * 2.5, butt + dir * len * t - norm * 2.5);
+  }
+  // line and a small float or lure on it
+  p.setPen(QPen(QColor(80, 80, 90, 140), 0.8));
+  p.drawLine(tip, QPointF(tip.x(), ht * 0.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(220, 40, 30));
+  p.drawEllipse(QPointF(tip.x(), ht * 0.5), 2.5, 5);
+  return img;
+}
+
+void drawHook(QPainter& p, const QRectF& r, const QColor& metal, double shank, bool barbed) {
+  const double s = std::min(r.width(), r.height());
+  const QPointF c = r.center();
+  QPainterPath h;
+  const QPointF eye(c.x() + s * 0.12, r.top() + s * 0.12);
+  h.moveTo(eye + QPointF(0, s * 0.06));
+  h.lineTo(c.x() + s * 0.12, c.y() + s * (0.05 + shank * 0.1));
+  h.arcTo(QRectF(c.x() - s * 0.26, c.y() - s * (0.15 - shank * 0.1), s * 0.38, s * 0.38), 0, -210);
+  QPen pen(metal, std::max(2.0, s * 0.045));
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(h);
+  p.setPen(QPen(shade(metal, 1.6), std::max(1.0, s * 0.015)));
+  p.drawPath(h.translated(-s * 0.008, -s * 0.008));
+  p.setPen(QPen(metal, std::max(1.5, s * 0.03)));
+  p.drawEllipse(eye, s * 0.05, s * 0.05);
+  if (barbed) {
+    const QPointF end = h.currentPosition();
+    p.setPen(QPen(metal, std::max(1.5, s * 0.03)));
+    p.drawLine(end, end + QPointF(s * 0.06, s * 0.06));
+  }
+}
+
+QImage paintHook(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const uint64_t h = hashText(e.fields.value(0));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor metals[] = {QColor(60, 60, 70), QColor(150, 110, 50), QColor(170, 175, 185), QColor(40, 50, 90)};
+  const QColor metal = metals[h % 4];
+  const double size = e.fields.value(4).toDouble();
+  const double scale = size > 0 ? std::clamp(1.05 - size * 0.03, 0.55, 1.0) : rng.range(0.65, 0.95);
+  const QRectF r = QRectF(img.rect()).adjusted(img.width() * (1 - scale) / 2, img.height() * (1 - scale) / 2,
+                                               -img.width() * (1 - scale) / 2, -img.height() * (1 - scale) / 2);
+  shadowEllipse(p, QRectF(r.left() + r.width() * 0.1, r.bottom() - r.height() * 0.12, r.width() * 0.7, r.height() * 0.1));
+  drawHook(p, r, metal, rng.range(0, 1), true);
+  if (img.width() >= 100 && rng.chance(0.5)) drawHook(p, r.translated(-r.width() * 0.22, r.height() * 0.08).adjusted(10, 10, -10, -10), metal, 0.3, true);
+  if (img.width() >= 100 && size > 0) {
+    p.setFont(sans(13, true));
+    p.setPen(QColor(60, 60, 60));
+    p.drawText(QRectF(0, img.height() - 22, img.width() - 6, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("№ %1").arg(size));
+  }
+  return img;
+}
+
+QImage paintReel(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString text = allText(e);
+  const uint64_t h = hashText(e.fields.value(0));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  const QColor body = hueFrom(h, rng.range(0.2, 0.7), rng.range(0.35, 0.75));
+  shadowEllipse(p, QRectF(s * 0.12, s * 0.82, s * 0.76, s * 0.12));
+  const bool inertial = has(text, {"инерц", "невск", "nevsk", "baitcast"}) && !has(text, {"безынерц"});
+  if (inertial) {
+    const QPointF c(s * 0.5, s * 0.5);
+    QRadialGradient g(c - QPointF(s * 0.1, s * 0.1), s * 0.45);
+    g.setColorAt(0, shade(body, 1.5));
+    g.setColorAt(1, shade(body, 0.6));
+    p.setBrush(g);
+    p.setPen(QPen(shade(body, 0.35), 1.5));
+    p.drawEllipse(c, s * 0.34, s * 0.34);
+    p.setBrush(QColor(200, 200, 205));
+    p.drawEllipse(c, s * 0.12, s * 0.12);
+    p.setPen(QPen(QColor(50, 50, 50), s * 0.03));
+    p.drawLine(c, c + QPointF(s * 0.24, -s * 0.12));
+    p.drawLine(c, c + QPointF(-s * 0.24, s * 0.12));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawEllipse(c + QPointF(s * 0.24, -s * 0.12), s * 0.04, s * 0.04);
+  } else {
+    // spinning reel: foot, body, spool, handle
+    p.setBrush(QColor(60, 60, 64));
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.drawRoundedRect(QRectF(s * 0.3, s * 0.12, s * 0.08, s * 0.3), 3, 3);
+    p.drawRoundedRect(QRectF(s * 0.18, s * 0.1, s * 0.32, s * 0.06), 3, 3);
+    QLinearGradient g(QPointF(0, s * 0.35), QPointF(0, s * 0.8));
+    g.setColorAt(0, shade(body, 1.4));
+    g.setColorAt(1, shade(body, 0.55));
+    p.setBrush(g);
+    p.setPen(QPen(shade(body, 0.3), 1.2));
+    QPainterPath housing;
+    housing.addEllipse(QRectF(s * 0.22, s * 0.38, s * 0.42, s * 0.4));
+    p.drawPath(housing);
+    // spool in front
+    QLinearGradient sg(QPointF(s * 0.6, 0), QPointF(s * 0.85, 0));
+    sg.setColorAt(0, QColor(200, 200, 210));
+    sg.setColorAt(1, QColor(120, 120, 130));
+    p.setBrush(sg);
+    p.drawRoundedRect(QRectF(s * 0.6, s * 0.42, s * 0.2, s * 0.32), 4, 4);
+    p.setPen(QPen(QColor(80, 140, 200), 1));
+    for (double y = s * 0.46; y < s * 0.71; y += 2.5) p.drawLine(QPointF(s * 0.62, y), QPointF(s * 0.78, y));
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(QColor(90, 90, 96));
+    p.drawRoundedRect(QRectF(s * 0.8, s * 0.5, s * 0.08, s * 0.16), 2, 2);
+    // bail arm and handle
+    p.setPen(QPen(QColor(210, 210, 220), s * 0.02));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(s * 0.56, s * 0.36, s * 0.34, s * 0.44), -60 * 16, 120 * 16);
+    p.setPen(QPen(QColor(40, 40, 40), s * 0.035));
+    p.drawLine(QPointF(s * 0.43, s * 0.58), QPointF(s * 0.2, s * 0.82));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.8, s * 0.1, s * 0.06), 2, 2);
+  }
+  return img;
+}
+
+QImage paintLure(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString type = e.fields.value(5).trimmed();
+  const uint64_t h = hashText(e.fields.value(1));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  const QPointF c(s * 0.5, s * 0.45);
+  shadowEllipse(p, QRectF(s * 0.15, s * 0.84, s * 0.7, s * 0.1));
+  auto treble = [&](const QPointF& at, double size) {
+    p.setPen(QPen(QColor(70, 70, 80), std::max(1.0, size * 0.08)));
+    p.drawLine(at, at + QPointF(0, size * 0.5));
+    for (int k = -1; k <= 1; ++k) {
+      QPainterPath hook;
+      hook.moveTo(at + QPointF(0, size * 0.5));
+      hook.quadTo(at + QPointF(k * size * 0.5, size * 0.9), at + QPointF(k * size * 0.45, size * 0.55));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(hook);
+    }
+  };
+  if (type == "vobler") {
+    const QColor back = hueFrom(h, 0.7, 0.6), belly = QColor::fromHsvF(static_cast<float>(((h >> 8) % 60) / 360.0), 0.4f, 0.95f);
+    QPainterPath body;
+    body.moveTo(s * 0.12, c.y());
+    body.cubicTo(s * 0.2, c.y() - s * 0.16, s * 0.7, c.y() - s * 0.14, s * 0.86, c.y());
+    body.cubicTo(s * 0.7, c.y() + s * 0.14, s * 0.2, c.y() + s * 0.14, s * 0.12, c.y());
+    QLinearGradient g(QPointF(0, c.y() - s * 0.14), QPointF(0, c.y() + s * 0.14));
+    g.setColorAt(0, back);
+    g.setColorAt(0.55, mix(back, belly, 0.6));
+    g.setColorAt(1, belly);
+    p.setBrush(g);
+    p.setPen(QPen(shade(back, 0.4), 1));
+    p.drawPath(body);
+    // lip
+    p.setBrush(QColor(220, 230, 240, 200));
+    QPolygonF lip;
+    lip << QPointF(s * 0.86, c.y() - s * 0.01) << QPointF(s * 0.97, c.y() + s * 0.1) << QPointF(s * 0.84, c.y() + s * 0.06);
+    p.drawPolygon(lip);
+    p.setBrush(QColor(250, 220, 40));
+    p.drawEllipse(QPointF(s * 0.76, c.y() - s * 0.03), s * 0.03, s * 0.03);
+    treble(QPointF(s * 0.35, c.y() + s * 0.12), s * 0.14);
+    treble(QPointF(s * 0.65, c.y() + s * 0.12), s * 0.14);
+  } else if (type == "vibro") {
+    const QColor rubber = hueFrom(h, 0.75, 0.85);
+    QPainterPath body;
+    body.moveTo(s * 0.18, c.y());
+    body.cubicTo(s * 0.2, c.y() - s * 0.1, s * 0.6, c.y() - s * 0.08, s * 0.7, c.y() - s * 0.02);
+    body.lineTo(s * 0.7, c.y() + s * 0.04);
+    body.cubicTo(s * 0.6, c.y() + s * 0.09, s * 0.2, c.y() + s * 0.1, s * 0.18, c.y());
+    p.setBrush(rubber);
+    p.setPen(QPen(shade(rubber, 0.5), 1));
+    p.drawPath(body);
+    QPainterPath tail;
+    tail.moveTo(s * 0.7, c.y());
+    tail.quadTo(s * 0.82, c.y() - s * 0.16, s * 0.88, c.y() - s * 0.02);
+    tail.quadTo(s * 0.84, c.y() + s * 0.14, s * 0.7, c.y() + s * 0.02);
+    p.drawPath(tail);
+    p.setPen(QPen(shade(rubber, 0.7), 1));
+    for (double x = s * 0.35; x < s * 0.65; x += s * 0.05) p.drawLine(QPointF(x, c.y() - s * 0.07), QPointF(x, c.y() + s * 0.07));
+    p.setBrush(QColor(120, 120, 130));
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.drawEllipse(QPointF(s * 0.16, c.y()), s * 0.07, s * 0.07); // jig head
+    p.setPen(QPen(QColor(70, 70, 80), 2));
+    p.drawLine(QPointF(s * 0.22, c.y()), QPointF(s * 0.4, c.y() - s * 0.12));
+  } else { // blesna: a spoon or a spinner
+    const QColor metals[] = {QColor(200, 200, 210), QColor(220, 180, 70), QColor(190, 110, 60), QColor(150, 150, 160)};
+    const QColor metal = metals[h % 4];
+    const bool spinner = rng.chance(0.45);
+    if (spinner) {
+      p.setPen(QPen(QColor(90, 90, 100), 2));
+      p.drawLine(QPointF(c.x(), s * 0.1), QPointF(c.x(), s * 0.7));
+      QPainterPath petal;
+      petal.moveTo(c.x(), s * 0.2);
+      petal.cubicTo(c.x() + s * 0.22, s * 0.25, c.x() + s * 0.2, s * 0.55, c.x(), s * 0.5);
+      petal.cubicTo(c.x() - s * 0.05, s * 0.4, c.x() - s * 0.02, s * 0.25, c.x(), s * 0.2);
+      QLinearGradient g(QPointF(c.x() - s * 0.1, 0), QPointF(c.x() + s * 0.2, 0));
+      g.setColorAt(0, shade(metal, 1.5));
+      g.setColorAt(1, shade(metal, 0.6));
+      p.setBrush(g);
+      p.setPen(QPen(shade(metal, 0.4), 1));
+      p.drawPath(petal);
+      p.setBrush(hueFrom(h >> 7, 0.8, 0.9));
+      for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(c.x(), s * (0.56 + i * 0.045)), s * 0.03, s * 0.025);
+      treble(QPointF(c.x(), s * 0.68), s * 0.16);
+    } else {
+      QPainterPath spoon;
+      spoon.moveTo(c.x(), s * 0.12);
+      spoon.cubicTo(c.x() + s * 0.26, s * 0.22, c.x() + s * 0.18, s * 0.62, c.x(), s * 0.68);
+      spoon.cubicTo(c.x() - s * 0.18, s * 0.62, c.x() - s * 0.26, s * 0.22, c.x(), s * 0.12);
+      QLinearGradient g(QPointF(c.x() - s * 0.2, s * 0.15), QPointF(c.x() + s * 0.2, s * 0.6));
+      g.setColorAt(0, shade(metal, 1.6));
+      g.setColorAt(0.5, metal);
+      g.setColorAt(1, shade(metal, 0.5));
+      p.setBrush(g);
+      p.setPen(QPen(shade(metal, 0.4), 1));
+      p.drawPath(spoon);
+      if (rng.chance(0.6)) {
+        p.setBrush(QColor(210, 40, 40));
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(c.x() + rng.range(-0.06, 0.06) * s, s * rng.range(0.3, 0.55)), s * 0.025, s * 0.025);
+      }
+      p.setPen(QPen(QColor(90, 90, 100), 1.5));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QPointF(c.x(), s * 0.1), s * 0.025, s * 0.025);
+      treble(QPointF(c.x(), s * 0.68), s * 0.16);
+    }
+  }
+  return img;
+}
+
+void drawWorms(QPainter& p, const QRectF& r, const QColor& col, int count, double thick, Rng& rng) {
+  for (int i = 0; i < count; ++i) {
+    QPainterPath w;
+    QPointF at(r.left() + rng.range(0.1, 0.4) * r.width(), r.top() + rng.range(0.2, 0.8) * r.height());
+    w.moveTo(at);
+    for (int k = 0; k < 3; ++k) {
+      const QPointF ctl = at + QPointF(rng.range(0.05, 0.2) * r.width(), rng.range(-0.25, 0.25) * r.height());
+      at = at + QPointF(rng.range(0.1, 0.22) * r.width(), rng.range(-0.15, 0.15) * r.height());
+      w.quadTo(ctl, at);
+    }
+    QPen pen(shade(col, rng.range(0.8, 1.1)), thick);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(w);
+    p.setPen(QPen(QColor(255, 255, 255, 70), thick * 0.3));
+    p.drawPath(w.translated(0, -thick * 0.2));
+  }
+}
+
+QImage paintBait(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString text = allText(e);
+  const uint64_t h = hashText(e.fields.value(1));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  const QRectF r(s * 0.1, s * 0.15, s * 0.8, s * 0.7);
+  shadowEllipse(p, QRectF(s * 0.12, s * 0.78, s * 0.76, s * 0.14));
+  if (has(text, {"опарыш", "opar", "maggot"})) {
+    for (int i = 0; i < 14; ++i) {
+      p.save();
+      p.translate(r.left() + rng.range(0.1, 0.9) * r.width(), r.top() + rng.range(0.25, 0.85) * r.height());
+      p.rotate(rng.range(0, 180));
+      p.setBrush(QColor(240, 230, 200));
+      p.setPen(QPen(QColor(170, 150, 110), 1));
+      p.drawEllipse(QPointF(0, 0), s * 0.07, s * 0.03);
+      p.restore();
+    }
+  } else if (has(text, {"мотыл", "motyl", "blood"})) {
+    drawWorms(p, r, QColor(170, 20, 30), 12, s * 0.025, rng);
+  } else if (has(text, {"кукуруз", "kukur", "corn"})) {
+    for (int i = 0; i < 16; ++i) {
+      p.setBrush(QColor(250, 200, 40));
+      p.setPen(QPen(QColor(190, 140, 20), 1));
+      p.drawRoundedRect(QRectF(r.left() + rng.range(0.05, 0.85) * r.width(), r.top() + rng.range(0.3, 0.8) * r.height(), s * 0.08, s * 0.07), 3, 3);
+    }
+  } else if (has(text, {"горох", "goroh", "pea"})) {
+    for (int i = 0; i < 14; ++i) {
+      p.setBrush(QColor(200, 190, 80));
+      p.setPen(QPen(QColor(140, 130, 40), 1));
+      p.drawEllipse(QPointF(r.left() + rng.range(0.1, 0.9) * r.width(), r.top() + rng.range(0.3, 0.85) * r.height()), s * 0.045, s * 0.045);
+    }
+  } else if (has(text, {"хлеб", "hleb", "bread", "мякиш"})) {
+    p.setBrush(QColor(200, 140, 70));
+    p.setPen(QPen(QColor(120, 70, 30), 1.2));
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.25, r.width() * 0.8, r.height() * 0.55), 18, 18);
+    p.setBrush(QColor(245, 230, 190));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.35, r.width() * 0.3, r.height() * 0.38));
+  } else if (has(text, {"тесто", "testo", "dough", "манк", "mank"})) {
+    p.setBrush(QColor(240, 225, 180));
+    p.setPen(QPen(QColor(160, 140, 90), 1));
+    for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(r.left() + rng.range(0.2, 0.8) * r.width(), r.top() + rng.range(0.4, 0.8) * r.height()), s * 0.08, s * 0.07);
+  } else if (has(text, {"живец", "zhivec", "малёк", "малек", "malek", "пескар", "уклей"})) {
+    drawFish(p, QRectF(r.left(), r.center().y() - r.height() * 0.2, r.width(), r.height() * 0.4), QColor(130, 150, 140),
+             QColor(230, 235, 230), 0, h);
+  } else if (has(text, {"лягуш", "lyagush", "frog"})) {
+    p.setBrush(QColor(80, 140, 50));
+    p.setPen(QPen(QColor(30, 60, 20), 1));
+    p.drawEllipse(r.center(), r.width() * 0.25, r.height() * 0.2);
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.22, -r.height() * 0.1), r.width() * 0.12, r.height() * 0.1);
+    p.setBrush(Qt::black);
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.26, -r.height() * 0.15), 2.5, 2.5);
+  } else if (has(text, {"кузнеч", "kuznech", "grasshop", "муха", "muha", "стрекоз", "жук"})) {
+    p.setBrush(QColor(110, 150, 50));
+    p.setPen(QPen(QColor(50, 70, 20), 1.2));
+    p.drawEllipse(r.center(), r.width() * 0.28, r.height() * 0.09);
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(r.center() + QPointF(-r.width() * 0.05, 0), r.center() + QPointF(-r.width() * 0.25, r.height() * 0.25));
+    p.drawLine(r.center() + QPointF(r.width() * 0.05, 0), r.center() + QPointF(-r.width() * 0.1, r.height() * 0.28));
+    p.drawLine(r.center() + QPointF(r.width() * 0.26, 0), r.center() + QPointF(r.width() * 0.4, -r.height() * 0.2));
+  } else if (has(text, {"перлов", "ракуш", "perlov", "shell"})) {
+    p.setBrush(QColor(150, 120, 80));
+    p.setPen(QPen(QColor(80, 60, 30), 1));
+    p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.18);
+    p.setBrush(QColor(230, 200, 170));
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.05, 0), r.width() * 0.18, r.height() * 0.1);
+  } else { // worms in a tin
+    p.setBrush(QColor(90, 70, 50));
+    p.setPen(QPen(QColor(40, 30, 20), 1));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.05, r.top() + r.height() * 0.35, r.width() * 0.9, r.height() * 0.45));
+    drawWorms(p, r.adjusted(r.width() * 0.05, r.height() * 0.15, -r.width() * 0.05, 0), QColor(190, 90, 100), 6, s * 0.045, rng);
+  }
+  return img;
+}
+
+QImage paintAroma(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const uint64_t h = hashText(e.fields.value(0) + e.fields.value(1));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  shadowEllipse(p, QRectF(s * 0.22, s * 0.84, s * 0.56, s * 0.1));
+  const QColor liquid = hueFrom(h, 0.7, 0.8);
+  QPainterPath bottle;
+  bottle.moveTo(s * 0.44, s * 0.12);
+  bottle.lineTo(s * 0.56, s * 0.12);
+  bottle.lineTo(s * 0.56, s * 0.28);
+  bottle.quadTo(s * 0.72, s * 0.32, s * 0.72, s * 0.45);
+  bottle.lineTo(s * 0.72, s * 0.86);
+  bottle.lineTo(s * 0.28, s * 0.86);
+  bottle.lineTo(s * 0.28, s * 0.45);
+  bottle.quadTo(s * 0.28, s * 0.32, s * 0.44, s * 0.28);
+  bottle.closeSubpath();
+  QLinearGradient g(QPointF(s * 0.28, 0), QPointF(s * 0.72, 0));
+  g.setColorAt(0, shade(liquid, 0.7));
+  g.setColorAt(0.35, shade(liquid, 1.3));
+  g.setColorAt(1, shade(liquid, 0.55));
+  p.setBrush(g);
+  p.setPen(QPen(shade(liquid, 0.35), 1.2));
+  p.drawPath(bottle);
+  p.setBrush(QColor(30, 30, 30));
+  p.drawRoundedRect(QRectF(s * 0.42, s * 0.06, s * 0.16, s * 0.09), 2, 2);
+  p.setBrush(QColor(250, 246, 232));
+  p.setPen(QPen(QColor(120, 100, 70), 1));
+  const QRectF label(s * 0.3, s * 0.52, s * 0.4, s * 0.24);
+  p.drawRect(label);
+  p.setFont(sans(s * 0.075, true));
+  p.setPen(QColor(60, 40, 20));
+  p.drawText(label.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, e.fields.value(0));
+  return img;
+}
+
+QImage paintFood(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString text = allText(e);
+  const uint64_t h = hashText(e.fields.value(0));
+  Rng rng(h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  const QRectF r(s * 0.1, s * 0.12, s * 0.8, s * 0.76);
+  shadowEllipse(p, QRectF(s * 0.1, s * 0.78, s * 0.8, s * 0.14));
+  if (has(text, {"хлеб", "hleb", "батон", "baton", "bread"})) {
+    p.setBrush(QColor(190, 130, 60));
+    p.setPen(QPen(QColor(110, 60, 20), 1.2));
+    p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.3, r.width(), r.height() * 0.5), s * 0.2, s * 0.2);
+    p.setPen(QPen(QColor(230, 190, 130), 2));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(r.left() + r.width() * (0.2 + i * 0.18), r.top() + r.height() * 0.38), QPointF(r.left() + r.width() * (0.28 + i * 0.18), r.top() + r.height() * 0.55));
+  } else if (has(text, {"колбас", "kolbas", "sausag", "сосис"})) {
+    p.setBrush(QColor(170, 60, 60));
+    p.setPen(QPen(QColor(90, 20, 20), 1.2));
+    p.drawRoundedRect(QRectF(r.left(), r.center().y() - s * 0.12, r.width() * 0.85, s * 0.24), s * 0.12, s * 0.12);
+    p.setBrush(QColor(230, 150, 150));
+    p.drawEllipse(QPointF(r.left() + r.width() * 0.85, r.center().y()), s * 0.06, s * 0.12);
+    p.setBrush(QColor(250, 230, 230));
+    for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(r.left() + r.width() * (0.15 + 0.12 * i), r.center().y() + rng.range(-0.05, 0.05) * s), 2, 2);
+  } else if (has(text, {"консерв", "konserv", "туш", "tush", "шпрот", "килька"})) {
+    QLinearGradient g(QPointF(r.left(), 0), QPointF(r.right(), 0));
+    g.setColorAt(0, QColor(130, 130, 140));
+    g.setColorAt(0.4, QColor(230, 230, 235));
+    g.setColorAt(1, QColor(110, 110, 120));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(60, 60, 70), 1));
+    p.drawRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.25, r.width() * 0.7, r.height() * 0.6));
+    p.setBrush(hueFrom(h, 0.7, 0.7));
+    p.drawRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.38, r.width() * 0.7, r.height() * 0.32));
+  } else if (has(text, {"сыр", "syr", "chees"})) {
+    QPolygonF cheese;
+    cheese << QPointF(r.left(), r.bottom() - r.height() * 0.2) << QPointF(r.right(), r.bottom() - r.height() * 0.2) << QPointF(r.right(), r.top() + r.height() * 0.3);
+    p.setBrush(QColor(250, 210, 80));
+    p.setPen(QPen(QColor(170, 130, 20), 1.2));
+    p.drawPolygon(cheese);
+    p.setBrush(QColor(220, 170, 50));
+    for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(r.left() + r.width() * rng.range(0.5, 0.9), r.bottom() - r.height() * rng.range(0.25, 0.4)), 3, 2.5);
+  } else if (has(text, {"яйц", "yaic", "egg"})) {
+    for (int i = 0; i < 3; ++i) {
+      p.setBrush(QColor(245, 235, 215));
+      p.setPen(QPen(QColor(170, 150, 120), 1));
+      p.drawEllipse(QPointF(r.left() + r.width() * (0.25 + 0.25 * i), r.center().y() + (i % 2) * s * 0.06), s * 0.11, s * 0.14);
+    }
+  } else if (has(text, {"картош", "kartosh", "potat"})) {
+    for (int i = 0; i < 4; ++i) {
+      p.setBrush(QColor(190, 150, 90));
+      p.setPen(QPen(QColor(120, 90, 40), 1));
+      p.drawEllipse(QPointF(r.left() + r.width() * rng.range(0.2, 0.8), r.top() + r.height() * rng.range(0.45, 0.75)), s * 0.13, s * 0.09);
+    }
+  } else if (has(text, {"шокол", "shokol", "chocol", "конфет"})) {
+    p.setBrush(QColor(90, 50, 30));
+    p.setPen(QPen(QColor(40, 20, 10), 1));
+    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.8, r.height() * 0.45));
+    p.setPen(QPen(QColor(130, 80, 50), 1));
+    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(r.left() + r.width() * (0.1 + i * 0.2), r.top() + r.height() * 0.3), QPointF(r.left() + r.width() * (0.1 + i * 0.2), r.top() + r.height() * 0.75));
+    p.setBrush(hueFrom(h, 0.6, 0.8));
+    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.3, r.height() * 0.45));
+  } else { // a packed ration with its name
+    p.setBrush(hueFrom(h, 0.45, 0.85));
+    p.setPen(QPen(QColor(60, 50, 40), 1));
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.08, r.top() + r.height() * 0.2, r.width() * 0.84, r.height() * 0.6), 6, 6);
+    p.setFont(sans(s * 0.12, true));
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.2, r.width() * 0.8, r.height() * 0.6), Qt::AlignCenter | Qt::TextWordWrap, e.fields.value(1));
+  }
+  return img;
+}
+
+QImage paintDrink(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString text = allText(e);
+  const uint64_t h = hashText(e.fields.value(0));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = std::min(img.width(), img.height());
+  QColor glass = QColor(90, 60, 30), liquid = QColor(200, 140, 40);
+  double neck = 0.12;
+  if (has(text, {"водк", "vodk", "самогон", "samogon"})) { glass = QColor(220, 235, 240, 200); liquid = QColor(235, 245, 250); neck = 0.18; }
+  else if (has(text, {"вин", "vino", "wine", "портвейн", "portvein"})) { glass = QColor(40, 70, 40); liquid = QColor(120, 20, 40); }
+  else if (has(text, {"коньяк", "konyak", "виски", "viski", "cogn", "whisk"})) { glass = QColor(200, 160, 90, 220); liquid = QColor(170, 100, 30); neck = 0.1; }
+  else if (has(text, {"сок", "sok", "juice", "квас", "kvas", "лимонад", "limonad", "вод", "voda", "water"})) { glass = QColor(150, 200, 230, 200); liquid = hueFrom(h, 0.6, 0.9); }
+  else if (has(text, {"пив", "piv", "beer"})) { glass = QColor(110, 70, 20); liquid = QColor(220, 160, 40); }
+  shadowEllipse(p, QRectF(s * 0.25, s * 0.86, s * 0.5, s * 0.1));
+  QPainterPath b;
+  b.moveTo(s * 0.45, s * 0.06);
+  b.lineTo(s * 0.55, s * 0.06);
+  b.lineTo(s * 0.55, s * (0.2 + neck));
+  b.quadTo(s * 0.68, s * (0.26 + neck), s * 0.68, s * (0.36 + neck));
+  b.lineTo(s * 0.68, s * 0.9);
+  b.lineTo(s * 0.32, s * 0.9);
+  b.lineTo(s * 0.32, s * (0.36 + neck));
+  b.quadTo(s * 0.32, s * (0.26 + neck), s * 0.45, s * (0.2 + neck));
+  b.closeSubpath();
+  QLinearGradient g(QPointF(s * 0.32, 0), QPointF(s * 0.68, 0));
+  g.setColorAt(0, shade(glass, 0.7));
+  g.setColorAt(0.3, shade(glass, 1.4));
+  g.setColorAt(1, shade(glass, 0.5));
+  p.setBrush(g);
+  p.setPen(QPen(shade(glass, 0.35), 1.2));
+  p.drawPath(b);
+  p.setBrush(QColor(liquid.red(), liquid.green(), liquid.blue(), 90));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(s * 0.33, s * 0.5, s * 0.34, s * 0.39));
+  p.setBrush(QColor(250, 240, 210));
+  p.setPen(QPen(QColor(120, 90, 50), 1));
+  const QRectF label(s * 0.34, s * 0.56, s * 0.32, s * 0.2);
+  p.drawRect(label);
+  p.setBrush(hueFrom(h, 0.8, 0.75));
+  p.drawRect(QRectF(label.left(), label.top(), label.width(), label.height() * 0.3));
+  p.setBrush(QColor(200, 170, 60));
+  p.drawRect(QRectF(s * 0.44, s * 0.03, s * 0.12, s * 0.05));
+  return img;
+}
+
+// ---------------------------------------------------------------- species
+
+struct Look {
+  const char* key;
+  QColor body, belly;
+  double height; // body height relative to length
+  double fins;   // red fins
+  int pattern;   // 0 plain, 1 bars, 2 spots, 3 long, 4 whiskers, 5 crayfish
+};
+
+QImage paintFish(const Entry& e, const Context&) {
+  QImage img(e.size, QImage::Format_ARGB32);
+  const uint64_t seed = seedOf(e);
+  // water-green backdrop with light rays
+  {
+    QPainter p(&img);
+    QLinearGradient g(QPointF(0, 0), QPointF(0, img.height()));
+    g.setColorAt(0, QColor(120, 170, 170));
+    g.setColorAt(1, QColor(40, 80, 90));
+    p.fillRect(img.rect(), g);
+  }
+  grain(img, img.rect(), 0.02, seed);
+  const QString name = e.fields.value(0).toLower();
+  static const Look looks[] = {
+      {"okun", QColor(90, 120, 60), QColor(220, 210, 150), 0.34, 1, 1},
+      {"shuka", QColor(80, 110, 60), QColor(220, 220, 170), 0.2, 0.3, 2},
+      {"sudak", QColor(120, 130, 110), QColor(230, 230, 220), 0.22, 0, 1},
+      {"bersh", QColor(130, 140, 110), QColor(230, 230, 210), 0.24, 0, 1},
+      {"karas gold", QColor(190, 150, 50), QColor(240, 210, 120), 0.45, 0, 0},
+      {"karas", QColor(150, 150, 120), QColor(225, 220, 190), 0.45, 0, 0},
+      {"karp", QColor(170, 130, 60), QColor(235, 205, 130), 0.38, 0.2, 0},
+      {"sazan", QColor(160, 120, 50), QColor(235, 200, 120), 0.36, 0.2, 0},
+      {"lesh", QColor(150, 140, 110), QColor(225, 220, 200), 0.46, 0, 0},
+      {"gustera", QColor(160, 165, 160), QColor(230, 235, 235), 0.42, 0.4, 0},
+      {"plotva", QColor(120, 135, 140), QColor(230, 235, 235), 0.32, 0.9, 0},
+      {"krasnoperka", QColor(150, 150, 100), QColor(235, 225, 190), 0.34, 1, 0},
+      {"som", QColor(60, 60, 50), QColor(180, 170, 150), 0.2, 0, 4},
+      {"nalim", QColor(90, 90, 60), QColor(190, 180, 150), 0.2, 0, 2},
+      {"ugor", QColor(70, 70, 50), QColor(170, 160, 120), 0.1, 0, 3},
+      {"viun", QColor(130, 110, 70), QColor(200, 180, 130), 0.12, 0, 3},
+      {"forel", QColor(110, 120, 100), QColor(230, 200, 190), 0.28, 0, 2},
+      {"taimen", QColor(110, 90, 70), QColor(220, 180, 160), 0.24, 0.5, 2},
+      {"lenok", QColor(120, 100, 70), QColor(220, 190, 160), 0.26, 0.3, 2},
+      {"harius", QColor(110, 120, 130), QColor(220, 220, 230), 0.28, 0.3, 2},
+      {"ersh", QColor(120, 120, 80), QColor(210, 200, 160), 0.3, 0, 2},
+      {"amur", QColor(110, 120, 90), QColor(220, 220, 190), 0.25, 0, 0},
+      {"tolstolobik", QColor(150, 160, 160), QColor(230, 235, 235), 0.32, 0, 0},
+      {"golavl", QColor(110, 110, 90), QColor(225, 220, 200), 0.28, 0.6, 0},
+      {"yaz", QColor(140, 140, 110), QColor(230, 225, 200), 0.34, 0.6, 0},
+      {"lin", QColor(80, 100, 50), QColor(190, 180, 90), 0.32, 0, 0},
+      {"osetr", QColor(100, 100, 90), QColor(210, 210, 200), 0.16, 0, 3},
+      {"sterlad", QColor(100, 100, 90), QColor(220, 210, 190), 0.15, 0, 3},
+      {"beluga", QColor(110, 110, 110), QColor(220, 220, 220), 0.18, 0, 3},
+      {"zhereh", QColor(110, 130, 140), QColor(235, 240, 240), 0.26, 0.4, 0},
+      {"rotan", QColor(70, 60, 40), QColor(150, 130, 90), 0.32, 0, 2},
+      {"peskar", QColor(140, 130, 100), QColor(220, 215, 190), 0.2, 0, 2},
+      {"ukleyka", QColor(140, 160, 170), QColor(240, 245, 245), 0.22, 0, 0},
+  };
+  Look look{"", hueFrom(seed, 0.25, 0.55), QColor(225, 225, 210), 0.3, 0, 0};
+  for (const Look& l : looks)
+    if (name.startsWith(QString::fromLatin1(l.key))) {
+      look = l;
+      break;
+    }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = img.width(), h = img.height();
+  if (name == "rak") {
+    // a crayfish seen from above
+    const QColor shell(120, 60, 40);
+    p.setBrush(shell);
+    p.setPen(QPen(QColor(60, 30, 20), 1.2));
+    p.drawEllipse(QPointF(w * 0.45, h * 0.5), w * 0.16, h * 0.18);
+    for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(w * (0.62 + i * 0.05), h * 0.5), w * 0.035, h * (0.13 - i * 0.015));
+    p.drawEllipse(QPointF(w * 0.87, h * 0.5), w * 0.04, h * 0.12);
+    for (int side : {-1, 1}) {
+      p.drawLine(QPointF(w * 0.32, h * 0.5 + side * h * 0.1), QPointF(w * 0.18, h * 0.5 + side * h * 0.3));
+      p.drawEllipse(QPointF(w * 0.12, h * 0.5 + side * h * 0.32), w * 0.08, h * 0.08);
+      p.drawLine(QPointF(w * 0.3, h * 0.5 + side * h * 0.04), QPointF(w * 0.05, h * 0.5 + side * h * 0.02));
+      for (int k = 0; k < 4; ++k)
+        p.drawLine(QPointF(w * (0.4 + k * 0.04), h * 0.5 + side * h * 0.15), QPointF(w * (0.42 + k * 0.05), h * 0.5 + side * h * 0.32));
+    }
+    return img;
+  }
+  const double len = w * 0.9;
+  const double bodyH = std::max(14.0, len * look.height);
+  const QRectF r((w - len) / 2, h / 2 - bodyH / 2 / 0.72, len, bodyH / 0.72);
+  drawFish(p, r, look.body, look.belly, look.fins, seed, true);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (look.pattern == 1) { // dark bars
+    p.setPen(QPen(QColor(30, 40, 20, 120), len * 0.03));
+    for (int i = 0; i < 6; ++i) {
+      const double x = r.left() + len * (0.22 + i * 0.09);
+      p.drawLine(QPointF(x, h / 2 - bodyH * 0.42), QPointF(x + len * 0.01, h / 2 + bodyH * 0.1));
+    }
+  } else if (look.pattern == 2) { // spots
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 26; ++i) {
+      p.setBrush(name.contains("forel") ? QColor(170, 40, 40, 180) : QColor(40, 50, 30, 120));
+      p.drawEllipse(QPointF(r.left() + len * rng.range(0.2, 0.75), h / 2 + bodyH * rng.range(-0.35, 0.2)), 2.2, 1.8);
+    }
+  } else if (look.pattern == 4) { // whiskers
+    p.setPen(QPen(QColor(40, 40, 30), 1.5));
+    p.setBrush(Qt::NoBrush);
+    const QPointF mouth(r.left() + len * 0.04, h / 2 + bodyH * 0.05);
+    p.drawArc(QRectF(mouth.x() - len * 0.15, mouth.y() - 4, len * 0.15, bodyH * 0.6), 0, 180 * 16);
+    p.drawArc(QRectF(mouth.x() - len * 0.12, mouth.y(), len * 0.12, bodyH * 0.5), 180 * 16, 180 * 16);
+  }
+  return img;
+}
+
+// ---------------------------------------------------------------- fixed items
+
+QImage paintItem(const Entry& e, const Context&) {
+  QImage img = itemCanvas(e);
+  const QString kind = e.param("kind");
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = img.width(), h = img.height(), s = std::min(w, h);
+  const uint64_t seed = seedOf(e);
+  shadowEllipse(p, QRectF(s * 0.12, s * 0.82, s * 0.76, s * 0.12));
+  if (kind == "line") {
+    const QPointF c(w / 2, h / 2);
+    p.setBrush(QColor(40, 90, 150));
+    p.setPen(QPen(QColor(20, 40, 70), 1.2));
+    p.drawEllipse(c, s * 0.4, s * 0.4);
+    p.setBrush(QColor(225, 235, 240));
+    p.drawEllipse(c, s * 0.31, s * 0.31);
+    p.setPen(QPen(QColor(150, 180, 200), 0.8));
+    for (double k = 0.12; k < 0.31; k += 0.018) p.drawEllipse(c, s * k, s * k);
+    p.setBrush(QColor(40, 90, 150));
+    p.setPen(QPen(QColor(20, 40, 70), 1));
+    p.drawEllipse(c, s * 0.1, s * 0.1);
+    p.setPen(QPen(QColor(200, 220, 230), 1));
+    p.drawLine(c + QPointF(s * 0.3, s * 0.05), QPointF(w - 4, h - 8));
+  } else if (kind == "shovel") {
+    p.setPen(QPen(QColor(120, 80, 40), s * 0.05));
+    p.drawLine(QPointF(w * 0.28, h * 0.12), QPointF(w * 0.55, h * 0.6));
+    p.setPen(QPen(QColor(60, 40, 20), s * 0.06));
+    p.drawLine(QPointF(w * 0.2, h * 0.1), QPointF(w * 0.36, h * 0.08));
+    QPainterPath blade;
+    blade.moveTo(w * 0.48, h * 0.55);
+    blade.lineTo(w * 0.62, h * 0.5);
+    blade.quadTo(w * 0.82, h * 0.75, w * 0.74, h * 0.9);
+    blade.quadTo(w * 0.56, h * 0.8, w * 0.48, h * 0.55);
+    QLinearGradient g(QPointF(w * 0.5, 0), QPointF(w * 0.8, 0));
+    g.setColorAt(0, QColor(160, 165, 170));
+    g.setColorAt(1, QColor(90, 95, 100));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(50, 50, 55), 1));
+    p.drawPath(blade);
+  } else if (kind == "smokehouse") {
+    p.setBrush(QColor(80, 80, 86));
+    p.setPen(QPen(QColor(30, 30, 30), 1.2));
+    p.drawRect(QRectF(w * 0.2, h * 0.3, w * 0.6, h * 0.5));
+    p.drawRect(QRectF(w * 0.16, h * 0.24, w * 0.68, h * 0.08));
+    p.drawRect(QRectF(w * 0.6, h * 0.08, w * 0.08, h * 0.16));
+    p.setBrush(QColor(200, 150, 60));
+    p.drawRect(QRectF(w * 0.3, h * 0.45, w * 0.4, h * 0.22));
+    for (int i = 0; i < 3; ++i)
+      drawFish(p, QRectF(w * 0.3 + i * w * 0.13, h * 0.47, w * 0.12, h * 0.17), QColor(170, 110, 40), QColor(220, 170, 90), 0, seed + i);
+    p.setPen(QPen(QColor(200, 200, 200, 150), 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath smoke;
+    smoke.moveTo(w * 0.64, h * 0.08);
+    smoke.cubicTo(w * 0.55, 0, w * 0.75, h * 0.02, w * 0.7, -h * 0.05);
+    p.drawPath(smoke);
+  } else if (kind.startsWith("sonar")) {
+    const int n = kind.mid(5).toInt();
+    p.setBrush(QColor(45, 48, 52));
+    p.setPen(QPen(QColor(10, 10, 10), 1.2));
+    p.drawRoundedRect(QRectF(w * 0.12, h * 0.12, w * 0.76, h * 0.66), 8, 8);
+    QLinearGradient g(QPointF(0, h * 0.2), QPointF(0, h * 0.6));
+    g.setColorAt(0, n == 3 ? QColor(70, 120, 200) : QColor(160, 190, 120));
+    g.setColorAt(1, n == 3 ? QColor(20, 40, 100) : QColor(110, 140, 80));
+    p.setBrush(g);
+    p.drawRect(QRectF(w * 0.2, h * 0.2, w * 0.6, h * 0.4));
+    p.setPen(QPen(n == 3 ? QColor(250, 200, 60) : QColor(30, 60, 30), 1.5));
+    if (n == 1) {
+      p.setFont(sans(h * 0.16, true));
+      p.drawText(QRectF(w * 0.2, h * 0.2, w * 0.6, h * 0.4), Qt::AlignCenter, "3.4 m");
+    } else {
+      QPainterPath bottom;
+      bottom.moveTo(w * 0.2, h * 0.5);
+      for (int i = 1; i <= 6; ++i) bottom.lineTo(w * (0.2 + i * 0.1), h * (0.45 + 0.08 * std::sin(i * 1.3)));
+      p.drawPath(bottom);
+      if (n == 3) drawFish(p, QRectF(w * 0.42, h * 0.3, w * 0.14, h * 0.08), QColor(250, 200, 60), QColor(250, 220, 120), 0, seed);
+    }
+    p.setBrush(QColor(90, 90, 96));
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    for (int i = 0; i < n + 1; ++i) p.drawEllipse(QPointF(w * (0.3 + i * 0.13), h * 0.69), 3.5, 3.5);
+  } else if (kind == "groundbait") {
+    const QColor c = parseColor(e.param("color"), QColor(180, 150, 90));
+    p.setBrush(QColor(170, 140, 90));
+    p.setPen(QPen(QColor(90, 70, 40), 1.2));
+    QPainterPath bag;
+    bag.moveTo(w * 0.22, h * 0.22);
+    bag.lineTo(w * 0.78, h * 0.22);
+    bag.lineTo(w * 0.82, h * 0.85);
+    bag.lineTo(w * 0.18, h * 0.85);
+    bag.closeSubpath();
+    p.drawPath(bag);
+    p.setBrush(c);
+    p.drawEllipse(QRectF(w * 0.2, h * 0.14, w * 0.6, h * 0.16));
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 40; ++i) {
+      p.setBrush(shade(c, rng.range(0.7, 1.2)));
+      p.drawEllipse(QPointF(w * rng.range(0.28, 0.72), h * rng.range(0.17, 0.27)), 1.6, 1.2);
+    }
+    p.setBrush(QColor(250, 246, 230));
+    p.setPen(QPen(QColor(90, 70, 40), 1));
+    p.drawRect(QRectF(w * 0.28, h * 0.45, w * 0.44, h * 0.22));
+    p.setFont(sans(h * 0.1, true));
+    p.setPen(QColor(70, 40, 20));
+    p.drawText(QRectF(w * 0.28, h * 0.45, w * 0.44, h * 0.22), Qt::AlignCenter, e.param("label"));
+  }
+  return img;
+}
+
+QImage paintClear(const Entry& e, const Context&) {
+  QImage img(e.size, QImage::Format_ARGB32);
+  img.fill(QColor(255, 255, 255));
+  return img;
+}
+
+QImage paintStars(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  const int n = e.param("n").toInt();
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double cell = img.width() / 10.0, r = std::min(cell, double(img.height())) * 0.48;
+  for (int i = 0; i < 10; ++i) {
+    const QPointF c(cell * i + cell / 2, img.height() / 2.0);
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+      const double a = -M_PI / 2 + k * M_PI / 5;
+      const double rr = k % 2 ? r * 0.45 : r;
+      star << c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+    }
+    p.setBrush(i < n ? QColor(250, 200, 40) : QColor(120, 120, 120, 150));
+    p.setPen(QPen(i < n ? QColor(150, 100, 10) : QColor(80, 80, 80), 0.8));
+    p.drawPolygon(star);
+  }
+  return img;
+}
+
+QImage paintClub(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  const QColor c = parseColor(e.param("color"), QColor(40, 80, 40));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(QPointF(0, 0), QPointF(0, img.height()));
+  g.setColorAt(0, shade(c, 1.4));
+  g.setColorAt(1, shade(c, 0.6));
+  p.fillRect(img.rect(), g);
+  p.setPen(QPen(QColor(230, 200, 100), 1.5));
+  p.drawRect(QRectF(1, 1, img.width() - 2, img.height() - 2));
+  drawFish(p, QRectF(3, 5, 24, img.height() - 10), QColor(230, 200, 100), QColor(250, 230, 160), 0, 1);
+  p.setFont(sans(img.height() * 0.5, true));
+  outlinedText(p, QRectF(28, 0, img.width() - 30, img.height()), Qt::AlignCenter, e.param("label"), QColor(255, 240, 200));
+  return img;
+}
+
+QImage paintCar(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  QPainter p(&img);
+  drawCar(p, QRectF(4, 6, img.width() - 8, img.height() - 10), parseColor(e.param("color"), Qt::gray), e.param("style"));
+  return img;
+}
+
+QImage paintNet(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = img.width(), h = img.height();
+  // handle from the bottom, hoop and bag at the top
+  p.setPen(QPen(QColor(70, 50, 30), 4));
+  p.drawLine(QPointF(w / 2, h - 2), QPointF(w / 2, h * 0.42));
+  p.setPen(QPen(QColor(150, 150, 160), 2.5));
+  p.setBrush(Qt::NoBrush);
+  const QRectF hoop(w * 0.06, h * 0.04, w * 0.88, h * 0.2);
+  QPainterPath bag;
+  bag.moveTo(hoop.left(), hoop.center().y());
+  bag.quadTo(w * 0.2, h * 0.45, w / 2, h * 0.44);
+  bag.quadTo(w * 0.8, h * 0.45, hoop.right(), hoop.center().y());
+  p.setPen(QPen(QColor(40, 60, 40, 200), 1));
+  p.setBrush(QColor(60, 90, 60, 90));
+  p.drawPath(bag);
+  p.setClipPath(bag);
+  p.setPen(QPen(QColor(30, 50, 30, 200), 0.8));
+  for (double x = -h; x < w + h; x += 6) {
+    p.drawLine(QPointF(x, 0), QPointF(x + h * 0.5, h * 0.5));
+    p.drawLine(QPointF(x, 0), QPointF(x - h * 0.5, h * 0.5));
+  }
+  p.setClipping(false);
+  p.setPen(QPen(QColor(170, 170, 180), 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(hoop);
+  return img;
+}
+
+QImage paintFloat(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = img.width(), h = img.height();
+  if (e.param("pose") == "w") { // standing: red antenna, white-red body above the water line
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 30, 20));
+    p.drawRect(QRectF(w / 2 - 1.2, 0, 2.4, h * 0.45));
+    p.setBrush(QColor(250, 240, 60));
+    p.drawRect(QRectF(w / 2 - 1.2, h * 0.2, 2.4, 2));
+    QPainterPath body;
+    body.moveTo(w / 2, h * 0.4);
+    body.quadTo(w, h * 0.65, w / 2, h);
+    body.quadTo(0, h * 0.65, w / 2, h * 0.4);
+    p.setBrush(QColor(250, 250, 245));
+    p.setPen(QPen(QColor(60, 60, 60), 0.6));
+    p.drawPath(body);
+    p.setBrush(QColor(230, 30, 20));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(1, h * 0.55, w - 2, h * 0.12));
+  } else { // lying on the water
+    QPainterPath body;
+    body.moveTo(0, h * 0.5);
+    body.quadTo(w * 0.4, 0, w, h * 0.5);
+    body.quadTo(w * 0.4, h, 0, h * 0.5);
+    p.setBrush(QColor(250, 250, 245));
+    p.setPen(QPen(QColor(60, 60, 60), 0.6));
+    p.drawPath(body);
+    p.setBrush(QColor(230, 30, 20));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(0, h * 0.3, w * 0.4, h * 0.4));
+  }
+  return img;
+}
+
+// A rod frame: the handle at the bottom, the tip at the top, bent to the right by "bend" and
+// leaning by "tilt" (cast and strike frames).
+QImage paintRodFrame(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double w = img.width(), h = img.height();
+  const double bend = e.param("bend", "0").toDouble(), tilt = e.param("tilt", "0").toDouble();
+  const QPointF butt(w / 2 + tilt * -1.5, h - 2);
+  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 2.6, 2.0, w - 3), 3 + bend * bend * 1.2);
+  const QPointF ctl(w / 2 + tilt * 1.5, h * 0.35);
+  QPainterPath rod;
+  rod.moveTo(butt);
+  rod.quadTo(ctl, tip);
+  // the blank drawn in segments so it tapers
+  const int steps = 40;
+  QPointF prev = butt;
+  for (int i = 1; i <= steps; ++i) {
+    const double t = i / double(steps);
+    const QPointF pt = rod.pointAtPercent(t);
+    const double width = 5.0 * (1 - t) + 1.2;
+    QColor col = t < 0.28 ? QColor(170, 130, 80) : QColor(40, 50, 70);
+    if (t >= 0.28 && t < 0.33) col = QColor(70, 70, 74);
+    QPen pen(col, width);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(prev, pt);
+    prev = pt;
+  }
+  // highlight and guides
+  p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(rod.translated(-1, 0));
+  p.setPen(QPen(QColor(200, 200, 210), 1));
+  for (double t = 0.45; t < 0.98; t += 0.12) {
+    const QPointF pt = rod.pointAtPercent(t);
+    p.drawEllipse(pt + QPointF(2.5, 0), 1.5, 1.5);
+  }
+  // reel on the seat
+  const QPointF seat = rod.pointAtPercent(0.3);
+  p.setPen(QPen(QColor(20, 20, 20), 1));
+  p.setBrush(QColor(90, 95, 105));
+  p.drawEllipse(seat + QPointF(6, 2), 6, 8);
+  p.setBrush(QColor(180, 180, 190));
+  p.drawEllipse(seat + QPointF(6, 2), 3, 4);
+  return img;
+}
+
+QImage paintBar(const Entry& e, const Context&) {
+  QImage img = canvasFor(e);
+  const QStringList colors = e.param("colors").split(',');
+  QPainter p(&img);
+  QLinearGradient g(QPointF(0, 0), QPointF(img.width(), 0));
+  for (int i = 0; i < colors.size(); ++i) g.setColorAt(colors.size() > 1 ? i / double(colors.size() - 1) : 0, parseColor(colors[i], Qt::green));
+  p.fillRect(img.rect(), g);
+  QLinearGradient shine(QPointF(0, 0), QPointF(0, img.height()));
+  shine.setColorAt(0, QColor(255, 255, 255, 110));
+  shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+  shine.setColorAt(1, QColor(0, 0, 0, 60));
+  p.fillRect(img.rect(), shine);
+  return img;
+}
+
+} // namespace
+
+void registerItemStyles(QHash<QString, Style>& s) {
+  s.insert("rod_item", paintRodItem);
+  s.insert("hook", paintHook);
+  s.insert("reel", paintReel);
+  s.insert("lure", paintLure);
+  s.insert("bait", paintBait);
+  s.insert("aroma", paintAroma);
+  s.insert("food", paintFood);
+  s.insert("drink", paintDrink);
+  s.insert("fish", paintFish);
+  s.insert("item", paintItem);
+  s.insert("clear", paintClear);
+  s.insert("stars", paintStars);
+  s.insert("club", paintClub);
+  s.insert("car", paintCar);
+  s.insert("net", paintNet);
+  s.insert("float", paintFloat);
+  s.insert("rod", paintRodFrame);
+  s.insert("gauge", paintBar);
+}
+
+} // namespace art
