@@ -1,15 +1,19 @@
 // swdata <gamedata folder> <program folder>
 //
+// swdata --fold-case <program folder>
+//
 // Reads every source under the gamedata folder except art/, runs the data check, and only
 // when no rule is broken writes the program folder: text sources as Windows-1251 with CR LF
 // line ends, the files the game reads as digit containers through Security::WriteDigitFile,
-// pictures and sounds byte for byte, and the empty folders the game expects.
+// pictures and sounds byte for byte, and the empty folders the game expects. The second form
+// runs after every data step and merges folders whose names differ only in letter case.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 
 #include "data/DataCheck.h"
@@ -59,13 +63,60 @@ bool writeBytes(const QString& file, const QByteArray& bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
+// Moves everything of `from` into `into` (both folders), merging sub-folders that differ
+// only in letter case; of two files that differ only in case the newer one stays.
+void mergeInto(const QString& from, const QString& into) {
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& e : entries) {
+        const QString there = placeIn(into, e.fileName());
+        const QFileInfo t(there);
+        if (e.isDir() && t.isDir()) {
+            mergeInto(e.absoluteFilePath(), there);
+            QDir().rmdir(e.absoluteFilePath());
+        } else if (!t.exists()) {
+            QDir().rename(e.absoluteFilePath(), there);
+        } else if (e.lastModified() > t.lastModified() && !t.isDir()) {
+            QFile::remove(there);
+            QDir().rename(e.absoluteFilePath(), there);
+        } else {
+            e.isDir() ? QDir(e.absoluteFilePath()).removeRecursively() : QFile::remove(e.absoluteFilePath());
+        }
+    }
+}
+
+// The data steps (this tool, the painter, the sound maker) may spell one folder in different
+// cases; the game finds a path in one of them only. Folds every such pair into one folder.
+int foldCase(const QString& folder) {
+    int folded = 0;
+    const QStringList dirs = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    QStringList kept;
+    for (const QString& d : dirs) {
+        const auto same = std::find_if(kept.begin(), kept.end(),
+                                       [&](const QString& k) { return k.compare(d, Qt::CaseInsensitive) == 0; });
+        if (same == kept.end()) {
+            kept << d;
+            continue;
+        }
+        mergeInto(folder + u'/' + d, folder + u'/' + *same);
+        QDir().rmdir(folder + u'/' + d);
+        ++folded;
+    }
+    for (const QString& d : kept) folded += foldCase(folder + u'/' + d);
+    return folded;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"--fold-case") {
+        const int folded = foldCase(QDir(args[2]).absolutePath());
+        if (folded) say(QStringLiteral("swdata: folded %1 folder(s) spelt in another case").arg(folded));
+        return 0;
+    }
     if (args.size() != 3) {
-        say(QStringLiteral("usage: swdata <gamedata folder> <program folder>"));
+        say(QStringLiteral("usage: swdata <gamedata folder> <program folder> | swdata --fold-case <program folder>"));
         return 2;
     }
     const QDir source(args[1]);
@@ -135,7 +186,9 @@ int main(int argc, char** argv) {
         for (const QString& folder : kEmptyFolders) QDir().mkpath(placeIn(target, folder));
         int removed = 0;
         for (const QString& old : before)
-            if (!written.contains(old) && !old.contains(QStringLiteral("..")) && QFile::remove(target + u'/' + old)) ++removed;
+            if (!written.contains(old, Qt::CaseInsensitive) && !old.contains(QStringLiteral("..")) &&
+                QFile::remove(placeIn(target, old)))
+                ++removed;
         if (removed) say(QStringLiteral("swdata: removed %1 file(s) whose source is gone").arg(removed));
         if (!writeBytes(manifestFile, written.join(u'\n').toUtf8()))
             throw sw::DataError(manifestFile, 0, QStringLiteral("cannot be written"));
