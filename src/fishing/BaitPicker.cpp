@@ -1,5 +1,7 @@
 #include "fishing/BaitPicker.h"
 
+#include <algorithm>
+
 #include "fishing/FishingCommon.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
@@ -11,8 +13,14 @@ namespace {
 bool mounted(std::int32_t serial) {
     const auto& g = sw::gs();
     for (std::int32_t i = 1; i <= g.SpinCount; ++i)
-        if (g.Spins[static_cast<std::size_t>(i)].SpProfit == serial) return true;
+        if (const ClassSpin* r = fishing::rodAt(i); r && r->SpProfit == serial) return true;
     return false;
+}
+
+// Stacks 1..ProfitCount that the list really holds.
+std::int32_t stackCount() {
+    const auto& g = sw::gs();
+    return std::min<std::int32_t>(g.ProfitCount, static_cast<std::int32_t>(g.Profits.size()) - 1);
 }
 
 void clearLists() {
@@ -34,7 +42,7 @@ bool Open() {
 void ShowLures() {
     auto& g = sw::gs();
     clearLists();
-    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+    for (std::int32_t i = 1; i <= stackCount(); ++i) {
         const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
         if (p.ProfitType == QLatin1String("profit") || mounted(p.ProfitSN)) continue;
         QString size;
@@ -53,7 +61,7 @@ void ShowLures() {
 void ShowBaits() {
     auto& g = sw::gs();
     clearLists();
-    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+    for (std::int32_t i = 1; i <= stackCount(); ++i) {
         const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
         if (p.ProfitType != QLatin1String("profit")) continue;
         if (mounted(p.ProfitSN) && p.ProfitImya != QStringLiteral("живец")) continue;
@@ -68,7 +76,7 @@ bool Choose(int row) {
     const double serial = sw::Val(g.List3[row]);
     ClassSpin* rod = fishing::rodAt(g.CurSpin);
     if (!rod || g.CurSpin == 0) return false;
-    for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+    for (std::int32_t i = 1; i <= stackCount(); ++i) {
         const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
         if (p.ProfitSN != serial) continue;
         rod->SpProfit = p.ProfitSN;

@@ -51,10 +51,8 @@ void ClassSpin::LeskaKill() {
     // The line is used up.
     const std::int32_t k = IndexLeska;
     const std::int32_t serial = line->SerialNumber;
-    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
-        ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
-        if (r.IndexLeska == g.LineCount) r.IndexLeska = k;
-    }
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i)
+        if (ClassSpin* r = fishing::rodAt(i); r && r->IndexLeska == g.LineCount) r->IndexLeska = k;
     OwnedTackle::RemoveLine(k);
     IndexLeska = 0;
     SpeenBroken = true;
@@ -108,9 +106,9 @@ void ClassSpin::KillSpin() {
     // its last slot and must not take it back.
     for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Tag = 0;
     for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
-        const ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
-        if (r.SpInWater && r.SpScenePicIndex >= 1 && r.SpScenePicIndex <= 3)
-            g.SpeenPic[static_cast<std::size_t>(r.SpScenePicIndex)].Tag = i;
+        const ClassSpin* r = fishing::rodAt(i);
+        if (r && r->SpInWater && r->SpScenePicIndex >= 1 && r->SpScenePicIndex <= 3)
+            g.SpeenPic[static_cast<std::size_t>(r->SpScenePicIndex)].Tag = i;
     }
     GameFunc::StartFishMarkTimer();
 }
@@ -130,10 +128,8 @@ void ClassSpin::KillKatushka() {
         // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " сломал катушку"
     }
     sw::ui().printMultiConsole(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
-    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
-        ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
-        if (r.IndexKat == last) r.IndexKat = k;
-    }
+    for (std::int32_t i = 1; i <= g.SpinCount; ++i)
+        if (ClassSpin* r = fishing::rodAt(i); r && r->IndexKat == last) r->IndexKat = k;
     OwnedTackle::UnlinkReelSerial(serial);
     SpeenBroken = true;
     SpKatushka = 0;
