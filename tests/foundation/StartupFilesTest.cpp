@@ -99,7 +99,10 @@ TEST(SetbitFile, RarityIsAlways18AndFormIsChecked) {
 TEST(ScreenTexts, CaptionsDrunkPhrasesAndDefaults) {
     test::TempProgramFolder f;
     writeStandardFiles(f);
-    LoadResurse::LoadAllResources();
+    LoadResurse::ReadConfigFile();
+    LoadResurse::ReadLanguageFile(gs().LanguageName);
+    SetLanguage::ApplyLanguage();
+    LoadResurse::SetStartDefaults();
     EXPECT_EQ(SetLanguage::Caption("Scene", "But_Nast"), QStringLiteral("t64"));
     EXPECT_EQ(SetLanguage::Caption("Scene", "But_inv"), QStringLiteral("T46"));
     EXPECT_EQ(SetLanguage::Caption("Shop"), QStringLiteral("T14"));
@@ -131,12 +134,26 @@ TEST(ScreenTexts, AMissingTextStopsTheStartUp) {
     test::TempProgramFolder f;
     writeStandardFiles(f);
     f.write(QStringLiteral("Data/Languages/russian.txt"), test::languageLines(300));
+    LoadResurse::ReadLanguageFile(QStringLiteral("russian"));
     try {
-        LoadResurse::LoadAllResources();
+        SetLanguage::ApplyLanguage();
         FAIL();
     } catch (const DataError& e) {
         EXPECT_TRUE(e.cause().contains(QStringLiteral("text 439"))) << e.cause().toStdString();
     }
+}
+
+TEST(Loader, AMissingConfigurationStopsTheFirstStepBeforeAnyTable) {
+    test::TempProgramFolder f;
+    f.write(QStringLiteral("Data/Languages/russian.txt"), test::languageLines());
+    try {
+        LoadResurse::LoadAllResources();
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.file().contains(QStringLiteral("config.cfg")));
+    }
+    EXPECT_EQ(gs().TextCount, 0);
+    EXPECT_TRUE(gs().LanguageName.isEmpty());
 }
 
 TEST(SmallServices, WeightSerialAndWebPage) {
