@@ -1,5 +1,6 @@
 #include "data/DataCheck.h"
 #include "data/DataCheckMaps.h"
+#include "data/DataCheckSpecies.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -117,6 +118,7 @@ std::vector<NamedRule> standardRules() {
     std::vector<NamedRule> rules;
     addCatalogRules(rules);
     addMapRules(rules);
+    addSpeciesRules(rules);
     return rules;
 }
 
