@@ -13,11 +13,20 @@
 #include "state/BiteState.h"
 #include "state/EchoState.h"
 #include "state/GroundbaitState.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/OnlineState.h"
+#include "state/ProvisionsState.h"
+#include "state/SaveState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
 
 namespace sw {
 
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
-                   CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState {};
+                   CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
+                   KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
+                   SaveState, CatchState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).
