@@ -244,6 +244,11 @@ void catalogContentRule(const DataSet& d, Report& r) {
         if (!hasRod(QLatin1String(rod)))
             r.error(d.origin(devPath("spn.cfg")), 0, QStringLiteral("the rod \"%1\" is missing").arg(QLatin1String(rod)));
 
+    // The bar's trader sells an "Ambidex" reel; its picture and name come with the reel catalogue.
+    bool ambidex = false;
+    for (std::size_t i = 1; i < c.ReelCatalog.size(); ++i) ambidex = ambidex || c.ReelCatalog[i].Name == u"Ambidex";
+    if (!ambidex) r.error(d.origin(devPath("rol.cfg")), 0, QStringLiteral("the reel \"Ambidex\" is missing"));
+
     auto hasKind = [&](const QString& kind) {
         for (std::size_t i = 1; i < c.ProfitCatalog.size(); ++i)
             if (c.ProfitCatalog[i].ProfitType == kind) return true;
@@ -490,7 +495,8 @@ void speciesNamesRule(const DataSet& d, Report& r) {
                 if (p.ProfitSubType != b.type) continue;
                 if (isNaturalBait(p)) found = p.ProfitImya == b.name;
                 else
-                    for (const char* size : {"s", "m", "b"})
+                    // Shop sizes, and "S" of a lure won as a prize.
+                    for (const char* size : {"s", "m", "b", "S"})
                         if (p.ProfitType + u' ' + QLatin1String(size) == b.name) found = true;
             }
             if (!found)
@@ -502,12 +508,13 @@ void speciesNamesRule(const DataSet& d, Report& r) {
                 found = c.BitePatterns[i].Name.compare(p.name, Qt::CaseInsensitive) == 0;
             if (!found) r.error(file, p.line, QStringLiteral("the bite pattern \"%1\" is not in Biting.cfg").arg(p.name));
         }
+        // An empty name (a list line ending in ":") matches nothing and does no harm.
         for (const auto& a : s.aromas)
-            if (!aromas.contains(a.name.toLower()))
+            if (!a.name.isEmpty() && !aromas.contains(a.name.toLower()))
                 r.error(file, a.line, QStringLiteral("the aroma \"%1\" is not in the aroma catalogue").arg(a.name));
         if (!bases.isEmpty())
             for (const auto& b : s.bases)
-                if (!bases.contains(b.name.toLower()))
+                if (!b.name.isEmpty() && !bases.contains(b.name.toLower()))
                     r.error(file, b.line, QStringLiteral("the groundbait base \"%1\" is none of texts 121..126").arg(b.name));
     }
 }

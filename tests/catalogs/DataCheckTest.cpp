@@ -43,7 +43,7 @@ void addCatalogs(DataSet& d) {
               "diamond100:25000:2500", "!end>"});
     addLines(d, "Data/Dev/lsk.cfg", {"2:10:100", "!end>"});
     addLines(d, "Data/Dev/hks.cfg", {"hook14:5:20:10", "!end"});
-    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:25:20:400", "!end"});
+    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:25:20:400", "Ambidex:1:300:60:30:700", "!end"});
     addLines(d, "Data/Dev/alc.cfg", {"pit_pivo:Пиво:5:2:4", "!end"});
     addLines(d, "Data/Dev/eat.cfg", {"eda_syr:Сыр:15:4:8:0", "!end"});
     addLines(d, "Data/Dev/lcn.cfg",
@@ -134,6 +134,7 @@ TEST(DataCheck, CatalogueContents) {
     EXPECT_TRUE(has(r, "Data/Dev/spn.cfg", 0, "\"diamond40\" is missing")) << qPrintable(all(r));
     EXPECT_TRUE(has(r, "Data/Dev/spn.cfg", 2, "listed twice"));
     EXPECT_TRUE(has(r, "Data/Dev/rol.cfg", 1, "quality"));
+    EXPECT_TRUE(has(r, "Data/Dev/rol.cfg", 0, "\"Ambidex\""));
     EXPECT_TRUE(has(r, "Data/Dev/nsd.cfg", 0, "\"vibro\""));
     EXPECT_TRUE(has(r, "Data/Dev/nsd.cfg", 0, "живец"));
     EXPECT_TRUE(has(r, "Data/Biting.cfg", 0, "posture"));
@@ -145,9 +146,9 @@ TEST(DataCheck, CatalogueContents) {
 TEST(DataCheck, StartKitMustBeAffordable) {
     DataSet d;
     addCatalogs(d);
-    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:111:20:400", "!end"});  // 20+10+5+111+3 (bread) = 149
+    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:111:20:400", "Ambidex:1:300:160:30:700", "!end"});  // 20+10+5+111+3 (bread) = 149
     EXPECT_FALSE(has(check(d, "catalogue contents"), "Data/Dev/spn.cfg", 0, "start money"));
-    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:113:20:400", "!end"});  // 20+10+5+113+3 = 151
+    addLines(d, "Data/Dev/rol.cfg", {"neva1000:1:1000:113:20:400", "Ambidex:1:300:160:30:700", "!end"});  // 20+10+5+113+3 = 151
     EXPECT_TRUE(has(check(d, "catalogue contents"), "Data/Dev/spn.cfg", 0, "start money"));
 }
 
@@ -223,7 +224,7 @@ TEST(DataCheck, SpeciesNameBaitsPatternsAndGroundbaitOfTheCatalogues) {
     addSpecies(d, "okun.fsh", "okun", "Окунь",
                {"<!nsd", "Червь:80:bio", "blesna m:60:kolebl", "vobler b:50:minnow", "Червь:80:rast",
                 "blesna x:60:kolebl", "Мотыль:70:bio", "nsd!>", "<!bit", "utop", "way", "Utop", "drift", "!bit>",
-                "<!pr", "гречка:Овес:Пшено", "анис:Кровь", "!pr>"});
+                "<!pr", "гречка:Овес:Пшено", "анис:Кровь:", "!pr>"});
     const Report r = check(d, "species names in catalogues");
     const QString f = "Data/Fish/okun.fsh";
     EXPECT_TRUE(has(r, f, 7, "\"Червь\" of sub-type \"rast\"")) << qPrintable(all(r));
