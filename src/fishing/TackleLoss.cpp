@@ -92,10 +92,13 @@ void ClassSpin::KillSpin() {
         // TODO(online): send "speencrash" @ BaseName @ LocationIndex
     }
     ModSound::PlayWave(QStringLiteral("\\sound\\crsp.wav"));
-    if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Visible = false;
-    if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = false;
-    // The lost rod leaves its slot, so the count of rods on the water follows.
-    if (SpInWater && g.SpinsInWater > 0) --g.SpinsInWater;
+    // A rod out of the water still carries the number of its last slot, where another rod
+    // may stand now: only a rod on the water clears its slot.
+    if (SpInWater) {
+        if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Visible = false;
+        if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = false;
+        if (g.SpinsInWater > 0) --g.SpinsInWater;
+    }
     g.CurSpin = 0;
 
     // From here on this object may no longer exist (it was the last rod) or holds the rod

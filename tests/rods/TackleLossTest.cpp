@@ -138,6 +138,15 @@ TEST_F(TackleLoss, ARodOutOfTheWaterDoesNotTakeBackItsOldSlot) {
     EXPECT_EQ(g.SpinsInWater, 1);
     EXPECT_EQ(g.ProfitCount, 2);  // the lure went with the rod
     EXPECT_EQ(rod(2).IndexProfit, 2);
+
+    // Losing a rod out of the water leaves the slot of its last visit to the rod there now.
+    rod(2).SpScenePicIndex = 2;
+    rod(2).KillSpin();
+    EXPECT_EQ(g.SpinCount, 1);
+    EXPECT_TRUE(g.SpeenPic[2].Visible);
+    EXPECT_TRUE(g.Popl[2].Visible);
+    EXPECT_EQ(g.SpeenPic[2].Tag, 1);
+    EXPECT_EQ(g.SpinsInWater, 1);
 }
 
 TEST_F(TackleLoss, TheLastRodAndThePlaceholderAreHandledWithoutHarm) {
