@@ -1,6 +1,7 @@
 // The pictures and sounds of the program folder: everything the inventory names was made, at its
 // size and in its format, and the inventory's rules follow the plain sources.
 #include "../../tools/painter/Inventory.h"
+#include "platform/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@ namespace {
 
 const QString kGameDir = QStringLiteral(SW_GAME_DIR);
 const QString kGamedata = QStringLiteral(SW_SOURCE_DIR) + "/gamedata";
+
+// Where the game itself finds a program-folder path (folder names match without regard to case).
+QString inGame(const QString& path) {
+  sw::setProgramFolder(kGameDir);
+  return sw::resolvePath(QString(path).replace('/', '\\'));
+}
 
 art::Inventory inventory() { return art::readInventory(kGamedata + "/art/inventory.txt"); }
 
@@ -46,7 +53,7 @@ TEST(ArtPictures, EveryPictureExistsWithItsSizeAndFormat) {
   ASSERT_GT(pictures.size(), 100);
   for (const art::Entry& e : pictures) {
     SCOPED_TRACE(e.path.toStdString());
-    QImageReader reader(kGameDir + "/" + e.path);
+    QImageReader reader(inGame(e.path));
     ASSERT_TRUE(reader.canRead()) << "missing or unreadable";
     EXPECT_EQ(reader.format(), e.isGif() ? QByteArray("gif") : QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), e.size);
@@ -58,7 +65,7 @@ TEST(ArtPictures, FloatsRodsAndNetAreSeeThroughWhereNothingIsDrawn) {
   for (const art::Entry& e : inventory().fixed) {
     if (e.style != "float" && e.style != "rod" && e.style != "net") continue;
     SCOPED_TRACE(e.path.toStdString());
-    const QImage img = QImage(kGameDir + "/" + e.path).convertToFormat(QImage::Format_ARGB32);
+    const QImage img = QImage(inGame(e.path)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(img.isNull());
     int clear = 0, solid = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -75,9 +82,9 @@ TEST(ArtPictures, EveryLocationHasItsSceneAndEveryBaseItsMap) {
     SCOPED_TRACE(base.toStdString());
     const QStringList cfg = art::mapSettings(art::readUtf8Lines(kGamedata + "/Data/Maps/" + base + "/map.cfg"));
     ASSERT_GE(cfg.size(), 10);
-    EXPECT_EQ(QImageReader(kGameDir + "/Data/Maps/" + base + "/index.jpg").size(), QSize(cfg[8].toInt(), cfg[9].toInt()));
+    EXPECT_EQ(QImageReader(inGame("Data/Maps/" + base + "/index.jpg")).size(), QSize(cfg[8].toInt(), cfg[9].toInt()));
     for (const QString& loc : QDir(kGamedata + "/Data/Maps/" + base).entryList({"Loc*"}, QDir::Dirs))
-      EXPECT_EQ(QImageReader(kGameDir + "/Data/Maps/" + base + "/" + loc + "/Scene.jpg").size(), QSize(641, 545)) << loc.toStdString();
+      EXPECT_EQ(QImageReader(inGame("Data/Maps/" + base + "/" + loc + "/Scene.jpg")).size(), QSize(641, 545)) << loc.toStdString();
   }
 }
 
@@ -87,7 +94,7 @@ TEST(ArtSounds, EverySoundIsPcmMono22050) {
     if (e.kind != "wav") continue;
     ++count;
     SCOPED_TRACE(e.path.toStdString());
-    QFile f(kGameDir + "/" + e.path);
+    QFile f(inGame(e.path));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     ASSERT_GE(b.size(), 44);
