@@ -343,16 +343,21 @@ void catalogContentRule(const DataSet& d, Report& r) {
     // Bite patterns: the player finds a pattern by its name without regard to case (the last
     // equal one wins), and the float display knows two postures.
     QSet<QString> names;
+    QList<int> nameLines;  // the name line of pattern i at index i - 1
+    const QStringList biting = splitLines(d.text(QStringLiteral("Data/Biting.cfg")));
+    for (int i = 0; i < biting.size(); ++i)
+        if (biting[i] == u"!<bit") nameLines << i + 2;
     for (std::size_t i = 1; i < c.BitePatterns.size(); ++i) {
         const BitePattern& p = c.BitePatterns[i];
         const QString file = d.origin(QStringLiteral("Data/Biting.cfg"));
+        const int line = nameLines.value(static_cast<int>(i) - 1);
         if (names.contains(p.Name.toLower()) || p.Name.compare(u"way", Qt::CaseInsensitive) == 0)
-            r.error(file, 0, QStringLiteral("the pattern name \"%1\" is used twice (or is the drift \"way\")").arg(p.Name));
+            r.error(file, line, QStringLiteral("the pattern name \"%1\" is used twice (or is the drift \"way\")").arg(p.Name));
         names.insert(p.Name.toLower());
         for (std::size_t s = 1; s < p.Steps.size(); ++s)
             if (p.Steps[s].Posture != u"vertically" && p.Steps[s].Posture != u"horizontal") {
-                r.error(file, 0, QStringLiteral("pattern \"%1\" step %2: the posture must be \"vertically\" or \"horizontal\"")
-                                     .arg(p.Name).arg(s));
+                r.error(file, line, QStringLiteral("pattern \"%1\" step %2: the posture must be \"vertically\" or \"horizontal\"")
+                                        .arg(p.Name).arg(s));
                 break;
             }
     }

@@ -137,8 +137,8 @@ TEST(DataCheck, CatalogueContents) {
     EXPECT_TRUE(has(r, "Data/Dev/rol.cfg", 0, "\"Ambidex\""));
     EXPECT_TRUE(has(r, "Data/Dev/nsd.cfg", 0, "\"vibro\""));
     EXPECT_TRUE(has(r, "Data/Dev/nsd.cfg", 0, "живец"));
-    EXPECT_TRUE(has(r, "Data/Biting.cfg", 0, "posture"));
-    EXPECT_TRUE(has(r, "Data/Biting.cfg", 0, "\"UTOP\" is used twice"));
+    EXPECT_TRUE(has(r, "Data/Biting.cfg", 2, "posture"));
+    EXPECT_TRUE(has(r, "Data/Biting.cfg", 8, "\"UTOP\" is used twice"));
     // No natural bait at all: the start kit cannot be made.
     EXPECT_TRUE(has(r, "Data/Dev/spn.cfg", 0, "start money"));
 }
