@@ -9,11 +9,13 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "data/DarkScenes.h"
 #include "data/LoadResurse.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
+#include "fishing/ClassProfit.h"
 #include "profiles/screens/PlayersList.h"
 
 StartForm& StartForm::instance() {
@@ -52,7 +54,19 @@ bool StartForm::FormLoad() {
 bool StartForm::Timer1Timer() {
     Timer1.stop();
     try {
-        LoadResurse::LoadAllResources();
+        // The darker scene pictures are made on a worker thread; the loading does not wait.
+        const QString design = lblLoading->text();
+        LoadResurse::PrepareMaps({[this](const QString& caption) {
+                                      lblLoading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                                      lblLoading->setText(caption);
+                                      lblLoading->repaint();
+                                  },
+                                  [this, design] {
+                                      lblLoading->setAlignment(Qt::AlignCenter);
+                                      lblLoading->setText(design);
+                                      lblLoading->repaint();
+                                  }});
+        LoadResurse::LoadAllResources(screenSteps);
     } catch (const sw::DataError& e) {
         failure = e.message();
         std::fprintf(stderr, "stillwater: start-up failed: %s\n", failure.toLocal8Bit().constData());
@@ -60,6 +74,7 @@ bool StartForm::Timer1Timer() {
                             QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
         return false;
     }
+    ClassProfitList::ActivateMassProfit();
     hide();
     PlayersList::instance().show();
     emit startupFinished();

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "data/LoadResurse.h"
+
 class QLabel;
 
 class StartForm : public QWidget {
@@ -15,6 +17,9 @@ public:
     bool FormLoad();
     // The whole start-up; false after a failure was reported.
     bool Timer1Timer();
+
+    // The loader's screen steps (the main menu installs its clock start here).
+    LoadResurse::ScreenSteps screenSteps;
 
     QLabel* lblLoading = nullptr;
     QTimer Timer1;
