@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -168,70 +169,84 @@ QImage paintHook(const Entry& e, const Context&) {
 
 QImage paintReel(const Entry& e, const Context&) {
   QImage img = itemCanvas(e);
-  const QString text = allText(e);
-  const uint64_t h = hashText(e.fields.value(0));
+  const QString name = e.fields.value(0);
+  const uint64_t h = hashText(name);
   Rng rng(h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double s = std::min(img.width(), img.height());
-  const QColor body = hueFrom(h, rng.range(0.2, 0.7), rng.range(0.35, 0.75));
-  shadowEllipse(p, QRectF(s * 0.12, s * 0.82, s * 0.76, s * 0.12));
-  const bool inertial = has(text, {"инерц", "невск", "nevsk", "baitcast"}) && !has(text, {"безынерц"});
-  if (inertial) {
-    const QPointF c(s * 0.5, s * 0.5);
-    QRadialGradient g(c - QPointF(s * 0.1, s * 0.1), s * 0.45);
-    g.setColorAt(0, shade(body, 1.5));
-    g.setColorAt(1, shade(body, 0.6));
-    p.setBrush(g);
-    p.setPen(QPen(shade(body, 0.35), 1.5));
-    p.drawEllipse(c, s * 0.34, s * 0.34);
-    p.setBrush(QColor(200, 200, 205));
-    p.drawEllipse(c, s * 0.12, s * 0.12);
-    p.setPen(QPen(QColor(50, 50, 50), s * 0.03));
-    p.drawLine(c, c + QPointF(s * 0.24, -s * 0.12));
-    p.drawLine(c, c + QPointF(-s * 0.24, s * 0.12));
-    p.setBrush(QColor(30, 30, 30));
-    p.drawEllipse(c + QPointF(s * 0.24, -s * 0.12), s * 0.04, s * 0.04);
-  } else {
-    // spinning reel: foot, body, spool, handle
-    p.setBrush(QColor(60, 60, 64));
-    p.setPen(QPen(QColor(20, 20, 20), 1));
-    p.drawRoundedRect(QRectF(s * 0.3, s * 0.12, s * 0.08, s * 0.3), 3, 3);
-    p.drawRoundedRect(QRectF(s * 0.18, s * 0.1, s * 0.32, s * 0.06), 3, 3);
-    QLinearGradient g(QPointF(0, s * 0.35), QPointF(0, s * 0.8));
-    g.setColorAt(0, shade(body, 1.4));
-    g.setColorAt(1, shade(body, 0.55));
-    p.setBrush(g);
-    p.setPen(QPen(shade(body, 0.3), 1.2));
-    QPainterPath housing;
-    housing.addEllipse(QRectF(s * 0.22, s * 0.38, s * 0.42, s * 0.4));
-    p.drawPath(housing);
-    // spool in front
-    QLinearGradient sg(QPointF(s * 0.6, 0), QPointF(s * 0.85, 0));
-    sg.setColorAt(0, QColor(200, 200, 210));
-    sg.setColorAt(1, QColor(120, 120, 130));
-    p.setBrush(sg);
-    p.drawRoundedRect(QRectF(s * 0.6, s * 0.42, s * 0.2, s * 0.32), 4, 4);
-    p.setPen(QPen(QColor(80, 140, 200), 1));
-    for (double y = s * 0.46; y < s * 0.71; y += 2.5) p.drawLine(QPointF(s * 0.62, y), QPointF(s * 0.78, y));
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(90, 90, 96));
-    p.drawRoundedRect(QRectF(s * 0.8, s * 0.5, s * 0.08, s * 0.16), 2, 2);
-    // bail arm and handle
-    p.setPen(QPen(QColor(210, 210, 220), s * 0.02));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(s * 0.56, s * 0.36, s * 0.34, s * 0.44), -60 * 16, 120 * 16);
-    p.setPen(QPen(QColor(40, 40, 40), s * 0.035));
-    p.drawLine(QPointF(s * 0.43, s * 0.58), QPointF(s * 0.2, s * 0.82));
-    p.setBrush(QColor(30, 30, 30));
-    p.drawRoundedRect(QRectF(s * 0.12, s * 0.8, s * 0.1, s * 0.06), 2, 2);
+  // bigger numbers in the name make a bigger reel
+  const QString digits = QString(name).remove(QRegularExpression("[^0-9]"));
+  const double size = std::clamp(digits.toDouble() / 1000.0, 1.0, 8.0);
+  const double k = 0.78 + size * 0.035;
+  const QColor palette[] = {QColor(60, 62, 70), QColor(170, 172, 178), QColor(180, 140, 60), QColor(120, 30, 30),
+                            QColor(30, 50, 100), QColor(40, 80, 50), QColor(90, 90, 96)};
+  const QColor body = palette[h % 7];
+  const QColor accent = palette[(h / 7) % 7];
+  p.translate(s * 0.5, s * 0.52);
+  p.scale(k, k);
+  p.translate(-s * 0.5, -s * 0.52);
+  shadowEllipse(p, QRectF(s * 0.15, s * 0.84, s * 0.7, s * 0.1));
+  // foot and stem
+  p.setPen(QPen(shade(body, 0.4), 1));
+  p.setBrush(shade(body, 0.9));
+  p.drawRoundedRect(QRectF(s * 0.24, s * 0.12, s * 0.34, s * 0.05), 3, 3);
+  QPainterPath stem;
+  stem.moveTo(s * 0.36, s * 0.16);
+  stem.lineTo(s * 0.44, s * 0.16);
+  stem.quadTo(s * 0.46, s * 0.32, s * 0.5, s * 0.4);
+  stem.lineTo(s * 0.36, s * 0.42);
+  stem.quadTo(s * 0.38, s * 0.3, s * 0.36, s * 0.16);
+  p.drawPath(stem);
+  // housing with a side cover and the crank on it
+  QRadialGradient g(QPointF(s * 0.38, s * 0.5), s * 0.3);
+  g.setColorAt(0, shade(body, 1.5));
+  g.setColorAt(1, shade(body, 0.6));
+  p.setBrush(g);
+  p.drawEllipse(QRectF(s * 0.2, s * 0.38, s * 0.36, s * 0.34));
+  p.setBrush(shade(accent, 1.1));
+  p.drawEllipse(QRectF(s * 0.28, s * 0.46, s * 0.18, s * 0.18));
+  // rotor and spool to the front (right)
+  QLinearGradient rg(QPointF(0, s * 0.4), QPointF(0, s * 0.72));
+  rg.setColorAt(0, shade(body, 1.4));
+  rg.setColorAt(1, shade(body, 0.55));
+  p.setBrush(rg);
+  p.drawRoundedRect(QRectF(s * 0.54, s * 0.42, s * 0.12, s * 0.28), 4, 4);
+  QLinearGradient sg(QPointF(0, s * 0.44), QPointF(0, s * 0.68));
+  sg.setColorAt(0, QColor(225, 228, 235));
+  sg.setColorAt(1, QColor(130, 134, 142));
+  p.setBrush(sg);
+  p.drawRoundedRect(QRectF(s * 0.66, s * 0.45, s * 0.14, s * 0.22), 3, 3);
+  p.setPen(QPen(QColor(70, 130, 190, 200), 0.8));
+  for (double y = s * 0.47; y < s * 0.66; y += 1.8) p.drawLine(QPointF(s * 0.67, y), QPointF(s * 0.79, y));
+  p.setPen(QPen(shade(accent, 0.5), 1));
+  p.setBrush(accent);
+  p.drawRoundedRect(QRectF(s * 0.8, s * 0.49, s * 0.05, s * 0.14), 2, 2); // drag knob
+  // bail wire over the spool
+  p.setPen(QPen(QColor(215, 218, 225), std::max(1.5, s * 0.014)));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath bail;
+  bail.moveTo(s * 0.6, s * 0.42);
+  bail.cubicTo(s * 0.68, s * 0.33, s * 0.84, s * 0.38, s * 0.8, s * 0.72);
+  p.drawPath(bail);
+  // crank arm and knob
+  p.setPen(QPen(QColor(40, 40, 44), std::max(2.0, s * 0.025), Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(s * 0.37, s * 0.55), QPointF(s * 0.18, s * 0.74));
+  p.setPen(QPen(QColor(20, 20, 20), 1));
+  p.setBrush(shade(accent, 0.8));
+  p.drawRoundedRect(QRectF(s * 0.1, s * 0.72, s * 0.12, s * 0.07), 3, 3);
+  p.resetTransform();
+  if (img.width() >= 100 && !digits.isEmpty()) {
+    p.setFont(sans(12, true));
+    p.setPen(QColor(70, 70, 70));
+    p.drawText(QRectF(0, img.height() - 20, img.width() - 6, 18), Qt::AlignRight | Qt::AlignVCenter, digits);
   }
   return img;
 }
 
 QImage paintLure(const Entry& e, const Context&) {
   QImage img = itemCanvas(e);
-  const QString type = e.fields.value(5).trimmed();
+  const QString type = e.fields.value(5).trimmed(), sub = e.fields.value(6).trimmed();
   const uint64_t h = hashText(e.fields.value(1));
   Rng rng(h);
   QPainter p(&img);
@@ -241,39 +256,55 @@ QImage paintLure(const Entry& e, const Context&) {
   shadowEllipse(p, QRectF(s * 0.15, s * 0.84, s * 0.7, s * 0.1));
   auto treble = [&](const QPointF& at, double size) {
     p.setPen(QPen(QColor(70, 70, 80), std::max(1.0, size * 0.08)));
+    p.setBrush(Qt::NoBrush);
     p.drawLine(at, at + QPointF(0, size * 0.5));
-    for (int k = -1; k <= 1; ++k) {
+    for (int kk = -1; kk <= 1; ++kk) {
       QPainterPath hook;
       hook.moveTo(at + QPointF(0, size * 0.5));
-      hook.quadTo(at + QPointF(k * size * 0.5, size * 0.9), at + QPointF(k * size * 0.45, size * 0.55));
-      p.setBrush(Qt::NoBrush);
+      hook.quadTo(at + QPointF(kk * size * 0.5, size * 0.9), at + QPointF(kk * size * 0.45, size * 0.55));
       p.drawPath(hook);
     }
   };
   if (type == "vobler") {
     const QColor back = hueFrom(h, 0.7, 0.6), belly = QColor::fromHsvF(static_cast<float>(((h >> 8) % 60) / 360.0), 0.4f, 0.95f);
+    const bool crank = sub == "krenk", surface = sub == "poverh";
+    const double half = crank ? s * 0.2 : s * 0.12;
+    const double x0 = crank ? s * 0.2 : s * 0.1, x1 = crank ? s * 0.8 : s * 0.86;
     QPainterPath body;
-    body.moveTo(s * 0.12, c.y());
-    body.cubicTo(s * 0.2, c.y() - s * 0.16, s * 0.7, c.y() - s * 0.14, s * 0.86, c.y());
-    body.cubicTo(s * 0.7, c.y() + s * 0.14, s * 0.2, c.y() + s * 0.14, s * 0.12, c.y());
-    QLinearGradient g(QPointF(0, c.y() - s * 0.14), QPointF(0, c.y() + s * 0.14));
+    body.moveTo(x0, c.y());
+    body.cubicTo(x0 + s * 0.06, c.y() - half * 1.2, x1 - s * 0.16, c.y() - half * 1.15, x1, c.y());
+    body.cubicTo(x1 - s * 0.16, c.y() + half * 1.15, x0 + s * 0.06, c.y() + half * 1.2, x0, c.y());
+    QLinearGradient g(QPointF(0, c.y() - half), QPointF(0, c.y() + half));
     g.setColorAt(0, back);
     g.setColorAt(0.55, mix(back, belly, 0.6));
     g.setColorAt(1, belly);
     p.setBrush(g);
     p.setPen(QPen(shade(back, 0.4), 1));
     p.drawPath(body);
-    // lip
-    p.setBrush(QColor(220, 230, 240, 200));
-    QPolygonF lip;
-    lip << QPointF(s * 0.86, c.y() - s * 0.01) << QPointF(s * 0.97, c.y() + s * 0.1) << QPointF(s * 0.84, c.y() + s * 0.06);
-    p.drawPolygon(lip);
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1)); // scale pattern
+    for (double x = x0 + s * 0.1; x < x1 - s * 0.1; x += s * 0.04) p.drawArc(QRectF(x, c.y() - half * 0.7, s * 0.04, half * 0.6), 90 * 16, 180 * 16);
+    if (surface && rng.chance(0.5)) { // popper: a cupped face
+      p.setBrush(shade(belly, 0.7));
+      p.setPen(QPen(shade(back, 0.4), 1));
+      p.drawEllipse(QPointF(x1 - s * 0.01, c.y()), s * 0.025, half * 0.8);
+    } else if (!surface) { // diving lip, long on a crank
+      p.setBrush(QColor(220, 230, 240, 190));
+      p.setPen(QPen(QColor(120, 130, 140), 1));
+      QPolygonF lip;
+      const double len = crank ? s * 0.16 : s * 0.1;
+      lip << QPointF(x1 - s * 0.02, c.y() - s * 0.01) << QPointF(x1 + len * 0.8, c.y() + len) << QPointF(x1 - s * 0.04, c.y() + half * 0.6);
+      p.drawPolygon(lip);
+    }
     p.setBrush(QColor(250, 220, 40));
-    p.drawEllipse(QPointF(s * 0.76, c.y() - s * 0.03), s * 0.03, s * 0.03);
-    treble(QPointF(s * 0.35, c.y() + s * 0.12), s * 0.14);
-    treble(QPointF(s * 0.65, c.y() + s * 0.12), s * 0.14);
+    p.setPen(QPen(QColor(30, 30, 30), 0.8));
+    p.drawEllipse(QPointF(x1 - s * 0.1, c.y() - half * 0.25), s * 0.03, s * 0.03);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QPointF(x1 - s * 0.1, c.y() - half * 0.25), s * 0.013, s * 0.013);
+    treble(QPointF(x0 + (x1 - x0) * 0.3, c.y() + half * 0.9), s * 0.14);
+    treble(QPointF(x0 + (x1 - x0) * 0.68, c.y() + half * 0.9), s * 0.14);
   } else if (type == "vibro") {
     const QColor rubber = hueFrom(h, 0.75, 0.85);
+    const bool twister = sub == "twister";
     QPainterPath body;
     body.moveTo(s * 0.18, c.y());
     body.cubicTo(s * 0.2, c.y() - s * 0.1, s * 0.6, c.y() - s * 0.08, s * 0.7, c.y() - s * 0.02);
@@ -284,20 +315,27 @@ QImage paintLure(const Entry& e, const Context&) {
     p.drawPath(body);
     QPainterPath tail;
     tail.moveTo(s * 0.7, c.y());
-    tail.quadTo(s * 0.82, c.y() - s * 0.16, s * 0.88, c.y() - s * 0.02);
-    tail.quadTo(s * 0.84, c.y() + s * 0.14, s * 0.7, c.y() + s * 0.02);
+    if (twister) { // a curly tail
+      tail.cubicTo(s * 0.85, c.y() - s * 0.02, s * 0.95, c.y() + s * 0.2, s * 0.8, c.y() + s * 0.2);
+      tail.cubicTo(s * 0.72, c.y() + s * 0.18, s * 0.78, c.y() + s * 0.08, s * 0.7, c.y() + s * 0.03);
+    } else { // a paddle tail
+      tail.quadTo(s * 0.82, c.y() - s * 0.16, s * 0.88, c.y() - s * 0.02);
+      tail.quadTo(s * 0.84, c.y() + s * 0.14, s * 0.7, c.y() + s * 0.02);
+    }
     p.drawPath(tail);
     p.setPen(QPen(shade(rubber, 0.7), 1));
     for (double x = s * 0.35; x < s * 0.65; x += s * 0.05) p.drawLine(QPointF(x, c.y() - s * 0.07), QPointF(x, c.y() + s * 0.07));
     p.setBrush(QColor(120, 120, 130));
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.drawEllipse(QPointF(s * 0.16, c.y()), s * 0.07, s * 0.07); // jig head
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(QPointF(s * 0.14, c.y() - s * 0.02), s * 0.022, s * 0.022);
     p.setPen(QPen(QColor(70, 70, 80), 2));
-    p.drawLine(QPointF(s * 0.22, c.y()), QPointF(s * 0.4, c.y() - s * 0.12));
-  } else { // blesna: a spoon or a spinner
+    p.drawLine(QPointF(s * 0.22, c.y() - s * 0.02), QPointF(s * 0.42, c.y() - s * 0.12));
+  } else { // blesna: an oscillating spoon or a spinner by its sub-type
     const QColor metals[] = {QColor(200, 200, 210), QColor(220, 180, 70), QColor(190, 110, 60), QColor(150, 150, 160)};
     const QColor metal = metals[h % 4];
-    const bool spinner = rng.chance(0.45);
+    const bool spinner = sub == "vertush" || (sub.isEmpty() && rng.chance(0.45));
     if (spinner) {
       p.setPen(QPen(QColor(90, 90, 100), 2));
       p.drawLine(QPointF(c.x(), s * 0.1), QPointF(c.x(), s * 0.7));
@@ -360,6 +398,22 @@ void drawWorms(QPainter& p, const QRectF& r, const QColor& col, int count, doubl
   }
 }
 
+void drawLarvae(QPainter& p, const QRectF& r, const QColor& body, const QColor& head, int count, Rng& rng) {
+  for (int i = 0; i < count; ++i) {
+    p.save();
+    p.translate(r.left() + rng.range(0.15, 0.85) * r.width(), r.top() + rng.range(0.3, 0.8) * r.height());
+    p.rotate(rng.range(-40, 40));
+    const double len = r.width() * rng.range(0.22, 0.3), th = len * 0.22;
+    p.setPen(QPen(shade(body, 0.6), 0.8));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(-len / 2, -th / 2, len, th), th / 2, th / 2);
+    for (double x = -len / 2 + th; x < len / 2 - th * 0.5; x += th * 0.6) p.drawLine(QPointF(x, -th / 2), QPointF(x, th / 2));
+    p.setBrush(head);
+    p.drawEllipse(QPointF(len / 2, 0), th * 0.45, th * 0.45);
+    p.restore();
+  }
+}
+
 QImage paintBait(const Entry& e, const Context&) {
   QImage img = itemCanvas(e);
   const QString text = allText(e);
@@ -370,6 +424,17 @@ QImage paintBait(const Entry& e, const Context&) {
   const double s = std::min(img.width(), img.height());
   const QRectF r(s * 0.1, s * 0.15, s * 0.8, s * 0.7);
   shadowEllipse(p, QRectF(s * 0.12, s * 0.78, s * 0.76, s * 0.14));
+  auto scatterBalls = [&](int count, const QColor& col, double radius) {
+    for (int i = 0; i < count; ++i) {
+      const QPointF at(r.left() + rng.range(0.12, 0.88) * r.width(), r.top() + rng.range(0.3, 0.85) * r.height());
+      QRadialGradient g(at - QPointF(radius * 0.3, radius * 0.3), radius * 1.2);
+      g.setColorAt(0, shade(col, 1.4));
+      g.setColorAt(1, shade(col, 0.7));
+      p.setBrush(g);
+      p.setPen(QPen(shade(col, 0.5), 0.8));
+      p.drawEllipse(at, radius, radius);
+    }
+  };
   if (has(text, {"опарыш", "opar", "maggot"})) {
     for (int i = 0; i < 14; ++i) {
       p.save();
@@ -382,6 +447,41 @@ QImage paintBait(const Entry& e, const Context&) {
     }
   } else if (has(text, {"мотыл", "motyl", "blood"})) {
     drawWorms(p, r, QColor(170, 20, 30), 12, s * 0.025, rng);
+  } else if (has(text, {"выполз", "vypolz"})) {
+    drawWorms(p, r, QColor(150, 70, 80), 3, s * 0.07, rng);
+  } else if (has(text, {"ручейник", "rucheyn", "короед", "koroed", "камыш", "kamysh"})) {
+    const bool caddis = has(text, {"ручейник", "rucheyn"});
+    if (caddis) { // the larva's case of sand grains beside it
+      p.setBrush(QColor(150, 130, 100));
+      p.setPen(QPen(QColor(90, 70, 50), 1));
+      p.drawRoundedRect(QRectF(r.left() + r.width() * 0.05, r.top() + r.height() * 0.2, r.width() * 0.45, r.height() * 0.16), 6, 6);
+    }
+    drawLarvae(p, r, caddis ? QColor(220, 210, 160) : QColor(240, 232, 210), QColor(120, 70, 30), caddis ? 3 : 5, rng);
+  } else if (has(text, {"мормыш", "mormysh", "бокоплав"})) {
+    for (int i = 0; i < 8; ++i) { // little curled shrimps
+      const QPointF at(r.left() + rng.range(0.15, 0.85) * r.width(), r.top() + rng.range(0.3, 0.8) * r.height());
+      p.setPen(QPen(QColor(120, 120, 80), s * 0.03, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      p.drawArc(QRectF(at.x(), at.y(), s * 0.12, s * 0.1), static_cast<int>(rng.range(0, 360)) * 16, 200 * 16);
+    }
+  } else if (has(text, {"пиявк", "piyavk", "leech"})) {
+    drawWorms(p, r, QColor(50, 45, 35), 2, s * 0.06, rng);
+  } else if (has(text, {"икра", "ikra", "roe"})) {
+    scatterBalls(26, QColor(240, 120, 40), s * 0.03);
+  } else if (has(text, {"бойл", "boyl", "boil"})) {
+    scatterBalls(6, hueFrom(h, 0.6, 0.85), s * 0.08);
+  } else if (has(text, {"болтушк", "boltushk"})) {
+    p.setBrush(QColor(200, 200, 210));
+    p.setPen(QPen(QColor(100, 100, 110), 1));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.35, r.width() * 0.8, r.height() * 0.45));
+    p.setBrush(QColor(245, 236, 200));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.16, r.top() + r.height() * 0.38, r.width() * 0.68, r.height() * 0.26));
+  } else if (has(text, {"картоф", "kartof", "potat"})) {
+    for (int i = 0; i < 7; ++i) {
+      p.setBrush(QColor(240, 220, 150));
+      p.setPen(QPen(QColor(170, 140, 80), 1));
+      p.drawRoundedRect(QRectF(r.left() + rng.range(0.1, 0.75) * r.width(), r.top() + rng.range(0.35, 0.75) * r.height(), s * 0.11, s * 0.1), 3, 3);
+    }
   } else if (has(text, {"кукуруз", "kukur", "corn"})) {
     for (int i = 0; i < 16; ++i) {
       p.setBrush(QColor(250, 200, 40));
@@ -389,22 +489,16 @@ QImage paintBait(const Entry& e, const Context&) {
       p.drawRoundedRect(QRectF(r.left() + rng.range(0.05, 0.85) * r.width(), r.top() + rng.range(0.3, 0.8) * r.height(), s * 0.08, s * 0.07), 3, 3);
     }
   } else if (has(text, {"горох", "goroh", "pea"})) {
-    for (int i = 0; i < 14; ++i) {
-      p.setBrush(QColor(200, 190, 80));
-      p.setPen(QPen(QColor(140, 130, 40), 1));
-      p.drawEllipse(QPointF(r.left() + rng.range(0.1, 0.9) * r.width(), r.top() + rng.range(0.3, 0.85) * r.height()), s * 0.045, s * 0.045);
-    }
+    scatterBalls(14, QColor(200, 190, 80), s * 0.045);
   } else if (has(text, {"хлеб", "hleb", "bread", "мякиш"})) {
     p.setBrush(QColor(200, 140, 70));
     p.setPen(QPen(QColor(120, 70, 30), 1.2));
     p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.25, r.width() * 0.8, r.height() * 0.55), 18, 18);
     p.setBrush(QColor(245, 230, 190));
     p.drawEllipse(QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.35, r.width() * 0.3, r.height() * 0.38));
-  } else if (has(text, {"тесто", "testo", "dough", "манк", "mank"})) {
-    p.setBrush(QColor(240, 225, 180));
-    p.setPen(QPen(QColor(160, 140, 90), 1));
-    for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(r.left() + rng.range(0.2, 0.8) * r.width(), r.top() + rng.range(0.4, 0.8) * r.height()), s * 0.08, s * 0.07);
-  } else if (has(text, {"живец", "zhivec", "малёк", "малек", "malek", "пескар", "уклей"})) {
+  } else if (has(text, {"тесто", "testo", "dough"})) {
+    scatterBalls(5, QColor(240, 225, 180), s * 0.075);
+  } else if (has(text, {"живец", "zhivec", "малёк", "малек", "malek"})) {
     drawFish(p, QRectF(r.left(), r.center().y() - r.height() * 0.2, r.width(), r.height() * 0.4), QColor(130, 150, 140),
              QColor(230, 235, 230), 0, h);
   } else if (has(text, {"лягуш", "lyagush", "frog"})) {
@@ -414,21 +508,43 @@ QImage paintBait(const Entry& e, const Context&) {
     p.drawEllipse(r.center() + QPointF(r.width() * 0.22, -r.height() * 0.1), r.width() * 0.12, r.height() * 0.1);
     p.setBrush(Qt::black);
     p.drawEllipse(r.center() + QPointF(r.width() * 0.26, -r.height() * 0.15), 2.5, 2.5);
-  } else if (has(text, {"кузнеч", "kuznech", "grasshop", "муха", "muha", "стрекоз", "жук"})) {
+    p.setPen(QPen(QColor(60, 110, 40), s * 0.03, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.center() + QPointF(-r.width() * 0.2, r.height() * 0.1), r.center() + QPointF(-r.width() * 0.38, r.height() * 0.28));
+    p.drawLine(r.center() + QPointF(r.width() * 0.05, r.height() * 0.15), r.center() + QPointF(r.width() * 0.1, r.height() * 0.32));
+  } else if (has(text, {"муха", "muha", "fly"})) {
+    p.setBrush(QColor(40, 40, 50));
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.drawEllipse(r.center(), r.width() * 0.16, r.height() * 0.1);
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.17, 0), r.width() * 0.07, r.width() * 0.07);
+    p.setBrush(QColor(200, 220, 240, 150));
+    p.drawEllipse(r.center() + QPointF(-r.width() * 0.05, -r.height() * 0.16), r.width() * 0.16, r.height() * 0.08);
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.03, -r.height() * 0.19), r.width() * 0.14, r.height() * 0.07);
+    p.setBrush(QColor(180, 30, 30));
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.2, -r.height() * 0.02), 2.5, 2.5);
+  } else if (has(text, {"кузнеч", "kuznech", "grasshop"})) {
     p.setBrush(QColor(110, 150, 50));
     p.setPen(QPen(QColor(50, 70, 20), 1.2));
     p.drawEllipse(r.center(), r.width() * 0.28, r.height() * 0.09);
-    p.setBrush(Qt::NoBrush);
     p.drawLine(r.center() + QPointF(-r.width() * 0.05, 0), r.center() + QPointF(-r.width() * 0.25, r.height() * 0.25));
     p.drawLine(r.center() + QPointF(r.width() * 0.05, 0), r.center() + QPointF(-r.width() * 0.1, r.height() * 0.28));
     p.drawLine(r.center() + QPointF(r.width() * 0.26, 0), r.center() + QPointF(r.width() * 0.4, -r.height() * 0.2));
-  } else if (has(text, {"перлов", "ракуш", "perlov", "shell"})) {
-    p.setBrush(QColor(150, 120, 80));
-    p.setPen(QPen(QColor(80, 60, 30), 1));
-    p.drawEllipse(r.center(), r.width() * 0.3, r.height() * 0.18);
-    p.setBrush(QColor(230, 200, 170));
-    p.drawEllipse(r.center() + QPointF(r.width() * 0.05, 0), r.width() * 0.18, r.height() * 0.1);
-  } else { // worms in a tin
+  } else if (has(text, {"перловиц", "perlovic", "shell"})) {
+    p.setBrush(QColor(110, 90, 60));
+    p.setPen(QPen(QColor(60, 40, 20), 1));
+    p.drawEllipse(r.center(), r.width() * 0.32, r.height() * 0.2);
+    p.setBrush(QColor(240, 210, 180));
+    p.drawEllipse(r.center() + QPointF(r.width() * 0.05, 0), r.width() * 0.2, r.height() * 0.11);
+  } else if (has(text, {"перлов", "perlov", "barley"})) {
+    for (int i = 0; i < 40; ++i) {
+      p.save();
+      p.translate(r.left() + rng.range(0.15, 0.85) * r.width(), r.top() + rng.range(0.35, 0.8) * r.height());
+      p.rotate(rng.range(0, 180));
+      p.setBrush(QColor(235, 225, 195));
+      p.setPen(QPen(QColor(170, 150, 110), 0.6));
+      p.drawEllipse(QPointF(0, 0), s * 0.028, s * 0.018);
+      p.restore();
+    }
+  } else { // worms in a tin of earth
     p.setBrush(QColor(90, 70, 50));
     p.setPen(QPen(QColor(40, 30, 20), 1));
     p.drawEllipse(QRectF(r.left() + r.width() * 0.05, r.top() + r.height() * 0.35, r.width() * 0.9, r.height() * 0.45));
@@ -536,6 +652,49 @@ QImage paintFood(const Entry& e, const Context&) {
     for (int i = 1; i < 4; ++i) p.drawLine(QPointF(r.left() + r.width() * (0.1 + i * 0.2), r.top() + r.height() * 0.3), QPointF(r.left() + r.width() * (0.1 + i * 0.2), r.top() + r.height() * 0.75));
     p.setBrush(hueFrom(h, 0.6, 0.8));
     p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.3, r.height() * 0.45));
+  } else if (has(text, {"лапш", "lapsh", "noodle"})) {
+    QPainterPath cup;
+    cup.moveTo(r.left() + r.width() * 0.2, r.top() + r.height() * 0.2);
+    cup.lineTo(r.right() - r.width() * 0.2, r.top() + r.height() * 0.2);
+    cup.lineTo(r.right() - r.width() * 0.28, r.bottom() - r.height() * 0.08);
+    cup.lineTo(r.left() + r.width() * 0.28, r.bottom() - r.height() * 0.08);
+    cup.closeSubpath();
+    p.setBrush(QColor(250, 250, 245));
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawPath(cup);
+    p.setBrush(QColor(220, 40, 30));
+    p.drawRect(QRectF(r.left() + r.width() * 0.24, r.top() + r.height() * 0.4, r.width() * 0.52, r.height() * 0.2));
+    p.setPen(QPen(QColor(240, 200, 90), 2));
+    for (int i = 0; i < 5; ++i) p.drawArc(QRectF(r.left() + r.width() * (0.25 + i * 0.09), r.top() + r.height() * 0.1, r.width() * 0.12, r.height() * 0.14), 0, 180 * 16);
+  } else if (has(text, {"яблок", "yablok", "apple"})) {
+    for (int i = 0; i < 3; ++i) {
+      const QPointF at(r.left() + r.width() * (0.28 + 0.22 * i), r.center().y() + (i == 1 ? -r.height() * 0.1 : r.height() * 0.06));
+      QRadialGradient g(at - QPointF(s * 0.04, s * 0.04), s * 0.16);
+      g.setColorAt(0, QColor(250, 120, 90));
+      g.setColorAt(1, i == 1 ? QColor(120, 160, 40) : QColor(170, 20, 20));
+      p.setBrush(g);
+      p.setPen(QPen(QColor(90, 20, 10), 1));
+      p.drawEllipse(at, s * 0.13, s * 0.12);
+      p.setPen(QPen(QColor(80, 50, 20), 1.5));
+      p.drawLine(at - QPointF(0, s * 0.1), at - QPointF(-s * 0.02, s * 0.16));
+    }
+  } else if (has(text, {"сало", "salo", "lard"})) {
+    p.setPen(QPen(QColor(150, 120, 100), 1));
+    p.setBrush(QColor(250, 240, 230));
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.8, r.height() * 0.4), 6, 6);
+    p.setBrush(QColor(220, 130, 120));
+    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.48, r.width() * 0.8, r.height() * 0.07));
+    p.setBrush(QColor(200, 150, 100));
+    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.8, r.height() * 0.06));
+  } else if (has(text, {"пельмен", "pelmen", "dumpl"})) {
+    p.setBrush(QColor(245, 245, 250));
+    p.setPen(QPen(QColor(150, 150, 160), 1));
+    p.drawEllipse(QRectF(r.left(), r.top() + r.height() * 0.3, r.width(), r.height() * 0.55));
+    for (int i = 0; i < 7; ++i) {
+      p.setBrush(QColor(245, 235, 205));
+      p.setPen(QPen(QColor(180, 160, 120), 1));
+      p.drawChord(QRectF(r.left() + r.width() * rng.range(0.15, 0.65), r.top() + r.height() * rng.range(0.35, 0.6), s * 0.16, s * 0.14), 0, 180 * 16);
+    }
   } else { // a packed ration with its name
     p.setBrush(hueFrom(h, 0.45, 0.85));
     p.setPen(QPen(QColor(60, 50, 40), 1));
@@ -559,9 +718,26 @@ QImage paintDrink(const Entry& e, const Context&) {
   if (has(text, {"водк", "vodk", "самогон", "samogon"})) { glass = QColor(220, 235, 240, 200); liquid = QColor(235, 245, 250); neck = 0.18; }
   else if (has(text, {"вин", "vino", "wine", "портвейн", "portvein"})) { glass = QColor(40, 70, 40); liquid = QColor(120, 20, 40); }
   else if (has(text, {"коньяк", "konyak", "виски", "viski", "cogn", "whisk"})) { glass = QColor(200, 160, 90, 220); liquid = QColor(170, 100, 30); neck = 0.1; }
-  else if (has(text, {"сок", "sok", "juice", "квас", "kvas", "лимонад", "limonad", "вод", "voda", "water"})) { glass = QColor(150, 200, 230, 200); liquid = hueFrom(h, 0.6, 0.9); }
+  else if (has(text, {"квас", "kvas"})) { glass = QColor(120, 70, 30, 230); liquid = QColor(110, 60, 20); }
+  else if (has(text, {"сок", "sok", "juice", "лимонад", "limonad", "вод", "voda", "water"})) { glass = QColor(150, 200, 230, 200); liquid = hueFrom(h, 0.6, 0.9); }
   else if (has(text, {"пив", "piv", "beer"})) { glass = QColor(110, 70, 20); liquid = QColor(220, 160, 40); }
   shadowEllipse(p, QRectF(s * 0.25, s * 0.86, s * 0.5, s * 0.1));
+  if (has(text, {"чай", "chay", "tea", "термос"})) { // a thermos with its cup
+    QLinearGradient g(QPointF(s * 0.3, 0), QPointF(s * 0.62, 0));
+    g.setColorAt(0, QColor(40, 90, 60));
+    g.setColorAt(0.4, QColor(90, 160, 110));
+    g.setColorAt(1, QColor(30, 70, 45));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(20, 40, 30), 1));
+    p.drawRoundedRect(QRectF(s * 0.3, s * 0.2, s * 0.32, s * 0.68), 8, 8);
+    p.setBrush(QColor(190, 190, 200));
+    p.drawRoundedRect(QRectF(s * 0.32, s * 0.1, s * 0.28, s * 0.14), 4, 4);
+    p.setBrush(QColor(200, 60, 40));
+    p.drawRoundedRect(QRectF(s * 0.62, s * 0.62, s * 0.2, s * 0.22), 3, 3);
+    p.setBrush(QColor(150, 80, 30));
+    p.drawEllipse(QRectF(s * 0.63, s * 0.6, s * 0.18, s * 0.05));
+    return img;
+  }
   QPainterPath b;
   b.moveTo(s * 0.45, s * 0.06);
   b.lineTo(s * 0.55, s * 0.06);
