@@ -792,44 +792,61 @@ QImage paintFish(const Entry& e, const Context&) {
   }
   grain(img, img.rect(), 0.02, seed);
   const QString name = e.fields.value(0).toLower();
+  // matched by "contains", first match wins: longer names before the names they contain
   static const Look looks[] = {
-      {"okun", QColor(90, 120, 60), QColor(220, 210, 150), 0.34, 1, 1},
-      {"shuka", QColor(80, 110, 60), QColor(220, 220, 170), 0.2, 0.3, 2},
-      {"sudak", QColor(120, 130, 110), QColor(230, 230, 220), 0.22, 0, 1},
-      {"bersh", QColor(130, 140, 110), QColor(230, 230, 210), 0.24, 0, 1},
       {"karas gold", QColor(190, 150, 50), QColor(240, 210, 120), 0.45, 0, 0},
+      {"forel", QColor(100, 120, 100), QColor(235, 205, 200), 0.28, 0, 7},
+      {"golec", QColor(90, 100, 90), QColor(230, 190, 150), 0.26, 0.6, 2},
+      {"taimen", QColor(110, 90, 70), QColor(220, 180, 160), 0.24, 0.5, 2},
+      {"lenok", QColor(120, 100, 70), QColor(220, 190, 160), 0.26, 0.3, 2},
+      {"harius", QColor(110, 120, 130), QColor(220, 220, 230), 0.28, 0.3, 8},
+      {"osetr", QColor(110, 104, 90), QColor(220, 215, 200), 0.16, 0, 6},
+      {"sterlad", QColor(100, 96, 84), QColor(225, 210, 180), 0.15, 0, 6},
+      {"beluga", QColor(120, 124, 128), QColor(225, 225, 225), 0.18, 0, 6},
+      {"sevruga", QColor(90, 90, 84), QColor(220, 220, 210), 0.14, 0, 6},
+      {"ship", QColor(100, 100, 90), QColor(215, 210, 195), 0.16, 0, 6},
+      {"bersh", QColor(130, 140, 110), QColor(230, 230, 210), 0.24, 0, 1},
+      {"okun", QColor(90, 120, 60), QColor(220, 210, 150), 0.34, 1, 1},
+      {"shuka", QColor(80, 110, 60), QColor(220, 220, 170), 0.18, 0.3, 2},
+      {"sudak", QColor(120, 130, 110), QColor(230, 230, 220), 0.22, 0, 1},
       {"karas", QColor(150, 150, 120), QColor(225, 220, 190), 0.45, 0, 0},
       {"karp", QColor(170, 130, 60), QColor(235, 205, 130), 0.38, 0.2, 0},
       {"sazan", QColor(160, 120, 50), QColor(235, 200, 120), 0.36, 0.2, 0},
       {"lesh", QColor(150, 140, 110), QColor(225, 220, 200), 0.46, 0, 0},
       {"gustera", QColor(160, 165, 160), QColor(230, 235, 235), 0.42, 0.4, 0},
       {"plotva", QColor(120, 135, 140), QColor(230, 235, 235), 0.32, 0.9, 0},
+      {"vobla", QColor(120, 130, 130), QColor(230, 230, 230), 0.32, 0.7, 0},
+      {"taran", QColor(120, 130, 130), QColor(230, 230, 230), 0.32, 0.7, 0},
       {"krasnoperka", QColor(150, 150, 100), QColor(235, 225, 190), 0.34, 1, 0},
+      {"chehon", QColor(150, 160, 170), QColor(240, 242, 245), 0.17, 0.2, 0},
+      {"usach", QColor(130, 120, 80), QColor(220, 210, 170), 0.22, 0.4, 4},
       {"som", QColor(60, 60, 50), QColor(180, 170, 150), 0.2, 0, 4},
-      {"nalim", QColor(90, 90, 60), QColor(190, 180, 150), 0.2, 0, 2},
-      {"ugor", QColor(70, 70, 50), QColor(170, 160, 120), 0.1, 0, 3},
-      {"viun", QColor(130, 110, 70), QColor(200, 180, 130), 0.12, 0, 3},
-      {"forel", QColor(110, 120, 100), QColor(230, 200, 190), 0.28, 0, 2},
-      {"taimen", QColor(110, 90, 70), QColor(220, 180, 160), 0.24, 0.5, 2},
-      {"lenok", QColor(120, 100, 70), QColor(220, 190, 160), 0.26, 0.3, 2},
-      {"harius", QColor(110, 120, 130), QColor(220, 220, 230), 0.28, 0.3, 2},
-      {"ersh", QColor(120, 120, 80), QColor(210, 200, 160), 0.3, 0, 2},
+      {"nalim", QColor(90, 90, 60), QColor(190, 180, 150), 0.18, 0, 2},
+      {"ugor", QColor(70, 70, 50), QColor(170, 160, 120), 0.09, 0, 3},
+      {"viun", QColor(130, 110, 70), QColor(200, 180, 130), 0.11, 0, 3},
       {"amur", QColor(110, 120, 90), QColor(220, 220, 190), 0.25, 0, 0},
       {"tolstolobik", QColor(150, 160, 160), QColor(230, 235, 235), 0.32, 0, 0},
       {"golavl", QColor(110, 110, 90), QColor(225, 220, 200), 0.28, 0.6, 0},
       {"yaz", QColor(140, 140, 110), QColor(230, 225, 200), 0.34, 0.6, 0},
       {"lin", QColor(80, 100, 50), QColor(190, 180, 90), 0.32, 0, 0},
-      {"osetr", QColor(100, 100, 90), QColor(210, 210, 200), 0.16, 0, 3},
-      {"sterlad", QColor(100, 100, 90), QColor(220, 210, 190), 0.15, 0, 3},
-      {"beluga", QColor(110, 110, 110), QColor(220, 220, 220), 0.18, 0, 3},
       {"zhereh", QColor(110, 130, 140), QColor(235, 240, 240), 0.26, 0.4, 0},
       {"rotan", QColor(70, 60, 40), QColor(150, 130, 90), 0.32, 0, 2},
+      {"bychok", QColor(110, 90, 60), QColor(190, 170, 130), 0.3, 0, 2},
+      {"rogatka", QColor(90, 80, 60), QColor(180, 160, 120), 0.3, 0, 2},
+      {"ersh", QColor(120, 120, 80), QColor(210, 200, 160), 0.3, 0, 2},
       {"peskar", QColor(140, 130, 100), QColor(220, 215, 190), 0.2, 0, 2},
       {"ukleyka", QColor(140, 160, 170), QColor(240, 245, 245), 0.22, 0, 0},
+      {"kizhuch", QColor(110, 130, 140), QColor(235, 235, 240), 0.27, 0, 0},
+      {"gorbusha", QColor(120, 130, 140), QColor(235, 230, 230), 0.3, 0, 2},
+      {"nelma", QColor(140, 150, 160), QColor(240, 240, 245), 0.24, 0, 0},
+      {"muksun", QColor(130, 140, 150), QColor(240, 240, 245), 0.27, 0, 0},
+      {"omul", QColor(120, 135, 145), QColor(238, 240, 245), 0.24, 0, 0},
+      {"koluchka", QColor(110, 120, 90), QColor(220, 210, 180), 0.28, 0.8, 1},
+      {"kolushka", QColor(110, 120, 90), QColor(220, 210, 180), 0.28, 0.8, 1},
   };
   Look look{"", hueFrom(seed, 0.25, 0.55), QColor(225, 225, 210), 0.3, 0, 0};
   for (const Look& l : looks)
-    if (name.startsWith(QString::fromLatin1(l.key))) {
+    if (name.contains(QString::fromLatin1(l.key))) {
       look = l;
       break;
     }
@@ -853,11 +870,61 @@ QImage paintFish(const Entry& e, const Context&) {
     }
     return img;
   }
+  if (name == "koleso") { // an old wheel from the bottom
+    const QPointF c(w / 2, h / 2);
+    const double r = h * 0.42;
+    p.setBrush(QColor(40, 40, 40));
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.drawEllipse(c, r, r);
+    p.setBrush(QColor(120, 70, 40));
+    p.drawEllipse(c, r * 0.62, r * 0.62);
+    p.setBrush(QColor(90, 50, 30));
+    p.drawEllipse(c, r * 0.2, r * 0.2);
+    p.setPen(QPen(QColor(70, 60, 40, 200), 2));
+    for (int i = 0; i < 6; ++i) p.drawLine(c, c + QPointF(std::cos(i * M_PI / 3) * r * 0.6, std::sin(i * M_PI / 3) * r * 0.6));
+    p.setPen(QPen(QColor(60, 110, 50, 180), 2));
+    for (int i = 0; i < 5; ++i) p.drawLine(c + QPointF(r * 0.8, -r * 0.3 + i * 6), c + QPointF(r * 1.1, -r * 0.6 + i * 8)); // weed
+    return img;
+  }
   const double len = w * 0.9;
   const double bodyH = std::max(14.0, len * look.height);
+  if (look.pattern == 6) { // a sturgeon: long snout, rows of bony plates, shark-like tail
+    const double x0 = (w - len) / 2, cy = h / 2;
+    QPainterPath body;
+    body.moveTo(x0 + len, cy + bodyH * 0.05);                         // snout tip (right)
+    body.quadTo(x0 + len * 0.85, cy - bodyH * 0.55, x0 + len * 0.55, cy - bodyH * 0.5);
+    body.quadTo(x0 + len * 0.25, cy - bodyH * 0.45, x0 + len * 0.12, cy - bodyH * 0.1);
+    body.lineTo(x0, cy - bodyH * 1.1);                                 // upper tail lobe
+    body.lineTo(x0 + len * 0.06, cy + bodyH * 0.05);
+    body.lineTo(x0 + len * 0.02, cy + bodyH * 0.45);                   // lower lobe
+    body.quadTo(x0 + len * 0.3, cy + bodyH * 0.5, x0 + len * 0.6, cy + bodyH * 0.45);
+    body.quadTo(x0 + len * 0.85, cy + bodyH * 0.4, x0 + len, cy + bodyH * 0.05);
+    QLinearGradient g(QPointF(0, cy - bodyH * 0.5), QPointF(0, cy + bodyH * 0.5));
+    g.setColorAt(0, shade(look.body, 0.7));
+    g.setColorAt(0.5, look.body);
+    g.setColorAt(1, look.belly);
+    p.setBrush(g);
+    p.setPen(QPen(shade(look.body, 0.45), 1.2));
+    p.drawPath(body);
+    p.setBrush(shade(look.belly, 0.95));
+    for (double x = x0 + len * 0.2; x < x0 + len * 0.8; x += len * 0.05) { // scutes
+      p.drawEllipse(QPointF(x, cy - bodyH * 0.42), 2.2, 1.6);
+      p.drawEllipse(QPointF(x, cy + bodyH * 0.05), 1.8, 1.4);
+    }
+    p.setPen(QPen(shade(look.body, 0.4), 1));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(x0 + len * (0.9 - i * 0.015), cy + bodyH * 0.25), QPointF(x0 + len * (0.9 - i * 0.015), cy + bodyH * 0.42)); // barbels
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QPointF(x0 + len * 0.86, cy - bodyH * 0.15), 2.2, 2.2);
+    return img;
+  }
   const QRectF r((w - len) / 2, h / 2 - bodyH / 2 / 0.72, len, bodyH / 0.72);
   drawFish(p, r, look.body, look.belly, look.fins, seed, true);
   p.setRenderHint(QPainter::Antialiasing);
+  { // patterns stay on the body
+    QPainterPath bodyClip;
+    bodyClip.addEllipse(QRectF(r.left() + len * 0.06, h / 2 - bodyH * 0.5, len * 0.8, bodyH));
+    p.setClipPath(bodyClip);
+  }
   if (look.pattern == 1) { // dark bars
     p.setPen(QPen(QColor(30, 40, 20, 120), len * 0.03));
     for (int i = 0; i < 6; ++i) {
@@ -871,7 +938,24 @@ QImage paintFish(const Entry& e, const Context&) {
       p.setBrush(name.contains("forel") ? QColor(170, 40, 40, 180) : QColor(40, 50, 30, 120));
       p.drawEllipse(QPointF(r.left() + len * rng.range(0.2, 0.75), h / 2 + bodyH * rng.range(-0.35, 0.2)), 2.2, 1.8);
     }
+  } else if (look.pattern == 7) { // a pink band along the side and dark spots: the trouts
+    p.setPen(QPen(QColor(230, 110, 130, 150), bodyH * 0.16));
+    p.drawLine(QPointF(r.left() + len * 0.2, h / 2 - bodyH * 0.02), QPointF(r.left() + len * 0.85, h / 2 - bodyH * 0.05));
+    Rng rng(seed);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 30, 150));
+    for (int i = 0; i < 30; ++i) p.drawEllipse(QPointF(r.left() + len * rng.range(0.15, 0.8), h / 2 + bodyH * rng.range(-0.4, 0.15)), 1.8, 1.6);
+  } else if (look.pattern == 8) { // the grayling's tall dorsal flag
+    p.setClipping(false);
+    QPainterPath fin;
+    fin.moveTo(r.left() + len * 0.35, h / 2 - bodyH * 0.42);
+    fin.quadTo(r.left() + len * 0.45, h / 2 - bodyH * 1.4, r.left() + len * 0.7, h / 2 - bodyH * 0.45);
+    fin.closeSubpath();
+    p.setBrush(QColor(90, 70, 120, 220));
+    p.setPen(QPen(QColor(50, 40, 70), 1));
+    p.drawPath(fin);
   } else if (look.pattern == 4) { // whiskers
+    p.setClipping(false);
     p.setPen(QPen(QColor(40, 40, 30), 1.5));
     p.setBrush(Qt::NoBrush);
     const QPointF mouth(r.left() + len * 0.04, h / 2 + bodyH * 0.05);
@@ -1117,8 +1201,9 @@ QImage paintRodFrame(const Entry& e, const Context&) {
   const double w = img.width(), h = img.height();
   const double bend = e.param("bend", "0").toDouble(), tilt = e.param("tilt", "0").toDouble();
   const QPointF butt(w / 2 + tilt * -1.5, h - 2);
-  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 2.6, 2.0, w - 3), 3 + bend * bend * 1.2);
-  const QPointF ctl(w / 2 + tilt * 1.5, h * 0.35);
+  // a bent rod's tip swings toward the water on the right and down
+  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 3.0, 2.0, w - 3), 3 + bend * bend * 3.0);
+  const QPointF ctl(w / 2 + tilt * 1.5 + bend * 0.4, h * (0.35 - bend * 0.03));
   QPainterPath rod;
   rod.moveTo(butt);
   rod.quadTo(ctl, tip);

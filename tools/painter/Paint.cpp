@@ -274,13 +274,6 @@ void drawFish(QPainter& p, const QRectF& r, const QColor& body, const QColor& be
   p.setPen(QPen(QColor(255, 255, 255, 40), 1));
   for (double sx = x0 + w * 0.3; sx < x0 + w * 0.85; sx += w * 0.045)
     for (double sy = cy - hh; sy < cy + hh; sy += hh * 0.3) p.drawArc(QRectF(sx, sy, w * 0.05, hh * 0.3), 90 * 16, 180 * 16);
-  if (rng.chance(0.35)) {
-    p.setPen(QPen(QColor(20, 30, 20, 90), w * 0.03));
-    for (int i = 0; i < 5; ++i) {
-      const double sx = x0 + w * (0.35 + i * 0.1);
-      p.drawLine(QPointF(sx, cy - hh), QPointF(sx - w * 0.02, cy + hh * 0.2));
-    }
-  }
   p.setClipping(false);
   // gill and eye
   p.setPen(QPen(shade(body, 0.45), 1.2));

@@ -104,8 +104,11 @@ QImage paintMainMenu(const Entry& e, const Context&) {
     p.setBrush(mix(QColor(120, 80, 45), QColor(160, 115, 70), (i % 3) / 2.0));
     p.drawPolygon(plank);
   }
-  p.setFont(QFont("DejaVu Serif", 26, QFont::Bold));
-  outlinedText(p, QRectF(0, 12, e.size.width(), 40), Qt::AlignHCenter | Qt::AlignVCenter, "Тихая заводь", QColor(255, 240, 190),
+  QFont titleFont("DejaVu Serif");
+  titleFont.setPixelSize(30);
+  titleFont.setBold(true);
+  p.setFont(titleFont);
+  outlinedText(p, QRectF(10, 8, 250, 44), Qt::AlignLeft | Qt::AlignVCenter, "Тихая заводь", QColor(255, 240, 190),
                QColor(30, 20, 10, 200));
   common(p, e);
   return img;
@@ -125,7 +128,9 @@ QImage paintShop(const Entry& e, const Context&) {
     p.drawRect(QRectF(168, y, 432, 7));
   }
   Rng rng(seedOf(e));
-  for (int i = 0; i < 14; ++i) symbol(p, QRectF(172 + (i % 7) * 60, 22 + (i / 7) * 70, 44, 44), i % 2 ? "lure" : "reel", i);
+  static const char* goods[] = {"reel", "lure", "line", "hook", "reel", "bait", "lure", "line", "box", "reel", "hook", "lure", "bag", "line"};
+  for (int i = 0; i < 14; ++i) symbol(p, QRectF(172 + (i % 7) * 60, 22 + (i / 7) * 70, 44, 44), goods[i], i);
+  for (int i = 0; i < 6; ++i) symbol(p, QRectF(180 + i * 70, 156, 50, 50), "rod", i); // rods leaning on the lowest shelf
   QLinearGradient counter(QPointF(0, 250), QPointF(0, 262));
   counter.setColorAt(0, QColor(120, 80, 40));
   counter.setColorAt(1, QColor(60, 35, 15));
@@ -283,11 +288,24 @@ QImage paintBase(const Entry& e, const Context&) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double gy = 262; // ground line under the buildings
-  {
+  p.end();
+  material(img, QRect(0, static_cast<int>(gy), e.size.width(), e.size.height() - static_cast<int>(gy)), "green", seedOf(e) + 4);
+  p.begin(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  { // a sandy path from the bottom to the lodge, lighter grass near the buildings
     QLinearGradient g(QPointF(0, gy), QPointF(0, e.size.height()));
-    g.setColorAt(0, QColor(110, 140, 60));
-    g.setColorAt(1, QColor(70, 100, 40));
+    g.setColorAt(0, QColor(140, 170, 80, 150));
+    g.setColorAt(1, QColor(60, 90, 40, 60));
     p.fillRect(QRectF(0, gy, e.size.width(), e.size.height() - gy), g);
+    QPainterPath path;
+    path.moveTo(250, gy);
+    path.lineTo(330, gy);
+    path.quadTo(360, gy + 100, 420, e.size.height());
+    path.lineTo(260, e.size.height());
+    path.quadTo(270, gy + 100, 250, gy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(196, 170, 120));
+    p.drawPath(path);
   }
   auto building = [&](const QRectF& r, const QColor& wall, const QColor& roof, const QString& sign) {
     // roof
@@ -307,7 +325,7 @@ QImage paintBase(const Entry& e, const Context&) {
     for (double y = r.top() + 18; y < r.bottom(); y += 8) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     // sign board
     if (!sign.isEmpty()) {
-      const QRectF sb(r.center().x() - 45, r.top() - 6, 90, 18);
+      const QRectF sb(r.center().x() - 60, r.top() - 16, 120, 18);
       p.setBrush(QColor(60, 36, 18));
       p.setPen(QPen(QColor(220, 180, 90), 1));
       p.drawRoundedRect(sb, 3, 3);
