@@ -1,0 +1,46 @@
+// The whole loader over the program folder the build made: every step in order, and the
+// state the start-up leaves behind.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "data/LoadResurse.h"
+#include "data/SetLanguage.h"
+#include "platform/Paths.h"
+#include "state/GameState.h"
+
+using namespace sw;
+
+TEST(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
+    const QString game = QStringLiteral(SW_GAME_DIR);
+    if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
+        GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+    const QString previous = programFolder();
+    setProgramFolder(game);
+    resetGameState();
+    bool clockStarted = false;
+    LoadResurse::ScreenSteps steps;
+    steps.startClock = [&] { clockStarted = true; };
+    LoadResurse::LoadAllResources(steps);
+
+    const auto& g = gs();
+    EXPECT_TRUE(clockStarted);
+    EXPECT_GE(g.TextCount, 458);
+    EXPECT_EQ(Text(7), QStringLiteral("Тихая заводь"));
+    EXPECT_EQ(SetLanguage::Caption("MainMenu"), Text(7) + QStringLiteral("  ") + Text(24));
+    ASSERT_EQ(g.Spins.size(), 1u);
+    EXPECT_EQ(g.Spins[0].SpName, QStringLiteral("zero"));
+    EXPECT_EQ(g.SpinCount, 0);
+    EXPECT_EQ(g.CurSpin, 0);
+    EXPECT_EQ(g.Money, 150.0);
+    EXPECT_EQ(g.GameHour, 12);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(g.PrikormkaCatalog[k].Name, Text(120 + k)) << k;
+        EXPECT_EQ(g.PrikormkaCatalog[k].Price, 8) << k;
+    }
+    EXPECT_EQ(g.BiteRarity, 18);
+    setProgramFolder(previous);
+    resetGameState();
+}
