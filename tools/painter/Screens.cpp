@@ -472,8 +472,8 @@ QImage paintBarMenu(const Entry& e, const Context&) {
     p.drawText(QRectF(x, 36, w / 2 - 16, 18), Qt::AlignLeft | Qt::AlignVCenter, head);
     for (int i = 0; i < items.size(); ++i) {
       const QStringList f = items[i].split(',');
-      const QRectF row(x, 58 + i * 32, w / 2 - 16, 30);
-      symbol(p, QRectF(row.left(), row.top() + 2, 26, 26), icon, i);
+      const QRectF row(x, 54 + i * 28, w / 2 - 16, 26);
+      symbol(p, QRectF(row.left(), row.top() + 1, 24, 24), icon, i);
       p.setFont(verdana(11));
       p.setPen(QColor(30, 30, 30));
       p.drawText(row.adjusted(30, 0, -34, 0), Qt::AlignLeft | Qt::AlignVCenter, f.value(0));

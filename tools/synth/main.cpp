@@ -282,11 +282,11 @@ Buffer make(const art::Entry& e) {
   return b;
 }
 
-bool writeWav(const Buffer& b, const QString& path) {
-  // normalise to a safe peak so every sound sits at a similar loudness
+bool writeWav(const Buffer& b, double targetPeak, const QString& path) {
+  // normalise to the sound's own peak: interface sounds clear, the ambience soft behind the game
   double peak = 1e-9;
   for (double v : b) peak = std::max(peak, std::abs(v));
-  const double gain = 0.7 / peak;
+  const double gain = targetPeak / peak;
   QByteArray data;
   data.reserve(static_cast<int>(b.size() * 2));
   for (double v : b) {
@@ -335,7 +335,8 @@ int main(int argc, char** argv) {
     int count = 0;
     for (const art::Entry& e : inv.fixed) {
       if (e.kind != "wav") continue;
-      if (!writeWav(make(e), out + "/" + e.path)) {
+      const double peak = e.param("peak", e.style == "ambient" ? "0.35" : (e.style == "boom" ? "0.9" : "0.7")).toDouble();
+      if (!writeWav(make(e), std::clamp(peak, 0.05, 0.95), out + "/" + e.path)) {
         std::fprintf(stderr, "synth: cannot write %s\n", qPrintable(e.path));
         return 1;
       }
