@@ -1202,8 +1202,8 @@ QImage paintRodFrame(const Entry& e, const Context&) {
   const double bend = e.param("bend", "0").toDouble(), tilt = e.param("tilt", "0").toDouble();
   const QPointF butt(w / 2 + tilt * -1.5, h - 2);
   // a bent rod's tip swings toward the water on the right and down
-  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 3.0, 2.0, w - 3), 3 + bend * bend * 3.0);
-  const QPointF ctl(w / 2 + tilt * 1.5 + bend * 0.4, h * (0.35 - bend * 0.03));
+  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 3.0, 2.0, w - 3), 3 + bend * 16.0);
+  const QPointF ctl(w / 2 + tilt * 1.5 - bend * 1.2, h * (0.3 - bend * 0.02));
   QPainterPath rod;
   rod.moveTo(butt);
   rod.quadTo(ctl, tip);
