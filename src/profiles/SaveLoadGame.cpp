@@ -273,6 +273,10 @@ bool SaveGame() {
 
     if (!RecoverSaveSet(folder))
         return saveFailed(QStringLiteral("прерванное прежнее сохранение не удалось завершить"));
+    // The password is kept first: it stands apart from the set of files, and a save that stops
+    // after its files are in place must not lose the password typed last.
+    const bool passwordKept = g.OnlinePassword.isEmpty() ? sw::secretStore().remove(PasswordKey())
+                                                         : sw::secretStore().write(PasswordKey(), g.OnlinePassword);
     try {
         // The password never goes into the profile's files; id.sav stays empty.
         WriteSaveSet(folder, texts, QString());
@@ -282,8 +286,6 @@ bool SaveGame() {
         return saveFailed(QString::fromStdString(e.what()), kept);
     }
 
-    const bool passwordKept = g.OnlinePassword.isEmpty() ? sw::secretStore().remove(PasswordKey())
-                                                         : sw::secretStore().write(PasswordKey(), g.OnlinePassword);
     if (!passwordKept)
         return saveFailed(QStringLiteral("пароль для сетевой игры не удалось сохранить, остальное сохранено"), false);
     return true;

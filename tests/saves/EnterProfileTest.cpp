@@ -1,0 +1,90 @@
+// Entering a profile from the profile list loads its save, ends the program on a save that is
+// not sound, and goes on after a failed money, level or experience check.
+#include <QListWidget>
+
+#include "data/Security.h"
+#include "profiles/ProgramEnd.h"
+#include "profiles/SaveLoadGame.h"
+#include "profiles/screens/PlayersList.h"
+#include "saves/SaveFixture.h"
+
+using namespace saves;
+
+namespace {
+
+class EnterProfile : public SaveTest {
+protected:
+    EnterProfile() {
+        FillRichState(sw::gs());
+        EXPECT_TRUE(SaveLoadGame::SaveGame());
+        sw::resetGameState();
+        PlayersList::afterEnter() = [this] { ++entered; };
+    }
+    ~EnterProfile() override {
+        PlayersList::afterEnter() = nullptr;
+        PlayersList::instance().hide();
+    }
+    void enter() {
+        auto& list = PlayersList::instance();
+        list.ScanPlayers();
+        ASSERT_EQ(list.List1->count(), 1);
+        list.List1->setCurrentRow(0);
+        list.Label6Click();
+    }
+    void setVarField(int field, const QString& value) {
+        QStringList f = readText(QStringLiteral("var.sav")).split(u'#');
+        f[field - 1] = value;
+        writeText(QStringLiteral("var.sav"), f.join(u'#'));
+    }
+    int entered = 0;
+};
+
+TEST_F(EnterProfile, ASoundSaveIsLoadedAndTheNewspaperFlagCleared) {
+    enter();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(sw::gs().Money, 1234.75);
+    EXPECT_EQ(sw::gs().SpinCount, 2);
+    EXPECT_EQ(sw::gs().Level, 7);
+    EXPECT_FALSE(sw::gs().HasNewspaper);
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(EnterProfile, ASaveOfAnotherVersionEndsTheProgramBeforeTheMenu) {
+    setVarField(68, QStringLiteral("Version 1.0.0"));
+    enter();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(sw::ProgramEndRequested());
+    EXPECT_EQ(entered, 0);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Error. Bad SaveFile"));
+}
+
+TEST_F(EnterProfile, AFailedMoneyCheckShowsTheBoxAndTheGameGoesOnWithoutSaving) {
+    setVarField(2, QStringLiteral("1"));
+    const QString before = readText(QStringLiteral("var.sav"));
+    enter();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(entered, 1);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_FALSE(SaveLoadGame::SaveGame());
+    EXPECT_EQ(readText(QStringLiteral("var.sav")), before);
+}
+
+TEST_F(EnterProfile, AProfileWithoutASaveStartsFromTheStartUpValues) {
+    folder.mkdir(QStringLiteral("Users/Новичок"));
+    auto& list = PlayersList::instance();
+    list.ScanPlayers();
+    const auto items = list.List1->findItems(QStringLiteral("Новичок"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list.List1->setCurrentItem(items[0]);
+    list.Label6Click();
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(sw::gs().ProfileName, QStringLiteral("Новичок"));
+    EXPECT_EQ(sw::gs().Level, 1);
+    EXPECT_EQ(sw::gs().NextLevelExperience, 1000);
+    EXPECT_EQ(sw::gs().SpinCount, 0);
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+}  // namespace
