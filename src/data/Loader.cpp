@@ -1,3 +1,4 @@
+#include "catch/WebPosts.h"
 #include "data/BitingFile.h"
 #include "data/Catalogs.h"
 #include "data/ClassMap.h"
@@ -55,6 +56,7 @@ void SetStartDefaults() {
 void LoadAllResources(const ScreenSteps& screens) {
     auto& g = sw::gs();
     ReadConfigFile();                    // 1
+    ReadResultSiteFile();                // 1 (the result site's address beside the configuration)
     ReadLanguageFile(g.LanguageName);    // 2
     LoadInterfacePictures();             // 3
     run(screens.loadInterfacePictures);

@@ -1,0 +1,53 @@
+#include "catch/CatchCommon.h"
+
+#include <QLocale>
+
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "state/GameState.h"
+
+namespace sw {
+
+QString KgText(double grams) {
+    QLocale loc = QLocale::system();
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(grams / 1000.0, 'f', QLocale::FloatingPointShortest);
+}
+
+bool isSpeciesSysName(const QString& name) {
+    if (!isPlainName(name) || name.trimmed() != name) return false;
+    for (QChar c : name) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                        (c >= u'0' && c <= u'9') || c == u' ' || c == u'_' || c == u'-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+
+std::int32_t LocationNumberOf(const QString& key) {
+    const qsizetype colon = key.indexOf(u':');
+    if (colon < 0) return 0;
+    QString rest = key.mid(colon + 1);
+    rest = rest.section(u':', 0, 0);
+    const double v = sw::Int(sw::Val(rest.mid(3)));
+    if (v < 0 || v > 2147483647.0) return 0;
+    return static_cast<std::int32_t>(v);
+}
+
+QString CatchDateText(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+
+QString CatchTimeText(const QTime& time) {
+    return time.toString(QStringLiteral("ss")) + time.toString(QStringLiteral("HH")) +
+           time.toString(QStringLiteral("mm"));
+}
+
+QString UlovCaption(const QString& name, std::int32_t weight) {
+    if (weight < 1000) return name + u' ' + QString::number(weight) + u' ' + sw::Text(95).toLower();
+    return name + u' ' + sw::KgText(weight) + u' ' + sw::Text(32);
+}
+
+}  // namespace GameFunc

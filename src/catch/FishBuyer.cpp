@@ -1,0 +1,100 @@
+#include "catch/FishBuyer.h"
+
+#include <cmath>
+
+#include "catch/Keepnet.h"
+#include "data/GameFunc.h"
+#include "fishing/ClassProfit.h"
+#include "platform/Numbers.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace sw {
+
+std::int64_t BuyerPrice(std::int32_t weight, std::int32_t priceUnit, std::int32_t price) {
+    if (priceUnit <= 0) return 0;
+    return static_cast<std::int64_t>(Int(static_cast<double>(weight) / priceUnit)) * price;
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+
+QStringList SellToBuyer() {
+    auto& g = sw::gs();
+    QStringList rows;
+    for (;;) {
+        std::int32_t found = 0;
+        for (std::int32_t i = 1; i <= g.UlovCount && static_cast<std::size_t>(i) < g.UlovFish.size(); ++i) {
+            const HookedFish& f = g.UlovFish[static_cast<std::size_t>(i)];
+            // A species without a price unit cannot be priced: the buyer leaves it.
+            if (f.Weight >= f.ProcOcenka && f.Stavka > 0) {
+                found = i;
+                break;
+            }
+        }
+        if (found == 0) break;
+        const HookedFish& f = g.UlovFish[static_cast<std::size_t>(found)];
+        const std::int64_t price = sw::BuyerPrice(f.Weight, f.Stavka, f.Cena);
+        g.Money += static_cast<double>(price);
+        rows << f.Name + u' ' + QString::number(price) + u'$';
+        RemoveUlovFish(found);
+    }
+    rows << sw::Text(108);
+    return rows;
+}
+
+std::int64_t SellAllPayment() {
+    const auto& g = sw::gs();
+    std::int64_t total = 0;
+    for (std::int32_t i = 1; i <= g.UlovCount && static_cast<std::size_t>(i) < g.UlovFish.size(); ++i)
+        total += g.UlovFish[static_cast<std::size_t>(i)].Weight;
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(total) / 1000.0));
+}
+
+}  // namespace GameFunc
+
+namespace ConfirmBox {
+
+namespace {
+
+bool isDiscard(const QString& action) {
+    return action == u"dumpBait" || action == u"dumpLine" || action == u"dumpHooks";
+}
+
+}  // namespace
+
+YesResult Yes() {
+    auto& g = sw::gs();
+    auto& box = g.SellAllBox;
+    if (box.action == u"sellFish") {
+        const std::int64_t payment = GameFunc::SellAllPayment();
+        const QString title = sw::Text(112);
+        const QString text = sw::Text(113) + u' ' + QString::number(payment) + u' ' + sw::Text(114) +
+                             QStringLiteral(" $") + QString::number(payment);
+        g.UlovCount = 0;
+        g.Money += static_cast<double>(payment);
+        g.UlovFish.resize(1);
+        GameFunc::ShowDialog(title, text);
+        return YesResult::SoldFish;
+    }
+    if (!isDiscard(box.action)) return YesResult::None;
+
+    const std::int32_t k = box.itemIndex;
+    if (box.action == u"dumpBait")
+        ClassProfitList::ProfitReductionAt(k);
+    else if (box.action == u"dumpLine")
+        OwnedTackle::RemoveLine(k);
+    else
+        OwnedTackle::RemoveHook(k);
+    // The moved last entry may be mounted on a rod: its cached position must follow it.
+    OwnedTackle::ReindexAllRods();
+    box.textToShow.clear();
+    box.action.clear();
+    box.itemIndex = -1;
+    return YesResult::Discarded;
+}
+
+bool No() { return isDiscard(sw::gs().SellAllBox.action); }
+
+}  // namespace ConfirmBox

@@ -1,0 +1,110 @@
+#include "catch/FishLog.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtGlobal>
+#include <algorithm>
+#include <optional>
+
+#include "catch/CatchCommon.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace {
+
+// The program-relative log path of the current profile, or empty when the profile name
+// could leave the Users folder.
+QString logPath() {
+    const QString& profile = sw::gs().ProfileName;
+    if (!sw::isPlainName(profile)) return {};
+    return QStringLiteral("\\Users\\%1\\fishlog.txt").arg(profile);
+}
+
+}  // namespace
+
+namespace sw {
+
+QString LogWeightText(std::int32_t grams) {
+    if (grams < 1000) return QString::number(grams) + u' ' + Text(243);
+    return KgText(grams) + u' ' + Text(32);
+}
+
+FishStatistics ReadFishStatistics() {
+    auto& g = gs();
+    FishStatistics s;
+    s.Species << Text(238);
+    s.Weight << Text(239);
+    s.Bait << Text(240);
+    s.Base << Text(241);
+    s.Date << Text(242);
+    s.Location << QStringLiteral("Лок");
+
+    QStringList lines;
+    const QString relative = logPath();
+    const QString path = relative.isEmpty() ? QString() : resolvePath(relative);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        try {
+            lines = splitLines(readTextFile(relative));
+        } catch (const DataError& e) {
+            qWarning("%s", e.what());
+        }
+    }
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(u':');
+        const std::optional<std::int32_t> grams = f.size() >= 6 ? ToWhole(f[3]) : std::nullopt;
+        if (!grams) {
+            if (!lines[i].isEmpty())
+                qWarning("%s, line %lld: not a catch log line; it is left out", qUtf8Printable(relative),
+                         static_cast<long long>(i + 1));
+            continue;
+        }
+        s.Species << f[0];
+        s.Base << f[1];
+        s.Date << f[2];
+        s.Weight << LogWeightText(*grams);
+        s.Bait << f[4];
+        s.Location << f[5];
+    }
+
+    const std::int32_t count = std::min<std::int32_t>(g.FishSpeciesCount,
+                                                      static_cast<std::int32_t>(g.FishSpecies.size()) - 1);
+    const QString fishWord = Text(244).toLower();
+    const QString pieces = Text(42).toLower();
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const QString& name = g.FishSpecies[static_cast<std::size_t>(k)].FishName;
+        std::int32_t n = 0;
+        for (qsizetype row = 1; row < s.Species.size(); ++row)
+            if (s.Species[row].compare(name, Qt::CaseInsensitive) == 0) ++n;
+        s.Counts << name + u' ' + fishWord + QStringLiteral(": ") + QString::number(n) + u' ' + pieces;
+    }
+    return s;
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+
+bool AppendFishLog(std::int32_t weight, const QString& base, const QString& species,
+                   const QString& bait, std::int32_t location) {
+    const QString relative = logPath();
+    if (relative.isEmpty()) return false;
+    const QString path = sw::resolvePath(relative);
+    if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()) return false;
+
+    const QString date = QLocale::system().toString(sw::clock().now().date(), QLocale::ShortFormat);
+    const QString line = QStringList{species, base, date, QString::number(weight), bait,
+                                     QString::number(location)}.join(u':');
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray bytes = sw::cp1251::encode(line + QStringLiteral("\r\n"));
+    return f.write(bytes) == bytes.size();
+}
+
+}  // namespace GameFunc

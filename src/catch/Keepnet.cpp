@@ -1,0 +1,355 @@
+#include "catch/Keepnet.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "catch/CatchCommon.h"
+#include "catch/FishLog.h"
+#include "catch/Progress.h"
+#include "catch/RecordTable.h"
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/HookedFish.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// The keepnet's entry fields that a landed fish carries over from its rod slot. The fight
+// state (accuracy, endurance, power, swim path) stays behind.
+HookedFish keepnetCopy(const HookedFish& f) {
+    HookedFish e;
+    e.Name = f.Name;
+    e.SpeciesSysName = f.SpeciesSysName;
+    e.Weight = f.Weight;
+    e.WeightCheck = f.WeightCheck;
+    e.Serial = f.Serial;
+    e.Status = f.Status;
+    e.Cena = f.Cena;
+    e.Stavka = f.Stavka;
+    e.ProcOcenka = f.ProcOcenka;
+    e.ExpPoints = f.ExpPoints;
+    e.ExpRate = f.ExpRate;
+    e.BaitSysName = f.BaitSysName;
+    e.Base = f.Base;
+    e.Percent = f.Percent;
+    e.MaxVesPercent = f.MaxVesPercent;
+    e.BaitPercent = f.BaitPercent;
+    e.MasterMaxVes = f.MasterMaxVes;
+    e.MasterMinVes = f.MasterMinVes;
+    e.CheckSum = f.CheckSum;
+    e.BaitKey = f.BaitKey;
+    e.Activity = f.Activity;
+    e.PlaceCode = f.PlaceCode;
+    e.BaitName = f.BaitName;
+    e.WeightCode = f.WeightCode;
+    return e;
+}
+
+// Runs one step of the registration after the fish is in the keepnet: a failure there costs
+// that step only.
+template <typename F>
+void guarded(const char* step, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qWarning("catch registration, %s: %s", step, e.what());
+    }
+}
+
+void notify() {
+    auto& w = sw::gs().UlovWindow;
+    ++w.Version;
+    if (Ulov::onChanged()) Ulov::onChanged()();
+}
+
+void hide() {
+    sw::gs().UlovWindow.Visible = false;
+    notify();
+}
+
+QString fishPicture(const HookedFish& f) {
+    if (!sw::isSpeciesSysName(f.SpeciesSysName)) return {};
+    return QStringLiteral("\\images\\fish\\") + f.SpeciesSysName + QStringLiteral(".jpg");
+}
+
+// A number as the captions write it: the system's format, shortest, no group separators.
+QString numberText(double v) {
+    QLocale loc = QLocale::system();
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> parseNumber(const QString& word) {
+    bool ok = false;
+    QLocale loc = QLocale::system();
+    double v = loc.toDouble(word, &ok);
+    if (!ok) v = QLocale::c().toDouble(word, &ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+namespace GameFunc {
+
+std::int32_t AppendUlovFish(const HookedFish& fish) {
+    auto& g = sw::gs();
+    return OwnedTackle::Append(g.UlovFish, g.UlovCount, fish);
+}
+
+bool RegisterCatch(std::int32_t slot) {
+    auto& g = sw::gs();
+    if (!CheckLandedFish(slot)) return false;
+    const HookedFish f = g.HookedFishSlots[at(slot)];
+
+    ++g.TotalFishCaught;
+    if (g.WebFeedOn)
+        guarded("live feed", [&] { PostFeedCatch(g.BaseName, g.PlayerName, f, f.Weight, f.BaitName); });
+    // TODO(online): while IsOnline send "poymalfish@" + BaseName, LocationIndex, Caption, Weight,
+    // LotteryShare, MaxWeightShare, ActivityCode, PlaceCode, MasterMinWeight, MasterMaxWeight ("@"-joined).
+    // TODO(online): while the duel countdown runs, DuelFishCount + 1 and DuelWeight + Weight.
+    // TODO(online): while IsOnline and InOnlineTournament send "turaddfish@" + OnlineTournamentName,
+    // Caption, Weight ("@"-joined).
+
+    HookedFish e = keepnetCopy(f);
+    e.SpeciesName = f.Name;
+    const QDateTime now = sw::clock().now();
+    e.CatchDate = CatchDateText(now.date());
+    e.CatchTime = CatchTimeText(now.time());
+    e.Profile = g.ProfileName;
+    e.Location = g.LocationKey;
+    e.Fresh = true;
+    try {
+        e.Name = UlovCaption(f.Name, f.Weight);
+    } catch (const sw::DataError&) {
+        // Without the unit texts the row still names the fish and its grams.
+        e.Name = f.Name + u' ' + QString::number(f.Weight);
+    }
+    AppendUlovFish(e);
+
+    const std::int32_t location = LocationNumberOf(g.LocationKey);
+    guarded("catch log", [&] { AppendFishLog(f.Weight, g.BaseName, f.Name, f.BaitName, location); });
+    // A failed experience check ends the program: nothing more may change.
+    if (!AddExperience(f.ExpPoints, f.ExpRate, f.Weight)) return true;
+    guarded("records table", [&] { UpdateRecordTable(e.Weight, e.SpeciesName); });
+    return true;
+}
+
+void RemoveUlovFish(std::int32_t n) {
+    auto& g = sw::gs();
+    OwnedTackle::RemoveEntry(g.UlovFish, g.UlovCount, n);
+}
+
+void DeleteUlovFish(std::int16_t n) { RemoveUlovFish(n); }
+
+void ShowUlov(std::int32_t n) {
+    auto& g = sw::gs();
+    auto& w = g.UlovWindow;
+    w.Rows.clear();
+    w.SelectedRow = -1;
+    try {
+        if (g.UlovCount == 0) {
+            w.Visible = false;
+            notify();
+            ShowDialog(sw::Text(103), sw::Text(104));
+            return;
+        }
+        sw::Randomize();
+        std::int64_t total = 0;
+        bool drunk = false;
+        const std::int32_t count = std::min<std::int32_t>(g.UlovCount, static_cast<std::int32_t>(g.UlovFish.size()) - 1);
+        for (std::int32_t i = 1; i <= count; ++i) {
+            const HookedFish& f = g.UlovFish[at(i)];
+            if (g.Alcohol < 40) {
+                w.Rows << f.Name;
+                total += f.Weight;
+            } else {
+                w.Rows << Ulov::DrunkRow(f.Name, g.Alcohol);
+                drunk = true;
+            }
+        }
+        w.TotalWeight = !drunk && total > 0 ? sw::KgText(static_cast<double>(total)) + QStringLiteral(" кг")
+                                            : QStringLiteral("Ой много блин!");
+        Ulov::SelectRow(n - 1);
+        w.Visible = true;
+        Ulov::Activate();
+    } catch (const sw::DataError& e) {
+        qWarning("%s", e.what());
+        w.Visible = false;
+        notify();
+    }
+}
+
+void AddLiveBait() {
+    auto& g = sw::gs();
+    for (std::int32_t i = 1; i <= g.ProfitCount && at(i) < g.Profits.size(); ++i) {
+        if (g.Profits[at(i)].ProfitImya == u"живец") {
+            ++g.Profits[at(i)].ProfitKolvo;
+            return;
+        }
+    }
+    ClassProfit bait;
+    bait.ProfitImya = QStringLiteral("живец");
+    bait.ProfitSysName = QStringLiteral("zhivec");
+    bait.ProfitType = QStringLiteral("profit");
+    bait.ProfitSubType = QStringLiteral("bio");
+    bait.ProfitCena = 100;
+    bait.ProfitQuality = 100;
+    bait.ProfitKolvo = 1;
+    bait.ProfitSN = static_cast<std::int32_t>(NewSerialNumber());
+    OwnedTackle::Append(g.Profits, g.ProfitCount, bait);
+}
+
+void LandFish() {
+    auto& g = sw::gs();
+    const std::int32_t rod = g.CurSpin;
+    if (rod < 0 || at(rod) >= g.Spins.size()) return;
+    if (!g.Spins[at(rod)].FishInHOOK || g.Spins[at(rod)].SpCurSecY != 1) return;
+    RegisterCatch(g.Spins[at(rod)].SpScenePicIndex);
+    ShowUlov(g.UlovCount);
+    if (at(rod) < g.Spins.size()) g.Spins[at(rod)].KlevSkip();
+}
+
+}  // namespace GameFunc
+
+namespace Ulov {
+
+Actions ActionsFor(std::int32_t weight, bool hasSmokehouse) {
+    Actions a;
+    a.LiveBait = weight <= 100;
+    a.Fry = weight > 500 && weight < 2000;
+    a.Smoke = a.Fry && hasSmokehouse;
+    return a;
+}
+
+QString DrunkRow(const QString& caption, std::int32_t alcohol) {
+    QStringList words = caption.split(u' ');
+    if (words.size() < 3) return caption;
+    const std::optional<double> second = parseNumber(words[1]);
+    const qsizetype weightWord = second && *second > 0 ? 1 : 2;
+    const std::optional<double> v = parseNumber(words[weightWord]);
+    if (!v) return caption;
+    const double k = sw::Int(alcohol / 10.0);
+    words[weightWord] = numberText(sw::Int(k * *v * sw::Rnd()) + *v);
+    return QStringList(words.mid(0, weightWord + 2)).join(u' ');
+}
+
+std::function<void()>& onChanged() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::int32_t SelectedEntry() {
+    const auto& g = sw::gs();
+    const std::int32_t row = g.UlovWindow.SelectedRow;
+    if (row < 0 || row >= g.UlovWindow.Rows.size()) return 0;
+    const std::int32_t entry = row + 1;
+    return entry <= g.UlovCount && at(entry) < g.UlovFish.size() ? entry : 0;
+}
+
+void Activate() {
+    auto& w = sw::gs().UlovWindow;
+    w.ExportShown = false;
+    w.ReleaseShown = false;
+    notify();
+}
+
+void Deactivate() {
+    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    hide();
+}
+
+void Close() { hide(); }
+
+void SelectRow(std::int32_t row) {
+    auto& g = sw::gs();
+    auto& w = g.UlovWindow;
+    if (row < 0 || row >= w.Rows.size() || row + 1 > g.UlovCount || at(row + 1) >= g.UlovFish.size()) {
+        notify();
+        return;
+    }
+    const HookedFish& f = g.UlovFish[at(row + 1)];
+    w.SelectedRow = row;
+    w.ExportShown = true;
+    w.ReleaseShown = true;
+    w.Picture = fishPicture(f);
+    w.Label1 = w.Rows[row];
+    const Actions a = ActionsFor(f.Weight, g.HasSmokehouse);
+    w.LiveBaitShown = a.LiveBait;
+    w.SmokeShown = a.Smoke;
+    w.FryShown = a.Fry;
+    notify();
+}
+
+void MakeLiveBait() {
+    auto& g = sw::gs();
+    const std::int32_t entry = SelectedEntry();
+    if (g.UlovCount == 0 || entry == 0 || !ActionsFor(g.UlovFish[at(entry)].Weight, true).LiveBait) return;
+    GameFunc::RemoveUlovFish(entry);
+    GameFunc::AddLiveBait();
+    hide();
+    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" сделал живца"));
+}
+
+namespace {
+
+CookResult cook(bool smoked) {
+    auto& g = sw::gs();
+    const std::int32_t entry = SelectedEntry();
+    if (entry == 0) return CookResult::NotOffered;
+    const HookedFish& f = g.UlovFish[at(entry)];
+    const Actions a = ActionsFor(f.Weight, g.HasSmokehouse);
+    if (smoked ? !a.Smoke : !a.Fry) return CookResult::NotOffered;
+
+    const QString title = sw::Text(75);
+    if (g.CookedToday) {
+        hide();
+        GameFunc::ShowDialog(title, sw::Text(365));
+        return CookResult::AlreadyCookedToday;
+    }
+    if (f.SpeciesSysName == u"shuz") {
+        hide();
+        GameFunc::ShowDialog(title, sw::Text(smoked ? 367 : 366));
+        return CookResult::NotAFish;
+    }
+    sw::FoodItem food;
+    food.Name = sw::Text(smoked ? 363 : 362);
+    food.Picture = smoked ? QStringLiteral("ryba_kopchenaya") : QStringLiteral("ryba_zharenaya");
+    food.Price = 0;
+    food.Portions = 1;
+    food.ExtraValue = smoked ? 70 : 10;
+    food.Satiety = (f.Weight / 100) * (smoked ? 4 : 2);
+    const QString done = sw::Text(364);
+    OwnedTackle::Append(g.FoodStock, g.FoodStockCount, food);
+    GameFunc::RemoveUlovFish(entry);
+    hide();
+    GameFunc::ShowDialog(title, done);
+    g.CookedToday = true;
+    return CookResult::Cooked;
+}
+
+}  // namespace
+
+CookResult Fry() { return cook(false); }
+CookResult Smoke() { return cook(true); }
+
+void Release() {
+    const std::int32_t entry = SelectedEntry();
+    if (entry == 0) return;
+    // TODO(online): while IsOnline send "pluha@" + BaseName + "@" + LocationIndex.
+    GameFunc::RemoveUlovFish(entry);
+    hide();
+}
+
+}  // namespace Ulov

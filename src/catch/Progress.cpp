@@ -1,0 +1,111 @@
+#include "catch/Progress.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/UiPort.h"
+#include "profiles/ProgramEnd.h"
+#include "state/GameState.h"
+
+namespace sw {
+
+int RankBandOfLevel(std::int32_t level) {
+    // The first level of bands 2..20.
+    static constexpr std::array<std::int32_t, 19> kBandStart{5,  9,  11, 14, 18, 20, 25, 28, 31, 35,
+                                                             40, 45, 48, 50, 53, 56, 58, 60, 70};
+    int band = 1;
+    for (std::int32_t start : kBandStart)
+        if (level >= start) ++band;
+    return band;
+}
+
+int StarCountOfLevel(std::int32_t level) {
+    const std::int32_t stars = level / 5;  // level >= 0 in play; negative ones clamp to 1 below
+    if (stars < 1) return 1;
+    if (stars > 10) return 10;
+    return static_cast<int>(stars);
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+
+namespace {
+// The exit code of an end forced by a failed memory check.
+constexpr int kMemoryCheckExit = 3;
+}  // namespace
+
+QString ExperienceCheckText(std::int64_t experience) {
+    const QString forward = QString::number(experience);
+    QString out(forward.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < forward.size(); ++i) out[forward.size() - 1 - i] = forward[i];
+    return out;
+}
+
+void SetExperience(std::int64_t experience) {
+    auto& g = sw::gs();
+    g.Experience = experience;
+    g.ExperienceCheck = ExperienceCheckText(experience);
+}
+
+bool ExperienceCheck() {
+    auto& g = sw::gs();
+    const QString& shadow = g.ExperienceCheck;
+    QString forward(shadow.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < shadow.size(); ++i) forward[shadow.size() - 1 - i] = shadow[i];
+    bool ok = false;
+    const qlonglong value = forward.toLongLong(&ok);
+    if (ok && value == g.Experience) return true;
+
+    // Whatever is in memory now may be forged: never let it reach the saved game.
+    g.SaveBlocked = true;
+    sw::ui().messageBox(QStringLiteral("Ошибка памяти!"), QStringLiteral("Тихая заводь"), sw::MsgButtons::Ok);
+    sw::RequestProgramEnd(kMemoryCheckExit);
+    return false;
+}
+
+bool AddExperience(double points, double rate, std::int32_t weight) {
+    if (!ExperienceCheck()) return false;
+    auto& g = sw::gs();
+
+    if (rate > 0 && std::isfinite(points)) {
+        const double units = std::floor(static_cast<double>(weight) / rate);
+        const double gain = std::trunc(points) * units;
+        constexpr double kMax = 9.0e18;  // well inside the 64-bit range
+        const double total = static_cast<double>(g.Experience) + gain;
+        if (std::isfinite(gain) && std::fabs(total) <= kMax) {
+            SetExperience(g.Experience + static_cast<std::int64_t>(gain));
+        }
+    }
+
+    // A threshold below 1 (only a damaged save holds one) would never grow by the factor.
+    if (g.NextLevelExperience < 1) g.NextLevelExperience = 1;
+    while (g.Experience >= g.NextLevelExperience) {
+        const double next = std::nearbyint(static_cast<double>(g.NextLevelExperience) * sw::LevelThresholdFactor);
+        // A threshold beyond the 64-bit range can never be reached: the level stops there.
+        g.NextLevelExperience = next >= 9.2e18 ? std::numeric_limits<std::int64_t>::max()
+                                               : std::max(static_cast<std::int64_t>(next), g.NextLevelExperience + 1);
+        if (g.Level == std::numeric_limits<std::int32_t>::max()) break;
+        ++g.Level;
+        g.LevelCheck = static_cast<std::int64_t>(g.Level) * sw::LevelCheckFactor;
+    }
+
+    // TODO(online): while IsOnline, send "level@<Level>" through the game server connection.
+    return true;
+}
+
+void HalveExperience() {
+    const std::int64_t e = sw::gs().Experience;
+    // Int(): the fraction is dropped toward minus infinity.
+    SetExperience(e >= 0 ? e / 2 : -((-e + 1) / 2));
+}
+
+void UpdateRankTitle() {
+    auto& g = sw::gs();
+    const int band = sw::RankBandOfLevel(g.Level);
+    g.RankTitle = band < g.RankTitles.size() ? g.RankTitles[band] : QString();
+}
+
+}  // namespace GameFunc

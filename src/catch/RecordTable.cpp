@@ -1,0 +1,80 @@
+#include "catch/RecordTable.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include "catch/CatchCommon.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace GameFunc {
+namespace {
+
+const QString kTable = QStringLiteral("\\Data\\TabRecords.cfg");
+
+// The table's lines, or nothing when it does not exist or cannot be read.
+QStringList tableLines() {
+    const QString path = sw::resolvePath(kTable);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    try {
+        return sw::splitLines(sw::readTextFile(kTable));
+    } catch (const sw::DataError& e) {
+        qWarning("%s", e.what());
+        return {};
+    }
+}
+
+void noteMalformed(qsizetype index) {
+    qWarning("%s, line %lld: not a records line (species:weight:holder); it is skipped",
+             qUtf8Printable(kTable), static_cast<long long>(index + 1));
+}
+
+}  // namespace
+
+bool UpdateRecordTable(std::int32_t weight, const QString& species) {
+    QStringList lines = tableLines();
+    bool changed = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) continue;
+        const QStringList fields = line.split(u':');
+        if (fields.size() < 2) {
+            noteMalformed(i);
+            continue;
+        }
+        if (sw::Val(fields[1]) <= weight && fields[0].compare(species, Qt::CaseInsensitive) == 0) {
+            lines[i] = species + u':' + QString::number(weight) + u':' + sw::gs().ProfileName;
+            changed = true;
+        }
+    }
+    if (!changed) return false;
+    if (!sw::writeTextFile(kTable, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) {
+        qWarning("%s: the records table cannot be written; it stays as it was", qUtf8Printable(kTable));
+        return false;
+    }
+    return true;
+}
+
+QStringList RecordTableRows() {
+    QStringList rows;
+    const QStringList lines = tableLines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) continue;
+        const QStringList fields = line.split(u':');
+        if (fields.size() < 2) {
+            noteMalformed(i);
+            continue;
+        }
+        const double grams = sw::Val(fields[1]);
+        const QString weight = grams < 1000 ? fields[1] + u' ' + sw::Text(95)
+                                            : sw::KgText(grams) + u' ' + sw::Text(32);
+        rows << fields[0] + QStringLiteral(" :: ") + weight + QStringLiteral(" :: ") + fields.value(2);
+    }
+    return rows;
+}
+
+}  // namespace GameFunc

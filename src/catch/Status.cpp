@@ -1,0 +1,54 @@
+#include "catch/Status.h"
+
+#include "catch/Progress.h"
+#include "data/GameFunc.h"
+#include "state/GameState.h"
+
+namespace GameFunc {
+
+sw::StatusView StatusScreenActivate() {
+    auto& g = sw::gs();
+    UpdateRankTitle();
+    sw::StatusView v;
+    v.Label1 = sw::Text(393) + QStringLiteral(": ") + g.RankTitle;
+    v.Stars = sw::StarCountOfLevel(g.Level);
+    g.StatusStarCount = QString::number(v.Stars);
+    v.StarsPicture = QStringLiteral("\\images\\pic\\star%1.gif").arg(v.Stars);
+    v.Label2 = sw::Text(394) + QStringLiteral(": ") + QString::number(g.Level);
+    v.Label3 = sw::Text(395) + QStringLiteral(": ") + QString::number(g.Experience);
+    v.Label5 = sw::Text(396) + QStringLiteral(": ") + QString::number(g.TotalFishCaught);
+    v.Label10 = sw::Text(423) + QStringLiteral(": ") + QString::number(g.TournamentWins);
+    v.Label6 = sw::Text(399) + QStringLiteral(": ") + g.TournamentHistory;
+
+    QString picture;
+    if (g.ClubKey == u"fisher")
+        picture = QStringLiteral("club_fisher.jpg");
+    else if (g.ClubKey == u"sport fishing")
+        picture = QStringLiteral("club_sportfishing.jpg");
+    else if (g.ClubKey == u"kelvarro")
+        picture = QStringLiteral("club_kelvarro.jpg");
+    if (picture.isEmpty()) {
+        v.ClubPicture = QStringLiteral("\\images\\pic\\clear.jpg");
+    } else {
+        v.ClubPicture = QStringLiteral("\\images\\pic\\") + picture;
+        v.Label7 = sw::Text(420) + QStringLiteral(": ") + QString::number(g.ClubShopDiscount) + u'%';
+        v.Label8 = sw::Text(421) + QStringLiteral(": ") + QString::number(g.ClubTripDiscount) + u'%';
+        v.Label9 = sw::Text(422);
+    }
+    return v;
+}
+
+bool InfoNewspaperAllowed() {
+    const auto& g = sw::gs();
+    if (g.IsOnline) {
+        ShowDialog(sw::Text(75), QStringLiteral("Не доступно во время сетевой игры"));
+        return false;
+    }
+    if (!g.HasNewspaper) {
+        ShowDialog(sw::Text(75), sw::Text(236));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace GameFunc

@@ -1,0 +1,281 @@
+#include "catch/WebPosts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <array>
+
+#include "catch/Progress.h"
+#include "data/GameFunc.h"
+#include "fishing/HookedFish.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace sw {
+namespace {
+
+int& timeoutMs() {
+    static int ms = kWebPostTimeoutMs;
+    return ms;
+}
+
+QNetworkAccessManager* manager() {
+    static QPointer<QNetworkAccessManager> m;
+    if (!m && QCoreApplication::instance()) m = new QNetworkAccessManager(QCoreApplication::instance());
+    return m.data();
+}
+
+QString joinFields(const QStringList& fields) { return fields.join(u':'); }
+
+}  // namespace
+
+void setWebPostTimeout(int ms) { timeoutMs() = ms; }
+
+QString WebContent(const QString& text) {
+    const QString digits = GameFunc::TextToDigits(text);
+    QString out;
+    out.reserve(digits.size() * 2);
+    for (QChar d : digits) {
+        out += QChar(u'0' + static_cast<char16_t>(Int(Rnd() * 9)));
+        out += d;
+    }
+    return out;
+}
+
+bool isResultSiteAddress(const QString& address) {
+    const QUrl u(address, QUrl::StrictMode);
+    return u.isValid() && (u.scheme() == u"http" || u.scheme() == u"https") && !u.host().isEmpty() &&
+           !u.hasQuery() && !u.hasFragment();
+}
+
+WebPostResult SendWebPost(const QString& path, const QString& text) {
+    QString address = gs().ResultSiteAddress.trimmed();
+    if (address.isEmpty() || !isResultSiteAddress(address)) return WebPostResult::NoAddress;
+    Randomize();
+    const QString content = WebContent(text);
+    QNetworkAccessManager* m = manager();
+    if (!m) return WebPostResult::Unavailable;
+
+    while (address.endsWith(u'/')) address.chop(1);
+    QUrl url(address + path);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("content"), content);
+    url.setQuery(query);
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs());
+    QNetworkReply* reply = m->get(request);
+    // Fire and forget: the answer, an error page or a failed connection are never looked at.
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    return WebPostResult::Sent;
+}
+
+QString PostTimeText() { return clock().now().time().toString(QStringLiteral("HH:mm:ss")); }
+
+QString CatchFeedText(const QString& player, const QString& base, const QString& caption,
+                      const QString& bait, std::int32_t weight, const QString& time) {
+    return joinFields({player, base, caption, bait, QString::number(weight), time});
+}
+
+QString EventFeedText(const QString& event, const QString& time) { return joinFields({event, time}); }
+
+QString RecordPostText() {
+    const auto& g = gs();
+    const QString bait = QString(g.RecordPostBait).replace(u' ', u'_');
+    return joinFields({g.RecordPostProfile, kPostVersion, g.RecordPostDate, g.RecordPostBase,
+                       QString::number(g.RecordPostSpeciesNo), bait, QString::number(g.RecordPostWeight),
+                       g.RecordPostProfile, g.RecordPostBase,
+                       QString::number(g.RecordPostSpeciesNo * RecordPostFactorA), bait,
+                       QString::number(g.RecordPostWeight * RecordPostFactorB)});
+}
+
+QString StatusPostText() {
+    const auto& g = gs();
+    return joinFields({g.ProfileName, kPostVersion, QString::number(g.Level * StatusPostFactorA),
+                       QString::number(g.Level * StatusPostFactorB), QString::number(g.Experience),
+                       QString::number(g.TotalFishCaught * StatusPostFactorA),
+                       QString::number(g.TotalFishCaught * StatusPostFactorB),
+                       QString::number(g.TournamentWins * StatusPostFactorA),
+                       QString::number(g.TournamentWins * StatusPostFactorB), g.RankTitle,
+                       g.StatusStarCount});
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+
+sw::WebPostResult PostFeedCatch(const QString& base, const QString& player, const HookedFish& fish,
+                                std::int32_t weight, const QString& bait) {
+    return sw::SendWebPost(sw::kCatchFeedPath,
+                           sw::CatchFeedText(player, base, fish.Name, bait, weight, sw::PostTimeText()));
+}
+
+sw::WebPostResult PostFeedEvent(const QString& text) {
+    return sw::SendWebPost(sw::kEventFeedPath, sw::EventFeedText(text, sw::PostTimeText()));
+}
+
+sw::WebPostResult SetWebFeed(bool on) {
+    auto& g = sw::gs();
+    g.WebFeedOn = on;
+    if (!on) return sw::WebPostResult::Sent;
+    return PostFeedEvent(g.PlayerName + QStringLiteral(" включил трансляцию"));
+}
+
+std::int32_t GetSpeciesNumber(const QString& key) {
+    static const std::array<QString, 84> kKeys{
+        QStringLiteral("белый амур amur"),
+        QStringLiteral("черный амур cherniy amur"),
+        QStringLiteral("белоглазка beloglazka"),
+        QStringLiteral("белуга beluga"),
+        QStringLiteral("берш bersh"),
+        QStringLiteral("бычок bychok"),
+        QStringLiteral("валек valek"),
+        QStringLiteral("вобла vobla"),
+        QStringLiteral("вырезуб vyrezub"),
+        QStringLiteral("вьюн viun"),
+        QStringLiteral("голавль golavl"),
+        QStringLiteral("голец golec"),
+        QStringLiteral("голый осман goliy osman"),
+        QStringLiteral("горбуша gorbusha"),
+        QStringLiteral("густера gustera"),
+        QStringLiteral("елец elec"),
+        QStringLiteral("елец сибирский elec sibirsky"),
+        QStringLiteral("ерш ersh"),
+        QStringLiteral("ерш носарь ersh nosar"),
+        QStringLiteral("жерех zhereh"),
+        QStringLiteral("карась karas"),
+        QStringLiteral("карась золотой karas gold"),
+        QStringLiteral("карп karp"),
+        QStringLiteral("карп голый karp goly"),
+        QStringLiteral("карп зеркальный karp zerkalny"),
+        QStringLiteral("кижуч kizhuch"),
+        QStringLiteral("колюшка koluchka"),
+        QStringLiteral("колюшка девятииглая kolushka"),
+        QStringLiteral("корюшка korushka"),
+        QStringLiteral("красноперка krasnoperka"),
+        QStringLiteral("ленок lenok"),
+        QStringLiteral("лещ lesh"),
+        QStringLiteral("лещ восточносибирский lesh vostochnosibirsky"),
+        QStringLiteral("линь lin"),
+        QStringLiteral("муксун muksun"),
+        QStringLiteral("налим nalim"),
+        QStringLiteral("нельма nelma"),
+        QStringLiteral("окунь okun"),
+        QStringLiteral("омуль omul"),
+        QStringLiteral("омуль байкальский omul baikalsky"),
+        QStringLiteral("осетр osetr"),
+        QStringLiteral("осетр восточносибирский osetr vostochnosibirsky"),
+        QStringLiteral("пелядь pelad"),
+        QStringLiteral("пескарь peskar"),
+        QStringLiteral("плотва plotva"),
+        QStringLiteral("подлещик podleshik"),
+        QStringLiteral("подуст podust"),
+        QStringLiteral("покрышка koleso"),
+        QStringLiteral("пузанок puzanok"),
+        QStringLiteral("пыжьян pizhyan"),
+        QStringLiteral("рак rak"),
+        QStringLiteral("рогатка rogatka"),
+        QStringLiteral("ротан rotan"),
+        QStringLiteral("рыбец rybec"),
+        QStringLiteral("ряпушка ryapushka"),
+        QStringLiteral("сазан sazan"),
+        QStringLiteral("севрюга sevruga"),
+        QStringLiteral("синец sinec"),
+        QStringLiteral("сом som"),
+        QStringLiteral("сом амурский som amursky"),
+        QStringLiteral("стерлядь sterlad"),
+        QStringLiteral("стерлядь сибирская sterlad sibirskaya"),
+        QStringLiteral("судак sudak"),
+        QStringLiteral("таймень taimen"),
+        QStringLiteral("тарань taran"),
+        QStringLiteral("толстолобик tolstolobik"),
+        QStringLiteral("тугун tugun"),
+        QStringLiteral("туфля shuz"),
+        QStringLiteral("угорь ugor"),
+        QStringLiteral("уклейка ukleyka"),
+        QStringLiteral("усач usach"),
+        QStringLiteral("озерная форель ozernaya forel"),
+        QStringLiteral("радужная форель raduzhnaya forel"),
+        QStringLiteral("ручьевая форель ruchevaya forel"),
+        QStringLiteral("севанская форель sevanskaya forel"),
+        QStringLiteral("хариус harius"),
+        QStringLiteral("хариус сибирский harius sibirsky"),
+        QStringLiteral("чебак chebak"),
+        QStringLiteral("чехонь chehon"),
+        QStringLiteral("чир chir"),
+        QStringLiteral("шемая shemaya"),
+        QStringLiteral("шип ship"),
+        QStringLiteral("щука shuka"),
+        QStringLiteral("язь yaz")
+    };
+    const QString lower = key.toLower();
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        if (kKeys[i] == lower) return static_cast<std::int32_t>(i + 1);
+    return 0;
+}
+
+RecordPostCheck PrepareRecordPost(std::int32_t entry) {
+    auto& g = sw::gs();
+    if (entry < 1 || entry > g.UlovCount || entry >= static_cast<std::int32_t>(g.UlovFish.size()))
+        return RecordPostCheck::NoEntry;
+    const HookedFish& f = g.UlovFish[static_cast<std::size_t>(entry)];
+    if (!WeightCheckMatches(f) || !f.Fresh) {
+        ShowDialog(sw::Text(75), QStringLiteral("Протухла!"));
+        return RecordPostCheck::NotFresh;
+    }
+    const std::int64_t shares = std::int64_t{f.MasterMaxVes} + f.MasterMinVes + f.Percent +
+                                f.MaxVesPercent + f.BaitPercent;
+    if (f.CheckSum != shares || !WeightCodeMatches(f)) {
+        ShowDialog(sw::Text(75),
+                   QStringLiteral("Рыба поражена ленточным червем и не может быть послана в таблицу!"));
+        return RecordPostCheck::Tapeworm;
+    }
+    g.RecordPostProfile = g.ProfileName;
+    g.RecordPostBase = f.Base;
+    g.RecordPostBait = f.BaitSysName;
+    g.RecordPostWeight = f.Weight;
+    g.RecordPostSpeciesNo = GetSpeciesNumber(f.SpeciesName + u' ' + f.SpeciesSysName);
+    g.RecordPostDate = f.CatchDate;
+    return RecordPostCheck::Ready;
+}
+
+sw::WebPostResult SendRecordPost() {
+    auto& g = sw::gs();
+    g.RecordPostBait.replace(u' ', u'_');
+    return sw::SendWebPost(sw::kRecordPostPath, sw::RecordPostText());
+}
+
+sw::WebPostResult SendStatusPost() {
+    if (!ExperienceCheck()) return sw::WebPostResult::Refused;
+    return sw::SendWebPost(sw::kStatusPostPath, sw::StatusPostText());
+}
+
+}  // namespace GameFunc
+
+namespace LoadResurse {
+
+void ReadResultSiteFile() {
+    const QString file = QStringLiteral("\\resultsite.cfg");
+    auto& g = sw::gs();
+    g.ResultSiteAddress.clear();
+    const QString path = sw::resolvePath(file);
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    sw::LineReader in = sw::LineReader::openFile(file);
+    if (in.atEnd()) return;
+    const QString address = in.next().trimmed();
+    if (address.isEmpty()) return;
+    if (!sw::isResultSiteAddress(address))
+        in.fail(QStringLiteral("the result site must be an http or https address without a query"));
+    g.ResultSiteAddress = address;
+}
+
+}  // namespace LoadResurse

@@ -1,0 +1,131 @@
+#pragma once
+// A small world for the catch tests: a temporary program folder with a profile folder and a
+// records table, numbered texts (with the units the rows use), a fixed clock, a recording
+// screen and a recorder for the end of the program.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <memory>
+#include <vector>
+
+#include "fishing/HookedFish.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/TextCodec.h"
+#include "profiles/ProgramEnd.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+
+namespace catchtest {
+
+class CatchFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& g = sw::gs();
+        g.Texts = QStringList{QString()};
+        for (int i = 1; i <= 458; ++i) g.Texts << QStringLiteral("T%1").arg(i);
+        g.TextCount = 458;
+        g.Texts[32] = QStringLiteral("кг");
+        g.Texts[95] = QStringLiteral("Г");
+        g.Texts[243] = QStringLiteral("гр");
+        g.Texts[323] = QStringLiteral("Червь");
+        g.RankTitles = QStringList{QString()};
+        for (int i = 1; i <= 20; ++i) g.RankTitles << QStringLiteral("R%1").arg(i);
+        g.ProfileName = QStringLiteral("Вася");
+        g.PlayerName = QStringLiteral("Вася");
+        g.BaseName = QStringLiteral("Домашний пруд");
+        g.LocationKey = QStringLiteral("home:loc3");
+        g.LocationIndex = 3;
+        g.ExperienceCheck = QStringLiteral("0");
+        folder.mkdir(QStringLiteral("Users/Вася"));
+        folder.writeBytes(QStringLiteral("Users/Вася/fishlog.txt"), {});
+
+        sw::setClock(std::make_unique<sw::FixedClock>(
+            QDateTime(QDate(2026, 2, 3), QTime(9, 3, 7))));
+        previousEnd = sw::SetProgramEndHandler([this](int code) { endCodes.push_back(code); });
+        sw::ClearProgramEndRequest();
+    }
+
+    void TearDown() override {
+        sw::SetProgramEndHandler(previousEnd);
+        sw::ClearProgramEndRequest();
+        sw::setClock(std::make_unique<sw::SystemClock>());
+        sw::setRandomSource(std::make_unique<sw::SeededRandom>(7));
+    }
+
+    sw::ScriptedRandom* script(std::vector<double> draws) {
+        auto s = std::make_unique<sw::ScriptedRandom>(std::move(draws));
+        auto* raw = s.get();
+        sw::setRandomSource(std::move(s));
+        return raw;
+    }
+
+    // A fish on rod slot `slot` as the bite leaves it, with consistent check values.
+    static HookedFish& hook(int slot, const QString& name, const QString& sys, std::int32_t weight) {
+        HookedFish& f = sw::gs().HookedFishSlots[static_cast<std::size_t>(slot)];
+        f = HookedFish{};
+        f.Name = name;
+        f.SpeciesSysName = sys;
+        f.Weight = weight;
+        f.WeightCheck = GameFunc::WeightCheckOf(weight);
+        f.WeightCode = GameFunc::WeightCodeOf(weight);
+        f.Serial = 12345678;
+        f.Status = 2;
+        f.Cena = 30;
+        f.Stavka = 100;
+        f.ProcOcenka = 300;
+        f.ExpPoints = 7;
+        f.ExpRate = 50;
+        f.Accuratnost = 10;
+        f.Power = 5;
+        f.Vinoslivost = 40;
+        f.BaitSysName = QStringLiteral("cherv");
+        f.BaitName = QStringLiteral("Червь");
+        f.Base = sw::gs().BaseName;
+        f.Percent = 30;
+        f.MaxVesPercent = 100;
+        f.BaitPercent = 50;
+        f.MasterMaxVes = 5000;
+        f.MasterMinVes = 100;
+        f.CheckSum = 30 + 100 + 50 + 5000 + 100;
+        f.BaitKey = QStringLiteral("Червь_bio");
+        f.Activity = 100090;
+        f.PlaceCode = QStringLiteral("901256");
+        return f;
+    }
+
+    // A keepnet entry as registration leaves it.
+    static HookedFish& keep(const QString& caption, const QString& sys, std::int32_t weight) {
+        auto& g = sw::gs();
+        HookedFish f = hook(0, caption, sys, weight);
+        f.SpeciesName = caption.section(u' ', 0, 0);
+        f.Fresh = true;
+        f.CatchDate = QStringLiteral("03.02.2026");
+        f.CatchTime = QStringLiteral("070903");
+        f.Location = QStringLiteral("home:loc3");
+        f.Profile = g.ProfileName;
+        g.UlovFish.push_back(f);
+        ++g.UlovCount;
+        return g.UlovFish.back();
+    }
+
+    // A decimal number as the system writes it ("1.25" or "1,25").
+    static QString dec(const QString& plain) {
+        return QString(plain).replace(u'.', QLocale::system().decimalPoint());
+    }
+
+    QString fileText(const QString& relative) const {
+        QFile f(folder.abs(relative));
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+        return sw::cp1251::decode(f.readAll());
+    }
+
+    sw::test::TempProgramFolder folder;
+    sw::test::ScopedRecordingUi ui;
+    std::vector<int> endCodes;
+    sw::ProgramEndHandler previousEnd;
+};
+
+}  // namespace catchtest

@@ -1,0 +1,83 @@
+// The catch log and the statistics read back from it.
+#include <QFileInfo>
+
+#include "CatchFixture.h"
+#include "catch/FishLog.h"
+
+namespace catchtest {
+namespace {
+
+class FishLog : public CatchFixture {
+protected:
+    const QString log = QStringLiteral("Users/Вася/fishlog.txt");
+    QString today() const { return QLocale::system().toString(QDate(2026, 2, 3), QLocale::ShortFormat); }
+
+    static void addSpecies(const QStringList& names) {
+        auto& g = sw::gs();
+        g.FishSpecies.resize(1);
+        for (const QString& n : names) {
+            ClassFish f;
+            f.FishName = n;
+            g.FishSpecies.push_back(f);
+        }
+        g.FishSpeciesCount = static_cast<std::int32_t>(names.size());
+    }
+};
+
+TEST_F(FishLog, AppendWritesOneLineAndCreatesAMissingLog) {
+    QFile::remove(folder.abs(log));
+    ASSERT_TRUE(GameFunc::AppendFishLog(1500, QStringLiteral("Река Ока"), QStringLiteral("Щука"),
+                                        QStringLiteral("dynamite"), 4));
+    ASSERT_TRUE(GameFunc::AppendFishLog(90, QStringLiteral("Река Ока"), QStringLiteral("Ерш"),
+                                        QStringLiteral("Червь"), 0));
+    EXPECT_EQ(fileText(log), QStringLiteral("Щука:Река Ока:%1:1500:dynamite:4\r\nЕрш:Река Ока:%1:90:Червь:0\r\n")
+                                 .arg(today()));
+}
+
+TEST_F(FishLog, AppendRefusesAProfileThatIsNoPlainName) {
+    sw::gs().ProfileName = QStringLiteral("../Вася");
+    EXPECT_FALSE(GameFunc::AppendFishLog(100, QStringLiteral("b"), QStringLiteral("s"), QStringLiteral("x"), 1));
+    sw::gs().ProfileName = QStringLiteral("Нет такого");
+    EXPECT_FALSE(GameFunc::AppendFishLog(100, QStringLiteral("b"), QStringLiteral("s"), QStringLiteral("x"), 1));
+    EXPECT_FALSE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Нет такого"))));
+}
+
+TEST_F(FishLog, StatisticsListEveryLineAndCountSpeciesWithoutRegardToCase) {
+    addSpecies({QStringLiteral("Щука"), QStringLiteral("Окунь"), QStringLiteral("Язь"), QStringLiteral("щука")});
+    folder.write(log, {QStringLiteral("Щука:Река Ока:03.02.2026:1500:Червь:4"),
+                       QStringLiteral("окунь:Река Ока:03.02.2026:999:Мотыль:2"),
+                       QStringLiteral("Карась:Река Ока:03.02.2026:1000:Хлеб:1"),
+                       QStringLiteral("ЩУКА:Рыбхоз:04.02.2026:2000:dynamite:0")});
+
+    const sw::FishStatistics s = sw::ReadFishStatistics();
+    EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука"), QStringLiteral("окунь"),
+                                      QStringLiteral("Карась"), QStringLiteral("ЩУКА")}));
+    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), dec(QStringLiteral("1.5")) + QStringLiteral(" кг"),
+                                     QStringLiteral("999 гр"), QStringLiteral("1 кг"), QStringLiteral("2 кг")}));
+    EXPECT_EQ(s.Bait[4], QStringLiteral("dynamite"));
+    EXPECT_EQ(s.Base[4], QStringLiteral("Рыбхоз"));
+    EXPECT_EQ(s.Date[4], QStringLiteral("04.02.2026"));
+    EXPECT_EQ(s.Location, (QStringList{QStringLiteral("Лок"), QStringLiteral("4"), QStringLiteral("2"),
+                                       QStringLiteral("1"), QStringLiteral("0")}));
+    // A name found in two species files counts for both; an unknown species for none.
+    EXPECT_EQ(s.Counts, (QStringList{QStringLiteral("Щука t244: 2 t42"), QStringLiteral("Окунь t244: 1 t42"),
+                                     QStringLiteral("Язь t244: 0 t42"), QStringLiteral("щука t244: 2 t42")}));
+}
+
+TEST_F(FishLog, MissingOrMalformedLogStillGivesTheStatistics) {
+    addSpecies({QStringLiteral("Щука")});
+    QFile::remove(folder.abs(log));
+    sw::FishStatistics s = sw::ReadFishStatistics();
+    EXPECT_EQ(s.Species.size(), 1);
+    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 0 t42")});
+
+    folder.write(log, {QStringLiteral("Щука:коротко"), QStringLiteral("Щука:Ока:03.02.2026:много:Червь:1"),
+                       QString(), QStringLiteral("Щука:Ока:03.02.2026:700:Червь:1")});
+    s = sw::ReadFishStatistics();
+    EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука")}));
+    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), QStringLiteral("700 гр")}));
+    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 1 t42")});
+}
+
+}  // namespace
+}  // namespace catchtest

@@ -1,0 +1,188 @@
+// The keepnet window's logic: rows, the drunk view, the actions by weight band and their effects.
+#include "CatchFixture.h"
+#include "catch/Keepnet.h"
+
+namespace catchtest {
+namespace {
+
+class KeepnetWindow : public CatchFixture {
+protected:
+    static const sw::UlovWindowModel& w() { return sw::gs().UlovWindow; }
+};
+
+TEST_F(KeepnetWindow, ActionsFollowTheWeightBands) {
+    const struct {
+        std::int32_t weight;
+        bool liveBait, fry;
+    } cases[] = {{1, true, false},     {100, true, false},    {101, false, false}, {500, false, false},
+                 {501, false, true},   {1999, false, true},   {2000, false, false}};
+    for (const auto& c : cases) {
+        for (bool smokehouse : {false, true}) {
+            const Ulov::Actions a = Ulov::ActionsFor(c.weight, smokehouse);
+            EXPECT_EQ(a.LiveBait, c.liveBait) << c.weight;
+            EXPECT_EQ(a.Fry, c.fry) << c.weight;
+            EXPECT_EQ(a.Smoke, c.fry && smokehouse) << c.weight;
+        }
+    }
+}
+
+TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
+    keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
+    keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
+    sw::gs().HasSmokehouse = true;
+    int changes = 0;
+    Ulov::onChanged() = [&] { ++changes; };
+
+    GameFunc::ShowUlov(sw::gs().UlovCount);
+    Ulov::onChanged() = nullptr;
+    EXPECT_GT(changes, 0);
+    EXPECT_TRUE(w().Visible);
+    EXPECT_EQ(w().Rows, (QStringList{QStringLiteral("Окунь 90 г"), QStringLiteral("Лещ 1.5 кг")}));
+    EXPECT_EQ(w().SelectedRow, 1);
+    EXPECT_EQ(w().Label1, QStringLiteral("Лещ 1.5 кг"));
+    EXPECT_EQ(w().Picture, QStringLiteral("\\images\\fish\\lesh.jpg"));
+    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("1.59")) + QStringLiteral(" кг"));
+    EXPECT_FALSE(w().LiveBaitShown);
+    EXPECT_TRUE(w().FryShown);
+    EXPECT_TRUE(w().SmokeShown);
+    EXPECT_FALSE(w().ExportShown);
+    EXPECT_FALSE(w().ReleaseShown);
+
+    Ulov::SelectRow(0);
+    EXPECT_TRUE(w().LiveBaitShown);
+    EXPECT_FALSE(w().FryShown);
+    EXPECT_TRUE(w().ExportShown);
+    EXPECT_TRUE(w().ReleaseShown);
+    EXPECT_EQ(Ulov::SelectedEntry(), 1);
+}
+
+TEST_F(KeepnetWindow, EmptyKeepnetShowsTheMessageInstead) {
+    GameFunc::ShowUlov(0);
+    EXPECT_FALSE(w().Visible);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T103"));
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T104"));
+}
+
+TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
+    keep(QStringLiteral("Окунь 200 г"), QStringLiteral("okun"), 200);
+    keep(QStringLiteral("Белый амур ") + dec(QStringLiteral("2.5")) + QStringLiteral(" кг"), QStringLiteral("amur"), 2500);
+    auto& g = sw::gs();
+
+    g.Alcohol = 39;
+    GameFunc::ShowUlov(2);
+    EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 200 г"));
+    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("2.7")) + QStringLiteral(" кг"));
+
+    g.Alcohol = 40;  // k = 4
+    script({0.5, 0.25});
+    GameFunc::ShowUlov(2);
+    EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 600 г"));  // Int(4 x 200 x 0.5) + 200
+    EXPECT_EQ(w().Rows[1], QStringLiteral("Белый амур ") + dec(QStringLiteral("4.5")) + QStringLiteral(" кг"));
+    EXPECT_EQ(w().TotalWeight, QStringLiteral("Ой много блин!"));
+    EXPECT_EQ(w().Label1, w().Rows[1]);
+
+    // A caption without a weight word stays as it is.
+    EXPECT_EQ(Ulov::DrunkRow(QStringLiteral("Щука"), 90), QStringLiteral("Щука"));
+    script({0.99});
+    EXPECT_EQ(Ulov::DrunkRow(QStringLiteral("Щука 10 г лишнее"), 90), QStringLiteral("Щука 99 г"));
+}
+
+TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
+    auto& g = sw::gs();
+    g.WebFeedOn = false;
+    keep(QStringLiteral("Уклейка 40 г"), QStringLiteral("ukleyka"), 40);
+    keep(QStringLiteral("Ерш 60 г"), QStringLiteral("ersh"), 60);
+    GameFunc::ShowUlov(2);
+    Ulov::MakeLiveBait();
+    EXPECT_FALSE(w().Visible);
+    ASSERT_EQ(g.UlovCount, 1);
+    EXPECT_EQ(g.UlovFish[1].Weight, 40);
+    ASSERT_EQ(g.ProfitCount, 1);
+    const ClassProfit& bait = g.Profits[1];
+    EXPECT_EQ(bait.ProfitImya, QStringLiteral("живец"));
+    EXPECT_EQ(bait.ProfitSysName, QStringLiteral("zhivec"));
+    EXPECT_EQ(bait.ProfitType, QStringLiteral("profit"));
+    EXPECT_EQ(bait.ProfitSubType, QStringLiteral("bio"));
+    EXPECT_EQ(bait.ProfitCena, 100);
+    EXPECT_EQ(bait.ProfitQuality, 100);
+    EXPECT_EQ(bait.ProfitKolvo, 1);
+    EXPECT_GE(bait.ProfitSN, 10000000);
+    EXPECT_TRUE(bait.ProfitFishName.isEmpty());
+
+    GameFunc::ShowUlov(1);
+    Ulov::MakeLiveBait();
+    EXPECT_EQ(g.UlovCount, 0);
+    EXPECT_EQ(g.ProfitCount, 1);
+    EXPECT_EQ(g.Profits[1].ProfitKolvo, 2);
+}
+
+TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
+    auto& g = sw::gs();
+    g.HasSmokehouse = true;
+    keep(QStringLiteral("Лещ 1999 г"), QStringLiteral("lesh"), 1999);
+    keep(QStringLiteral("Туфля 560 г"), QStringLiteral("shuz"), 560);
+    keep(QStringLiteral("Лещ 560 г"), QStringLiteral("lesh"), 560);
+
+    GameFunc::ShowUlov(2);
+    EXPECT_EQ(Ulov::Fry(), Ulov::CookResult::NotAFish);
+    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::NotAFish);
+    EXPECT_FALSE(g.CookedToday);
+    EXPECT_EQ(g.UlovCount, 3);
+
+    GameFunc::ShowUlov(1);
+    Ulov::SelectRow(0);
+    EXPECT_EQ(Ulov::Fry(), Ulov::CookResult::Cooked);
+    EXPECT_TRUE(g.CookedToday);
+    EXPECT_FALSE(w().Visible);
+    ASSERT_EQ(g.FoodStockCount, 1);
+    const sw::FoodItem& food = g.FoodStock[1];
+    EXPECT_EQ(food.Name, QStringLiteral("T362"));
+    EXPECT_EQ(food.Picture, QStringLiteral("ryba_zharenaya"));
+    EXPECT_EQ(food.Price, 0);
+    EXPECT_EQ(food.Portions, 1);
+    EXPECT_EQ(food.ExtraValue, 10);
+    EXPECT_EQ(food.Satiety, 38);
+    EXPECT_EQ(g.UlovCount, 2);
+
+    // A second cooking the same game day, even of another fish, is refused.
+    GameFunc::ShowUlov(1);
+    Ulov::SelectRow(0);
+    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::AlreadyCookedToday);
+    EXPECT_EQ(g.FoodStockCount, 1);
+    EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T365"));
+
+    g.CookedToday = false;  // midnight
+    GameFunc::ShowUlov(1);
+    Ulov::SelectRow(0);
+    ASSERT_EQ(g.UlovFish[1].Weight, 560);
+    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::Cooked);
+    EXPECT_EQ(g.FoodStock[2].Name, QStringLiteral("T363"));
+    EXPECT_EQ(g.FoodStock[2].Picture, QStringLiteral("ryba_kopchenaya"));
+    EXPECT_EQ(g.FoodStock[2].ExtraValue, 70);
+    EXPECT_EQ(g.FoodStock[2].Satiety, 20);
+    EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T364"));
+
+    // Smoking without a smokehouse is not offered.
+    g.CookedToday = false;
+    g.HasSmokehouse = false;
+    GameFunc::ShowUlov(1);
+    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::NotOffered);
+}
+
+TEST_F(KeepnetWindow, ReleaseRemovesTheSelectedFishOffline) {
+    auto& g = sw::gs();
+    keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
+    keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
+    keep(QStringLiteral("Язь 700 г"), QStringLiteral("yaz"), 700);
+    GameFunc::ShowUlov(3);
+    Ulov::SelectRow(0);
+    Ulov::Release();
+    EXPECT_FALSE(w().Visible);
+    ASSERT_EQ(g.UlovCount, 2);
+    EXPECT_EQ(g.UlovFish[1].Weight, 700);
+    EXPECT_TRUE(ui->dialogs.empty());
+}
+
+}  // namespace
+}  // namespace catchtest
