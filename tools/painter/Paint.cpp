@@ -315,8 +315,11 @@ void drawTree(QPainter& p, double x, double baseY, double height, const QColor& 
       const double cx = x + rng.range(-0.22, 0.22) * height;
       const double cy = baseY - height * rng.range(0.5, 0.85);
       const double rr = height * rng.range(0.14, 0.22);
-      p.setBrush(shade(leaf, rng.range(0.75, 1.15)));
+      const QColor c = shade(leaf, rng.range(0.75, 1.1));
+      p.setBrush(c);
       p.drawEllipse(QPointF(cx, cy), rr, rr * 0.9);
+      p.setBrush(shade(c, 1.18)); // light from the upper left
+      p.drawEllipse(QPointF(cx - rr * 0.25, cy - rr * 0.25), rr * 0.55, rr * 0.45);
     }
   } else if (kind == 2) { // birch
     p.setBrush(QColor(230, 230, 220));

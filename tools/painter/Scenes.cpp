@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -242,28 +243,29 @@ struct Look {
 Look lookFrom(const QString& kind, const QString& description, const QString& baseDescription) {
   const QString d = description.toLower();
   const QString bd = baseDescription.toLower();
-  auto base = [&](std::initializer_list<const char*> words) {
-    for (const char* w : words)
-      if (bd.contains(QString::fromUtf8(w))) return true;
+
+  // each stem must start a word ("ель" is no fir in "растительный")
+  auto starts = [](const QString& text, std::initializer_list<const char*> words) {
+    for (const char* w : words) {
+      const QRegularExpression re("(^|[^\\p{L}])" + QRegularExpression::escape(QString::fromUtf8(w)),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+      if (re.match(text).hasMatch()) return true;
+    }
     return false;
   };
-  auto any = [&](std::initializer_list<const char*> words) {
-    for (const char* w : words)
-      if (d.contains(QString::fromUtf8(w))) return true;
-    return false;
-  };
+  auto any = [&](std::initializer_list<const char*> words) { return starts(d, words); };
   Look l;
-  l.conifer = any({"тайг", "ель", "елов", "сосн", "бор", "сопк"});
+  l.conifer = any({"тайг", "ель ", "ели", "елов", "сосн", "бор ", "бор.", "бором", "сопк"});
   l.steppe = any({"степ", "мелов"});
   l.chalk = any({"мелов"});
-  l.sandCliff = any({"яр.", "яр ", "песчаный берег"});
+  l.sandCliff = any({"яр.", "яр ", "яры", "ярах", "песчаный берег"});
   l.rock = any({"скал", "утёс", "стен"});
   l.cliff = l.chalk || l.sandCliff || l.rock || any({"обрыв", "круч", "крутого", "крутой"});
   l.mountains = any({"сопк", "скал", "утёс"});
   l.sluice = any({"шлюз"});
   l.industry = any({"насос", "водозабор", "завод"});
   l.urban = l.sluice || l.industry || any({"бетон", "пристан", "укреплён", "набережн"});
-  l.bridge = any({"мост."}) || any({"у моста"});
+  l.bridge = any({"мост.", "моста", "мостом"});
   l.piles = any({"свай", "сваи"});
   l.rapids = any({"перекат", "порог", "шивер", "бурл", "кипит", "бурун", "слив", "струя"});
   l.boulders = any({"валун", "камн", "камен", "луды", "шивер"});
@@ -287,10 +289,11 @@ Look lookFrom(const QString& kind, const QString& description, const QString& ba
   l.wide = kind == "lake" || any({"широк", "плёс", "разлив", "водохранилищ", "открыт", "мелководья", "главное русло"});
   l.narrow = kind == "channel" || kind == "pond" || any({"узк", "ерик", "протока", "рукав", "речка", "курья"});
   if (l.wide && any({"узк", "ерик", "речка"})) l.wide = false;
-  l.willows = any({" ив", "ивам", "ольх"});
+  l.willows = any({"ив ", "ивы", "ивам", "ивой", "ольх"});
   l.birch = any({"берёз", "берез"});
   if (kind == "channel" && !l.urban && !l.narrow) l.urban = true;
   // the region shows through every location of the base
+  auto base = [&](std::initializer_list<const char*> words) { return starts(bd, words); };
   l.conifer = l.conifer || base({"тайг", "таёж", "сибир", "северн", "уральск"});
   l.steppe = (l.steppe || base({"степ", "кубан", "дон "})) && !l.conifer;
   l.mountains = l.mountains || (kind == "river" && base({"скал"}));
@@ -333,7 +336,8 @@ void forestMass(QPainter& p, int w, double baseY, double height, const Season& s
     drawTree(p, x, baseY + rng.range(0, 3), hgt, mix(leaf, haze, 0.22), kind, rng);
   }
   // undergrowth hides the trunks at the water
-  for (double x = -10; x < w + 10; x += rng.range(10, 22)) bush(p, x, baseY + 2, height * 0.22, mix(se.leaf, haze, 0.3), rng);
+  for (double x = -10; x < w + 10; x += rng.range(10, 22))
+    bush(p, x, baseY + 2, height * 0.22, mix(mix(se.leaf, QColor(70, 100, 50), 0.55), haze, 0.3), rng);
 }
 
 void houses(QPainter& p, double x0, double x1, double baseY, double scale, bool church, Rng& rng) {
@@ -491,7 +495,8 @@ QImage paintScene(const Entry& e, const Context& ctx) {
         forestMass(p, w, groundTop, treeH, se, look, rng, seed + 11, haze);
       } else { // steppe: grass and a few lonely trees
         for (int i = 0; i < 4; ++i) drawTree(p, rng.range(0, w), groundTop, rng.range(20, 34) * scale, se.leaf, 1, rng);
-        for (double x = -10; x < w + 10; x += rng.range(12, 30)) bush(p, x, groundTop + 2, 10 * scale, mix(se.leaf, haze, 0.3), rng);
+        for (double x = -10; x < w + 10; x += rng.range(20, 50))
+          bush(p, x, groundTop + 2, 7 * scale, mix(mix(se.leaf, QColor(110, 120, 60), 0.6), haze, 0.3), rng);
       }
       if (look.village) houses(p, rng.range(40, w * 0.4), rng.range(w * 0.55, w - 40), groundTop + 1, scale, look.church, rng);
       if (!look.cliff) {
@@ -550,12 +555,12 @@ QImage paintScene(const Entry& e, const Context& ctx) {
       p.setPen(QPen(QColor(110, 90, 60), 2));
       p.setBrush(g);
       p.drawPath(bank);
-      for (int i = 0; i < 5; ++i) {
+      for (int i = 0; i < 7; ++i) {
         const double t = rng.range(0.1, 1.0);
         const double y = bankLine + t * span;
-        const double x = left ? rng.range(0, std::max(4.0, inner * 0.7)) : rng.range(inner + (w - inner) * 0.3, w);
-        if (rng.chance(0.5)) bush(p, x, y, 12 + 26 * t, se.leaf, rng);
-        else drawTree(p, x, y, 50 + 110 * t, rng.chance(0.5) ? se.leaf : se.leaf2, look.conifer ? 0 : (look.willows ? 3 : 1), rng);
+        const double x = left ? rng.range(0, std::max(4.0, inner * 0.6)) : rng.range(inner + (w - inner) * 0.4, w);
+        if (rng.chance(0.6)) bush(p, x, y, 10 + 22 * t, mix(se.leaf, QColor(70, 100, 50), 0.4), rng);
+        else reeds(p, x, y, 16 + 40 * t, rng, 12);
       }
     }
   }
@@ -701,8 +706,12 @@ QImage paintScene(const Entry& e, const Context& ctx) {
       const double x = left ? rng.range(5, 120) : rng.range(w - 120, w - 5);
       reeds(p, x, nearLine + rng.range(-4, 6), rng.range(40, 90), rng, look.reeds ? 36 : 22);
     }
-    if (!look.urban)
-      for (int i = 0; i < (look.reeds ? 14 : 4); ++i) reeds(p, rng.range(0, w), bankLine + 3, rng.range(8, 16) * scale, rng, 10);
+    if (look.reeds && !look.urban) { // a belt of reeds along the far bank
+      for (double x = -10; x < w + 10; x += rng.range(6, 14))
+        if (fbm(x / 90.0, 9.1, seed, 2) > 0.38) reeds(p, x, bankLine + 2, rng.range(14, 26) * scale, rng, 8);
+    } else if (!look.urban) {
+      for (int i = 0; i < 4; ++i) reeds(p, rng.range(0, w), bankLine + 3, rng.range(8, 16) * scale, rng, 10);
+    }
   }
   if (kind == "lake" && look.wide && rng.chance(0.6)) { // a distant boat
     const double bx = rng.range(60, w - 60), by = bankLine + rng.range(14, 40);
