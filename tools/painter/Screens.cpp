@@ -63,6 +63,20 @@ QImage paintScreen(const Entry& e, const Context&) {
   v.setColorAt(0.6, QColor(0, 0, 0, 0));
   v.setColorAt(1, QColor(0, 0, 0, 90));
   p.fillRect(r, v);
+  { // a faint fish in the corner and a thin inner rim with corner knots, the house style of the windows
+    p.save();
+    p.setOpacity(0.09);
+    const double fw = std::min(r.width() * 0.45, 220.0);
+    drawFish(p, QRectF(r.right() - fw - 12, r.bottom() - fw * 0.42 - 10, fw, fw * 0.42), QColor(255, 255, 255), QColor(255, 255, 255), 0, 1);
+    p.restore();
+    const QRectF rim = r.adjusted(4.5, 4.5, -4.5, -4.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(230, 200, 140, 90), 1));
+    p.drawRoundedRect(rim, 5, 5);
+    p.setBrush(QColor(200, 160, 90, 160));
+    p.setPen(Qt::NoPen);
+    for (const QPointF& c : {rim.topLeft(), rim.topRight(), rim.bottomLeft(), rim.bottomRight()}) p.drawEllipse(c, 2.5, 2.5);
+  }
   bevel(p, r);
   if (e.param("figure") == "police") {
     // a traffic policeman's cap and baton
