@@ -56,6 +56,16 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     EXPECT_EQ(Ulov::SelectedEntry(), 1);
 }
 
+TEST_F(KeepnetWindow, ASystemNameThatCouldLeaveThePictureFolderNamesNoPicture) {
+    keep(QStringLiteral("Подарок 90 г"), QStringLiteral("..\\..\\x"), 90);
+    keep(QStringLiteral("Подарок 90 г"), QStringLiteral("a/b"), 90);
+    keep(QStringLiteral("Елец 90 г"), QStringLiteral("elec sibirsky"), 90);
+    for (int row = 0; row < 3; ++row) {
+        GameFunc::ShowUlov(row + 1);
+        EXPECT_EQ(w().Picture, row < 2 ? QString() : QStringLiteral("\\images\\fish\\elec sibirsky.jpg")) << row;
+    }
+}
+
 TEST_F(KeepnetWindow, EmptyKeepnetShowsTheMessageInstead) {
     GameFunc::ShowUlov(0);
     EXPECT_FALSE(w().Visible);
