@@ -140,8 +140,9 @@ void storeFirstFields(const PlayerRecord& p, sw::GameState& g) {
     g.WeekDayName = p.WeekDayName;
     g.HasLandingNet = p.HasLandingNet;
     g.MapFolder = p.MapFolder;
-    g.CurPrikormkaMix = p.CurPrikormkaMix <= g.PrikormkaMixCount ? p.CurPrikormkaMix : 0;
-    g.CurEchoSounder = p.CurEchoSounder <= g.EchoSounderCount ? p.CurEchoSounder : 0;
+    const auto within = [](std::int32_t index, std::int32_t count) { return index >= 0 && index <= count ? index : 0; };
+    g.CurPrikormkaMix = within(p.CurPrikormkaMix, g.PrikormkaMixCount);
+    g.CurEchoSounder = within(p.CurEchoSounder, g.EchoSounderCount);
     g.HasNewspaper = p.HasNewspaper;
     g.NewspaperDay = p.NewspaperDay;
     g.TournamentDay = p.TournamentDay;
@@ -212,11 +213,32 @@ QString passwordOfOldSave(const QString& folder) {
     return line;
 }
 
+// The key of a secret that this run has read from the store or put there. Only such a secret
+// can need forgetting, so a player who never typed a password never waits for the keyring.
+QString& knownSecretKey() {
+    static QString k;
+    return k;
+}
+
+bool keepPassword(const QString& password) {
+    const QString key = PasswordKey();
+    if (password.isEmpty()) {
+        if (knownSecretKey() != key) return true;
+        if (!sw::secretStore().remove(key)) return false;
+        knownSecretKey().clear();
+        return true;
+    }
+    if (!sw::secretStore().write(key, password)) return false;
+    knownSecretKey() = key;
+    return true;
+}
+
 void loadPassword(const QString& folder, sw::GameState& g) {
     g.OnlinePassword.clear();
     try {
         if (const auto kept = sw::secretStore().read(PasswordKey())) {
             g.OnlinePassword = *kept;
+            knownSecretKey() = PasswordKey();
             return;
         }
         // A save written before the password moved out of the profile still holds it; the
@@ -275,8 +297,7 @@ bool SaveGame() {
         return saveFailed(QStringLiteral("прерванное прежнее сохранение не удалось завершить"));
     // The password is kept first: it stands apart from the set of files, and a save that stops
     // after its files are in place must not lose the password typed last.
-    const bool passwordKept = g.OnlinePassword.isEmpty() ? sw::secretStore().remove(PasswordKey())
-                                                         : sw::secretStore().write(PasswordKey(), g.OnlinePassword);
+    const bool passwordKept = keepPassword(g.OnlinePassword);
     try {
         // The password never goes into the profile's files; id.sav stays empty.
         WriteSaveSet(folder, texts, QString());
