@@ -20,13 +20,14 @@
 #include "state/SaveState.h"
 #include "state/TournamentState.h"
 #include "state/TravelState.h"
+#include "state/InventoryState.h"
 
 namespace sw {
 
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
-                   SaveState, CatchState {};
+                   SaveState, CatchState, InventoryState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).
