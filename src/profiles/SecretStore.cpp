@@ -175,7 +175,10 @@ public:
             auto* job = new QKeychain::DeletePasswordJob(kService);
             job->setKey(key);
             const JobResult r = runJob(job);
-            ok = ok && r.finished && (r.error == QKeychain::NoError || r.error == QKeychain::EntryNotFound);
+            // A keyring that refuses to delete keeps the secret; one that is not there (no
+            // backend, no answer: other errors) keeps nothing.
+            ok = ok && !(r.finished && (r.error == QKeychain::CouldNotDeleteEntry || r.error == QKeychain::AccessDenied ||
+                                        r.error == QKeychain::AccessDeniedByUser));
         }
         return ok;
     }
