@@ -120,6 +120,16 @@ void material(QImage& img, const QRect& rect, const QString& name, uint64_t seed
       if (std::fmod(y, 34.0) < 1.2) t *= 0.45; // plank seam
       return lerp(dark, light, t);
     });
+  } else if (name == "lightwood") {
+    const QRgb dark = rgb(160, 118, 74), light = rgb(230, 196, 146);
+    perPixel([&](int x, int y) {
+      const double plank = std::floor(y / 36.0);
+      const double n = fbm(x / 100.0 + plank * 5.3, y / 5.0, s, 3);
+      const double ring = 0.5 + 0.5 * std::sin(x / 27.0 + n * 7.0 + plank * 2.1);
+      double t = 0.35 + 0.5 * ring * n + 0.2 * valueNoise(x / 5.0, y / 1.5, s + 7);
+      if (std::fmod(y, 36.0) < 1.2) t *= 0.4;
+      return lerp(dark, light, t);
+    });
   } else if (name == "dark") {
     perPixel([&](int x, int y) {
       const double n = fbm(x / 70.0, y / 70.0, s, 3);

@@ -165,7 +165,7 @@ QImage paintSideMenu(const Entry& e, const Context&) {
 
 QImage paintPanel(const Entry& e, const Context&) {
   QImage img = canvasFor(e, Qt::black);
-  material(img, img.rect(), "wood", seedOf(e));
+  material(img, img.rect(), "lightwood", seedOf(e));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient top(QPointF(0, 0), QPointF(0, 8));
@@ -189,10 +189,10 @@ QImage paintPlate(const Entry& e, const Context&) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(QPointF(0, 0), QPointF(0, img.height()));
-  g.setColorAt(0, QColor(70, 80, 90));
-  g.setColorAt(1, QColor(20, 26, 32));
+  g.setColorAt(0, QColor(250, 244, 226));
+  g.setColorAt(1, QColor(214, 200, 168));
   p.setBrush(g);
-  p.setPen(QPen(QColor(190, 160, 90), 1.5));
+  p.setPen(QPen(QColor(120, 90, 50), 1.5));
   p.drawRoundedRect(QRectF(0.75, 0.75, img.width() - 1.5, img.height() - 1.5), 6, 6);
   return img;
 }
@@ -222,10 +222,13 @@ QImage paintConsolePanel(const Entry& e, const Context&) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(0.75, 0.75, img.width() - 1.5, img.height() - 1.5);
-  p.setBrush(QColor(20, 28, 36));
-  p.setPen(QPen(QColor(200, 160, 90), 1.5));
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, QColor(248, 240, 218));
+  g.setColorAt(1, QColor(222, 206, 170));
+  p.setBrush(g);
+  p.setPen(QPen(QColor(120, 90, 50), 1.5));
   p.drawRoundedRect(r, 7, 7);
-  p.setPen(QPen(QColor(255, 255, 255, 30), 1));
+  p.setPen(QPen(QColor(120, 90, 50, 50), 1));
   for (double y = 16; y < img.height() - 4; y += 16) p.drawLine(QPointF(8, y), QPointF(img.width() - 8, y));
   return img;
 }
@@ -500,7 +503,7 @@ QImage paintBarMenu(const Entry& e, const Context&) {
   column(e.all("drink"), 10, "Напитки", "drink");
   column(e.all("dish"), w / 2 + 6, "Блюда", "food");
   inset(p, QRectF(10, e.size.height() - 44, w - 110, 22), "light");
-  inset(p, QRectF(w - 90, e.size.height() - 44, 80, 22), "dark");
+  inset(p, QRectF(w - 90, e.size.height() - 44, 80, 22), "light");
   return img;
 }
 
@@ -584,7 +587,7 @@ QImage paintInspector(const Entry& e, const Context&) {
   else p.drawLine(c + QPointF(-10, 20), c + QPointF(10, 20));
   p.setFont(sans(14, true));
   outlinedText(p, QRectF(8, 4, w - 16, 22), Qt::AlignLeft | Qt::AlignVCenter, "Рыбинспекция", QColor(255, 236, 170));
-  inset(p, QRectF(8, 166, w - 16, e.size.height() - 174), "dark");
+  inset(p, QRectF(8, 166, w - 16, e.size.height() - 174), "light");
   return img;
 }
 
