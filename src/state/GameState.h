@@ -13,6 +13,7 @@
 #include "state/BiteState.h"
 #include "state/EchoState.h"
 #include "state/GroundbaitState.h"
+#include "state/SceneControlState.h"
 #include "state/CatchState.h"
 #include "state/KeepnetState.h"
 #include "state/OnlineState.h"
@@ -27,7 +28,7 @@ namespace sw {
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
-                   SaveState, CatchState, InventoryState {};
+                   SaveState, CatchState, InventoryState, SceneControlState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

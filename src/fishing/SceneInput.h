@@ -1,0 +1,58 @@
+#pragma once
+// What the player does on the fishing screen, as the game rules see it: the keys, the clicks
+// on the water and on the rod slots, the landing net, the echo sounder, the two sliding side
+// panels, the online console and leaving the location. The screen turns its key and mouse
+// events into these calls and paints the state they leave (SceneModel, SceneControlState,
+// EchoState, GroundbaitState); nothing here knows a widget.
+#include <QString>
+#include <cstdint>
+
+namespace SceneLogic {
+
+// Key codes of the key-down and key-up events (the physical key, the same in every keyboard
+// layout): letters are their upper-case Latin codes, Enter is 13.
+void KeyDown(std::int32_t keyCode);
+void KeyUp(std::int32_t keyCode);
+// The character of a key-press as its Windows-1251 code (Enter 13, "q" 113, "й" 233).
+void KeyPress(std::int32_t charCode);
+
+// A mouse button went down on the water picture at (x, y) pixels.
+void WaterMouseDown(double x, double y);
+// The mouse moved over the water picture.
+void WaterMouseMove();
+// A click and a double click on rod slot 1..3.
+void SlotClick(std::int32_t slot);
+void SlotDblClick(std::int32_t slot);
+
+// Makes slot 1..3 the active one (the digit keys and the slot click after its drunk pick).
+void SelectSlot(std::int32_t slot);
+
+// One 80 ms tick of the landing net.
+void LandingNetTick();
+
+// Switches the echo-sounder display on with the chosen device's layout, or off.
+void ToggleEchoSounder();
+// The click position inside the profile box, in the box's own scale, as "x : y".
+QString ProfilePointText(double px, double py);
+
+// Side panels: the toggles and the 50 ms slide ticks.
+void ConsoleToggle();
+void ConsDownTick();
+void ConsUpTick();
+void ListToggle();
+void ListDownTick();
+void ListUpTick();
+
+// The rod set-up button: false, with the message shown, when no rod is active.
+bool RodSetupAllowed();
+
+// Leaving the location by the exit label; false when it is refused and nothing happened.
+// The screen shows the base map before and hides itself after, as the order of effects
+// asks: map shown, sound, screen hidden, fishing ended.
+bool LeaveLocation();
+
+// The fishing screen's seven-line online console: every line moves down one with its
+// colour and `line` goes on top.
+void PrintMultiConsole(const QString& line, const QString& colour);
+
+}  // namespace SceneLogic

@@ -1,0 +1,460 @@
+#include "fishing/screens/Scene.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "fishing/BaitPicker.h"
+#include "fishing/EchoSounder.h"
+#include "fishing/Groundbait.h"
+#include "fishing/SceneInput.h"
+#include "fishing/SceneModel.h"
+#include "fishing/screens/ScenePicture.h"
+#include "platform/TextCodec.h"
+#include "platform/screens/Look.h"
+#include "platform/screens/QtUiPort.h"
+#include "state/GameState.h"
+#include "travel/screens/MapLarge.h"
+
+using sw::twRect;
+
+namespace {
+
+constexpr int kOnlineConsoleHeight = 122;  // the seven console lines below the picture
+
+QString caption(const char* control, const QString& fallback = QString()) {
+    return SetLanguage::Caption(QStringLiteral("Scene"), QString::fromLatin1(control), fallback);
+}
+
+sw::ClickLabel* barButton(QWidget* parent, const QString& text, QRect r) {
+    auto* l = new sw::ClickLabel(text, parent);
+    l->setGeometry(r);
+    l->setFont(sw::arialFont(10, true));
+    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+// Latin key of the Russian layout's letters, by their place on the keyboard.
+int cyrillicToLatin(char16_t upper) {
+    static const QString cyr = QStringLiteral("ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ");
+    static const char* const lat = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    const qsizetype i = cyr.indexOf(QChar(upper));
+    return i < 0 ? 0 : lat[i];
+}
+
+// X11 key codes of the letter keys, for layouts whose letters are neither Latin nor Russian.
+int scanCodeToLatin(quint32 scan) {
+    static const char* const row1 = "QWERTYUIOP";  // 24..33
+    static const char* const row2 = "ASDFGHJKL";   // 38..46
+    static const char* const row3 = "ZXCVBNM";     // 52..58
+    if (scan >= 24 && scan <= 33) return row1[scan - 24];
+    if (scan >= 38 && scan <= 46) return row2[scan - 38];
+    if (scan >= 52 && scan <= 58) return row3[scan - 52];
+    return 0;
+}
+
+}  // namespace
+
+Scene& Scene::instance() {
+    static Scene* scene = new Scene();
+    return *scene;
+}
+
+Scene::~Scene() {
+    if (auto* port = sw::qtUi()) {
+        port->statusLineSink = nullptr;
+        port->consoleSink = nullptr;
+    }
+}
+
+Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Scene"));
+    setWindowTitle(SetLanguage::Caption(QStringLiteral("Scene")));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    Picture1 = new ScenePicture(this);
+    Picture1->move(0, 0);
+
+    const QRect bar = ScenePicture::barRect();
+    But_inv = barButton(Picture1, caption("But_inv"), QRect(bar.left() + 24, bar.top() + 16, 110, 18));
+    But_Nast = barButton(Picture1, caption("But_Nast"), QRect(bar.left() + 24, bar.top() + 40, 110, 18));
+    But_trof = barButton(Picture1, caption("But_trof"), QRect(bar.left() + 24, bar.top() + 64, 110, 18));
+    Label3 = barButton(Picture1, sw::Text(6), QRect(bar.left() + 540, bar.top() + 64, 90, 18));
+    for (auto* l : {But_inv, But_Nast, But_trof, Label3}) l->installEventFilter(this);
+
+    lblFakeBait = new sw::ClickLabel(Picture1);
+    lblFakeBait->setGeometry(twRect(6480, 7080, 975, 975));
+    lblFakeBait->setCursor(Qt::PointingHandCursor);
+    lblFakeBait->setMouseTracking(true);
+    lblFakeBait->installEventFilter(this);
+
+    List1 = new QListWidget(Picture1);
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setFrameShape(QFrame::NoFrame);
+    List1->setFont(sw::arialFont(8));
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: white; }"));
+    List1->viewport()->setAutoFillBackground(false);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // The bait picker panel.
+    Frame1 = new QFrame(Picture1);
+    Frame1->setGeometry(twRect(5880, 4800, 3375, 2100));
+    Frame1->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
+    List2 = new QListWidget(Frame1);
+    List2->setGeometry(twRect(120, 215, 2055, 1470));
+    List2->setFocusPolicy(Qt::NoFocus);
+    List2->setFont(sw::verdanaFont(6.75));
+    List2->setStyleSheet(QStringLiteral("QListWidget { color: #00008b; background: white; border: 1px solid #8a6a4a; }"));
+    const QString lureTab = fishingTextOr(82);
+    Label8 = new sw::ClickLabel(lureTab, Frame1);
+    Label8->setGeometry(twRect(2520, 360, 735, 615));
+    Label9 = new sw::ClickLabel(fishingTextOr(19).section(u' ', 0, 0), Frame1);
+    Label9->setGeometry(twRect(2520, 1200, 735, 495));
+    for (auto* l : {Label8, Label9}) {
+        l->setFont(sw::verdanaFont(6.75, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: #d8c8a0; border: 1px solid #8a6a4a;"));
+        l->installEventFilter(this);
+    }
+    Trian = new QLabel(QStringLiteral("◀"), Frame1);
+    Trian->setGeometry(twRect(3120, 1680, 165, 150));
+    Trian->setStyleSheet(QStringLiteral("color: #a02010; background: transparent; border: none;"));
+    Trian->setFont(sw::arialFont(6));
+    Label7 = new sw::ClickLabel(QStringLiteral("Done"), Frame1);
+    Label7->setGeometry(twRect(120, 1800, 735, 255));
+    Label7->setFont(sw::verdanaFont(8.25));
+    Label7->setStyleSheet(QStringLiteral("color: black; background: transparent; border: none;"));
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label7->installEventFilter(this);
+    Frame1->installEventFilter(this);
+    Frame1->hide();
+
+    // The online chat line.
+    Frame5 = new QFrame(Picture1);
+    Frame5->setGeometry(150, 410, 340, 26);
+    Frame5->setStyleSheet(QStringLiteral("QFrame { background: #202020; border: 1px solid #808080; }"));
+    Text3 = new QLineEdit(Frame5);
+    Text3->setGeometry(3, 3, 334, 20);
+    Text3->setMaxLength(80);
+    Text3->installEventFilter(this);
+    Frame5->hide();
+
+    connect(Picture1, &ScenePicture::pressed, this, [this](QPoint p, Qt::MouseButton button) {
+        int slot = 0;
+        switch (Picture1->hitTest(p, &slot)) {
+            case ScenePicture::Hit::Slot:
+                if (button == Qt::LeftButton) SceneLogic::SlotClick(slot);
+                break;
+            case ScenePicture::Hit::Profile: {
+                const auto& g = sw::gs();
+                // The point in the profile's own scale goes to the status line; a modal box
+                // here would hold up the game.
+                showStatusLine(SceneLogic::ProfilePointText(p.x() - g.Picture2Left, p.y() - g.Picture2Top));
+                break;
+            }
+            case ScenePicture::Hit::ConsoleToggle:
+                if (button == Qt::LeftButton) SceneLogic::ConsoleToggle();
+                break;
+            case ScenePicture::Hit::ListToggle:
+                if (button == Qt::LeftButton) SceneLogic::ListToggle();
+                break;
+            case ScenePicture::Hit::Provisions:
+                // TODO(base): show MoyaProviziya
+                break;
+            case ScenePicture::Hit::Blocked:
+                break;
+            case ScenePicture::Hit::Water:
+                SceneLogic::WaterMouseDown(p.x(), p.y());
+                break;
+        }
+        setFocus();
+        refresh();
+    });
+    connect(Picture1, &ScenePicture::doublePressed, this, [this](QPoint p) {
+        int slot = 0;
+        if (Picture1->hitTest(p, &slot) == ScenePicture::Hit::Slot) SceneLogic::SlotDblClick(slot);
+        refresh();
+    });
+
+    connect(But_inv, &sw::ClickLabel::clicked, this, [this] {
+        BaitPicker::Close();
+        // TODO(inventory): Inventar::SetForm(), show the inventory, InventoryFromScene = true
+        refresh();
+    });
+    connect(But_Nast, &sw::ClickLabel::clicked, this, [this] {
+        if (SceneLogic::RodSetupAllowed()) {
+            // TODO(tackle): show SetDev preset from the active rod
+        }
+        refresh();
+    });
+    connect(But_trof, &sw::ClickLabel::clicked, this, [this] {
+        // TODO(catch): GameFunc::ShowUlov(UlovCount)
+        refresh();
+    });
+    connect(Label3, &sw::ClickLabel::clicked, this, &Scene::leave);
+    connect(lblFakeBait, &sw::ClickLabel::clicked, this, [this] {
+        BaitPicker::Open();
+        refresh();
+    });
+    connect(Label8, &sw::ClickLabel::clicked, this, [this] {
+        BaitPicker::ShowLures();
+        refresh();
+    });
+    connect(Label9, &sw::ClickLabel::clicked, this, [this] {
+        BaitPicker::ShowBaits();
+        refresh();
+    });
+    connect(Label7, &sw::ClickLabel::clicked, this, [this] {
+        BaitPicker::Close();
+        refresh();
+    });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        BaitPicker::Choose(List2->row(item));
+        refresh();
+    });
+    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().Text3 = t; });
+
+    // The timers run on the one UI thread and each tick hands over to the game rules.
+    bindTimer(FPS, [] { return sw::gs().FpsEnabled; }, [] { return 50; }, [] { SceneLogic::FpsTick(); });
+    bindTimer(SoundTimer, [] { return sw::gs().SoundTimerEnabled; }, [] { return sw::gs().AmbientSoundInterval; },
+              [] { SceneLogic::SoundTick(); });
+    for (int n = 1; n <= 3; ++n)
+        bindTimer(DeathFor[static_cast<std::size_t>(n)],
+                  [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; }, [] { return 3000; },
+                  [n] { SceneLogic::DeathForTick(n); });
+    bindTimer(Timer_podsak, [] { return sw::gs().TimerPodsakOn; }, [] { return 80; },
+              [] { SceneLogic::LandingNetTick(); });
+    bindTimer(TimerZacep, [] { return sw::gs().TimerZacepEnabled; }, [] { return 2000; },
+              [] { SceneLogic::ZacepTick(); });
+    bindTimer(Timer2EffFish, [] { return sw::gs().FishMarkTimerOn; }, [] { return 2000; },
+              [] { GameFunc::FishMarkTimerTick(); });
+    bindTimer(Timer1, [] { return sw::gs().Timer1On; }, [] { return 70; }, [] { GameFunc::SweepTick(); });
+    bindTimer(Timer_Prik, [] { return sw::gs().TimerPrikOn; }, [] { return 50; },
+              [] { GameFunc::PrikormkaBallTick(); });
+    bindTimer(TimerWol, [] { return sw::gs().TimerWolOn; }, [] { return 70; }, [] { GameFunc::RippleTick(); });
+    bindTimer(TimerConsDown, [] { return sw::gs().TimerConsDownOn; }, [] { return 50; },
+              [] { SceneLogic::ConsDownTick(); });
+    bindTimer(TimerConsUp, [] { return sw::gs().TimerConsUpOn; }, [] { return 50; },
+              [] { SceneLogic::ConsUpTick(); });
+    bindTimer(TimerListDown, [] { return sw::gs().TimerListDownOn; }, [] { return 50; },
+              [] { SceneLogic::ListDownTick(); });
+    bindTimer(TimerListUp, [] { return sw::gs().TimerListUpOn; }, [] { return 50; },
+              [] { SceneLogic::ListUpTick(); });
+    // TODO(ai): TimerAi (10 s) runs AI::LocationCatchTick() while TimerAiEnabled;
+    // AiTimerInTur (60 s) runs AI::TournamentCatchTick().
+
+    Timer_Messanger.setInterval(5000);
+    Timer_Messanger.setSingleShot(true);
+    connect(&Timer_Messanger, &QTimer::timeout, this, [this] {
+        sw::gs().InfoCaption.clear();
+        refresh();
+    });
+
+    if (auto* port = sw::qtUi()) {
+        port->statusLineSink = [this](const QString& text) { showStatusLine(text); };
+        port->consoleSink = [this](const QString& line, const QString& colour) { printMultiConsole(line, colour); };
+    }
+    applySize();
+    refresh();
+}
+
+QString Scene::fishingTextOr(int n) {
+    const auto& t = sw::gs().Texts;
+    return n >= 0 && n < t.size() ? t[n] : QString();
+}
+
+void Scene::bindTimer(QTimer& t, std::function<bool()> wanted, std::function<int()> interval,
+                      std::function<void()> tick) {
+    t.setTimerType(Qt::CoarseTimer);
+    connect(&t, &QTimer::timeout, this, [this, tick = std::move(tick)] {
+        tick();
+        refresh();
+    });
+    bindings_.push_back({&t, std::move(wanted), std::move(interval)});
+}
+
+void Scene::refresh() {
+    for (const auto& b : bindings_) {
+        const int ms = b.interval();
+        // An interval of 0 means the timer never fires, not that it fires all the time.
+        const bool want = b.wanted() && ms > 0;
+        if (want && !b.timer->isActive())
+            b.timer->start(ms);
+        else if (!want && b.timer->isActive())
+            b.timer->stop();
+    }
+    syncWidgets();
+    Picture1->invalidateChanged();
+}
+
+void Scene::syncWidgets() {
+    const auto& g = sw::gs();
+    if (g.List1Left != shownList1Left_) {
+        List1->setGeometry(g.List1Left, ScenePicture::PeopleTop + 8, 121, 184);
+        shownList1Left_ = g.List1Left;
+    }
+    if (g.List1 != shownList1_) {
+        List1->clear();
+        List1->addItems(g.List1);
+        shownList1_ = g.List1;
+    }
+    if (Frame1->isVisible() != g.Frame1Visible) Frame1->setVisible(g.Frame1Visible);
+    if (g.List2 != shownList2_) {
+        List2->clear();
+        List2->addItems(g.List2);
+        shownList2_ = g.List2;
+    }
+    if (Frame5->isVisible() != g.Frame5Visible) {
+        Frame5->setVisible(g.Frame5Visible);
+        if (g.Frame5Visible) {
+            Text3->setText(g.Text3);
+            Text3->setFocus();
+        } else {
+            setFocus();
+        }
+    }
+    QString multi;
+    for (std::size_t n = 1; n <= 7; ++n) multi += g.MultiInfo[n] + u'\x1f' + g.MultiInfoColour[n] + u'\x1e';
+    if (multi != shownMulti_) {
+        shownMulti_ = multi;
+        update(QRect(0, ScenePicture::Height, width(), kOnlineConsoleHeight));
+    }
+}
+
+void Scene::applySize() {
+    setFixedSize(ScenePicture::Width, ScenePicture::Height + (sw::gs().IsOnline ? kOnlineConsoleHeight : 0));
+}
+
+void Scene::InitScene() {
+    SceneLogic::InitScene();
+    refresh();
+}
+
+void Scene::EndProcessLovli() {
+    SceneLogic::EndProcessLovli();
+    refresh();
+}
+
+void Scene::showStatusLine(const QString& text) {
+    sw::gs().InfoCaption = text;
+    Timer_Messanger.start();
+    refresh();
+}
+
+void Scene::printMultiConsole(const QString& line, const QString& colour) {
+    SceneLogic::PrintMultiConsole(line, colour);
+    refresh();
+}
+
+QRect Scene::slotRect(int slot) const {
+    if (slot < 1 || slot > 3) return {};
+    const auto& s = sw::gs().SpeenPic[static_cast<std::size_t>(slot)];
+    return QRect(s.Left, s.Top, 33, 258);
+}
+
+int Scene::physicalKeyCode(const QKeyEvent* e) {
+    const int k = e->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) return 13;
+    if (k > 0x3FF && k < 0x500) {
+        if (const int latin = cyrillicToLatin(QChar(static_cast<char16_t>(k)).toUpper().unicode())) return latin;
+    }
+    return scanCodeToLatin(e->nativeScanCode());
+}
+
+void Scene::leave() {
+    MapLarge& map = MapLarge::instance();
+    map.show();
+    map.raise();
+    if (!SceneLogic::LeaveLocation()) {
+        map.hide();
+        return;
+    }
+    hide();
+    refresh();
+    emit leftLocation();
+}
+
+void Scene::keyPressEvent(QKeyEvent* e) {
+    if (const int k = physicalKeyCode(e)) SceneLogic::KeyDown(k);
+    const QString text = e->text();
+    if (!text.isEmpty()) {
+        const int c = sw::cp1251::code(text.front());
+        if (c >= 0) SceneLogic::KeyPress(c);
+    }
+    refresh();
+}
+
+void Scene::keyReleaseEvent(QKeyEvent* e) {
+    // The keyboard's auto-repeat sends releases while the key is still held; the retrieve
+    // and the pull-up end only when it really comes up.
+    if (e->isAutoRepeat()) return;
+    if (const int k = physicalKeyCode(e)) SceneLogic::KeyUp(k);
+    refresh();
+}
+
+bool Scene::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text3 && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            sw::gs().Text3 = Text3->text();
+            SceneLogic::KeyPress(13);
+            refresh();
+            return true;
+        }
+        return false;
+    }
+    const QEvent::Type t = event->type();
+    if (watched == But_inv || watched == But_Nast || watched == But_trof || watched == Label3) {
+        auto* l = static_cast<QLabel*>(watched);
+        if (t == QEvent::Enter) l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+        if (t == QEvent::Leave) l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    } else if (watched == lblFakeBait && t == QEvent::MouseMove) {
+        const QString tip = BaitPicker::IndicatorTooltip();
+        if (!tip.isEmpty()) lblFakeBait->setToolTip(tip);
+    } else if (watched == Label8 && t == QEvent::Enter) {
+        Trian->move(Trian->x(), sw::tw(840));
+    } else if (watched == Label9 && t == QEvent::Enter) {
+        Trian->move(Trian->x(), sw::tw(1680));
+    } else if (watched == Label7 && t == QEvent::Enter) {
+        Label7->setFont(sw::verdanaFont(8.25, true));
+    } else if (watched == Frame1 && t == QEvent::Enter) {
+        Label7->setFont(sw::verdanaFont(8.25));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Scene::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setWindowTitle(QStringLiteral("Рыболовная база ") + sw::gs().BaseName);
+        applySize();
+    }
+    QWidget::changeEvent(e);
+}
+
+void Scene::paintEvent(QPaintEvent*) {
+    const auto& g = sw::gs();
+    if (height() <= ScenePicture::Height) return;
+    QPainter p(this);
+    const QRect area(0, ScenePicture::Height, width(), height() - ScenePicture::Height);
+    p.fillRect(area, QColor(230, 230, 230));
+    p.setFont(sw::arialFont(8));
+    for (std::size_t n = 1; n <= 7; ++n) {
+        p.setPen(sw::bgrColor(static_cast<unsigned>(g.MultiInfoColour[n].toLongLong())));
+        p.drawText(QRect(8, area.top() + 4 + static_cast<int>(n - 1) * 16, width() - 16, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, g.MultiInfo[n]);
+    }
+}

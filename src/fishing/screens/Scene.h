@@ -1,0 +1,102 @@
+#pragma once
+// The fishing screen: bank and water of the entered location with the rods in their slots,
+// floats, line dots, ripples, the groundbait ball, the landing net, the echo sounder, the
+// bars, the clock, the status line, the catch console and the people list. It paints the
+// fishing session's state (sw::gs()), runs the timers the session asks for and hands its
+// keys and clicks to the game rules (fishing/SceneInput.h). One instance, created on first use.
+#include <QHash>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class ScenePicture;
+
+namespace sw {
+class ClickLabel;
+}
+
+class Scene : public QWidget {
+    Q_OBJECT
+public:
+    static Scene& instance();
+    ~Scene() override;
+
+    // Set-up on arrival and the end of fishing at the location, then a repaint.
+    void InitScene();
+    void EndProcessLovli();
+
+    // Starts and stops the timers as the session's flags ask, and repaints what changed.
+    // Every handler that changes the session calls it; so do the services that write into
+    // the screen from outside (the status line, the console).
+    void refresh();
+
+    // The status line: the text, cleared 5 s after the last one.
+    void showStatusLine(const QString& text);
+    void printMultiConsole(const QString& line, const QString& colour);
+
+    // The layout's key code of a key event: the physical key, whatever the keyboard layout
+    // (the Russian layout's "П" key is G, 71). 0 for a key the screen does not know.
+    static int physicalKeyCode(const QKeyEvent* e);
+
+    // Picture-box geometry for tests and the painter: the rect of a slot's rod picture.
+    QRect slotRect(int slot) const;
+    ScenePicture* picture() const { return Picture1; }
+
+    // Timers of the screen, by the game's names.
+    QTimer FPS, SoundTimer, Timer_Messanger, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
+        TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp;
+    std::array<QTimer, 4> DeathFor;  // 1..3
+
+    ScenePicture* Picture1 = nullptr;
+    sw::ClickLabel* But_inv = nullptr;
+    sw::ClickLabel* But_Nast = nullptr;
+    sw::ClickLabel* But_trof = nullptr;
+    sw::ClickLabel* Label3 = nullptr;      // leave the location
+    sw::ClickLabel* lblFakeBait = nullptr;  // over the current-bait indicator
+    QListWidget* List1 = nullptr;           // people at the location
+    QFrame* Frame1 = nullptr;               // bait picker
+    QListWidget* List2 = nullptr;
+    sw::ClickLabel* Label7 = nullptr;  // "Done"
+    sw::ClickLabel* Label8 = nullptr;  // lures tab
+    sw::ClickLabel* Label9 = nullptr;  // natural-baits tab
+    QLabel* Trian = nullptr;
+    QFrame* Frame5 = nullptr;  // online chat line
+    QLineEdit* Text3 = nullptr;
+
+signals:
+    // The fishing screen was left by its exit label.
+    void leftLocation();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Scene();
+    struct TimerBinding {
+        QTimer* timer;
+        std::function<bool()> wanted;
+        std::function<int()> interval;
+    };
+    void bindTimer(QTimer& t, std::function<bool()> wanted, std::function<int()> interval,
+                   std::function<void()> tick);
+    void syncWidgets();
+    void leave();
+    void applySize();
+    static QString fishingTextOr(int n);
+
+    std::vector<TimerBinding> bindings_;
+    QStringList shownList1_, shownList2_;
+    int shownList1Left_ = -1;
+    QString shownMulti_;
+};

@@ -1,0 +1,348 @@
+#include "fishing/screens/ScenePicture.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "data/ImageStore.h"
+#include "fishing/SceneInput.h"
+#include "platform/Paths.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+
+namespace {
+
+const QColor kBallColour(128, 64, 0);
+const QColor kSweepColour(0, 192, 0);
+const QColor kBrown(128, 64, 0);
+
+QRect ringRect(const sw::RippleRing& r) { return QRect(r.Left - 1, r.Top - 1, r.Width + 3, r.Height + 3); }
+
+QRect sweepRect() {
+    const auto& g = sw::gs();
+    return QRectF(QPointF(232, 248), QPointF(g.SweepX, g.SweepY)).normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+size_t h(const QString& s) { return qHash(s); }
+
+}  // namespace
+
+ScenePicture::ScenePicture(QWidget* parent) : QWidget(parent) {
+    setFixedSize(Width, Height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QString ScenePicture::rodPictureKey(const QString& name) {
+    static const QRegularExpression numbered(QStringLiteral("^(Sp[A-Za-z]+?)(\\d+)$"));
+    const auto m = numbered.match(name);
+    if (m.hasMatch()) return QStringLiteral("Rastr.%1(%2)").arg(m.captured(1), m.captured(2));
+    return QStringLiteral("Rastr.") + name;
+}
+
+const QPixmap& ScenePicture::storePixmap(const QString& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) it = cache_.insert(key, QPixmap::fromImage(sw::images().get(key)));
+    return *it;
+}
+
+const QPixmap& ScenePicture::filePixmap(const QString& relative) {
+    const QString key = QStringLiteral("file:") + relative;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        QPixmap pm;
+        const QString path = relative.isEmpty() ? QString() : sw::resolvePath(relative);
+        if (!path.isEmpty()) pm.load(path);
+        it = cache_.insert(key, pm);
+    }
+    return *it;
+}
+
+std::vector<ScenePicture::Item> ScenePicture::collect() {
+    const auto& g = sw::gs();
+    std::vector<Item> items;
+    items.reserve(40);
+    items.push_back({rect(), h(g.ScenePicture)});
+    for (const auto& ring : g.RippleRings)
+        items.push_back(ring.Visible ? Item{ringRect(ring), 1} : Item{});
+    items.push_back(g.BallVisible ? Item{QRect(g.BallLeft, g.BallTop, 18, 10), 1} : Item{});
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& f = g.Popl[n];
+        if (!f.Visible) {
+            items.push_back({});
+            continue;
+        }
+        const QPixmap& pm = storePixmap(rodPictureKey(f.Picture));
+        const int height = std::clamp(f.Height, 0, pm.isNull() ? 22 : pm.height());
+        items.push_back({QRect(f.Left, f.Top, pm.isNull() ? 7 : pm.width(), height), h(f.Picture)});
+    }
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& d = g.Sled[n];
+        items.push_back(d.Visible ? Item{QRect(d.Left, d.Top, 3, 3), 1} : Item{});
+    }
+    if (g.EchVisible) {
+        const QPixmap& pm = filePixmap(g.EchPicture);
+        items.push_back({QRect(QPoint(g.EchLeft, g.EchTop), pm.size()), h(g.EchPicture)});
+    } else {
+        items.push_back({});
+    }
+    items.push_back(g.Picture2Visible
+                        ? Item{QRect(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height),
+                               qHashMulti(0, g.ProfileVersion, g.Picture2Picture)}
+                        : Item{});
+    items.push_back(g.Line1Visible ? Item{sweepRect(), 1} : Item{});
+    items.push_back(g.FishMarkShown ? Item{QRect(sw::SceneControlState::RadFishLeft, sw::SceneControlState::RadFishTop,
+                                                 g.FishMarkWidth + 1,
+                                                 static_cast<int>(std::ceil(g.FishMarkHeight)) + 1),
+                                           1}
+                                    : Item{});
+    items.push_back(g.EchDepthVisible ? Item{QRect(g.EchDepthLeft, g.EchDepthTop, 70, 18), h(g.EchDepthCaption)}
+                                      : Item{});
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& s = g.SpeenPic[n];
+        items.push_back(s.Visible ? Item{QRect(s.Left, s.Top, 33, 258), h(s.Picture)} : Item{});
+    }
+    items.push_back(g.UkazatelVisible ? Item{QRect(g.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
+    items.push_back({baitIndicatorRect(), h(g.Image4Picture)});
+    items.push_back({rodBarRect(164), static_cast<size_t>(g.Image3Width)});
+    items.push_back({reelBarRect(164), static_cast<size_t>(g.Image2Width)});
+    items.push_back({QRect(510, 454, 125, 36), qHashMulti(0, g.LabelEatWidth, g.LabelAlcWidth)});
+    items.push_back({clockRect(), h(g.Label4Caption)});
+    items.push_back({infoRect(), h(g.InfoCaption)});
+    items.push_back({QRect(ConsoleLeft, std::min(g.Image7Top, g.Label6Top), 471, 66),
+                     qHashMulti(0, g.Image7Top, g.Cons[1], g.Cons[2], g.Cons[3])});
+    items.push_back({QRect(g.Image6Left, PeopleTop, Width - g.Image6Left, 200), 1});
+    items.push_back(g.HasLandingNet ? Item{QRect(g.PodsachLeft, g.PodsachTop, 60, 130), 1} : Item{});
+    return items;
+}
+
+int ScenePicture::invalidateChanged() {
+    std::vector<Item> now = collect();
+    int changed = 0;
+    if (now.size() != painted_.size()) {
+        update();
+        changed = static_cast<int>(now.size());
+    } else {
+        QRegion dirty;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] == painted_[i]) continue;
+            ++changed;
+            if (i == 0) {
+                dirty = QRegion(rect());
+                break;
+            }
+            dirty += now[i].rect;
+            dirty += painted_[i].rect;
+        }
+        if (!dirty.isEmpty()) update(dirty);
+    }
+    painted_ = std::move(now);
+    return changed;
+}
+
+void ScenePicture::paintProfile(QPainter& p, const QRect& box) {
+    const auto& g = sw::gs();
+    p.drawPixmap(box, filePixmap(g.Picture2Picture));
+    const sw::DepthProfile& pr = g.Profile;
+    if (pr.ScaleWidth <= 0 || pr.ScaleHeight <= 0) return;
+    const double sx = static_cast<double>(box.width()) / pr.ScaleWidth;
+    const double sy = static_cast<double>(box.height()) / pr.ScaleHeight;
+    auto at = [&](double x, double y) {
+        return QPoint(box.left() + static_cast<int>(x * sx), box.top() + static_cast<int>(y * sy));
+    };
+    p.setPen(QPen(QColor(20, 30, 20), 1));
+    for (const auto& pt : pr.Points) p.drawPoint(at(pt.X, pt.Y));
+    if (pr.MarkShown) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        const QPoint c = at(pr.MarkX, pr.MarkY);
+        p.drawRect(QRect(c.x() - 1, c.y() - 1, 3, 3));
+        p.setBrush(Qt::NoBrush);
+    }
+    for (const auto& t : pr.Ticks) {
+        p.setPen(QPen(t.Blue ? QColor(Qt::blue) : kBrown, 1));
+        p.drawLine(at(t.X1, t.Y), at(t.X2, t.Y));
+    }
+}
+
+void ScenePicture::paintEvent(QPaintEvent* e) {
+    const auto& g = sw::gs();
+    QPainter p(this);
+    p.setClipRegion(e->region());
+    const QRect dirty = e->rect();
+    auto visible = [&](const QRect& r) { return r.intersects(dirty); };
+
+    const QPixmap& bg = filePixmap(g.ScenePicture);
+    if (bg.isNull())
+        p.fillRect(dirty, QColor(40, 70, 90));
+    else
+        p.drawPixmap(dirty, bg, dirty);
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& ring : g.RippleRings)
+        if (ring.Visible && ring.Width > 0 && visible(ringRect(ring)))
+            p.drawEllipse(QRect(ring.Left, ring.Top, ring.Width, ring.Height));
+    if (g.BallVisible) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBallColour);
+        p.drawEllipse(QRect(g.BallLeft, g.BallTop, 17, 9));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& f = g.Popl[n];
+        if (!f.Visible) continue;
+        const QPixmap& pm = storePixmap(rodPictureKey(f.Picture));
+        const int height = std::clamp(f.Height, 0, pm.height());
+        if (height > 0) p.drawPixmap(QPoint(f.Left, f.Top), pm, QRect(0, 0, pm.width(), height));
+    }
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& d = g.Sled[n];
+        if (d.Visible) p.fillRect(QRect(d.Left, d.Top, 3, 3), QColor(230, 230, 230));
+    }
+
+    if (g.EchVisible) p.drawPixmap(QPoint(g.EchLeft, g.EchTop), filePixmap(g.EchPicture));
+    if (g.Picture2Visible) {
+        const QRect box(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height);
+        if (visible(box)) {
+            p.save();
+            p.setClipRect(box, Qt::IntersectClip);
+            paintProfile(p, box);
+            p.restore();
+        }
+    }
+    if (g.Line1Visible) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(kSweepColour, 2));
+        p.drawLine(QPointF(232, 248), QPointF(g.SweepX, g.SweepY));
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (g.FishMarkShown && g.FishMarkWidth > 0) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(255, 220, 0), 1));
+        p.setBrush(QColor(255, 140, 0, 200));
+        p.drawEllipse(QRectF(sw::SceneControlState::RadFishLeft, sw::SceneControlState::RadFishTop,
+                             g.FishMarkWidth, g.FishMarkHeight));
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (g.EchDepthVisible) {
+        p.setFont(sw::arialFont(9, true));
+        p.setPen(QColor(0, 255, 0));
+        p.drawText(QRect(g.EchDepthLeft, g.EchDepthTop, 70, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   g.EchDepthCaption);
+    }
+
+    // The bottom bar, the rods standing on it and the pointer under the active one.
+    if (visible(barRect())) p.drawPixmap(barRect().topLeft(), storePixmap(QStringLiteral("Scene.Image1")));
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& s = g.SpeenPic[n];
+        if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
+            p.drawPixmap(QPoint(s.Left, s.Top), storePixmap(rodPictureKey(s.Picture)));
+    }
+    if (g.UkazatelVisible) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(60, 30, 0), 1));
+        p.setBrush(QColor(255, 210, 40));
+        const int cx = g.UkazatelLeft + 19;
+        const QPointF tri[3] = {QPointF(cx, PointerTop), QPointF(cx - 8, PointerTop + 11),
+                                QPointF(cx + 8, PointerTop + 11)};
+        p.drawPolygon(tri, 3);
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    if (g.Image4Picture.startsWith(u'\\') && visible(baitIndicatorRect()))
+        p.drawPixmap(baitIndicatorRect(), filePixmap(g.Image4Picture));
+
+    if (visible(rodBarRect(164))) {
+        p.drawPixmap(rodBarRect(std::max(g.Image3Width, 0)), storePixmap(QStringLiteral("Scene.Image3")));
+        p.drawPixmap(reelBarRect(std::max(g.Image2Width, 0)), storePixmap(QStringLiteral("Scene.Image2")));
+    }
+
+    if (visible(QRect(510, 454, 125, 36))) {
+        p.setPen(QColor(40, 20, 0));
+        p.setBrush(QColor(250, 240, 210));
+        p.drawRect(eatIconRect());
+        p.drawRect(alcIconRect());
+        p.setBrush(Qt::NoBrush);
+        p.fillRect(eatBarRect(std::clamp(g.LabelEatWidth, 0, 100)), QColor(60, 170, 60));
+        p.fillRect(alcBarRect(std::clamp(g.LabelAlcWidth, 0, 100)), QColor(200, 60, 40));
+        p.setFont(sw::arialFont(7, true));
+        p.drawText(eatIconRect(), Qt::AlignCenter, QStringLiteral("е"));
+        p.drawText(alcIconRect(), Qt::AlignCenter, QStringLiteral("а"));
+    }
+
+    if (visible(clockRect())) {
+        p.drawPixmap(clockRect().topLeft(), storePixmap(QStringLiteral("Scene.Image5")));
+        p.setFont(sw::arialFont(10, true));
+        p.setPen(Qt::white);
+        p.drawText(clockRect(), Qt::AlignCenter, g.Label4Caption);
+    }
+    if (!g.InfoCaption.isEmpty() && visible(infoRect())) {
+        p.setFont(sw::arialFont(8, true));
+        p.setPen(QColor(255, 240, 170));
+        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter, g.InfoCaption);
+    }
+
+    // The catch console of the computer anglers, sliding up over the top edge.
+    const QRect console(ConsoleLeft, g.Image7Top, 470, 46);
+    if (visible(console.adjusted(0, 0, 0, 20))) {
+        p.drawPixmap(console.topLeft(), storePixmap(QStringLiteral("Scene.Image7")));
+        p.setFont(sw::arialFont(8));
+        p.setPen(Qt::white);
+        for (std::size_t n = 1; n <= 3; ++n)
+            p.drawText(QRect(ConsoleLeft + 10, g.ConsTop[n] - 1, 450, 15), Qt::AlignLeft | Qt::AlignVCenter,
+                       g.Cons[n]);
+        const QRect toggle(ConsoleLeft + 205, g.Label6Top, 60, 10);
+        p.fillRect(toggle, QColor(60, 40, 20, 220));
+        p.setPen(QColor(230, 210, 160));
+        p.drawText(toggle, Qt::AlignCenter, g.Image7Top >= 8 ? QStringLiteral("▲") : QStringLiteral("▼"));
+    }
+    const QRect people(g.Image6Left, PeopleTop, 161, 200);
+    if (visible(people)) p.drawPixmap(people.topLeft(), storePixmap(QStringLiteral("Scene.Image6")));
+
+    if (g.HasLandingNet && visible(QRect(g.PodsachLeft, g.PodsachTop, 60, 130)))
+        p.drawPixmap(QPoint(g.PodsachLeft, g.PodsachTop), storePixmap(QStringLiteral("Scene.Podsach_Pic")));
+}
+
+ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
+    const auto& g = sw::gs();
+    if (g.HasLandingNet && QRect(g.PodsachLeft, g.PodsachTop, 60, 130).contains(pt)) return Hit::Blocked;
+    if (QRect(ConsoleLeft + 205, g.Label6Top, 60, 10).contains(pt)) return Hit::ConsoleToggle;
+    if (QRect(g.Image6Left, PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
+    if (QRect(g.Image6Left, PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
+    if (QRect(ConsoleLeft, g.Image7Top, 470, 46).contains(pt)) return Hit::Blocked;
+    if (clockRect().contains(pt)) return Hit::Blocked;
+    for (int n = 3; n >= 1; --n) {
+        const auto& s = g.SpeenPic[static_cast<std::size_t>(n)];
+        if (s.Visible && QRect(s.Left, s.Top, 33, 258).contains(pt)) {
+            if (slot) *slot = n;
+            return Hit::Slot;
+        }
+    }
+    if (QRect(510, 454, 125, 36).contains(pt)) return Hit::Provisions;
+    if (barRect().contains(pt)) return Hit::Blocked;
+    if (g.Picture2Visible && QRect(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height).contains(pt))
+        return Hit::Profile;
+    if (g.EchVisible && QRect(QPoint(g.EchLeft, g.EchTop),
+                              const_cast<ScenePicture*>(this)->filePixmap(g.EchPicture).size())
+                            .contains(pt))
+        return Hit::Blocked;
+    return Hit::Water;
+}
+
+void ScenePicture::mousePressEvent(QMouseEvent* e) { emit pressed(e->position().toPoint(), e->button()); }
+
+void ScenePicture::mouseDoubleClickEvent(QMouseEvent* e) { emit doublePressed(e->position().toPoint()); }
+
+void ScenePicture::mouseMoveEvent(QMouseEvent* e) {
+    SceneLogic::WaterMouseMove();
+    QWidget::mouseMoveEvent(e);
+}

@@ -1,0 +1,67 @@
+#include "travel/BaseMap.h"
+
+#include "data/ClassMap.h"
+#include "data/GameFunc.h"
+#include "fishing/Groundbait.h"
+#include "fishing/SceneModel.h"
+#include "platform/Errors.h"
+#include "state/GameState.h"
+#include "world/LocationView.h"
+
+namespace BaseMap {
+
+QString ClockToolTip() {
+    const auto& g = sw::gs();
+    return QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + QString::number(g.Money) +
+           QStringLiteral(" ");
+}
+
+EnterResult EnterLocation(std::int32_t n, QString* error) {
+    auto& g = sw::gs();
+    try {
+        g.CurrentMap.LoadLocation(n);
+    } catch (const MapIntegrityError&) {
+        return EnterResult::Tampered;
+    } catch (const sw::DataError& e) {
+        // A location that cannot be read is not entered: fishing on the previous location's
+        // water under the new one's name would only mislead.
+        if (error) *error = QString::fromUtf8(e.what());
+        return EnterResult::NotLoaded;
+    }
+    g.ScenePicture = g.CurrentMap.ScenePicturePath(n);
+
+    GameFunc::ShowNeedsBars();
+    g.SoundTimerEnabled = true;
+    g.Frame1Visible = false;
+    SceneLogic::InitScene();
+    g.UkazatelVisible = false;
+    for (std::int32_t r = 1; r <= g.SpinCount && r < static_cast<std::int32_t>(g.Spins.size()); ++r)
+        g.Spins[static_cast<std::size_t>(r)].SpInWater = false;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        g.SpeenPic[i].Tag = 0;
+        g.SpeenPic[i].Visible = false;
+        g.Popl[i].Tag = 0;
+        g.Popl[i].Visible = false;
+        g.Sled[i].Visible = false;
+        g.Sled[i].Tag = 0;
+        // A loss timer left from an earlier visit has no rod to act on any more.
+        g.DeathForEnabled[i] = false;
+    }
+    g.FpsEnabled = true;
+    g.AtLocation = true;
+    GameFunc::SetLocationPicture();
+    g.Label4ToolTip = ClockToolTip();
+    // TODO(online): while IsOnline send "location@<BaseName>@<n>"
+    GameFunc::ClearPrikormkaGrid();
+    // TODO(ai): AI::ShowLocationFishers()
+    g.TimerAiEnabled = true;
+    g.CurSpin = 0;
+    return EnterResult::Entered;
+}
+
+bool BackAllowed() {
+    // TODO(tournament): while InTournament show text 265 under title 75 and stay
+    return true;
+}
+
+}  // namespace BaseMap

@@ -1,0 +1,201 @@
+#pragma once
+// A small fishing world for the fishing-screen tests: a program folder with the base "pine"
+// (two locations of 10 x 10 sections of water 120 cm deep, one species), numbered texts
+// "T<n>", a recording screen port, a scripted random source, plain coloured pictures in the
+// image store, and helpers that put rods into slots as the inventory does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "data/ClassMap.h"
+#include "data/ImageStore.h"
+#include "data/InterfacePictures.h"
+#include "data/Security.h"
+#include "fishing/ClassProfit.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/SceneModel.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+#include "tackle/OwnedTackle.h"
+
+namespace scene_test {
+
+// Colours the screen tests look for in a rendered frame.
+inline const QRgb kWater = qRgb(30, 90, 160);
+inline const QRgb kRod = qRgb(250, 20, 20);
+inline const QRgb kFloat = qRgb(250, 250, 0);
+
+inline void writePicture(const sw::test::TempProgramFolder& f, const QString& rel, int w, int h, QRgb c) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    const QString p = f.abs(rel);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    img.save(p, p.endsWith(QStringLiteral(".gif")) ? "PNG" : "JPG", 100);
+}
+
+inline void writeDigit(const sw::test::TempProgramFolder& f, const QString& rel, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(f.abs(rel)).absolutePath());
+    Security::WriteDigitFile(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), f.abs(rel));
+}
+
+class SceneTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        sw::resetGameState();
+        auto& g = sw::gs();
+        g.Texts = QStringList{QString()};
+        for (int i = 1; i <= 460; ++i) g.Texts << QStringLiteral("T%1").arg(i);
+        g.TextCount = 460;
+        g.Spins[0].SpName = QStringLiteral("zero");
+        g.KeyPodsechka = 13;
+        g.KeyProvodka = 71;
+        g.KeyPodtyazhka = 72;
+        g.KeyPodsak = 70;
+        g.KeyPrikormka = 111;
+        g.KeyEchoSounder = 101;
+        g.GameHour = 12;
+        g.WeekDayName = QStringLiteral("Среда");
+        g.Satiety = 70;
+        g.Alcohol = 0;
+        g.AmbientSoundInterval = 15000;
+        g.FishSpecies = std::vector<ClassFish>(2);
+        g.FishSpecies[1].SysName = QStringLiteral("okun");
+        g.FishSpecies[1].FishName = QStringLiteral("Окунь");
+        g.FishSpecies[1].FishMaxVes = 2000;
+        g.FishSpecies[1].FishMinVes = 10;
+        g.SpeciesTables = std::vector<SpeciesPrefs>(2);
+        g.FishSpeciesCount = 1;
+        writeWorld();
+        g.CurrentMap.LoadMap(QStringLiteral("pine"));
+        fillImages();
+        script({});
+    }
+    void TearDown() override {
+        sw::setRandomSource(std::make_unique<sw::SeededRandom>());
+        sw::images().clear();
+        sw::resetGameState();
+    }
+
+    void writeWorld() {
+        QStringList map{QStringLiteral("!<set"),          QStringLiteral("Описание:Пруд"),
+                        QStringLiteral("Протяжённость:200 м"), QStringLiteral("Перепад глубин:1-3 м"),
+                        QStringLiteral("Название:Сосновый бор"), QStringLiteral("Системное имя:pine"),
+                        QStringLiteral("Рейтинг:4"),        QStringLiteral("Поездка:300"),
+                        QStringLiteral("Услуги:50"),        QStringLiteral("Ширина:700"),
+                        QStringLiteral("Высота:520"),       QStringLiteral("Поклёвка:40"),
+                        QStringLiteral("Качество:100"),     QStringLiteral("Цены:110"),
+                        QStringLiteral("!set>"),            QStringLiteral("!<loc"),
+                        QStringLiteral("1:100:120"),        QStringLiteral("2:300:220"),
+                        QStringLiteral("!loc>"),            QStringLiteral("!end")};
+        writeDigit(folder, QStringLiteral("Data/Maps/pine/map.cfg"), map);
+        writePicture(folder, QStringLiteral("Data/Maps/pine/index.jpg"), 700, 520, qRgb(60, 120, 60));
+        folder.write(QStringLiteral("Data/Maps/pine/inftex.inf"), {QStringLiteral("true")});
+        for (int n = 1; n <= 2; ++n) {
+            QStringList l{QStringLiteral("!<fish"), QStringLiteral("Окунь:100:100"), QStringLiteral("!fish>"),
+                          QStringLiteral("!<set"), QStringLiteral("Строк:10"), QStringLiteral("Столбцов:10"),
+                          QStringLiteral("Ближний край:430"), QStringLiteral("Дальний край:180"),
+                          QStringLiteral("Левый край:40"), QStringLiteral("Правый край:540"),
+                          QStringLiteral("Течение:0")};
+            for (int r = 0; r < 10; ++r)
+                l << QStringLiteral("120:120:120:120:120:120:120:120:120:120");
+            l << QStringLiteral("!set>") << QStringLiteral("!<snags") << QStringLiteral("!snags>")
+              << QStringLiteral("!end") << QStringLiteral("pine:loc%1").arg(n);
+            writeDigit(folder, QStringLiteral("Data/Maps/pine/Loc%1/Loc.cfg").arg(n), l);
+            writePicture(folder, QStringLiteral("Data/Maps/pine/Loc%1/scene.jpg").arg(n), 641, 545, kWater);
+        }
+    }
+
+    // Every picture the screens draw, in plain colours: rods red, floats yellow.
+    static void fillImages() {
+        for (const auto& list : {LoadResurse::InterfacePictureList(), LoadResurse::SpinAnimationList()}) {
+            for (const auto& [key, file] : list) {
+                Q_UNUSED(file);
+                QImage img;
+                if (key.startsWith(QStringLiteral("Rastr.Sp"))) {
+                    img = QImage(33, 258, QImage::Format_ARGB32);
+                    img.fill(kRod);
+                } else if (key == QStringLiteral("Rastr.PoplW")) {
+                    img = QImage(7, 22, QImage::Format_ARGB32);
+                    img.fill(kFloat);
+                } else if (key == QStringLiteral("Rastr.PoplH")) {
+                    img = QImage(22, 7, QImage::Format_ARGB32);
+                    img.fill(kFloat);
+                } else if (key == QStringLiteral("Scene.Image1")) {
+                    img = QImage(640, 107, QImage::Format_RGB32);
+                    img.fill(qRgb(120, 80, 40));
+                } else {
+                    img = QImage(8, 8, QImage::Format_RGB32);
+                    img.fill(Qt::gray);
+                }
+                sw::images().set(key, img);
+            }
+        }
+    }
+
+    // The next draws of the game's generator (reseeds are ignored).
+    static void script(std::vector<double> draws) {
+        sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::move(draws)));
+    }
+
+    // A float rod with its line, hooks, reel and a stack of 10 units of `type`.
+    static int addRod(const QString& type = QStringLiteral("profit")) {
+        auto& g = sw::gs();
+        const int n = g.SpinCount + 1;
+        ClassSpin rod;
+        rod.SpName = QStringLiteral("rod%1").arg(n);
+        rod.SpSN = 1000 + n;
+        rod.SpWeight = 100000;
+        rod.SpLeska = 2000 + n;
+        rod.SpHook = 3000 + n;
+        rod.SpKatushka = 4000 + n;
+        rod.SpProfit = 5000 + n;
+        rod.SpProvodkaSpeed = 2;
+        rod.SpPoplEnabled = type == QLatin1String("profit");
+        rod.Gruzilo = type == QLatin1String("profit") ? QStringLiteral("poplavok") : QStringLiteral("blesna");
+        rod.SpPoplWeight = 100;
+        OwnedTackle::AppendLine(sw::OwnedLine{50, 10, 100, rod.SpLeska});
+        OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, 100, 5, rod.SpHook});
+        OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("reel"), 50, 100, 0, 0, rod.SpKatushka, 1, 1000});
+        ClassProfit scratch;
+        scratch.AddProfit(type == QLatin1String("profit") ? QStringLiteral("червь") : QStringLiteral("lure"),
+                          QStringLiteral("sys"), 10, 3, 100, type, rod.SpProfit, QStringLiteral("m"),
+                          QStringLiteral("bio"));
+        OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+        g.Spins[static_cast<std::size_t>(n)].GetIndexed();
+        return n;
+    }
+
+    // Puts rod `idx` into slot `slot` with exactly the effects of the inventory's command.
+    static void putInSlot(int idx, int slot) {
+        auto& g = sw::gs();
+        auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+        pic.Tag = idx;
+        pic.Visible = true;
+        pic.Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
+        pic.Top = sw::SceneModel::RodNormalTop;
+        g.Popl[static_cast<std::size_t>(slot)].Visible = true;
+        g.UkazatelVisible = true;
+        rod(idx).SpInWater = true;
+        ++g.SpinsInWater;
+        GameFunc::RebindSceneRods();
+        rod(idx).SpeenBroken = false;
+    }
+
+    static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+
+    int played(const QString& name) {
+        int n = 0;
+        for (const auto& s : ui_->sounds) n += s.endsWith(name, Qt::CaseInsensitive) ? 1 : 0;
+        return n;
+    }
+
+    sw::test::TempProgramFolder folder;
+    sw::test::ScopedRecordingUi ui_;
+};
+
+}  // namespace scene_test
