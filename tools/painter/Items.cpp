@@ -152,8 +152,9 @@ QImage paintHook(const Entry& e, const Context&) {
   p.setRenderHint(QPainter::Antialiasing);
   const QColor metals[] = {QColor(60, 60, 70), QColor(150, 110, 50), QColor(170, 175, 185), QColor(40, 50, 90)};
   const QColor metal = metals[h % 4];
-  const double size = e.fields.value(4).toDouble();
-  const double scale = size > 0 ? std::clamp(1.05 - size * 0.03, 0.55, 1.0) : rng.range(0.65, 0.95);
+  // the number in a hook's name is its size: the higher, the smaller the hook
+  const double size = QString(e.fields.value(0)).remove(QRegularExpression("[^0-9]")).toDouble();
+  const double scale = size > 0 ? std::clamp(1.02 - size * 0.025, 0.55, 1.0) : rng.range(0.65, 0.95);
   const QRectF r = QRectF(img.rect()).adjusted(img.width() * (1 - scale) / 2, img.height() * (1 - scale) / 2,
                                                -img.width() * (1 - scale) / 2, -img.height() * (1 - scale) / 2);
   shadowEllipse(p, QRectF(r.left() + r.width() * 0.1, r.bottom() - r.height() * 0.12, r.width() * 0.7, r.height() * 0.1));
