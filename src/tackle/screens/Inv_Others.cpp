@@ -1,0 +1,151 @@
+#include "tackle/screens/Inv_Others.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QPainter>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/Possessions.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using sw::twRect;
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+Inv_Others& Inv_Others::instance() {
+    static Inv_Others* w = new Inv_Others();
+    return *w;
+}
+
+Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Inv_Others"));
+    setFixedSize(sw::tw(3720), sw::tw(6000));
+    setMouseTracking(true);
+    struct Entry {
+        int left, top, width, height;
+        const char* caption;
+        int which;
+    };
+    const Entry entries[] = {{360, 240, 3135, 735, "Label1", 1},  {240, 1080, 3255, 735, "Label4", 2},
+                             {240, 1920, 3255, 735, "Label7", 3}, {360, 2760, 3135, 735, "Label9", 4},
+                             {360, 3600, 3135, 855, "Label10", 5}};
+    for (const auto& e : entries) {
+        auto* spot = makeSpot(this, e.left, e.top, e.width, e.height);
+        spot->setText(SetLanguage::Caption(QStringLiteral("Inv_Others"), QString::fromLatin1(e.caption)));
+        spot->setAlignment(Qt::AlignCenter);
+        spot->setFont(sw::verdanaFont(11, true));
+        spot->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+        const int which = e.which;
+        connect(spot, &tackle_ui::Spot::clicked, this, [which] {
+            switch (which) {
+            case 1:
+                ecform::instance().Open();
+                break;
+            case 2:
+                // TODO(catch): show the player's information hub MyInfo.
+                break;
+            case 3:
+                // TODO(travel): show the licences the player holds, MyLicezsii.
+                break;
+            case 4:
+                // TODO(base): show the provisions MoyaProviziya.
+                break;
+            default:
+                // TODO(tournament): during a tournament the message box with title text 75 and text 265.
+                // TODO(travel): otherwise show the houses MyNedvizh.
+                break;
+            }
+        });
+    }
+    chkOnlineTransfers = new QCheckBox(QStringLiteral("Включить обмен вещей во время онлайн игры."), this);
+    chkOnlineTransfers->setGeometry(twRect(360, 4440, 3015, 735));
+    chkOnlineTransfers->setStyleSheet(QStringLiteral("color: white; background: #808000;"));
+    connect(chkOnlineTransfers, &QCheckBox::toggled, this, [](bool on) { Possessions::SetExchange(on); });
+    auto* close = makeSpot(this, 1680, 5520, 375, 255);
+    close->setText(QStringLiteral("X"));
+    close->setAlignment(Qt::AlignCenter);
+    close->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    connect(close, &tackle_ui::Spot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
+}
+
+void Inv_Others::Open() {
+    chkOnlineTransfers->setChecked(sw::gs().ExchangeEnabled);
+    tackle_ui::centre(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Inv_Others::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        hide();
+    }
+    QWidget::changeEvent(e);
+}
+
+void Inv_Others::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("Inv_Others"));
+    if (!bg.isNull()) p.drawImage(rect(), bg);
+}
+
+ecform& ecform::instance() {
+    static ecform* w = new ecform();
+    return *w;
+}
+
+ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("ecform"));
+    setFixedSize(sw::tw(4545), sw::tw(3630));
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(2280, 120, 2175, 2550));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+    Image1 = makeLabel(this, 120, 120, 2055, 1815);
+    Image1->setAlignment(Qt::AlignCenter);
+    Label2 = makeLabel(this, 120, 2760, 3615, 855, QStringLiteral("background: transparent; color: white;"));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* close = makeSpot(this, 3720, 2880, 735, 735);
+    connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+}
+
+void ecform::Open() {
+    List1->clear();
+    List1->addItems(Possessions::EchoSounderRows());
+    tackle_ui::centre(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void ecform::List1Click() {
+    QListWidgetItem* item = List1->currentItem();
+    const auto v = Possessions::ShowEchoSounder(item ? item->text() : QString());
+    if (!v.shown) return;
+    tackle_ui::showPicture(Image1, v.picture);
+    if (v.descriptionSet) Label2->setText(v.description);
+}
+
+void ecform::List1DblClick() {
+    Possessions::ChooseEchoSounder(List1->selectedItems().isEmpty() ? -1 : List1->currentRow());
+    hide();
+}
+
+void ecform::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) hide();
+    QWidget::changeEvent(e);
+}
+
+void ecform::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("ecform"));
+    if (!bg.isNull()) p.drawImage(rect(), bg);
+}

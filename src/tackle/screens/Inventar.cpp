@@ -1,0 +1,324 @@
+#include "tackle/screens/Inventar.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QPainter>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "platform/Numbers.h"
+#include "platform/UiPort.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/Inventory.h"
+#include "tackle/screens/Inv_Others.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using sw::twRect;
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+namespace {
+const char* const kTabKinds[] = {"bles", "leska", "hook", "prof", "kat"};
+QString caption(const char* control) {
+    return SetLanguage::Caption(QStringLiteral("Inventar"), QString::fromLatin1(control));
+}
+}  // namespace
+
+Inventar& Inventar::instance() {
+    static Inventar* w = new Inventar();
+    return *w;
+}
+
+Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Inventar"));
+    setWindowTitle(SetLanguage::Caption(QStringLiteral("Inventar")));
+    setFixedSize(sw::tw(8970), sw::tw(5985));
+    setMouseTracking(true);
+    const QString white = QStringLiteral("background: transparent; color: white;");
+
+    Combo1 = new QComboBox(this);
+    Combo1->setGeometry(twRect(480, 120, 2655, 330));
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int r) { Combo1Click(r); });
+    Label3 = makeLabel(this, 480, 480, 2655, 300, white);
+    makeLabel(this, 600, 840, 2415, 3330, QStringLiteral("background: white;"));
+    Image_Spin = makeLabel(this, 720, 960, 2175, 3135);
+    Image_Spin->setAlignment(Qt::AlignCenter);
+    auto* l1 = makeLabel(this, 3240, 120, 1600, 300, white);
+    l1->setText(caption("Label1"));
+
+    auto slot = [this](int top) {
+        auto* s = makeSpot(this, 3600, top, 1095, 975);
+        s->setAlignment(Qt::AlignCenter);
+        return s;
+    };
+    auto* hook = slot(880);
+    auto* line = slot(2160);
+    auto* bait = slot(3440);
+    auto* reel = slot(4720);
+    line->setWordWrap(true);
+    line->setFont(sw::verdanaFont(7));
+    line->setStyleSheet(white);
+    Image3 = hook;
+    Label5 = line;
+    Image6 = bait;
+    Image7 = reel;
+    int n = 1;
+    for (tackle_ui::Spot* s : {hook, line, bait, reel}) {
+        const int k = n++;
+        connect(s, &tackle_ui::Spot::clicked, this, [this, k] { SlotClick(k); });
+        connect(s, &tackle_ui::Spot::doubleClicked, this, [this, k] { SlotDblClick(k); });
+    }
+    Label10 = makeLabel(this, 600, 4680, 2900, 255, white);
+    Label8 = makeLabel(this, 600, 4920, 2900, 255, white);
+    Label13 = makeSpot(this, 1200, 4320, 2000, 300);
+    Label13->setText(caption("Label13"));
+    Label13->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
+    Label13->hide();
+    connect(Label13, &tackle_ui::Spot::clicked, this, [this] { Label13Click(); });
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(4920, 120, 2655, 1920));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+    List2 = new QListWidget(this);
+    List2->hide();
+    makeLabel(this, 4920, 2160, 2655, 2775, QStringLiteral("background: white;"));
+    Image2 = makeLabel(this, 5040, 2280, 2295, 2295);
+    Image2->setAlignment(Qt::AlignCenter);
+    Label6 = makeLabel(this, 7680, 1320, 1215, 735, white);
+    Label6->setWordWrap(true);
+    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, white);
+    l7->setFont(sw::verdanaFont(7));
+    l7->setWordWrap(true);
+    l7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l7->setText(caption("Label7"));
+
+    Image1 = makeLabel(this, 9000, 360, 1080, 4500);
+    Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
+    auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
+    connect(menuExt, &tackle_ui::Spot::clicked, this, [this] { MenuExtClick(); });
+    for (int i = 0; i < 5; ++i) {
+        tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);
+        const QString kind = QString::fromLatin1(kTabKinds[i]);
+        connect(tabs_[static_cast<std::size_t>(i)], &tackle_ui::Spot::clicked, this, [this, kind] { OpenTab(kind); });
+    }
+
+    auto* others = makeSpot(this, 7800, 5280, 1100, 300);
+    others->setText(caption("Label12"));
+    others->setStyleSheet(white);
+    connect(others, &tackle_ui::Spot::clicked, this, [] { Inv_Others::instance().Open(); });
+    auto* close = makeSpot(this, 7800, 5640, 1100, 300);
+    close->setText(caption("Label11"));
+    close->setStyleSheet(white);
+    connect(close, &tackle_ui::Spot::clicked, this, [this] {
+        InventHide();
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    });
+    auto* mixer = makeSpot(this, 6480, 5280, 735, 615);
+    connect(mixer, &tackle_ui::Spot::clicked, this, [] {
+        // TODO(base): show the groundbait mixer Mixer.
+    });
+
+    Timer1.setInterval(30);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
+}
+
+void Inventar::Open(bool fromScene) {
+    SetForm();
+    tackle_ui::centre(this);
+    show();
+    raise();
+    activateWindow();
+    InventoryLogic::Activate();
+    List1->clear();
+    sw::gs().InventoryFromScene = fromScene;
+    sideLeft_ = 9000;
+    placeSideMenu();
+}
+
+void Inventar::SetForm() {
+    Combo1->clear();
+    Combo1->setPlaceholderText(sw::Text(45));
+    Combo1->setCurrentIndex(-1);
+    for (QLabel* l : {Image_Spin, Image3, Image6, Image7}) l->clear();
+    Label5->clear();
+    Label3->clear();
+    List1->clear();
+    List2->clear();
+    Combo1->addItems(InventoryLogic::RodNames());
+    Combo1->setCurrentIndex(-1);
+}
+
+void Inventar::SetSpinDev(int rod) {
+    const auto v = InventoryLogic::SpinDev(rod);
+    tackle_ui::showPicture(Image3, v.hookPicture);
+    Label5->setText(v.lineText);
+    tackle_ui::showPicture(Image6, v.baitPicture);
+    tackle_ui::showPicture(Image7, v.reelPicture);
+}
+
+void Inventar::InventHide() {
+    InventoryLogic::Hide();
+    hide();
+    Label13->hide();
+}
+
+void Inventar::fillList(const QString& listKind, bool sizeWords) {
+    List1->clear();
+    List2->clear();
+    const auto v = InventoryLogic::OpenTab(listKind, sizeWords);
+    tackle_ui::showPicture(Image2, v.picture);
+    for (const auto& r : v.rows) {
+        List1->addItem(r.text);
+        List2->addItem(QString::number(r.serial));
+    }
+}
+
+void Inventar::OpenTab(const QString& listKind) {
+    fillList(listKind, true);
+    if (!Timer1.isActive()) {
+        sideOpening_ = false;
+        Timer1.start();
+    }
+}
+
+void Inventar::Combo1Click(int row) {
+    Label10->clear();
+    Label8->clear();
+    const auto c = InventoryLogic::ChooseRod(row);
+    if (!c.chosen) return;
+    tackle_ui::showPicture(Image_Spin, c.rodPicture);
+    Label3->setText(c.loadText);
+    SetSpinDev(sw::gs().InventRod);
+    if (c.showPutOnWater) Label13->show();
+}
+
+namespace {
+// The serial the hidden twin list holds for the selected row; 0 with none selected.
+std::int32_t selectedSerial(QListWidget* list, QListWidget* serials) {
+    const int r = list->currentRow();
+    if (r < 0 || list->selectedItems().isEmpty() || r >= serials->count()) return 0;
+    return static_cast<std::int32_t>(sw::Val(serials->item(r)->text()));
+}
+}  // namespace
+
+void Inventar::List1Click() {
+    const auto d = InventoryLogic::DetailsOf(selectedSerial(List1, List2));
+    if (d.pictureSet) tackle_ui::showPicture(Image2, d.picture);
+    if (d.infoSet) Label6->setText(d.info);
+}
+
+void Inventar::List1DblClick() {
+    Label6->clear();
+    const std::int32_t serial = selectedSerial(List1, List2);
+    if (serial == 0) return;
+    switch (InventoryLogic::UseItem(serial)) {
+    case InventoryLogic::UseResult::Nothing:
+        return;
+    case InventoryLogic::UseResult::Redraw:
+        redrawAfterUse();
+        return;
+    case InventoryLogic::UseResult::HideWindow:
+        InventoryLogic::Deactivate();
+        InventHide();
+        return;
+    case InventoryLogic::UseResult::OfferDiscard:
+        askDiscard();
+        return;
+    }
+}
+
+void Inventar::redrawAfterUse() {
+    SetSpinDev(sw::gs().InventRod);
+    const QString kind = sw::gs().InventListKind;
+    fillList(kind, false);
+}
+
+void Inventar::askDiscard() {
+    InventHide();
+    // TODO(catch): show frmSellAllFish with gs().SellAllBox once that window exists.
+    const auto& box = sw::gs().SellAllBox;
+    const QString action = box.action;
+    if (sw::ui().messageBox(box.textToShow, sw::Text(75), sw::MsgButtons::YesNo) == sw::MsgAnswer::Yes)
+        InventoryLogic::DiscardConfirmed(action);
+    show();
+    raise();
+}
+
+void Inventar::SlotClick(int slot) {
+    Label10->clear();
+    Label8->clear();
+    const auto s = InventoryLogic::SlotClick(static_cast<InventoryLogic::Slot>(slot - 1));
+    Label10->setText(s.label10);
+    Label8->setText(s.label8);
+}
+
+void Inventar::SlotDblClick(int slot) {
+    if (InventoryLogic::TakeOff(static_cast<InventoryLogic::Slot>(slot - 1))) SetSpinDev(sw::gs().InventRod);
+}
+
+void Inventar::Label13Click() {
+    if (InventoryLogic::PutRodOnWater()) InventHide();
+}
+
+void Inventar::MenuExtClick() {
+    if (Timer1.isActive()) return;
+    sideOpening_ = true;
+    Timer1.start();
+}
+
+void Inventar::Timer1Tick() {
+    const int s = sideStep_;
+    if (sideOpening_) {
+        sideLeft_ -= s;
+        sideStep_ = s + 50;
+        if (sideLeft_ <= 7920) {
+            sideLeft_ = 7920;
+            sideStep_ = 0;
+            Timer1.stop();
+        }
+    } else {
+        sideLeft_ += s;
+        sideStep_ = s + 50;
+        if (sideLeft_ >= 9000) {
+            sideLeft_ = 9000;
+            sideStep_ = 0;
+            Timer1.stop();
+        }
+    }
+    Image1->move(sw::tw(sideLeft_), sw::tw(360));
+    if (!Timer1.isActive()) placeSideMenu();
+}
+
+void Inventar::placeSideMenu() {
+    Image1->move(sw::tw(sideLeft_), sw::tw(360));
+    Image1->raise();
+    for (int i = 0; i < 5; ++i) {
+        auto* t = tabs_[static_cast<std::size_t>(i)];
+        t->move(sw::tw(sideLeft_ + 80), sw::tw(450 + i * 870));
+        t->raise();
+    }
+}
+
+void Inventar::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            InventoryLogic::Activate();
+            List1->clear();
+        } else if (tackle_ui::lostToAnotherWindow(this)) {
+            InventHide();
+            ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+            InventoryLogic::Deactivate();
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+void Inventar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("Inventar.Picture1"));
+    if (!bg.isNull()) p.drawImage(rect(), bg);
+}

@@ -1,0 +1,90 @@
+#include "tackle/screens/Prodazha.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPainter>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "platform/screens/Look.h"
+#include "tackle/Resale.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using sw::twRect;
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+Prodazha& Prodazha::instance() {
+    static Prodazha* w = new Prodazha();
+    return *w;
+}
+
+Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
+    setObjectName(QStringLiteral("Prodazha"));
+    setWindowTitle(QStringLiteral("Продажа"));
+    setFixedSize(sw::tw(6000), sw::tw(4500));
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(150, 540, 3900, 3000));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+    Label1 = makeLabel(this, 150, 3630, 3900, 330, QStringLiteral("background: transparent; color: #00a000;"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(sw::verdanaFont(9, true));
+    auto* exit = makeSpot(this, 4500, 3930, 1350, 360);
+    exit->setText(QStringLiteral("Выход"));
+    exit->setAlignment(Qt::AlignCenter);
+    connect(exit, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    connect(exit, &tackle_ui::Spot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
+    auto* reels = makeSpot(this, 4440, 600, 1320, 1050);
+    connect(reels, &tackle_ui::Spot::clicked, this, [this] { ShowReels(); });
+    auto* rods = makeSpot(this, 4440, 1860, 1320, 1050);
+    connect(rods, &tackle_ui::Spot::clicked, this, [this] { ShowRods(); });
+}
+
+void Prodazha::Open() {
+    tackle_ui::centre(this);
+    show();
+    raise();
+    activateWindow();
+    List1->clear();
+    Resale::SetMode(QString());
+}
+
+void Prodazha::ShowRods() {
+    List1->clear();
+    List1->addItems(Resale::SetMode(QStringLiteral("speen")));
+}
+
+void Prodazha::ShowReels() {
+    List1->clear();
+    List1->addItems(Resale::SetMode(QStringLiteral("kat")));
+}
+
+void Prodazha::refill() {
+    List1->clear();
+    List1->addItems(Resale::Rows());
+}
+
+void Prodazha::List1Click() {
+    if (const auto price = Resale::PriceOf(List1->currentRow())) Label1->setText(Resale::PriceLine(*price));
+}
+
+void Prodazha::List1DblClick() {
+    if (List1->selectedItems().isEmpty()) return;
+    Resale::Sell(List1->currentRow());
+    refill();
+}
+
+void Prodazha::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        hide();
+    }
+    QWidget::changeEvent(e);
+}
+
+void Prodazha::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("Prodazha"));
+    if (!bg.isNull()) p.drawImage(rect(), bg);
+}

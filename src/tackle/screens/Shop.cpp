@@ -1,0 +1,256 @@
+#include "tackle/screens/Shop.h"
+
+#include <QListWidget>
+#include <QPainter>
+
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using sw::twRect;
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+namespace {
+// The maker's site behind the shop's sign.
+const QString kMakerSite = QStringLiteral("https://stillwater.example.org/");
+constexpr int kStvorka2Height = 3495;
+}  // namespace
+
+Shop& Shop::instance() {
+    static Shop* shop = new Shop();
+    return *shop;
+}
+
+Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Shop"));
+    setWindowTitle(sw::Text(14));
+    setFixedSize(sw::tw(8970), sw::tw(5700));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, sw::bgrColor(0x008080FF));
+    setPalette(pal);
+
+    struct Category {
+        int left, top, width, height;
+        const char* key;
+        int hint;
+    };
+    const Category categories[] = {
+        {3000, 4800, 855, 735, "speen", 15}, {3840, 4080, 855, 855, "leska", 16}, {4800, 3960, 975, 855, "hook", 17},
+        {5880, 3960, 855, 855, "bles", 18},  {6840, 3960, 975, 855, "prof", 19},  {7920, 3960, 855, 855, "akses", 21},
+    };
+    But_info = makeLabel(this, 4080, 5160, 2175, 375, QStringLiteral("background: transparent; color: black;"));
+    But_info->setFont(sw::verdanaFont(12));
+    for (const auto& c : categories) {
+        auto* spot = makeSpot(this, c.left, c.top, c.width, c.height);
+        const QString key = QString::fromLatin1(c.key);
+        const int hint = c.hint;
+        connect(spot, &tackle_ui::Spot::clicked, this, [this, key] { ChooseCategory(key); });
+        connect(spot, &tackle_ui::Spot::hovered, this, [this, hint] { But_info->setText(sw::Text(hint)); });
+    }
+
+    Stvorka2 = makeLabel(this, 2520, 0, 3375, kStvorka2Height);
+    Stvorka2->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Shop.Stvorka2"))).scaled(Stvorka2->size()));
+    Picture2 = makeLabel(this, 2760, 120, 3135, 3015);
+    Image1 = makeLabel(Picture2, 120, 120, 2895, 2775);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Stvorka1 = makeLabel(this, 6240, 0, 2940, 3600);
+    Stvorka1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Shop.Stvorka1"))).scaled(Stvorka1->size()));
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(6360, 120, 2535, 3150));
+    List1->setFont(sw::verdanaFont(9.75));
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: blue; }"));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+
+    Picture3 = makeLabel(this, 6360, 120, 1815, 735);
+    static_cast<QLabel*>(Picture3)->setPixmap(
+        QPixmap::fromImage(sw::images().get(QStringLiteral("Shop.Picture3"))).scaled(Picture3->size()));
+    Picture3->hide();
+    const struct {
+        tackle_ui::Spot** spot;
+        int top;
+        const char* control;
+        const char* size;
+    } sizes[] = {{&Label9, 0, "Label9", "m"}, {&Label10, 240, "Label10", "s"}, {&Label11, 480, "Label11", "b"}};
+    for (const auto& s : sizes) {
+        *s.spot = makeSpot(Picture3, 120, s.top, 1575, 255);
+        (*s.spot)->setFont(sw::verdanaFont(8.25, true));
+        (*s.spot)->setText(SetLanguage::Caption(QStringLiteral("Shop"), QString::fromLatin1(s.control)));
+        const QString size = QString::fromLatin1(s.size);
+        connect(*s.spot, &tackle_ui::Spot::clicked, this, [this, size] { BuyBles(size); });
+    }
+
+    Info1 = makeLabel(this, 120, 840, 2175, 255);
+    Info2 = makeLabel(this, 120, 1320, 2295, 1335);
+    Info3 = makeLabel(this, 120, 2760, 2295, 495);
+    for (QLabel* l : {Info1, Info2, Info3}) {
+        l->setFont(sw::verdanaFont(9));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Label3 = makeLabel(this, 240, 5280, 2055, 375, QStringLiteral("background: transparent; color: black;"));
+    Label3->setFont(sw::verdanaFont(9.75));
+    LabelMoney = makeLabel(this, 7200, 4920, 1455, 255, QStringLiteral("background: transparent; color: white;"));
+    LabelMoney->setFont(sw::verdanaFont(8.25));
+    LabelMoney->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* back = makeSpot(this, 7800, 5400, 1095, 255);
+    back->setText(SetLanguage::Caption(QStringLiteral("Shop"), QStringLiteral("Label8")));
+    back->setFont(sw::verdanaFont(9));
+    back->setAlignment(Qt::AlignCenter);
+    connect(back, &tackle_ui::Spot::clicked, this, [this] { leave(true); });
+    auto* butBack = makeSpot(this, 7320, 5280, 1695, 495);
+    connect(butBack, &tackle_ui::Spot::clicked, this, [this] { leave(false); });
+    auto* site = makeSpot(this, 120, 120, 2175, 735);
+    connect(site, &tackle_ui::Spot::clicked, this, [this] { Label12Click(); });
+
+    Timer1.setInterval(30);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
+    Timer2.setInterval(3000);
+    connect(&Timer2, &QTimer::timeout, this, [this] {
+        Timer2.stop();
+        Label3->clear();
+    });
+    placePanels();
+}
+
+void Shop::Open() {
+    tackle_ui::centre(this);
+    show();
+    raise();
+    activateWindow();
+    ShopSkip();
+}
+
+void Shop::ShopSkip() {
+    outbound_ = true;
+    List1->clear();
+    rows_.clear();
+    writeMoney();
+}
+
+void Shop::ChooseCategory(const QString& key) {
+    sw::gs().ShopCategory = key;
+    StartAnim();
+}
+
+void Shop::StartAnim() {
+    Timer1.start();
+    step_ = 50;
+    outbound_ = true;
+    stvorka2Top_ = 0;
+    stvorka1Left_ = 6240;
+    Info1->clear();
+    Info2->clear();
+    Info3->clear();
+    writeMoney();
+    placePanels();
+}
+
+void Shop::AddDataIn(const QString& key) {
+    rows_ = ShopLogic::Listing(key);
+    for (const auto& r : rows_) List1->addItem(r.text);
+    const QString picture = ShopLogic::ListingPicture(key);
+    if (!picture.isEmpty()) tackle_ui::showPicture(Image1, picture);
+}
+
+void Shop::Timer1Tick() {
+    if (outbound_) {
+        stvorka2Top_ -= step_;
+        stvorka1Left_ += step_;
+    } else {
+        stvorka2Top_ += step_;
+        stvorka1Left_ -= step_;
+    }
+    if (stvorka2Top_ + kStvorka2Height < 0) {
+        stvorka2Top_ = -kStvorka2Height;
+        outbound_ = false;
+        step_ = 50;
+        List1->clear();
+        rows_.clear();
+        tackle_ui::showPicture(Image1, QStringLiteral("\\images\\pic\\clear.jpg"));
+        AddDataIn(sw::gs().ShopCategory);
+        writeMoney();
+    }
+    if (stvorka2Top_ + kStvorka2Height >= 3450 && !outbound_) {
+        outbound_ = true;
+        step_ = 50;
+        Timer1.stop();
+        stvorka2Top_ = 0;
+        stvorka1Left_ = 6240;
+    }
+    step_ += 30;
+    placePanels();
+}
+
+void Shop::placePanels() {
+    Stvorka2->move(sw::tw(2520), sw::tw(stvorka2Top_));
+    Picture2->move(sw::tw(2760), sw::tw(stvorka2Top_ + 120));
+    Stvorka1->move(sw::tw(stvorka1Left_), 0);
+    List1->move(sw::tw(stvorka1Left_ + 120), sw::tw(120));
+    Picture3->raise();
+}
+
+const ShopLogic::ShopRow* Shop::selectedRow() const {
+    const int r = List1->currentRow();
+    if (r < 0 || r >= static_cast<int>(rows_.size()) || List1->selectedItems().isEmpty()) return nullptr;
+    return &rows_[static_cast<std::size_t>(r)];
+}
+
+void Shop::List1Click() {
+    Picture3->hide();
+    const auto* row = selectedRow();
+    if (!row) return;
+    const auto d = ShopLogic::DetailsOf(*row);
+    if (d.pictureSet) tackle_ui::showPicture(Image1, d.picture);
+    Info1->setText(d.info1);
+    if (d.info2Set) Info2->setText(d.info2);
+    if (d.info3Set) Info3->setText(d.info3);
+}
+
+void Shop::List1DblClick() {
+    const auto* row = selectedRow();
+    if (!row) return;
+    const auto o = ShopLogic::Buy(*row);
+    if (o == ShopLogic::Outcome::ChooseSize) {
+        Picture3->show();
+        Picture3->raise();
+        return;
+    }
+    status(o);
+}
+
+void Shop::BuyBles(const QString& size) {
+    if (const auto* row = selectedRow()) status(ShopLogic::BuyLure(*row, size));
+    Picture3->hide();
+}
+
+void Shop::status(ShopLogic::Outcome o) {
+    const QString text = ShopLogic::StatusText(o);
+    if (text.isEmpty()) return;
+    Label3->setText(text);
+    Timer2.start();
+    writeMoney();
+}
+
+void Shop::writeMoney() { LabelMoney->setText(ShopLogic::MoneyText()); }
+
+void Shop::leave(bool sound) {
+    if (sound) ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    hide();
+    emit backToBase();
+}
+
+void Shop::Label12Click() { GameFunc::OpenWebPage(kMakerSite); }
+
+void Shop::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("Shop.Picture1"));
+    if (!bg.isNull()) p.drawImage(QRect(0, 0, sw::tw(9000), sw::tw(5700)), bg);
+}
