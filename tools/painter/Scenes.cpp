@@ -164,7 +164,8 @@ void water(QImage& img, int bankLine, int nearLine, const QColor& deep, const QC
     const int my = std::clamp(bankLine - static_cast<int>((y - bankLine) * 1.35) - 1, 0, img.height() - 1);
     const QRgb* mirror = reinterpret_cast<const QRgb*>(above.constScanLine(my));
     for (int x = 0; x < w; ++x) {
-      const double n = fbm(x / (70.0 * scale) + flow * y * 0.02, y / (2.2 * scale + 0.8), seed, 3);
+      // waves grow toward the viewer around the middle of the view, so no rays fan out from a side
+      const double n = fbm((x - w / 2) / (70.0 * (0.55 + 0.45 * scale)) + flow * y * 0.02, y / (2.2 * scale + 0.8), seed, 3);
       QRgb c = lerp(base, n > 0.5 ? light : dark, std::abs(n - 0.5) * (0.35 + 0.25 * (1 - t)));
       if (reflect > 0) {
         const double wob = (valueNoise(x / 9.0, y / 2.0, seed + 5) - 0.5) * 4.0 * (0.5 + t);
@@ -534,6 +535,42 @@ QImage paintScene(const Entry& e, const Context& ctx) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double span = nearLine - bankLine;
+  { // the sun's glitter on the water, a few birds, sometimes haze over the far water
+    const double sunX = rng.range(60, w - 60);
+    QRadialGradient glow(QPointF(sunX, 0), 140);
+    glow.setColorAt(0, QColor(255, 250, 220, 110));
+    glow.setColorAt(1, QColor(255, 250, 220, 0));
+    p.fillRect(QRectF(0, 0, w, bankLine - 2), glow);
+    for (int i = 0; i < 220; ++i) {
+      const double t = std::pow(rng.uni(), 0.8);
+      const double y = bankLine + 3 + t * (span - 6);
+      const double spread = 14 + t * 90;
+      const double x = sunX + (rng.uni() + rng.uni() + rng.uni() - 1.5) * spread;
+      p.setPen(QPen(QColor(255, 252, 235, rng.irange(60, 170)), 0.6 + t * 1.4));
+      p.drawLine(QPointF(x, y), QPointF(x + 2 + t * rng.range(4, 14), y));
+    }
+    if (rng.chance(0.5)) {
+      p.setPen(QPen(QColor(40, 40, 50, 200), 1.2));
+      p.setBrush(Qt::NoBrush);
+      const QPointF flock(rng.range(60, w - 120), rng.range(30, std::max(40.0, bankLine - 80.0)));
+      for (int i = 0; i < rng.irange(2, 5); ++i) {
+        const QPointF b = flock + QPointF(rng.range(0, 60), rng.range(-12, 12));
+        const double span2 = rng.range(4, 7);
+        QPainterPath bird;
+        bird.moveTo(b - QPointF(span2, 0));
+        bird.quadTo(b - QPointF(span2 / 2, span2 * 0.5), b);
+        bird.quadTo(b + QPointF(span2 / 2, -span2 * 0.5), b + QPointF(span2, 0));
+        p.drawPath(bird);
+      }
+    }
+    if (rng.chance(0.25) && !look.urban) {
+      QLinearGradient mist(QPointF(0, bankLine - 30), QPointF(0, bankLine + 40));
+      mist.setColorAt(0, QColor(235, 240, 245, 0));
+      mist.setColorAt(0.5, QColor(235, 240, 245, 110));
+      mist.setColorAt(1, QColor(235, 240, 245, 0));
+      p.fillRect(QRectF(0, bankLine - 30, w, 70), mist);
+    }
+  }
   auto depthAt = [&](double t) { return bankLine + std::pow(t, 1.3) * span; }; // t 0 far .. 1 near
   auto sizeAt = [&](double y) { return 0.35 + 1.4 * (y - bankLine) / span; };   // perspective scale
   // side banks when the water area does not span the picture
