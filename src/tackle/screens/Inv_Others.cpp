@@ -62,9 +62,13 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
             }
         });
     }
-    chkOnlineTransfers = new QCheckBox(QStringLiteral("Включить обмен вещей во время онлайн игры."), this);
-    chkOnlineTransfers->setGeometry(twRect(360, 4440, 3015, 735));
-    chkOnlineTransfers->setStyleSheet(QStringLiteral("color: white; background: #808000;"));
+    // The caption wraps in a label of its own beside the box: a check box never wraps its text.
+    auto* panel = makeLabel(this, 360, 4440, 3015, 735, QStringLiteral("background: #808000;"));
+    chkOnlineTransfers = new QCheckBox(panel);
+    chkOnlineTransfers->setGeometry(4, 0, 20, panel->height());
+    auto* chkCaption = makeLabel(panel, 360, 0, 2600, 735, QStringLiteral("background: transparent; color: white;"));
+    chkCaption->setText(QStringLiteral("Включить обмен вещей во время онлайн игры."));
+    chkCaption->setWordWrap(true);
     connect(chkOnlineTransfers, &QCheckBox::toggled, this, [](bool on) { Possessions::SetExchange(on); });
     auto* close = makeSpot(this, 1680, 5520, 375, 255);
     close->setText(QStringLiteral("X"));

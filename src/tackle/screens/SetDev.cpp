@@ -37,7 +37,8 @@ SetDev& SetDev::instance() {
 SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SetDev"));
     setFixedSize(sw::tw(5235), sw::tw(4755));
-    const QString white = QStringLiteral("background: transparent; color: white;");
+    // Dark text: the captions sit on the light boxes of the dialog's picture.
+    const QString white = QStringLiteral("background: transparent; color: #202020;");
     auto* l1 = makeLabel(this, 1200, 480, 1335, 1335, white);
     l1->setText(caption("Label1"));
     l1->setWordWrap(true);
