@@ -253,10 +253,10 @@ QImage paintSonar(const Entry& e, const Context&) {
   p.setPen(QColor(230, 230, 230));
   const QString label = kind == 1 ? "DEPTH" : (kind == 2 ? "WATERSCAN" : "FISHFINDER");
   p.drawText(QRectF(r.left() + 12, r.top() + 6, r.width() - 24, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
-  for (int i = 0; i < kind + 1; ++i) { // buttons along the bottom
+  for (int i = 0; i < kind + 1; ++i) { // buttons along the bottom (along the top on the small depth scan)
     p.setBrush(QColor(90, 95, 100));
     p.setPen(QPen(QColor(10, 10, 10), 1));
-    p.drawEllipse(QPointF(r.right() - 18 - i * 18, r.bottom() - 12), 5, 5);
+    p.drawEllipse(QPointF(r.right() - 18 - i * 18, kind == 1 ? r.top() + 30 : r.bottom() - 12), 5, 5);
   }
   common(p, e);
   return img;
