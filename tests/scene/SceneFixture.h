@@ -64,7 +64,7 @@ public:
         g.Alcohol = 0;
         g.AmbientSoundInterval = 15000;
         g.FishSpecies = std::vector<ClassFish>(2);
-        g.FishSpecies[1].SysName = QStringLiteral("okun");
+        g.FishSpecies[1].SysName = QStringLiteral("testfish");  // not in the shipped check table
         g.FishSpecies[1].FishName = QStringLiteral("Окунь");
         g.FishSpecies[1].FishMaxVes = 2000;
         g.FishSpecies[1].FishMinVes = 10;
@@ -96,7 +96,7 @@ public:
         writePicture(folder, QStringLiteral("Data/Maps/pine/index.jpg"), 700, 520, qRgb(60, 120, 60));
         folder.write(QStringLiteral("Data/Maps/pine/inftex.inf"), {QStringLiteral("true")});
         for (int n = 1; n <= 2; ++n) {
-            QStringList l{QStringLiteral("!<fish"), QStringLiteral("Окунь:100:100"), QStringLiteral("!fish>"),
+            QStringList l{QStringLiteral("!<fish"), QStringLiteral("окунь:100:100"), QStringLiteral("!fish>"),
                           QStringLiteral("!<set"), QStringLiteral("Строк:10"), QStringLiteral("Столбцов:10"),
                           QStringLiteral("Ближний край:430"), QStringLiteral("Дальний край:180"),
                           QStringLiteral("Левый край:40"), QStringLiteral("Правый край:540"),
