@@ -54,7 +54,7 @@ std::int64_t SellAllPayment() {
 
 }  // namespace GameFunc
 
-namespace ConfirmBox {
+namespace ConfirmBoxLogic {
 
 namespace {
 
@@ -97,4 +97,4 @@ YesResult Yes() {
 
 bool No() { return isDiscard(sw::gs().SellAllBox.action); }
 
-}  // namespace ConfirmBox
+}  // namespace ConfirmBoxLogic

@@ -24,7 +24,7 @@ std::int64_t SellAllPayment();
 
 }  // namespace GameFunc
 
-namespace ConfirmBox {
+namespace ConfirmBoxLogic {
 
 enum class YesResult {
     None,       // no action: the box stays shown
@@ -37,4 +37,4 @@ YesResult Yes();
 // "НЕТ" and losing the focus: true when the inventory must show again (a discard question).
 bool No();
 
-}  // namespace ConfirmBox
+}  // namespace ConfirmBoxLogic

@@ -70,7 +70,7 @@ void guarded(const char* step, F&& f) {
 void notify() {
     auto& w = sw::gs().UlovWindow;
     ++w.Version;
-    if (Ulov::onChanged()) Ulov::onChanged()();
+    if (UlovLogic::onChanged()) UlovLogic::onChanged()();
 }
 
 void hide() {
@@ -175,15 +175,15 @@ void ShowUlov(std::int32_t n) {
                 w.Rows << f.Name;
                 total += f.Weight;
             } else {
-                w.Rows << Ulov::DrunkRow(f.Name, g.Alcohol);
+                w.Rows << UlovLogic::DrunkRow(f.Name, g.Alcohol);
                 drunk = true;
             }
         }
         w.TotalWeight = !drunk && total > 0 ? sw::KgText(static_cast<double>(total)) + QStringLiteral(" кг")
                                             : QStringLiteral("Ой много блин!");
-        Ulov::SelectRow(n - 1);
+        UlovLogic::SelectRow(n - 1);
         w.Visible = true;
-        Ulov::Activate();
+        UlovLogic::Activate();
     } catch (const sw::DataError& e) {
         qWarning("%s", e.what());
         w.Visible = false;
@@ -223,7 +223,7 @@ void LandFish() {
 
 }  // namespace GameFunc
 
-namespace Ulov {
+namespace UlovLogic {
 
 Actions ActionsFor(std::int32_t weight, bool hasSmokehouse) {
     Actions a;
@@ -352,4 +352,4 @@ void Release() {
     hide();
 }
 
-}  // namespace Ulov
+}  // namespace UlovLogic

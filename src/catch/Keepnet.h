@@ -38,7 +38,7 @@ void LandFish();
 
 }  // namespace GameFunc
 
-namespace Ulov {
+namespace UlovLogic {
 
 // The actions the window offers for a fish of `weight` grams.
 struct Actions {
@@ -72,4 +72,4 @@ void Release();       // Label9
 // The keepnet entry of the selected row, 0 when none.
 std::int32_t SelectedEntry();
 
-}  // namespace Ulov
+}  // namespace UlovLogic

@@ -67,7 +67,7 @@ TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
         g.SellAllBox.action = QStringLiteral("sellFish");
         ui->dialogs.clear();
 
-        EXPECT_EQ(ConfirmBox::Yes(), ConfirmBox::YesResult::SoldFish);
+        EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::SoldFish);
         EXPECT_EQ(g.Money, 5.0 + c.payment);
         EXPECT_EQ(g.UlovCount, 0);
         EXPECT_EQ(g.UlovFish.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(Buyer, DiscardsMoveTheLastEntryAndFollowMountedParts) {
     g.Spins[1].IndexHook = 4;
 
     g.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpHooks"), 2};
-    EXPECT_EQ(ConfirmBox::Yes(), ConfirmBox::YesResult::Discarded);
+    EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::Discarded);
     ASSERT_EQ(g.HookCount, 3);
     EXPECT_EQ(g.Hooks[2].Name, QStringLiteral("H4"));
     EXPECT_EQ(g.Spins[1].IndexHook, 2);
@@ -103,11 +103,11 @@ TEST_F(Buyer, DiscardsMoveTheLastEntryAndFollowMountedParts) {
     EXPECT_EQ(g.SellAllBox.itemIndex, -1);
 
     // The empty action left behind does nothing; "НЕТ" after a discard question brings the inventory back.
-    EXPECT_EQ(ConfirmBox::Yes(), ConfirmBox::YesResult::None);
+    EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::None);
     g.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpLine"), 1};
-    EXPECT_TRUE(ConfirmBox::No());
+    EXPECT_TRUE(ConfirmBoxLogic::No());
     g.SellAllBox.action = QStringLiteral("sellFish");
-    EXPECT_FALSE(ConfirmBox::No());
+    EXPECT_FALSE(ConfirmBoxLogic::No());
 }
 
 }  // namespace

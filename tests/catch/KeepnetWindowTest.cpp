@@ -18,7 +18,7 @@ TEST_F(KeepnetWindow, ActionsFollowTheWeightBands) {
                  {501, false, true},   {1999, false, true},   {2000, false, false}};
     for (const auto& c : cases) {
         for (bool smokehouse : {false, true}) {
-            const Ulov::Actions a = Ulov::ActionsFor(c.weight, smokehouse);
+            const UlovLogic::Actions a = UlovLogic::ActionsFor(c.weight, smokehouse);
             EXPECT_EQ(a.LiveBait, c.liveBait) << c.weight;
             EXPECT_EQ(a.Fry, c.fry) << c.weight;
             EXPECT_EQ(a.Smoke, c.fry && smokehouse) << c.weight;
@@ -31,10 +31,10 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
     sw::gs().HasSmokehouse = true;
     int changes = 0;
-    Ulov::onChanged() = [&] { ++changes; };
+    UlovLogic::onChanged() = [&] { ++changes; };
 
     GameFunc::ShowUlov(sw::gs().UlovCount);
-    Ulov::onChanged() = nullptr;
+    UlovLogic::onChanged() = nullptr;
     EXPECT_GT(changes, 0);
     EXPECT_TRUE(w().Visible);
     EXPECT_EQ(w().Rows, (QStringList{QStringLiteral("Окунь 90 г"), QStringLiteral("Лещ 1.5 кг")}));
@@ -48,12 +48,12 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     EXPECT_FALSE(w().ExportShown);
     EXPECT_FALSE(w().ReleaseShown);
 
-    Ulov::SelectRow(0);
+    UlovLogic::SelectRow(0);
     EXPECT_TRUE(w().LiveBaitShown);
     EXPECT_FALSE(w().FryShown);
     EXPECT_TRUE(w().ExportShown);
     EXPECT_TRUE(w().ReleaseShown);
-    EXPECT_EQ(Ulov::SelectedEntry(), 1);
+    EXPECT_EQ(UlovLogic::SelectedEntry(), 1);
 }
 
 TEST_F(KeepnetWindow, ASystemNameThatCouldLeaveThePictureFolderNamesNoPicture) {
@@ -93,9 +93,9 @@ TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
     EXPECT_EQ(w().Label1, w().Rows[1]);
 
     // A caption without a weight word stays as it is.
-    EXPECT_EQ(Ulov::DrunkRow(QStringLiteral("Щука"), 90), QStringLiteral("Щука"));
+    EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука"), 90), QStringLiteral("Щука"));
     script({0.99});
-    EXPECT_EQ(Ulov::DrunkRow(QStringLiteral("Щука 10 г лишнее"), 90), QStringLiteral("Щука 99 г"));
+    EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука 10 г лишнее"), 90), QStringLiteral("Щука 99 г"));
 }
 
 TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
@@ -104,7 +104,7 @@ TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
     keep(QStringLiteral("Уклейка 40 г"), QStringLiteral("ukleyka"), 40);
     keep(QStringLiteral("Ерш 60 г"), QStringLiteral("ersh"), 60);
     GameFunc::ShowUlov(2);
-    Ulov::MakeLiveBait();
+    UlovLogic::MakeLiveBait();
     EXPECT_FALSE(w().Visible);
     ASSERT_EQ(g.UlovCount, 1);
     EXPECT_EQ(g.UlovFish[1].Weight, 40);
@@ -121,7 +121,7 @@ TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
     EXPECT_TRUE(bait.ProfitFishName.isEmpty());
 
     GameFunc::ShowUlov(1);
-    Ulov::MakeLiveBait();
+    UlovLogic::MakeLiveBait();
     EXPECT_EQ(g.UlovCount, 0);
     EXPECT_EQ(g.ProfitCount, 1);
     EXPECT_EQ(g.Profits[1].ProfitKolvo, 2);
@@ -135,14 +135,14 @@ TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
     keep(QStringLiteral("Лещ 560 г"), QStringLiteral("lesh"), 560);
 
     GameFunc::ShowUlov(2);
-    EXPECT_EQ(Ulov::Fry(), Ulov::CookResult::NotAFish);
-    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::NotAFish);
+    EXPECT_EQ(UlovLogic::Fry(), UlovLogic::CookResult::NotAFish);
+    EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::NotAFish);
     EXPECT_FALSE(g.CookedToday);
     EXPECT_EQ(g.UlovCount, 3);
 
     GameFunc::ShowUlov(1);
-    Ulov::SelectRow(0);
-    EXPECT_EQ(Ulov::Fry(), Ulov::CookResult::Cooked);
+    UlovLogic::SelectRow(0);
+    EXPECT_EQ(UlovLogic::Fry(), UlovLogic::CookResult::Cooked);
     EXPECT_TRUE(g.CookedToday);
     EXPECT_FALSE(w().Visible);
     ASSERT_EQ(g.FoodStockCount, 1);
@@ -157,16 +157,16 @@ TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
 
     // A second cooking the same game day, even of another fish, is refused.
     GameFunc::ShowUlov(1);
-    Ulov::SelectRow(0);
-    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::AlreadyCookedToday);
+    UlovLogic::SelectRow(0);
+    EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::AlreadyCookedToday);
     EXPECT_EQ(g.FoodStockCount, 1);
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T365"));
 
     g.CookedToday = false;  // midnight
     GameFunc::ShowUlov(1);
-    Ulov::SelectRow(0);
+    UlovLogic::SelectRow(0);
     ASSERT_EQ(g.UlovFish[1].Weight, 560);
-    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::Cooked);
+    EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::Cooked);
     EXPECT_EQ(g.FoodStock[2].Name, QStringLiteral("T363"));
     EXPECT_EQ(g.FoodStock[2].Picture, QStringLiteral("ryba_kopchenaya"));
     EXPECT_EQ(g.FoodStock[2].ExtraValue, 70);
@@ -177,7 +177,7 @@ TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
     g.CookedToday = false;
     g.HasSmokehouse = false;
     GameFunc::ShowUlov(1);
-    EXPECT_EQ(Ulov::Smoke(), Ulov::CookResult::NotOffered);
+    EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::NotOffered);
 }
 
 TEST_F(KeepnetWindow, ReleaseRemovesTheSelectedFishOffline) {
@@ -186,8 +186,8 @@ TEST_F(KeepnetWindow, ReleaseRemovesTheSelectedFishOffline) {
     keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
     keep(QStringLiteral("Язь 700 г"), QStringLiteral("yaz"), 700);
     GameFunc::ShowUlov(3);
-    Ulov::SelectRow(0);
-    Ulov::Release();
+    UlovLogic::SelectRow(0);
+    UlovLogic::Release();
     EXPECT_FALSE(w().Visible);
     ASSERT_EQ(g.UlovCount, 2);
     EXPECT_EQ(g.UlovFish[1].Weight, 700);
