@@ -1,5 +1,7 @@
 // Entering a profile from the profile list loads its save, ends the program on a save that is
 // not sound, and goes on after a failed money, level or experience check.
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 
 #include "data/Security.h"
@@ -69,6 +71,22 @@ TEST_F(EnterProfile, AFailedMoneyCheckShowsTheBoxAndTheGameGoesOnWithoutSaving) 
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_FALSE(SaveLoadGame::SaveGame());
     EXPECT_EQ(readText(QStringLiteral("var.sav")), before);
+}
+
+TEST_F(EnterProfile, AProfileFolderRenamedOutsideTheGameFailsTheNameCheckAndKeepsItsFiles) {
+    ASSERT_TRUE(QDir(folder.abs(QStringLiteral("Users"))).rename(kProfile, QStringLiteral("Рыбак2")));
+    const QString renamed = folder.abs(QStringLiteral("Users/Рыбак2/var.sav"));
+    QFile before(renamed);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    enter();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(entered, 0);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_FALSE(SaveLoadGame::SaveGame());
+    QFile after(renamed);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }
 
 TEST_F(EnterProfile, AProfileWithoutASaveStartsFromTheStartUpValues) {

@@ -178,6 +178,8 @@ struct CheckCase {
     std::function<void(const sw::GameState&)> verify;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerChecks : public SaveLoad, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(PlayerChecks, FailAsTheirKindRequires) {
