@@ -64,8 +64,9 @@ sw::WebPostResult PostFeedCatch(const QString& base, const QString& player, cons
                                 std::int32_t weight, const QString& bait);
 sw::WebPostResult PostFeedEvent(const QString& text);
 
-// The live-feed switch (TransOnOf): off clears WebFeedOn; on sets it and posts
-// "<PlayerName> включил трансляцию" (again when it already was on).
+// The live-feed switch (TransOnOf): off clears WebFeedOn and posts nothing (the result is
+// then Sent); on sets it and posts "<PlayerName> включил трансляцию" (again when it already
+// was on) and gives that post's result.
 sw::WebPostResult SetWebFeed(bool on);
 
 // Species number 1..84 of the result site's records table for a key "<species name>
