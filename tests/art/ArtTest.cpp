@@ -88,6 +88,24 @@ TEST(ArtPictures, EveryLocationHasItsSceneAndEveryBaseItsMap) {
   }
 }
 
+// A hot spot, inset or notice whose place lies off its picture points at a typing slip.
+TEST(ArtPictures, HotSpotsAndInsetsLieOnTheirPicture) {
+  for (const art::Entry& e : inventory().fixed) {
+    if (e.kind != "pic") continue;
+    for (const char* key : {"spot", "box", "note", "zone"}) {
+      for (const QString& value : e.all(key)) {
+        SCOPED_TRACE((e.path + " " + QString::fromLatin1(key) + "=" + value).toStdString());
+        const QStringList f = value.split(',');
+        ASSERT_GE(f.size(), 4);
+        const QRectF r(f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble());
+        EXPECT_GT(r.width(), 0);
+        EXPECT_GT(r.height(), 0);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(e.size)).contains(r.center()));
+      }
+    }
+  }
+}
+
 TEST(ArtSounds, EverySoundIsPcmMono22050) {
   int count = 0;
   for (const art::Entry& e : inventory().fixed) {
