@@ -307,8 +307,11 @@ bool SaveGame() {
         return saveFailed(QString::fromStdString(e.what()), kept);
     }
 
-    if (!passwordKept)
-        return saveFailed(QStringLiteral("пароль для сетевой игры не удалось сохранить, остальное сохранено"), false);
+    if (!passwordKept) {
+        GameFunc::ShowDialog(kSaveFailedTitle,
+                             QStringLiteral("Игра сохранена, но пароль для сетевой игры сохранить не удалось."), false);
+        return false;
+    }
     return true;
 }
 

@@ -402,3 +402,29 @@ TEST_F(SaveLoad, StaleListPositionsInMemoryAreWrittenAsNothingMounted) {
 }
 
 }  // namespace
+
+namespace {
+
+class RefusingStore final : public sw::SecretStore {
+public:
+    std::optional<QString> read(const QString&) override { return std::nullopt; }
+    bool write(const QString&, const QString&) override { return false; }
+    bool remove(const QString&) override { return false; }
+};
+
+TEST_F(SaveLoad, APasswordThatCannotBeKeptIsReportedWhileTheGameIsSaved) {
+    auto previous = sw::setSecretStore(std::make_unique<RefusingStore>());
+    sw::resetGameState();
+    FillRichState(sw::gs());
+    EXPECT_FALSE(SaveLoadGame::SaveGame());
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_TRUE(ui->dialogs[0].text.contains(QStringLiteral("пароль")));
+    sw::setSecretStore(std::move(previous));
+    sw::resetGameState();
+    enterProfile();
+    ASSERT_EQ(load(), LoadResult::Loaded);
+    EXPECT_EQ(sw::gs().Money, 1234.75);
+    EXPECT_TRUE(sw::gs().OnlinePassword.isEmpty());
+}
+
+}  // namespace
