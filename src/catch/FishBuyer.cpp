@@ -4,10 +4,9 @@
 
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassProfit.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
-#include "tackle/OwnedTackle.h"
+#include "tackle/Inventory.h"
 
 namespace sw {
 
@@ -80,18 +79,10 @@ YesResult Yes() {
     }
     if (!isDiscard(box.action)) return YesResult::None;
 
-    const std::int32_t k = box.itemIndex;
-    if (box.action == u"dumpBait")
-        ClassProfitList::ProfitReductionAt(k);
-    else if (box.action == u"dumpLine")
-        OwnedTackle::RemoveLine(k);
-    else
-        OwnedTackle::RemoveHook(k);
-    // The moved last entry may be mounted on a rod: its cached position must follow it.
-    OwnedTackle::ReindexAllRods();
-    box.textToShow.clear();
-    box.action.clear();
-    box.itemIndex = -1;
+    // The inventory knows which item the question names (by its serial number) and whether a
+    // rod in the water still carries it; it throws the item away and resets the members.
+    const QString action = box.action;
+    InventoryLogic::DiscardConfirmed(action);
     return YesResult::Discarded;
 }
 

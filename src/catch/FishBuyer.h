@@ -29,7 +29,8 @@ namespace ConfirmBoxLogic {
 enum class YesResult {
     None,       // no action: the box stays shown
     SoldFish,   // the box hides; the sale message was shown
-    Discarded,  // the box hides, its members are reset; the inventory shows again
+    Discarded,  // the box hides, its members are reset; the inventory shows again (the item is
+                // gone unless the inventory refused with its message)
 };
 
 // "ДА": performs gs().SellAllBox.action.

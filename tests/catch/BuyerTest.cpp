@@ -94,6 +94,7 @@ TEST_F(Buyer, DiscardsMoveTheLastEntryAndFollowMountedParts) {
     g.Spins[1].IndexHook = 4;
 
     g.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpHooks"), 2};
+    g.DiscardSerial = 102;
     EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::Discarded);
     ASSERT_EQ(g.HookCount, 3);
     EXPECT_EQ(g.Hooks[2].Name, QStringLiteral("H4"));
