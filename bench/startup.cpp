@@ -1,8 +1,11 @@
-// Start-up time of the game, from process start to the profile list on screen (less the
-// fixed 1500 ms splash timer), beside a bare Qt Widgets window started the same way.
+// Start-up time of the game, from process start to the profile list on screen and to a live
+// main menu after entering a saved profile (both less the fixed 1500 ms splash timer), beside
+// a bare Qt Widgets window started the same way.
 // Usage: bench_startup [runs]   (runs offscreen unless QT_QPA_PLATFORM is set)
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +30,9 @@ int bareWindow(int argc, char** argv) {
     });
     return QApplication::exec();
 }
+
+// The profile the bench enters; made for the run and removed after it.
+const QString kProfile = QStringLiteral("bench-startup");
 
 // Milliseconds from spawning the program to its "ready" line.
 double timeToReady(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
@@ -65,20 +71,48 @@ int main(int argc, char** argv) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
 
     const QString game = QStringLiteral(SW_GAME_DIR "/stillwater");
-    std::vector<double> gameMs, bareMs;
+    // A profile with a saved game: the first entry, leaving through the main menu's exit,
+    // writes it (the probe's own runs leave without saving).
+    const QString profileDir = QStringLiteral(SW_GAME_DIR "/Users/") + kProfile;
+    const QString mailDir = QStringLiteral(SW_GAME_DIR "/Mail/Users/") + kProfile;
+    const bool madeProfile = !QDir(profileDir).exists();
+    QDir().mkpath(profileDir);
+    QProcessEnvironment enterEnv = env;
+    enterEnv.insert(QStringLiteral("STILLWATER_STARTUP_PROBE"), QStringLiteral("profile:") + kProfile);
+    if (!QFileInfo::exists(profileDir + QStringLiteral("/var.sav"))) {
+        QProcessEnvironment saveEnv = enterEnv;
+        saveEnv.insert(QStringLiteral("STILLWATER_STARTUP_PROBE"), QStringLiteral("profile-save:") + kProfile);
+        timeToReady(game, {}, saveEnv);
+    }
+    const bool saved = QFileInfo::exists(profileDir + QStringLiteral("/var.sav"));
+
+    std::vector<double> listMs, menuMs, bareMs;
     for (int i = 0; i < runs; ++i) {
         const double g = timeToReady(game, {}, env);
+        const double m = timeToReady(game, {}, enterEnv);
         const double b = timeToReady(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--bare")}, env);
-        if (g < 0 || b < 0) {
-            std::fprintf(stderr, "a run did not reach its ready line (game %.0f ms, bare %.0f ms)\n", g, b);
+        if (g < 0 || m < 0 || b < 0) {
+            std::fprintf(stderr, "a run did not reach its ready line (list %.0f ms, menu %.0f ms, bare %.0f ms)\n", g,
+                         m, b);
+            if (madeProfile) {
+                QDir(profileDir).removeRecursively();
+                QDir(mailDir).removeRecursively();
+            }
             return 1;
         }
-        gameMs.push_back(g - kSplashMs);
+        listMs.push_back(g - kSplashMs);
+        menuMs.push_back(m - kSplashMs);
         bareMs.push_back(b);
     }
-    const double g = median(gameMs), b = median(bareMs);
-    std::printf("start-up to profile list (less %.0f ms splash): %.1f ms\n", kSplashMs, g);
-    std::printf("bare Qt Widgets window:                      %.1f ms\n", b);
-    std::printf("ratio: %.2f (median of %d runs)\n", b > 0 ? g / b : 0.0, runs);
+    if (madeProfile) {
+        QDir(profileDir).removeRecursively();
+        QDir(mailDir).removeRecursively();
+    }
+    const double g = median(listMs), m = median(menuMs), b = median(bareMs);
+    std::printf("start-up to profile list (less %.0f ms splash):        %.1f ms\n", kSplashMs, g);
+    std::printf("start-up to live main menu, %s profile entered: %.1f ms\n", saved ? "saved" : "new  ", m);
+    std::printf("bare Qt Widgets window:                             %.1f ms\n", b);
+    std::printf("ratios: list %.2f, main menu %.2f (median of %d runs)\n", b > 0 ? g / b : 0.0, b > 0 ? m / b : 0.0,
+                runs);
     return 0;
 }

@@ -1,9 +1,14 @@
 // «Тихая заводь»: the program's entry.
 #include <QApplication>
+#include <QListWidget>
+#include <QTimer>
 #include <cstdio>
 
+#include "base/MainMenuLogic.h"
+#include "base/screens/MainMenu.h"
 #include "data/screens/StartForm.h"
 #include "platform/screens/QtUiPort.h"
+#include "profiles/screens/PlayersList.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,12 +19,39 @@ int main(int argc, char** argv) {
     StartForm& start = StartForm::instance();
     if (!start.FormLoad()) return 1;
     start.show();
-    // The start-up benchmark asks to be told when the profile list is up.
+    // The start-up benchmark asks to be told when the profile list is up; given
+    // "profile:<name>", when that profile has been entered and the main menu runs; given
+    // "profile-save:<name>", it enters the profile and leaves through the exit, which saves.
     if (qEnvironmentVariableIsSet("STILLWATER_STARTUP_PROBE")) {
-        QObject::connect(&start, &StartForm::startupFinished, [] {
-            std::printf("ready\n");
-            std::fflush(stdout);
-            QApplication::quit();
+        const QString probe = qEnvironmentVariable("STILLWATER_STARTUP_PROBE");
+        QObject::connect(&start, &StartForm::startupFinished, [probe] {
+            const qsizetype colon = probe.indexOf(u':');
+            const QString mode = probe.left(colon);
+            if (colon < 0 || (mode != u"profile" && mode != u"profile-save")) {
+                std::printf("ready\n");
+                std::fflush(stdout);
+                QApplication::quit();
+                return;
+            }
+            PlayersList& list = PlayersList::instance();
+            const auto found = list.List1->findItems(probe.mid(colon + 1), Qt::MatchExactly);
+            if (!found.isEmpty()) {
+                list.List1->setCurrentItem(found.first());
+                list.Label6Click();
+            }
+            // One turn of the event loop: the main menu is on screen, not only asked for.
+            QTimer::singleShot(0, [mode] {
+                const bool live = MainMenu::exists() && MainMenu::instance().isVisible() &&
+                                  MainMenu::instance().Timer1.isActive();
+                std::printf(live ? "ready\n" : "not ready\n");
+                std::fflush(stdout);
+                if (live && mode == u"profile-save") {
+                    MainMenuLogic::Exit();
+                    return;
+                }
+                // Leaves without closing the windows: closing the main menu would save.
+                QApplication::exit(0);
+            });
         });
     }
     return QApplication::exec();

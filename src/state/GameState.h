@@ -15,6 +15,8 @@
 #include "state/GroundbaitState.h"
 #include "state/SceneControlState.h"
 #include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/RegionState.h"
 #include "state/KeepnetState.h"
 #include "state/OnlineState.h"
 #include "state/ProvisionsState.h"
@@ -28,7 +30,8 @@ namespace sw {
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
-                   SaveState, CatchState, InventoryState, SceneControlState {};
+                   SaveState, CatchState, SceneControlState, ClockState, RegionState,
+                   InventoryState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

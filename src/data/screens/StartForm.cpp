@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "base/screens/MainMenu.h"
 #include "data/DarkScenes.h"
 #include "data/LoadResurse.h"
 #include "data/Semafor.h"
@@ -31,6 +32,8 @@ StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     lblLoading->setAlignment(Qt::AlignCenter);
     lblLoading->setFont(sw::arialFont(9, true));
     lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    // The last loading step loads the main menu, whose timer is the game clock.
+    screenSteps.startClock = [] { MainMenu::instance().StartClock(); };
     Timer1.setInterval(1500);
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setSingleShot(false);

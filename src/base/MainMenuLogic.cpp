@@ -1,0 +1,44 @@
+#include "base/MainMenuLogic.h"
+
+#include "data/GameFunc.h"
+#include "data/Semafor.h"
+#include "platform/UiPort.h"
+#include "profiles/ProgramEnd.h"
+#include "profiles/SaveLoadGame.h"
+#include "state/GameState.h"
+#include "world/GameClock.h"
+
+namespace MainMenuLogic {
+
+bool Exit() {
+    if (!SaveLoadGame::SaveGame()) {
+        // The save has told why it failed; leaving now would lose the game without a word.
+        const sw::MsgAnswer a = sw::ui().messageBox(
+            QStringLiteral("Игру не удалось сохранить. Выйти без сохранения?"), sw::Text(7), sw::MsgButtons::YesNo);
+        if (a != sw::MsgAnswer::Yes) return false;
+    }
+    Semafor::ReleaseInstance();
+    sw::RequestProgramEnd(0);
+    return true;
+}
+
+bool Save() {
+    if (!SaveLoadGame::SaveGame()) return false;
+    GameFunc::ShowDialog(sw::Text(279), sw::Text(294), false);
+    return true;
+}
+
+bool CanGoToBase() { return !sw::gs().MapFolder.isEmpty(); }
+
+bool PosterShown(QString* sponsorLine) {
+    const auto& g = sw::gs();
+    if (g.BaseName.toLower() != g.TournamentBase.toLower() || !g.TournamentAnnounced) return false;
+    if (sponsorLine) *sponsorLine = sw::Text(258) + QStringLiteral(": ") + g.TournamentName;
+    return true;
+}
+
+QString MoneyLabel() { return sw::MoneyText(sw::gs().Money) + u'$'; }
+
+QString MakerSiteAddress() { return sw::gs().ResultSiteAddress.trimmed(); }
+
+}  // namespace MainMenuLogic

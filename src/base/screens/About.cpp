@@ -1,0 +1,84 @@
+#include "base/screens/About.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include "base/MainMenuLogic.h"
+#include "base/screens/HotSpot.h"
+#include "data/GameFunc.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+
+About& About::instance() {
+    static About* a = new About();
+    return *a;
+}
+
+About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("About"));
+    setFixedSize(sw::tw(4500), sw::tw(5970));
+    // TODO(online): Command1 "Ввести пароль" shows the online password dialog frmParol.
+    Label1 = new sw::HotSpot(this);
+    Label1->setGeometry(sw::twRect(240, 5280, 4020, 315));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(sw::verdanaFont(8.25));
+    Label1->setStyleSheet(QStringLiteral("color: #ffe9a8; background: transparent; text-decoration: underline;"));
+    connect(Label1, &sw::HotSpot::clicked, this, &About::Label1Click);
+}
+
+void About::showCentred() {
+    // The maker's address is the configured site; without one there is no link to show.
+    const QString site = MainMenuLogic::MakerSiteAddress();
+    Label1->setText(site);
+    Label1->setVisible(!site.isEmpty());
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void About::Label1Click() { GameFunc::OpenWebPage(MainMenuLogic::MakerSiteAddress()); }
+
+void About::FormDeactivate() {
+    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    hide();
+}
+
+void About::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) FormDeactivate();
+    QWidget::changeEvent(e);
+}
+
+void About::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(24, 44, 70));
+    g.setColorAt(0.55, QColor(46, 86, 112));
+    g.setColorAt(1, QColor(18, 32, 44));
+    p.fillRect(rect(), g);
+    p.setPen(QPen(QColor(200, 160, 80), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
+    // Reeds and a float on still water.
+    const int water = height() * 55 / 100;
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    for (int i = 0; i < 8; ++i) p.drawLine(40 + i * 9, water + 10 + i * 12, width() - 40 - i * 9, water + 10 + i * 12);
+    p.setPen(QPen(QColor(20, 30, 20), 2));
+    for (int i = 0; i < 6; ++i) p.drawLine(24 + i * 7, water + 6, 18 + i * 9, water - 60 - (i % 3) * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 40, 30));
+    p.drawEllipse(QRectF(width() * 0.62, water + 20, 8, 12));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(width() * 0.62, water + 30, 8, 8));
+
+    p.setPen(QColor(255, 240, 200));
+    p.setFont(sw::arialFont(20, true));
+    p.drawText(QRect(0, 40, width(), 40), Qt::AlignCenter, sw::gs().TextCount >= 7 ? sw::Text(7) : QString());
+    p.setFont(sw::verdanaFont(9));
+    p.drawText(QRect(0, 90, width(), 20), Qt::AlignCenter,
+               QStringLiteral("%1.%2.%3").arg(SW_VERSION_MAJOR).arg(SW_VERSION_MINOR).arg(SW_VERSION_PATCH));
+}

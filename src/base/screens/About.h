@@ -1,0 +1,25 @@
+#pragma once
+// The about box: the game's name and version and a link to the maker's web site. It hides
+// itself as soon as it loses the focus.
+#include <QWidget>
+
+namespace sw { class HotSpot; }
+
+class About : public QWidget {
+    Q_OBJECT
+public:
+    static About& instance();
+    void showCentred();
+
+    void Label1Click();
+    void FormDeactivate();
+
+    sw::HotSpot* Label1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    About();
+};

@@ -1,0 +1,233 @@
+#include "base/screens/Baza.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPainter>
+#include <QScreen>
+
+#include "base/BazaLogic.h"
+#include "base/screens/HotSpot.h"
+#include "base/screens/MainMenu.h"
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "travel/screens/RegionForm.h"
+
+using sw::twRect;
+
+namespace {
+QLabel* headerLabel(QWidget* parent, int left, int top, int width, int height, double points, bool bold,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(twRect(left, top, width, height));
+    l->setFont(sw::arialFont(points, bold));
+    l->setAlignment(align);
+    l->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+}  // namespace
+
+Baza& Baza::instance() {
+    static Baza* b = new Baza();
+    return *b;
+}
+
+Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Baza"));
+    setFixedSize(sw::tw(9165), sw::tw(6885));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    B_Name = headerLabel(this, 240, 150, 4380, 330, 11, true);
+    B_KolNarod = headerLabel(this, 240, 450, 4380, 270, 9, false);
+    Label5 = headerLabel(this, 6540, 150, 2400, 330, 11, true, Qt::AlignRight | Qt::AlignVCenter);
+    Label6 = headerLabel(this, 7620, 450, 1320, 270, 9, true, Qt::AlignRight | Qt::AlignVCenter);
+    Label11 = headerLabel(this, 6540, 450, 1200, 270, 9, false);
+    Info = headerLabel(this, 2250, 6300, 4665, 360, 9, false, Qt::AlignCenter);
+
+    Label2 = new sw::HotSpot(this);
+    Label2->setGeometry(twRect(7950, 6300, 1050, 390));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setText(SetLanguage::Caption(QStringLiteral("Baza"), QStringLiteral("Label2")));
+    Label2->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+    setLabel2Bold(false);
+    connect(Label2, &sw::HotSpot::clicked, this, &Baza::Label2Click);
+    connect(Label2, &sw::HotSpot::hovered, this, [this] { setLabel2Bold(true); });
+
+    auto zone = [this](sw::HotSpot*& z, int n, int left, int top, int width, int height, int hint) {
+        z = new sw::HotSpot(this);
+        z->setGeometry(twRect(left, top, width, height));
+        z->setCursor(Qt::ArrowCursor);
+        const QString text = sw::Text(hint);
+        connect(z, &sw::HotSpot::hovered, this, [this, n, text] {
+            ShowZone(n);
+            Info->setText(text);
+        });
+    };
+    zone(Label1, 1, 1200, 1440, 4455, 2415, 115);
+    zone(Label3, 3, 7800, 1560, 1455, 2295, 159);
+    zone(Label10, 10, 5640, 1560, 1815, 2295, 257);
+
+    // TODO(catch): Image1 (2040, 1560; text 110) shows the fish buyer FishOcenka.
+    // TODO(catch): Image2 (2760, 1560; text 111) sells the whole keepnet: BazaLogic::PrepareSellAll(),
+    // then the confirmation box frmSellAllFish, modal.
+    // TODO(tackle): Image3 (1320, 1560; text 14) shows the shop, Shop.ShopSkip, hides the hub.
+    // TODO(bar): Image4 (8280, 1560; text 160) enters the bar: AI.ShowBarFishers, "location@<base>@555"
+    // online, GameFunc::ShowNeedsBars, InBar, the bar's lists and chatter timer, show it, hide the hub,
+    // BarMenuOpen cleared.
+    // TODO(base): Image5 (3480, 1560; text 165) shows the newspaper stand BaseInfo.
+    picture(6, 4200, 1560, QStringLiteral("⚑"), QColor(170, 30, 20), sw::Text(204));
+    // TODO(tournament): Image7 (6240, 1560; text 256) registers for the tournament:
+    // BazaLogic::TournamentRegistration() == Open shows Instru, hides the hub and the main menu, sets
+    // InTournament.
+    // TODO(travel): Image9 (1320, 3000; text 308) the licence shop BuyLicense.
+    // TODO(catch): Image10 (2040, 3000; text 324) the records table TabRecord.
+    // TODO(base): Image11 (2760, 3000; text 344) the grocery Gastronom when BazaLogic::GroceryOpen().
+    // TODO(travel): Image12 (3480, 3000; text 369) real estate Nedvizhimost; Image13 (4200, 3000; text
+    // 384) the car dealer BuyCar; Image14 (4920, 3000; text 386) the tour form Tur when
+    // BazaLogic::ToursOffered(); Image15 (2400, 2280; text 415) the clubs EnterClub.
+    picture(16, 3120, 2280, QStringLiteral("⚔"), QColor(30, 60, 140), sw::Text(428));
+    picture(17, 3840, 2280, QStringLiteral("✍"), QColor(40, 90, 40), QStringLiteral("Online Журнал"));
+    if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
+    if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
+    if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
+
+    auto* poster = new QLabel(this);
+    Picture1 = poster;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twRect(5100, 4080, 3750, 2160));
+    poster->setScaledContents(true);
+    poster->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Baza.Picture1"))));
+    poster->setStyleSheet(QStringLiteral("background: #bcd8f0; border: 1px solid #5a4020;"));
+    auto posterLabel = [this](QLabel*& l, const char* name, int top, int height, bool bold) {
+        l = new QLabel(SetLanguage::Caption(QStringLiteral("Baza"), QString::fromLatin1(name)), Picture1);
+        l->setGeometry(twRect(150, top, 3450, height));
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(sw::verdanaFont(bold ? 10 : 8.25, bold));
+        l->setStyleSheet(QStringLiteral("color: #10233a; background: transparent;"));
+    };
+    posterLabel(Label7, "Label7", 120, 360, true);
+    posterLabel(Label8, "Label8", 540, 600, false);
+    posterLabel(Label9, "Label9", 1200, 840, false);
+    Picture1->hide();
+
+    Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
+    sw::setBazaHeaderView(this);
+    sw::addClockDisplay(this);
+}
+
+Baza::~Baza() {
+    sw::setBazaHeaderView(nullptr);
+    sw::removeClockDisplay(this);
+}
+
+void Baza::picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint) {
+    auto* b = new sw::PictureButton(symbol, tint, this);
+    b->setGeometry(twRect(left, top, 645, 630));
+    b->hide();
+    connect(b, &sw::HotSpot::hovered, this, [this, hint] { Info->setText(hint); });
+    Image[static_cast<std::size_t>(n)] = b;
+}
+
+void Baza::showCentred() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Baza::FormActivate() {
+    GameFunc::ShowBazaHeader();
+    HidePictures();
+}
+
+void Baza::HidePictures() {
+    for (sw::PictureButton* b : Image)
+        if (b) b->hide();
+}
+
+void Baza::ShowZone(int zone) {
+    static constexpr int kZone1[] = {1, 2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    auto show = [this](int n) {
+        // The magazine has nowhere to go without the maker's site.
+        if (n == 17 && BazaLogic::MagazineAddress().isEmpty()) return;
+        if (sw::PictureButton* b = Image[static_cast<std::size_t>(n)]) {
+            b->show();
+            b->raise();
+        }
+    };
+    if (zone == 1)
+        for (int n : kZone1) show(n);
+    else if (zone == 3)
+        show(4);
+    else if (zone == 10)
+        show(7);
+}
+
+void Baza::showPoster(const QString& sponsorLine) {
+    Label8->setText(sponsorLine);
+    Picture1->show();
+}
+
+void Baza::hidePoster() { Picture1->hide(); }
+
+void Baza::setBaseName(const QString& text) { B_Name->setText(text); }
+void Baza::setAnglers(const QString& text) { B_KolNarod->setText(text); }
+void Baza::setMoney(const QString& text) { Label5->setText(text); }
+void Baza::showClock(const QString& time, const QString&) { Label6->setText(time); }
+void Baza::showWeekday(const QString& weekday) { Label11->setText(weekday); }
+
+void Baza::Label2Click() {
+    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    hide();
+    MainMenu& m = MainMenu::instance();
+    m.show();
+    m.raise();
+    m.activateWindow();
+}
+
+void Baza::Image6Click() {
+    // TODO(travel): hide the voucher panel RegionForm.Frame1.
+    RegionForm::instance().showCentred();
+}
+
+void Baza::Image16Click() {
+    if (!BazaLogic::LobbyAllowed()) return;
+    // TODO(online): show the lobby OnlineTurnir in its list state, send "location@<base>@777", hide
+    // the hub, clear OnlineTournamentOwner, OnlineTournamentJoined and InOnlineTournament.
+}
+
+void Baza::Image17Click() { GameFunc::OpenWebPage(BazaLogic::MagazineAddress()); }
+
+void Baza::setLabel2Bold(bool bold) { Label2->setFont(sw::arialFont(9, bold)); }
+
+void Baza::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("Baza"));
+    if (!bg.isNull()) p.drawImage(QPoint(0, 0), bg);
+}
+
+void Baza::showEvent(QShowEvent* e) {
+    FormActivate();
+    QWidget::showEvent(e);
+}
+
+void Baza::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(e);
+}
+
+void Baza::mouseMoveEvent(QMouseEvent* e) {
+    HidePictures();
+    setLabel2Bold(false);
+    QWidget::mouseMoveEvent(e);
+}

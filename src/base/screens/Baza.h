@@ -1,0 +1,69 @@
+#pragma once
+// The base hub: the picture of the fishing base with its buildings, picture buttons to what
+// the base offers, the header (base, anglers, money, clock, weekday) and the tournament poster.
+#include <QWidget>
+#include <array>
+
+#include "world/BazaHeader.h"
+#include "world/GameClock.h"
+
+class QLabel;
+namespace sw {
+class HotSpot;
+class PictureButton;
+}  // namespace sw
+
+class Baza : public QWidget, public sw::BazaHeaderView, public sw::ClockDisplay {
+    Q_OBJECT
+public:
+    static Baza& instance();
+    void showCentred();
+
+    void FormActivate();
+    void HidePictures();
+    void ShowZone(int zone);  // 1, 3 or 10: the zone label the mouse entered
+
+    void showPoster(const QString& sponsorLine);
+    void hidePoster();
+
+    // Header and clock.
+    void setBaseName(const QString& text) override;
+    void setAnglers(const QString& text) override;
+    void setMoney(const QString& text) override;
+    void showClock(const QString& time, const QString& weekdayTime) override;
+    void showWeekday(const QString& weekday) override;
+
+    void Label2Click();   // exit to the main menu
+    void Image6Click();   // region window
+    void Image16Click();  // online tournament lobby
+    void Image17Click();  // magazine
+
+    QLabel* B_Name = nullptr;
+    QLabel* B_KolNarod = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Info = nullptr;
+    sw::HotSpot* Label1 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
+    sw::HotSpot* Label10 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    // Elements 1..17 (no 8); a facility that is not built has no button.
+    std::array<sw::PictureButton*, 18> Image{};
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    Baza();
+    ~Baza() override;
+    void picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint);
+    void setLabel2Bold(bool bold);
+};

@@ -1,0 +1,54 @@
+#include "base/screens/HotSpot.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/screens/Look.h"
+
+namespace sw {
+
+HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+void HotSpot::enterEvent(QEnterEvent* e) {
+    emit hovered();
+    QLabel::enterEvent(e);
+}
+
+void HotSpot::mouseMoveEvent(QMouseEvent* e) {
+    // The move is this spot's own: the screen behind must not take it for a move over its
+    // background.
+    e->accept();
+    emit hovered();
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+PictureButton::PictureButton(const QString& symbol, const QColor& tint, QWidget* parent)
+    : HotSpot(parent), symbol_(symbol), tint_(tint) {}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(250, 244, 226));
+    g.setColorAt(1, QColor(214, 198, 160));
+    p.setPen(QPen(QColor(90, 60, 30), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 5, 5);
+    QFont f = verdanaFont(15, true);
+    f.setPixelSize(static_cast<int>(r.height() * 0.62));
+    p.setFont(f);
+    p.setPen(tint_);
+    p.drawText(r, Qt::AlignCenter, symbol_);
+}
+
+}  // namespace sw

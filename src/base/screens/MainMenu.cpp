@@ -1,0 +1,203 @@
+#include "base/screens/MainMenu.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "base/MainMenuLogic.h"
+#include "base/screens/About.h"
+#include "base/screens/Baza.h"
+#include "base/screens/HotSpot.h"
+#include "catch/Keepnet.h"
+#include "data/ClassMap.h"
+#include "data/GameFunc.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "platform/Errors.h"
+#include "platform/UiPort.h"
+#include "platform/screens/Look.h"
+#include "profiles/ProgramEnd.h"
+#include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
+#include "travel/Region.h"
+#include "world/GameClock.h"
+
+namespace {
+MainMenu*& slot() {
+    static MainMenu* m = nullptr;
+    return m;
+}
+void click() { ModSound::PlayWave(QStringLiteral("\\Sound\\click.wav")); }
+}  // namespace
+
+MainMenu& MainMenu::instance() {
+    if (!slot()) slot() = new MainMenu();
+    return *slot();
+}
+
+bool MainMenu::exists() { return slot() != nullptr; }
+
+MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("MainMenu"));
+    setFixedSize(sw::tw(6330), sw::tw(7305));
+    setWindowTitle(SetLanguage::Caption(QStringLiteral("MainMenu")));
+    setAutoFillBackground(true);
+
+    Info = new QLabel(this);
+    Info->setGeometry(sw::twRect(120, 5760, 4815, 255));
+    Info->setFont(sw::verdanaFont(8.25));
+    Info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    Label12 = new QLabel(this);
+    Label12->setGeometry(sw::twRect(3960, 360, 1455, 375));
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label12->setFont(sw::arialFont(12, true));
+    Label12->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+
+    Label1 = hotSpot(2760, 5040, 855, 735, sw::Text(6));
+    Label2 = hotSpot(4320, 4440, 855, 855, sw::Text(295));
+    // TODO(tackle): Label3 (360, 3240, 855, 855; hint text 26): Inventar.SetForm, show the inventory
+    // with its side menu folded (Image1 at left 9000, the five buttons at its left + 80).
+    Label4 = hotSpot(1000, 1800, 880, 855, sw::Text(27));
+    // TODO(travel): Label5 (2640, 1200, 855, 855; hint text 28): CurrentMap.LoadMap(MapFolder), show
+    // the base map MapLarge, hide the main menu.
+    // TODO(online): Label7 (1200, 4560, 855, 855; hint "Сетевая игра"): online send "servstat@me", or
+    // the connection form with its first server preselected.
+    Label9 = hotSpot(5040, 3120, 855, 855, sw::Text(102));
+    Label11 = hotSpot(4320, 1680, 855, 855, sw::Text(109));
+    Image1 = hotSpot(-120, 6000, 6450, 1320, QStringLiteral("Официальный сайт разработчика"));
+    Image1->lower();
+
+    connect(Label1, &sw::HotSpot::clicked, this, &MainMenu::Label1Click);
+    connect(Label2, &sw::HotSpot::clicked, this, &MainMenu::Label2Click);
+    connect(Label4, &sw::HotSpot::clicked, this, &MainMenu::Label4Click);
+    connect(Label9, &sw::HotSpot::clicked, this, &MainMenu::Label9Click);
+    connect(Label11, &sw::HotSpot::clicked, this, &MainMenu::Label11Click);
+    connect(Image1, &sw::HotSpot::clicked, this, &MainMenu::Image1Click);
+
+    Timer1.setInterval(GameClock::kNormalInterval);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &MainMenu::Timer1Timer);
+    GameClock::timerListener() = [] {
+        if (exists()) instance().ApplyClockTimer();
+    };
+
+    PlayersList::afterEnter() = [] { MainMenu::EnterProfile(); };
+}
+
+sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const QString& hint) {
+    auto* h = new sw::HotSpot(this);
+    h->setGeometry(sw::twRect(left, top, width, height));
+    h->setToolTip(QString());
+    connect(h, &sw::HotSpot::hovered, this, [this, hint] { Info->setText(hint); });
+    return h;
+}
+
+void MainMenu::EnterProfile() {
+    auto& g = sw::gs();
+    GameFunc::ShowRegion(QStringLiteral("rostov"));
+    try {
+        if (!sw::isInstalledBase(g.MapFolder))
+            throw sw::DataError(QStringLiteral("\\Data\\Maps\\") + g.MapFolder, 0,
+                                QStringLiteral("the saved game names a base that is not installed"));
+        g.CurrentMap.LoadMap(g.MapFolder);
+    } catch (const sw::DataError& e) {
+        // The saved base cannot be loaded: like a data file missing at start-up, the game
+        // stops here, and the saved game stays as it was.
+        sw::ui().messageBox(QStringLiteral("Игра не может продолжиться.\n\n%1").arg(e.message()),
+                            QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
+        sw::RequestProgramEnd(1);
+        return;
+    }
+    MainMenu& m = instance();
+    if (QScreen* s = QGuiApplication::primaryScreen()) m.move(s->availableGeometry().center() - m.rect().center());
+    m.show();
+    m.raise();
+    m.activateWindow();
+    // TODO(ai): AI::ListMapFishers()
+}
+
+void MainMenu::StartClock() { GameClock::SetEnabled(true); }
+
+void MainMenu::ApplyClockTimer() {
+    const auto& g = sw::gs();
+    // An interval of 0 never fires.
+    if (!g.ClockEnabled || g.ClockInterval <= 0) {
+        Timer1.stop();
+        return;
+    }
+    if (!Timer1.isActive() || Timer1.interval() != g.ClockInterval) Timer1.start(g.ClockInterval);
+}
+
+void MainMenu::Timer1Timer() {
+    GameFunc::ClockTick();
+    ApplyClockTimer();
+}
+
+void MainMenu::FormActivate() { Label12->setText(MainMenuLogic::MoneyLabel()); }
+
+void MainMenu::Label1Click() {
+    click();
+    MainMenuLogic::Exit();
+}
+
+void MainMenu::Label2Click() {
+    click();
+    MainMenuLogic::Save();
+}
+
+void MainMenu::Label4Click() {
+    click();
+    GameFunc::ShowUlov(sw::gs().UlovCount);
+}
+
+void MainMenu::Label9Click() {
+    click();
+    About::instance().showCentred();
+}
+
+void MainMenu::Label11Click() {
+    click();
+    if (!MainMenuLogic::CanGoToBase()) return;
+    Baza& hub = Baza::instance();
+    hub.showCentred();
+    // TODO(online): while IsOnline send "kolplayerinbase@<BaseName>" (queued).
+    hide();
+    hub.showWeekday(sw::gs().WeekDayName);
+    QString sponsor;
+    if (MainMenuLogic::PosterShown(&sponsor))
+        hub.showPoster(sponsor);
+    else
+        hub.hidePoster();
+}
+
+void MainMenu::Image1Click() { GameFunc::OpenWebPage(MainMenuLogic::MakerSiteAddress()); }
+
+void MainMenu::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& bg = sw::images().get(QStringLiteral("MainMenu.Picture1"));
+    if (bg.isNull())
+        p.fillRect(rect(), QColor(40, 70, 100));
+    else
+        p.drawImage(QPoint(0, 0), bg);
+}
+
+void MainMenu::showEvent(QShowEvent* e) {
+    FormActivate();
+    QWidget::showEvent(e);
+}
+
+void MainMenu::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(e);
+}
+
+void MainMenu::closeEvent(QCloseEvent* e) {
+    // Closing the window is leaving the game: it saves like the exit entry, and a player who
+    // chooses to stay after a failed save keeps playing.
+    if (sw::ProgramEndRequested() || MainMenuLogic::Exit())
+        e->accept();
+    else
+        e->ignore();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The main menu: the player's home screen after entering a profile, and the owner of the
+// game clock's timer, which runs from the end of start-up to the end of the program.
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+namespace sw { class HotSpot; }
+
+class MainMenu : public QWidget {
+    Q_OBJECT
+public:
+    static MainMenu& instance();
+    // True once the one instance exists (the clock and the windows that return here ask).
+    static bool exists();
+
+    // What follows entering a profile: the home region, the saved base, the main menu.
+    static void EnterProfile();
+
+    // The last start-up step: the clock starts.
+    void StartClock();
+    // The clock timer follows gs().ClockInterval and gs().ClockEnabled.
+    void ApplyClockTimer();
+
+    void FormActivate();
+    void Label1Click();   // exit
+    void Label2Click();   // save
+    void Label4Click();   // keepnet
+    void Label9Click();   // about box
+    void Label11Click();  // base hub
+    void Image1Click();   // maker's site
+    void Timer1Timer();
+
+    sw::HotSpot* Label1 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label4 = nullptr;
+    sw::HotSpot* Label9 = nullptr;
+    sw::HotSpot* Label11 = nullptr;
+    sw::HotSpot* Image1 = nullptr;
+    QLabel* Info = nullptr;
+    QLabel* Label12 = nullptr;
+    QTimer Timer1;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    MainMenu();
+    sw::HotSpot* hotSpot(int left, int top, int width, int height, const QString& hint);
+};

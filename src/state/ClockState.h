@@ -1,0 +1,27 @@
+#pragma once
+// The game clock's timer and the player's whereabouts that the clock reads: in the bar, on a
+// journey, in a tournament. The clock steps gs().GameMinute/GameHour (PlayerState); the main
+// menu's timer runs at ClockInterval while ClockEnabled is set.
+#include <cstdint>
+
+namespace sw {
+
+struct ClockState {
+    // Milliseconds between two ten-minute steps: 15000 normally, 120 on a journey, shorter for
+    // a drunk player in the bar. Change it through GameClock::SetInterval.
+    std::int32_t ClockInterval = 15000;
+    // Off until the end of start-up; the traffic-police stop pauses it.
+    bool ClockEnabled = false;
+
+    bool InBar = false;
+    bool BarMenuOpen = false;
+    bool IsTravelling = false;
+    // Game hours left of the journey under way.
+    std::int32_t TravelHours = 0;
+    bool InTournament = false;
+    bool InOnlineTournament = false;
+    // The week's tournament was announced (the hub's poster shows it at its base).
+    bool TournamentAnnounced = false;
+};
+
+}  // namespace sw

@@ -1,0 +1,116 @@
+#include "travel/Region.h"
+
+#include "state/GameState.h"
+
+namespace GameFunc {
+
+void ShowRegion(const QString& name) {
+    auto& g = sw::gs();
+    g.RegionButtons.assign(1, sw::RegionButton{});
+    g.RegionButtonCount = 0;
+    for (std::int32_t r = 1; r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r) {
+        const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
+        if (region.SysName != name) continue;
+        g.RegionPicture = QStringLiteral("\\data\\regions\\") + name + QStringLiteral(".jpg");
+        g.TripRegionIndex = r;
+        for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j) {
+            const sw::RegionMap& m = region.Maps[static_cast<std::size_t>(j)];
+            g.RegionButtons.push_back({m.Left, m.Top, m.Name, m.Description});
+            g.RegionButtonCount += 1;
+        }
+        break;
+    }
+}
+
+}  // namespace GameFunc
+
+namespace RegionLogic {
+namespace {
+
+const sw::RegionEntry* shownRegion() {
+    const auto& g = sw::gs();
+    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
+        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
+        return nullptr;
+    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+}
+
+bool onGrid(std::int32_t row, std::int32_t col) { return row >= 1 && row <= 3 && col >= 1 && col <= 3; }
+
+const QString& cell(std::int32_t row, std::int32_t col) {
+    return sw::gs().WorldGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+bool open(std::int32_t row, std::int32_t col) { return onGrid(row, col) && cell(row, col) != u"none"; }
+
+}  // namespace
+
+void ScanWorldMass() {
+    auto& g = sw::gs();
+    if (const sw::RegionEntry* region = shownRegion()) {
+        for (std::int32_t row = 1; row <= 3; ++row)
+            for (std::int32_t col = 1; col <= 3; ++col)
+                if (cell(row, col) == region->SysName) {
+                    g.WorldRow = row;
+                    g.WorldCol = col;
+                }
+    }
+    // A grid cell never found leaves row and column 0: no arrow leads anywhere from there.
+    const bool placed = onGrid(g.WorldRow, g.WorldCol);
+    g.ArrLeftVisible = placed && open(g.WorldRow, g.WorldCol - 1);
+    g.ArrRightVisible = placed && open(g.WorldRow, g.WorldCol + 1);
+    g.ArrUpVisible = placed && open(g.WorldRow - 1, g.WorldCol);
+    g.ArrDownVisible = placed && open(g.WorldRow + 1, g.WorldCol);
+}
+
+QString Caption() {
+    const sw::RegionEntry* region = shownRegion();
+    return region ? region->Name : QString();
+}
+
+bool Move(Direction d) {
+    auto& g = sw::gs();
+    if (g.HasUnofficialTicket) return false;
+    std::int32_t row = g.WorldRow, col = g.WorldCol;
+    switch (d) {
+        case Direction::Up: --row; break;
+        case Direction::Down: ++row; break;
+        case Direction::Left: --col; break;
+        case Direction::Right: ++col; break;
+    }
+    if (!onGrid(row, col) || !onGrid(g.WorldRow, g.WorldCol)) return false;
+    // TODO(travel): hide the voucher panel RegionForm.Frame1.
+    GameFunc::ShowRegion(cell(row, col));
+    return true;
+}
+
+void BaseButtonClick(std::int32_t i) {
+    // TODO(travel): show the transport chooser TripSelect, hide the voucher panel and write base
+    // i's four voucher prices into it.
+    sw::gs().TripMapIndex = i;
+}
+
+void BackToBase() {
+    // TODO(travel): hide the voucher panel RegionForm.Frame1.
+    sw::gs().HasUnofficialTicket = false;
+}
+
+std::int32_t DescPanelLeft(std::int32_t i, std::int32_t currentLeft, std::int32_t pictureWidth) {
+    const auto& g = sw::gs();
+    if (i < 1 || i >= static_cast<std::int32_t>(g.RegionButtons.size())) return currentLeft;
+    const sw::RegionButton& b = g.RegionButtons[static_cast<std::size_t>(i)];
+    if (b.Top <= 5000) return currentLeft;
+    return b.Left < pictureWidth / 2.0 ? 5560 : 360;
+}
+
+std::int32_t DescUpStep(std::int32_t top, bool& done) {
+    done = top <= kDescShownTop;
+    return done ? kDescShownTop : top - 130;
+}
+
+std::int32_t DescDownStep(std::int32_t top, std::int32_t hiddenTop, bool& done) {
+    done = top >= hiddenTop;
+    return done ? hiddenTop : top + 130;
+}
+
+}  // namespace RegionLogic

@@ -1,0 +1,275 @@
+#include "travel/screens/RegionForm.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include "base/screens/Baza.h"
+#include "base/screens/HotSpot.h"
+#include "data/GameFunc.h"
+#include "data/SetLanguage.h"
+#include "platform/Paths.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "travel/Region.h"
+
+using sw::twRect;
+
+namespace {
+
+constexpr int kPictureWidth = 9615;
+constexpr int kPictureHeight = 7215;
+constexpr int kHiddenTop = kPictureHeight + 2;
+
+// An arrow to a neighbouring region: a round brass plate with a pointer.
+class ArrowButton : public sw::HotSpot {
+public:
+    ArrowButton(int angle, QWidget* parent) : sw::HotSpot(parent), angle_(angle) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
+        p.setPen(QPen(QColor(90, 60, 20), 2));
+        p.setBrush(underMouse() ? QColor(250, 222, 140) : QColor(226, 190, 110));
+        p.drawEllipse(r);
+        p.translate(r.center());
+        p.rotate(angle_);
+        QPainterPath a;
+        const double s = r.width() / 2.0;
+        a.moveTo(0, -s * 0.62);
+        a.lineTo(s * 0.5, s * 0.05);
+        a.lineTo(s * 0.18, s * 0.05);
+        a.lineTo(s * 0.18, s * 0.55);
+        a.lineTo(-s * 0.18, s * 0.55);
+        a.lineTo(-s * 0.18, s * 0.05);
+        a.lineTo(-s * 0.5, s * 0.05);
+        a.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 30, 20));
+        p.drawPath(a);
+    }
+    void leaveEvent(QEvent* e) override {
+        update();
+        sw::HotSpot::leaveEvent(e);
+    }
+    void enterEvent(QEnterEvent* e) override {
+        update();
+        sw::HotSpot::enterEvent(e);
+    }
+
+private:
+    int angle_;
+};
+
+// A base button: it stands where the region picture plants the base's flag and carries the
+// base's name on a plate beside it.
+class BaseButton : public sw::HotSpot {
+public:
+    BaseButton(const QString& name, QWidget* parent) : sw::HotSpot(parent), name_(name) {
+        setFont(sw::verdanaFont(8, true));
+        const int w = fontMetrics().horizontalAdvance(name_) + 34;
+        resize(w, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate(18, 6, width() - 19, 18);
+        p.setPen(QPen(QColor(60, 40, 10), 1));
+        p.setBrush(underMouse() ? QColor(255, 236, 170, 240) : QColor(40, 30, 20, 190));
+        p.drawRoundedRect(plate, 4, 4);
+        p.setPen(underMouse() ? QColor(60, 30, 10) : QColor(255, 246, 220));
+        p.drawText(plate.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, name_);
+    }
+    void leaveEvent(QEvent* e) override {
+        update();
+        sw::HotSpot::leaveEvent(e);
+    }
+    void enterEvent(QEnterEvent* e) override {
+        update();
+        sw::HotSpot::enterEvent(e);
+    }
+
+private:
+    QString name_;
+};
+
+}  // namespace
+
+RegionForm& RegionForm::instance() {
+    static RegionForm* f = new RegionForm();
+    return *f;
+}
+
+RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("RegionForm"));
+    setFixedSize(sw::tw(9585), sw::tw(7185));
+    setMouseTracking(true);
+
+    auto arrow = [this](sw::HotSpot*& a, int angle, int left, int top, int direction) {
+        a = new ArrowButton(angle, this);
+        a->setGeometry(twRect(left, top, 540, 540));
+        a->hide();
+        connect(a, &sw::HotSpot::clicked, this, [this, direction] { ArrowClick(direction); });
+    };
+    arrow(arr_up, 0, 4530, 120, static_cast<int>(RegionLogic::Direction::Up));
+    arrow(arr_down, 180, 4530, 6525, static_cast<int>(RegionLogic::Direction::Down));
+    arrow(arr_left, 270, 120, 3330, static_cast<int>(RegionLogic::Direction::Left));
+    arrow(arr_right, 90, 8925, 3330, static_cast<int>(RegionLogic::Direction::Right));
+
+    Label1 = new sw::HotSpot(this);
+    Label1->setGeometry(twRect(240, 180, 2400, 360));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setText(SetLanguage::Caption(QStringLiteral("RegionForm"), QStringLiteral("Label1")));
+    Label1->setStyleSheet(QStringLiteral("color: white; background: rgba(40, 30, 20, 200); border-radius: 4px;"));
+    setLabel1Bold(false);
+    connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
+    connect(Label1, &sw::HotSpot::hovered, this, [this] { setLabel1Bold(true); });
+
+    FrameRegDesc = new QFrame(this);
+    FrameRegDesc->setFrameShape(QFrame::Box);
+    FrameRegDesc->setStyleSheet(
+        QStringLiteral("QFrame { background: rgba(250, 240, 214, 235); border: 1px solid #5a4020; }"
+                       "QLabel { border: none; background: transparent; color: #2a1a08; }"));
+    LRegName = new QLabel(FrameRegDesc);
+    LRegName->setGeometry(twRect(120, 60, 3615, 300));
+    LRegName->setFont(sw::verdanaFont(9, true));
+    LRegDesc = new QLabel(FrameRegDesc);
+    LRegDesc->setGeometry(twRect(120, 390, 3615, 765));
+    LRegDesc->setFont(sw::verdanaFont(8));
+    LRegDesc->setWordWrap(true);
+    LRegDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    descTop = kHiddenTop;
+    placePanel();
+
+    DescUp.setInterval(50);
+    DescDown.setInterval(50);
+    connect(&DescUp, &QTimer::timeout, this, &RegionForm::DescUpTimer);
+    connect(&DescDown, &QTimer::timeout, this, &RegionForm::DescDownTimer);
+}
+
+void RegionForm::showCentred() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void RegionForm::LoadButtons() {
+    const auto& g = sw::gs();
+    for (std::size_t i = 1; i < But_Base.size(); ++i) delete But_Base[i];
+    But_Base.assign(1, nullptr);
+    for (std::int32_t i = 1; i <= g.RegionButtonCount && i < static_cast<std::int32_t>(g.RegionButtons.size()); ++i) {
+        const sw::RegionButton& b = g.RegionButtons[static_cast<std::size_t>(i)];
+        auto* button = new BaseButton(b.Caption, this);
+        button->move(sw::tw(b.Left) - 18, sw::tw(b.Top) - 16);
+        button->show();
+        connect(button, &sw::HotSpot::clicked, this, [this, i] { BaseButtonClick(i); });
+        connect(button, &sw::HotSpot::hovered, this, [this, i] { BaseButtonMouseMove(i); });
+        But_Base.push_back(button);
+    }
+    if (g.RegionPicture != loadedPicture_) {
+        loadedPicture_ = g.RegionPicture;
+        // A region without its picture keeps the window plain rather than failing.
+        picture_ = QImage();
+        const QString path = sw::resolvePath(loadedPicture_);
+        if (!path.isEmpty()) picture_.load(path);
+        update();
+    }
+    FrameRegDesc->raise();
+    Label1->raise();
+}
+
+void RegionForm::FormActivate() {
+    descTop = kHiddenTop;
+    placePanel();
+    RegionLogic::ScanWorldMass();
+    const auto& g = sw::gs();
+    arr_up->setVisible(g.ArrUpVisible);
+    arr_down->setVisible(g.ArrDownVisible);
+    arr_left->setVisible(g.ArrLeftVisible);
+    arr_right->setVisible(g.ArrRightVisible);
+    setWindowTitle(RegionLogic::Caption());
+}
+
+void RegionForm::ArrowClick(int direction) {
+    if (!RegionLogic::Move(static_cast<RegionLogic::Direction>(direction))) return;
+    hide();
+    show();
+    FormActivate();
+}
+
+void RegionForm::BaseButtonClick(int i) { RegionLogic::BaseButtonClick(i); }
+
+void RegionForm::BaseButtonMouseMove(int i) {
+    const auto& g = sw::gs();
+    if (i < 1 || i >= static_cast<int>(g.RegionButtons.size())) return;
+    descLeft = RegionLogic::DescPanelLeft(i, descLeft, kPictureWidth);
+    LRegName->setText(g.RegionButtons[static_cast<std::size_t>(i)].Caption);
+    LRegDesc->setText(g.RegionButtons[static_cast<std::size_t>(i)].Description);
+    placePanel();
+    DescDown.stop();
+    DescUp.start();
+}
+
+void RegionForm::Picture1MouseMove() {
+    DescUp.stop();
+    if (descTop < kHiddenTop && !DescDown.isActive()) DescDown.start();
+    setLabel1Bold(false);
+}
+
+void RegionForm::Label1Click() {
+    RegionLogic::BackToBase();
+    hide();
+    Baza::instance().showCentred();
+}
+
+void RegionForm::DescUpTimer() {
+    bool done = false;
+    descTop = RegionLogic::DescUpStep(descTop, done);
+    if (done) DescUp.stop();
+    placePanel();
+}
+
+void RegionForm::DescDownTimer() {
+    bool done = false;
+    descTop = RegionLogic::DescDownStep(descTop, kHiddenTop, done);
+    if (done) DescDown.stop();
+    placePanel();
+}
+
+void RegionForm::placePanel() { FrameRegDesc->setGeometry(twRect(descLeft, descTop, 3855, 1215)); }
+
+void RegionForm::setLabel1Bold(bool bold) { Label1->setFont(sw::verdanaFont(9, bold)); }
+
+void RegionForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture_.isNull())
+        p.fillRect(rect(), QColor(120, 150, 100));
+    else
+        p.drawImage(QPoint(0, 0), picture_);
+}
+
+void RegionForm::showEvent(QShowEvent* e) {
+    LoadButtons();
+    FormActivate();
+    QWidget::showEvent(e);
+}
+
+void RegionForm::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(e);
+}
+
+void RegionForm::mouseMoveEvent(QMouseEvent* e) {
+    Picture1MouseMove();
+    QWidget::mouseMoveEvent(e);
+}

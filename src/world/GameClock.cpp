@@ -1,0 +1,248 @@
+#include "world/GameClock.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "world/LocationView.h"
+
+namespace sw {
+namespace {
+
+// Runs one outward effect of the step. Whatever it throws stays with it: the step's own
+// time keeping must never be cut short by a label, a picture or a send.
+template <typename F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+class LiveClockEffects final : public ClockEffects {
+public:
+    void needsBars() override { GameFunc::ShowNeedsBars(); }
+    void dialog(const QString& title, const QString& text) override { GameFunc::ShowDialog(title, text, false); }
+    void feedPost(const QString& text) override { GameFunc::PostFeedEvent(text); }
+    void statusLine(const QString& text) override { GameFunc::ShowStatusLine(text); }
+    void onlineSend(const QString&) override {
+        // TODO(online): hand the message to the online client's send queue.
+    }
+    void clockToolTip(const QString& tip) override { gs().Label4ToolTip = tip; }
+    void stayExpired() override {
+        // TODO(travel): show the stay-expiry form Check without waiting and enable Check.Timer1.
+    }
+    void inspectorVisit() override {
+        // TODO(world): GameFunc::InspectorVisit()
+    }
+    void finishTournament() override {
+        // TODO(tournament): GameFunc::FinishTournament()
+    }
+    void weekdayLabel(const QString& weekday) override {
+        for (ClockDisplay* d : displays()) guarded([&] { d->showWeekday(weekday); });
+    }
+    void announceTournament() override {
+        // TODO(tournament): GameFunc::AnnounceTournament()
+    }
+    void makeTripOffer() override {
+        // TODO(world): GameFunc::MakeTripOffer()
+    }
+    void locationPicture(const QString& file) override {
+        // A darker picture that was not made keeps the one shown.
+        const QString path = resolvePath(file);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) gs().ScenePicture = file;
+    }
+    void clockTexts(const QString& time, const QString& weekdayTime) override {
+        GameFunc::ShowClock(time, weekdayTime);
+    }
+
+    static std::vector<ClockDisplay*>& displays() {
+        static std::vector<ClockDisplay*> list;
+        return list;
+    }
+};
+
+std::unique_ptr<ClockEffects>& effectsSlot() {
+    static std::unique_ptr<ClockEffects> e = std::make_unique<LiveClockEffects>();
+    return e;
+}
+
+const char* const kWeekdays[] = {"Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Воскресенье"};
+
+}  // namespace
+
+std::unique_ptr<ClockEffects> setClockEffects(std::unique_ptr<ClockEffects> effects) {
+    if (!effects) effects = std::make_unique<LiveClockEffects>();
+    std::swap(effects, effectsSlot());
+    return effects;
+}
+
+ClockEffects& clockEffects() { return *effectsSlot(); }
+
+void addClockDisplay(ClockDisplay* display) {
+    auto& list = LiveClockEffects::displays();
+    if (std::find(list.begin(), list.end(), display) == list.end()) list.push_back(display);
+}
+
+void removeClockDisplay(ClockDisplay* display) {
+    auto& list = LiveClockEffects::displays();
+    list.erase(std::remove(list.begin(), list.end(), display), list.end());
+}
+
+QString ClockTimeText(std::int32_t hour, std::int32_t minute) {
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QString MoneyText(double money) {
+    if (std::isfinite(money) && money == std::floor(money) && std::fabs(money) < 1e15)
+        return QString::number(static_cast<qint64>(money));
+    QString t = QString::number(money, 'f', 4);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+    }
+    return t;
+}
+
+std::optional<QString> FullHourPicture(std::int32_t hour) {
+    switch (hour) {
+        case 21: case 6: return QStringLiteral("Scene2.jpg");
+        case 22: case 5: return QStringLiteral("Scene3.jpg");
+        case 23: case 4: return QStringLiteral("Scene4.jpg");
+        case 0: return QStringLiteral("Scene5.jpg");
+        case 7: return QStringLiteral("Scene.jpg");
+        default: return std::nullopt;
+    }
+}
+
+std::optional<QString> NextWeekday(const QString& today) {
+    for (int i = 0; i < 7; ++i)
+        if (today == QString::fromUtf8(kWeekdays[i])) return Text(214 + (i + 1) % 7);
+    return std::nullopt;
+}
+
+}  // namespace sw
+
+namespace GameClock {
+
+std::function<void()>& timerListener() {
+    static std::function<void()> f;
+    return f;
+}
+
+void SetInterval(std::int32_t ms) {
+    sw::gs().ClockInterval = ms;
+    if (timerListener()) timerListener()();
+}
+
+void SetEnabled(bool on) {
+    sw::gs().ClockEnabled = on;
+    if (timerListener()) timerListener()();
+}
+
+}  // namespace GameClock
+
+namespace GameFunc {
+namespace {
+
+void setClockSpeed() {
+    auto& g = sw::gs();
+    if (g.InBar && !g.IsOnline) {
+        if (g.Alcohol >= 60) g.ClockInterval = 16500 - 150 * std::min(g.Alcohol, 100);
+        if (g.ClockInterval < GameClock::kNormalInterval && g.Alcohol < 60) g.ClockInterval = GameClock::kNormalInterval;
+    }
+    if (!g.InBar && !g.IsTravelling) g.ClockInterval = GameClock::kNormalInterval;
+}
+
+void fullHour(sw::ClockEffects& fx) {
+    using sw::guarded;
+    auto& g = sw::gs();
+    if (g.IsTravelling) g.TravelHours -= 1;
+    g.GameHour += 1;
+    const QString tip = QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + sw::MoneyText(g.Money) +
+                        QStringLiteral(" ");
+    guarded([&] { fx.clockToolTip(tip); });
+    if (g.Alcohol > 0 && !g.IsTravelling) g.Alcohol = std::max(0, g.Alcohol - 5);
+    if (g.Satiety > 0 && !g.IsTravelling) g.Satiety = std::max(0, g.Satiety - 5);
+    if (g.AtLocation && g.Alcohol > 50) {
+        sw::Randomize();
+        const int k = static_cast<int>(sw::Int(sw::Rnd() * 28)) + 1;
+        const QString phrase = k < g.DrunkPhrases.size() ? g.DrunkPhrases[k] : QString();
+        guarded([&] { fx.statusLine(phrase); });
+        if (g.IsOnline) {
+            const QString msg = QStringLiteral("publicmessage@%1@%2@%3").arg(g.BaseName).arg(g.LocationIndex).arg(phrase);
+            guarded([&] { fx.onlineSend(msg); });
+        }
+    }
+    g.GameMinute = 0;
+    if (g.MapFolder != u"home" && !g.InTournament && !g.IsTravelling) {
+        g.StayHoursLeft -= 1;
+        if (g.StayHoursLeft <= 0) guarded([&] { fx.stayExpired(); });
+    }
+    if (g.AtLocation) guarded([&] { fx.inspectorVisit(); });
+    if (g.WeekDayName == u"Воскресенье" && g.GameHour == 5 && g.InTournament && !g.InOnlineTournament)
+        guarded([&] { fx.finishTournament(); });
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (g.LicenceHours[i] > 0) g.LicenceHours[i] -= 1;
+    if (g.GameHour >= 24) {
+        g.CookedToday = false;
+        g.GameHour = 0;
+        g.HasNewspaper = false;
+        const bool sunday = g.WeekDayName == u"Воскресенье";
+        std::optional<QString> next;
+        try {
+            next = sw::NextWeekday(g.WeekDayName);
+        } catch (const std::exception&) {
+            // A language file without its weekday names: the day keeps its name.
+        }
+        if (next) {
+            g.WeekDayName = *next;
+            guarded([&] { fx.weekdayLabel(g.WeekDayName); });
+            if (sunday) {
+                guarded([&] { fx.announceTournament(); });
+                guarded([&] { fx.makeTripOffer(); });
+            }
+        }
+    }
+    if (g.LocationIndex != 0) {
+        if (const auto pic = sw::FullHourPicture(g.GameHour)) {
+            const QString file =
+                QStringLiteral("\\Data\\Maps\\%1\\Loc%2\\%3").arg(g.MapFolder).arg(g.LocationIndex).arg(*pic);
+            guarded([&] { fx.locationPicture(file); });
+        }
+    }
+}
+
+}  // namespace
+
+void ClockTick() {
+    using sw::guarded;
+    auto& g = sw::gs();
+    auto& fx = sw::clockEffects();
+    g.GameMinute += 10;
+    guarded([&] { fx.needsBars(); });
+    if (g.Satiety < 5) {
+        guarded([&] { fx.dialog(sw::Text(75), sw::Text(357)); });
+        if (g.WebFeedOn) guarded([&] { fx.feedPost(g.PlayerName + QStringLiteral(" хочет есть")); });
+    }
+    setClockSpeed();
+    if (g.GameMinute >= 60) fullHour(fx);
+    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
+    guarded([&] { fx.clockTexts(time, g.WeekDayName + u' ' + time); });
+}
+
+void ShowClock(const QString& timeText, const QString& weekdayText) {
+    sw::gs().Label4Caption = timeText;
+    for (sw::ClockDisplay* d : sw::LiveClockEffects::displays())
+        sw::guarded([&] { d->showClock(timeText, weekdayText); });
+}
+
+}  // namespace GameFunc

@@ -1,0 +1,78 @@
+#pragma once
+// The game clock: one ten-minute step per tick of the main menu's timer, with the hourly,
+// midnight and weekly events. The step works on the game state; everything it does beyond
+// the state (dialogs, posts, the status line, online sends, the events of other subsystems
+// and the clock texts) goes through ClockEffects, in the order the step runs.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace sw {
+
+class ClockEffects {
+public:
+    virtual ~ClockEffects() = default;
+    virtual void needsBars() = 0;                                   // GameFunc::ShowNeedsBars
+    virtual void dialog(const QString& title, const QString& text) = 0;
+    virtual void feedPost(const QString& text) = 0;                 // web live feed
+    virtual void statusLine(const QString& text) = 0;               // fishing screen
+    // Queued for the online client: the step never turns the event loop.
+    virtual void onlineSend(const QString& message) = 0;
+    virtual void clockToolTip(const QString& tip) = 0;              // Scene.Label4
+    virtual void stayExpired() = 0;                                 // Check with its timer
+    virtual void inspectorVisit() = 0;
+    virtual void finishTournament() = 0;
+    virtual void weekdayLabel(const QString& weekday) = 0;          // Baza.Label11
+    virtual void announceTournament() = 0;
+    virtual void makeTripOffer() = 0;
+    virtual void locationPicture(const QString& file) = 0;          // Scene.Picture1
+    virtual void clockTexts(const QString& time, const QString& weekdayTime) = 0;  // ShowClock
+};
+
+// The running game's effects (the default); tests install a recorder. Returns the previous one.
+std::unique_ptr<ClockEffects> setClockEffects(std::unique_ptr<ClockEffects> effects);
+ClockEffects& clockEffects();
+
+// A screen that shows the clock's texts registers itself; each write stands on its own.
+class ClockDisplay {
+public:
+    virtual ~ClockDisplay() = default;
+    // The time ("09:00") and the weekday with the time ("Вторник 09:00").
+    virtual void showClock(const QString& time, const QString& weekdayTime) = 0;
+    virtual void showWeekday(const QString& weekday) { (void)weekday; }
+};
+void addClockDisplay(ClockDisplay* display);
+void removeClockDisplay(ClockDisplay* display);
+
+// "09:00"-style text of an hour and minute.
+QString ClockTimeText(std::int32_t hour, std::int32_t minute);
+// Money as the platform writes a number: whole amounts without decimals.
+QString MoneyText(double money);
+// The picture file ("Scene2.jpg") that the full hour brings, or none for the hours that keep
+// the picture (1 to 3 and 8 to 20).
+std::optional<QString> FullHourPicture(std::int32_t hour);
+// The weekday after `today` (texts 214 to 220), or none when `today` is no weekday name.
+std::optional<QString> NextWeekday(const QString& today);
+
+}  // namespace sw
+
+namespace GameClock {
+inline constexpr std::int32_t kNormalInterval = 15000;
+inline constexpr std::int32_t kTravelInterval = 120;
+// Change the timer; the main menu's QTimer follows at once.
+void SetInterval(std::int32_t ms);
+void SetEnabled(bool on);
+// The main menu installs what applies the state to its timer.
+std::function<void()>& timerListener();
+}  // namespace GameClock
+
+namespace GameFunc {
+// One ten-minute step of game time. The time update always completes: a failing effect is
+// passed over and the step goes on.
+void ClockTick();
+// Writes the time into the fishing screen's and the hub's clock labels and the weekday text
+// into the bar's; each write stands on its own.
+void ShowClock(const QString& timeText, const QString& weekdayText);
+}  // namespace GameFunc

@@ -1,0 +1,166 @@
+// The single-player road on the real screens, over the program folder the build made:
+// entering a profile, the main menu, the base hub, the region window, back, the clock timer,
+// save and exit, and closing the main window.
+#include "MainRoadFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "base/screens/Baza.h"
+#include "base/screens/HotSpot.h"
+#include "base/screens/MainMenu.h"
+#include "data/LoadResurse.h"
+#include "profiles/Profiles.h"
+#include "profiles/screens/PlayersList.h"
+#include "travel/Region.h"
+#include "travel/screens/RegionForm.h"
+
+namespace mainroad {
+namespace {
+
+class WalkTest : public MainRoadTest {
+protected:
+    void SetUp() override {
+        const QString game = QStringLiteral(SW_GAME_DIR);
+        if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
+            GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+        // The shipped data beside a profile folder of our own.
+        for (const QString& entry : QDir(game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry == u"Users" || entry == u"stillwater") continue;
+            ASSERT_TRUE(QFile::link(game + u'/' + entry, folder.abs(entry))) << qPrintable(entry);
+        }
+        sw::resetGameState();
+        sw::setClockEffects(nullptr);  // the live clock, writing on the real screens
+        LoadResurse::ScreenSteps steps;
+        steps.startClock = [] { MainMenu::instance().StartClock(); };
+        LoadResurse::LoadAllResources(steps);
+        ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Рыбак")));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        MainMenu::instance().Timer1.stop();
+    }
+
+    void enterProfile() {
+        PlayersList& list = PlayersList::instance();
+        list.ScanPlayers();
+        const auto found = list.List1->findItems(QStringLiteral("Рыбак"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list.List1->setCurrentItem(found.first());
+        list.Label6Click();
+    }
+};
+
+TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
+    auto& g = sw::gs();
+    MainMenu& menu = MainMenu::instance();
+    EXPECT_TRUE(menu.Timer1.isActive());
+    EXPECT_EQ(menu.Timer1.interval(), 15000);
+
+    enterProfile();
+    ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(g.CurrentMap.MapName, QStringLiteral("Домашний пруд"));
+    EXPECT_EQ(menu.Label12->text(), QStringLiteral("150$"));
+    EXPECT_EQ(g.TripRegionIndex > 0 ? g.Regions[static_cast<std::size_t>(g.TripRegionIndex)].SysName : QString(),
+              QStringLiteral("rostov"));
+
+    // To the hub: the header, the weekday, no poster without an announced tournament.
+    menu.Label11Click();
+    Baza& hub = Baza::instance();
+    ASSERT_TRUE(hub.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(hub.B_Name->text(), QStringLiteral("Домашний пруд"));
+    EXPECT_EQ(hub.Label5->text(), QStringLiteral("150$"));
+    EXPECT_EQ(hub.Label11->text(), QStringLiteral("Воскресенье"));
+    EXPECT_FALSE(hub.Picture1->isVisible());
+
+    // The pictures wait for the mouse in their zone.
+    ASSERT_NE(hub.Image[6], nullptr);
+    EXPECT_FALSE(hub.Image[6]->isVisible());
+    emit hub.Label1->hovered();
+    EXPECT_TRUE(hub.Image[6]->isVisible());
+    EXPECT_EQ(hub.Info->text(), sw::Text(115));
+    hub.FormActivate();
+    EXPECT_FALSE(hub.Image[6]->isVisible());
+
+    // The region window: the home region with its bases and the arrows of its grid cell.
+    hub.Image6Click();
+    RegionForm& region = RegionForm::instance();
+    ASSERT_TRUE(region.isVisible());
+    const auto& rostov = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    EXPECT_EQ(region.windowTitle(), rostov.Name);
+    EXPECT_EQ(static_cast<int>(region.But_Base.size()) - 1, rostov.MapCount);
+    EXPECT_EQ(region.arr_left->isVisible(), g.ArrLeftVisible);
+    EXPECT_TRUE(region.arr_left->isVisible() || region.arr_right->isVisible() || region.arr_up->isVisible());
+    if (region.arr_up->isVisible()) {
+        region.ArrowClick(static_cast<int>(RegionLogic::Direction::Up));
+        EXPECT_NE(region.windowTitle(), rostov.Name);
+        region.ArrowClick(static_cast<int>(RegionLogic::Direction::Down));
+        EXPECT_EQ(region.windowTitle(), rostov.Name);
+    }
+    region.Label1Click();
+    EXPECT_FALSE(region.isVisible());
+    EXPECT_TRUE(hub.isVisible());
+
+    // The clock: a journey's speed reaches the timer; a tick writes the hub's clock.
+    GameClock::SetInterval(GameClock::kTravelInterval);
+    EXPECT_EQ(menu.Timer1.interval(), GameClock::kTravelInterval);
+    menu.Timer1Timer();
+    EXPECT_EQ(hub.Label6->text(), QStringLiteral("12:10"));
+    EXPECT_EQ(menu.Timer1.interval(), 15000);
+
+    hub.Label2Click();
+    EXPECT_FALSE(hub.isVisible());
+    ASSERT_TRUE(menu.isVisible());
+
+    menu.Label2Click();
+    EXPECT_TRUE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back().text, sw::Text(294));
+
+    menu.Label1Click();
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {
+    auto& g = sw::gs();
+    enterProfile();
+    g.TournamentBase = g.BaseName.toUpper();
+    g.TournamentName = QStringLiteral("Кубок");
+    g.TournamentAnnounced = true;
+    MainMenu::instance().Label11Click();
+    Baza& hub = Baza::instance();
+    EXPECT_TRUE(hub.Picture1->isVisible());
+    EXPECT_EQ(hub.Label8->text(), sw::Text(258) + QStringLiteral(": Кубок"));
+}
+
+TEST_F(WalkTest, ClosingTheMainMenuSavesOrAsks) {
+    enterProfile();
+    MainMenu& menu = MainMenu::instance();
+    sw::gs().SaveBlocked = true;
+    ui->answers = {sw::MsgAnswer::No};
+    EXPECT_FALSE(menu.close());
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(ends.empty());
+
+    sw::gs().SaveBlocked = false;
+    EXPECT_TRUE(menu.close());
+    EXPECT_TRUE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
+    EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(WalkTest, ABaseThatCannotLoadStopsTheEntryWithoutSaving) {
+    enterProfile();
+    MainMenu::instance().hide();
+    sw::gs().MapFolder = QStringLiteral("no-such-base");
+    MainMenu::EnterProfile();
+    EXPECT_FALSE(MainMenu::instance().isVisible());
+    EXPECT_EQ(ends, std::vector<int>{1});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
+}
+
+}  // namespace
+}  // namespace mainroad
