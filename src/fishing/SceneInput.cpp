@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catch/Blast.h"
+#include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
@@ -11,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "tackle/Inventory.h"
 
 namespace SceneLogic {
 
@@ -83,7 +86,7 @@ void blast() {
             return;
         }
     }
-    // TODO(catch): GameFunc::ExplodeDynamite()
+    GameFunc::ExplodeDynamite();
     // The blast sound lies in the program folder like every other sound, wherever the
     // current folder is.
     ModSound::PlayWave(QStringLiteral("\\Sound\\boom.wav"));
@@ -159,9 +162,8 @@ void KeyPress(std::int32_t c) {
     if (c == kShovelLatin || c == kShovelCyrillic) {
         if (!g.HasShovel)
             messageBox(320);
-        else {
-            // TODO(catch): GameFunc::DigForBait()
-        }
+        else
+            GameFunc::DigForBait();
     }
     if (c >= '1' && c <= '3' && slotShown(c - '0')) SelectSlot(c - '0');
     if (c == kNotepadLatin || c == kNotepadCyrillic) {
@@ -233,7 +235,7 @@ void SelectSlot(std::int32_t slot) {
     g.CurSpin = SlotRod(slot);
     const ClassSpin& rod = SlotSpin(slot);
     GameFunc::ShowStatusLine(rod.SpName + QLatin1Char(' ') + QString::number(tag));
-    // TODO(inventory): Inventar::PrintCurProfit()
+    InventoryLogic::PrintCurProfit();
     g.EchDepthCaption = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
 }
 
@@ -273,9 +275,7 @@ void LandingNetTick() {
     g.LandingNetStep += 1;
     const std::int32_t step = g.LandingNetStep;
     if (step >= 1 && step <= 11) g.PodsachTop = kNetTops[static_cast<std::size_t>(step)];
-    if (step == 6) {
-        // TODO(catch): GameFunc::LandFish()
-    }
+    if (step == 6) GameFunc::LandFish();
     if (step >= 11) g.TimerPodsakOn = false;
 }
 

@@ -42,6 +42,9 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
         g.SpeenPic[i].Visible = false;
         g.Popl[i].Tag = 0;
         g.Popl[i].Visible = false;
+        // Until its first cast a float hangs at the tip of its slot's rod.
+        g.Popl[i].Left = sw::SceneModel::SlotDesignLeft[i] + 13;
+        g.Popl[i].Top = sw::SceneModel::RodNormalTop + 8;
         g.Sled[i].Visible = false;
         g.Sled[i].Tag = 0;
         // A loss timer left from an earlier visit has no rod to act on any more.

@@ -2,6 +2,7 @@
 // click, the keys, the rod slots, the landing net, the echo sounder and the side panels.
 #include "scene/SceneFixture.h"
 
+#include "fishing/HookedFish.h"
 #include "fishing/SceneInput.h"
 #include "travel/BaseMap.h"
 #include "world/LocationView.h"
@@ -211,6 +212,30 @@ TEST_F(SceneInput, TheLandingNetReachesOutAndComesBack) {
     rod(r).FishInHOOK = false;
     SceneLogic::KeyDown(70);
     EXPECT_EQ(g.PodsachLeft, 320);
+}
+
+TEST_F(SceneInput, TheNetLandsAFishOfTheBankRowAtItsFarthestReach) {
+    auto& g = sw::gs();
+    const int r = enterWithRod(1);
+    g.HasLandingNet = true;
+    auto& fish = g.HookedFishSlots[1];
+    fish.Weight = 4200;
+    fish.WeightCode = GameFunc::WeightCodeOf(4200);
+    fish.WeightCheck = GameFunc::WeightCheckOf(4200);
+    fish.Name = QStringLiteral("Окунь");
+    rod(r).SpeenReset = true;
+    for (int row : {2, 1}) {
+        rod(r).FishInHOOK = true;
+        rod(r).SpCurSecY = row;
+        SceneLogic::KeyDown(70);
+        for (int step = 1; step <= 5; ++step) SceneLogic::LandingNetTick();
+        EXPECT_EQ(g.UlovCount, 0) << row;
+        SceneLogic::LandingNetTick();
+        EXPECT_EQ(g.UlovCount, row == 1 ? 1 : 0) << row;
+        EXPECT_EQ(rod(r).FishInHOOK, row != 1) << row;
+        for (int step = 7; step <= 11; ++step) SceneLogic::LandingNetTick();
+    }
+    EXPECT_EQ(g.UlovFish[1].Weight, 4200);
 }
 
 TEST_F(SceneInput, CharacterKeysInBothLayouts) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -20,6 +21,9 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/QtUiPort.h"
 #include "state/GameState.h"
+#include "tackle/Inventory.h"
+#include "tackle/screens/Inventar.h"
+#include "tackle/screens/SetDev.h"
 #include "travel/screens/MapLarge.h"
 
 using sw::twRect;
@@ -90,7 +94,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     But_inv = barButton(Picture1, caption("But_inv"), QRect(bar.left() + 24, bar.top() + 16, 110, 18));
     But_Nast = barButton(Picture1, caption("But_Nast"), QRect(bar.left() + 24, bar.top() + 40, 110, 18));
     But_trof = barButton(Picture1, caption("But_trof"), QRect(bar.left() + 24, bar.top() + 64, 110, 18));
-    Label3 = barButton(Picture1, sw::Text(6), QRect(bar.left() + 540, bar.top() + 64, 90, 18));
+    Label3 = barButton(Picture1, fishingTextOr(6), QRect(bar.left() + 540, bar.top() + 64, 90, 18));
     for (auto* l : {But_inv, But_Nast, But_trof, Label3}) l->installEventFilter(this);
 
     lblFakeBait = new sw::ClickLabel(Picture1);
@@ -191,17 +195,16 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 
     connect(But_inv, &sw::ClickLabel::clicked, this, [this] {
         BaitPicker::Close();
-        // TODO(inventory): Inventar::SetForm(), show the inventory, InventoryFromScene = true
         refresh();
+        Inventar::instance().Open(true);
     });
     connect(But_Nast, &sw::ClickLabel::clicked, this, [this] {
-        if (SceneLogic::RodSetupAllowed()) {
-            // TODO(tackle): show SetDev preset from the active rod
-        }
+        const bool allowed = SceneLogic::RodSetupAllowed();
         refresh();
+        if (allowed) SetDev::instance().Open();
     });
     connect(But_trof, &sw::ClickLabel::clicked, this, [this] {
-        // TODO(catch): GameFunc::ShowUlov(UlovCount)
+        GameFunc::ShowUlov(sw::gs().UlovCount);
         refresh();
     });
     connect(Label3, &sw::ClickLabel::clicked, this, &Scene::leave);
@@ -222,7 +225,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         refresh();
     });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        BaitPicker::Choose(List2->row(item));
+        if (BaitPicker::Choose(List2->row(item))) InventoryLogic::PrintCurProfit();
         refresh();
     });
     connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().Text3 = t; });

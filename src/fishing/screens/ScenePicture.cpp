@@ -207,6 +207,26 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         if (d.Visible) p.fillRect(QRect(d.Left, d.Top, 3, 3), QColor(230, 230, 230));
     }
 
+    // The bottom bar, the rods standing on it and the pointer under the active one.
+    if (visible(barRect())) p.drawPixmap(barRect().topLeft(), storePixmap(QStringLiteral("Scene.Image1")));
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& s = g.SpeenPic[n];
+        if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
+            p.drawPixmap(QPoint(s.Left, s.Top), storePixmap(rodPictureKey(s.Picture)));
+    }
+    if (g.UkazatelVisible) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(60, 30, 0), 1));
+        p.setBrush(QColor(255, 210, 40));
+        const int cx = g.UkazatelLeft + 19;
+        const QPointF tri[3] = {QPointF(cx, PointerTop), QPointF(cx - 8, PointerTop + 11),
+                                QPointF(cx + 8, PointerTop + 11)};
+        p.drawPolygon(tri, 3);
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    // The echo sounder lies over the water and the rods, like a device held up to the eye.
     if (g.EchVisible) p.drawPixmap(QPoint(g.EchLeft, g.EchTop), filePixmap(g.EchPicture));
     if (g.Picture2Visible) {
         const QRect box(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height);
@@ -234,28 +254,9 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     }
     if (g.EchDepthVisible) {
         p.setFont(sw::arialFont(9, true));
-        p.setPen(QColor(0, 255, 0));
+        p.setPen(QColor(0, 110, 0));
         p.drawText(QRect(g.EchDepthLeft, g.EchDepthTop, 70, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    g.EchDepthCaption);
-    }
-
-    // The bottom bar, the rods standing on it and the pointer under the active one.
-    if (visible(barRect())) p.drawPixmap(barRect().topLeft(), storePixmap(QStringLiteral("Scene.Image1")));
-    for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& s = g.SpeenPic[n];
-        if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
-            p.drawPixmap(QPoint(s.Left, s.Top), storePixmap(rodPictureKey(s.Picture)));
-    }
-    if (g.UkazatelVisible) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(QColor(60, 30, 0), 1));
-        p.setBrush(QColor(255, 210, 40));
-        const int cx = g.UkazatelLeft + 19;
-        const QPointF tri[3] = {QPointF(cx, PointerTop), QPointF(cx - 8, PointerTop + 11),
-                                QPointF(cx + 8, PointerTop + 11)};
-        p.drawPolygon(tri, 3);
-        p.setBrush(Qt::NoBrush);
-        p.setRenderHint(QPainter::Antialiasing, false);
     }
 
     if (g.Image4Picture.startsWith(u'\\') && visible(baitIndicatorRect()))

@@ -42,7 +42,7 @@ public:
     static QRect reelBarRect(int w) { return QRect(150, 478, w, 8); }
     static constexpr int ConsoleLeft = 8;
     static constexpr int PeopleTop = 48;
-    static constexpr int PointerTop = 488;
+    static constexpr int PointerTop = 426;
 
 signals:
     void pressed(QPoint p, Qt::MouseButton button);
