@@ -76,6 +76,13 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     close->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
     connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
     connect(close, &tackle_ui::Spot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
+    close->setFont(sw::verdanaFont(9));
+    Label2 = close;
+}
+
+void Inv_Others::mouseMoveEvent(QMouseEvent* e) {
+    Label2->setFont(sw::verdanaFont(9));
+    QWidget::mouseMoveEvent(e);
 }
 
 void Inv_Others::Open() {

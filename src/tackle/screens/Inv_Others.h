@@ -19,8 +19,11 @@ protected:
     void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
+    void mouseMoveEvent(QMouseEvent* e) override;
+
 private:
     Inv_Others();
+    QLabel* Label2 = nullptr;
 };
 
 class ecform : public QWidget {

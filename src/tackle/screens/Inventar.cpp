@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "catch/FishBuyer.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -71,8 +72,10 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         connect(s, &tackle_ui::Spot::clicked, this, [this, k] { SlotClick(k); });
         connect(s, &tackle_ui::Spot::doubleClicked, this, [this, k] { SlotDblClick(k); });
     }
-    Label10 = makeLabel(this, 600, 4680, 2900, 255, white);
-    Label8 = makeLabel(this, 600, 4920, 2900, 255, white);
+    // Dark text where the picture has its light boxes.
+    const QString dark = QStringLiteral("background: transparent; color: #202020;");
+    Label10 = makeLabel(this, 600, 4680, 2900, 255, dark);
+    Label8 = makeLabel(this, 600, 4920, 2900, 255, dark);
     Label13 = makeSpot(this, 1200, 4320, 2000, 300);
     Label13->setText(caption("Label13"));
     Label13->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
@@ -88,9 +91,9 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     makeLabel(this, 4920, 2160, 2655, 2775, QStringLiteral("background: white;"));
     Image2 = makeLabel(this, 5040, 2280, 2295, 2295);
     Image2->setAlignment(Qt::AlignCenter);
-    Label6 = makeLabel(this, 7680, 1320, 1215, 735, white);
+    Label6 = makeLabel(this, 7680, 1320, 1215, 735, dark);
     Label6->setWordWrap(true);
-    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, white);
+    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, dark);
     l7->setFont(sw::verdanaFont(7));
     l7->setWordWrap(true);
     l7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -108,11 +111,11 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     auto* others = makeSpot(this, 7800, 5280, 1100, 300);
     others->setText(caption("Label12"));
-    others->setStyleSheet(white);
+    others->setStyleSheet(dark);
     connect(others, &tackle_ui::Spot::clicked, this, [] { Inv_Others::instance().Open(); });
     auto* close = makeSpot(this, 7800, 5640, 1100, 300);
     close->setText(caption("Label11"));
-    close->setStyleSheet(white);
+    close->setStyleSheet(dark);
     connect(close, &tackle_ui::Spot::clicked, this, [this] {
         InventHide();
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
@@ -122,8 +125,25 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         // TODO(base): show the groundbait mixer Mixer.
     });
 
+    boldOnHover_ = {close, others, Label13};
+    for (tackle_ui::Spot* s : boldOnHover_)
+        connect(s, &tackle_ui::Spot::hovered, s, [s] {
+            QFont f = s->font();
+            f.setBold(true);
+            s->setFont(f);
+        });
+
     Timer1.setInterval(30);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
+}
+
+void Inventar::mouseMoveEvent(QMouseEvent* e) {
+    for (tackle_ui::Spot* s : boldOnHover_) {
+        QFont f = s->font();
+        f.setBold(false);
+        s->setFont(f);
+    }
+    QWidget::mouseMoveEvent(e);
 }
 
 void Inventar::Open(bool fromScene) {
@@ -241,9 +261,10 @@ void Inventar::askDiscard() {
     InventHide();
     // TODO(catch): show frmSellAllFish with gs().SellAllBox once that window exists.
     const auto& box = sw::gs().SellAllBox;
-    const QString action = box.action;
     if (sw::ui().messageBox(box.textToShow, sw::Text(75), sw::MsgButtons::YesNo) == sw::MsgAnswer::Yes)
-        InventoryLogic::DiscardConfirmed(action);
+        ConfirmBoxLogic::Yes();
+    else
+        ConfirmBoxLogic::No();
     show();
     raise();
 }

@@ -57,6 +57,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     Inventar();
@@ -66,6 +67,7 @@ private:
     void placeSideMenu();
 
     std::array<tackle_ui::Spot*, 5> tabs_{};
+    std::array<tackle_ui::Spot*, 3> boldOnHover_{};  // Label11, Label12, Label13
     int sideLeft_ = 9000;  // twips
     int sideStep_ = 50;
     bool sideOpening_ = false;

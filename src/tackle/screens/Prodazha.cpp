@@ -29,12 +29,15 @@ Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
     Label1 = makeLabel(this, 150, 3630, 3900, 330, QStringLiteral("background: transparent; color: #00a000;"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(sw::verdanaFont(9, true));
+    Label1->setFont(sw::verdanaFont(9));
     auto* exit = makeSpot(this, 4500, 3930, 1350, 360);
     exit->setText(QStringLiteral("Выход"));
     exit->setAlignment(Qt::AlignCenter);
     connect(exit, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    exit->setFont(sw::verdanaFont(9));
     connect(exit, &tackle_ui::Spot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
+    Label2 = exit;
+    setMouseTracking(true);
     auto* reels = makeSpot(this, 4440, 600, 1320, 1050);
     connect(reels, &tackle_ui::Spot::clicked, this, [this] { ShowReels(); });
     auto* rods = makeSpot(this, 4440, 1860, 1320, 1050);
@@ -73,6 +76,15 @@ void Prodazha::List1DblClick() {
     if (List1->selectedItems().isEmpty()) return;
     Resale::Sell(List1->currentRow());
     refill();
+}
+
+void Prodazha::mouseMoveEvent(QMouseEvent* e) {
+    // Leaving the exit label: it and the price line are back to normal weight.
+    Label2->setFont(sw::verdanaFont(9));
+    QFont f = Label1->font();
+    f.setBold(false);
+    Label1->setFont(f);
+    QWidget::mouseMoveEvent(e);
 }
 
 void Prodazha::changeEvent(QEvent* e) {

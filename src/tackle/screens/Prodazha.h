@@ -24,7 +24,10 @@ protected:
     void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
+    void mouseMoveEvent(QMouseEvent* e) override;
+
 private:
     Prodazha();
+    QLabel* Label2 = nullptr;
     void refill();
 };
