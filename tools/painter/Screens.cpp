@@ -19,9 +19,16 @@ void common(QPainter& p, const Entry& e, bool spotPlates = true) {
     inset(p, pl.rect, pl.rest.value(0, "frame"));
   }
   int i = 0;
+  const bool iconsLeft = e.param("icons") == "left"; // the screen writes its caption across the spot
   for (const QString& s : e.all("spot")) {
     const Placed pl = placed(s);
     if (pl.rect.isEmpty()) continue;
+    if (iconsLeft) {
+      hotSpot(p, pl.rect, QString(), QString(), seed + i, spotPlates);
+      symbol(p, QRectF(pl.rect.left() + 4, pl.rect.top() + 4, pl.rect.height() - 8, pl.rect.height() - 8), pl.rest.value(0), seed + i);
+      ++i;
+      continue;
+    }
     hotSpot(p, pl.rect, pl.rest.value(0), pl.rest.value(1), seed + i++, spotPlates);
   }
   for (const QString& t : e.all("print")) {
@@ -189,10 +196,10 @@ QImage paintPlate(const Entry& e, const Context&) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(QPointF(0, 0), QPointF(0, img.height()));
-  g.setColorAt(0, QColor(250, 244, 226));
-  g.setColorAt(1, QColor(214, 200, 168));
+  g.setColorAt(0, QColor(70, 80, 90));
+  g.setColorAt(1, QColor(20, 26, 32));
   p.setBrush(g);
-  p.setPen(QPen(QColor(120, 90, 50), 1.5));
+  p.setPen(QPen(QColor(190, 160, 90), 1.5));
   p.drawRoundedRect(QRectF(0.75, 0.75, img.width() - 1.5, img.height() - 1.5), 6, 6);
   return img;
 }
@@ -223,12 +230,12 @@ QImage paintConsolePanel(const Entry& e, const Context&) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(0.75, 0.75, img.width() - 1.5, img.height() - 1.5);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(248, 240, 218));
-  g.setColorAt(1, QColor(222, 206, 170));
+  g.setColorAt(0, QColor(30, 40, 50, 235));
+  g.setColorAt(1, QColor(14, 20, 28, 235));
   p.setBrush(g);
-  p.setPen(QPen(QColor(120, 90, 50), 1.5));
+  p.setPen(QPen(QColor(200, 160, 90), 1.5));
   p.drawRoundedRect(r, 7, 7);
-  p.setPen(QPen(QColor(120, 90, 50, 50), 1));
+  p.setPen(QPen(QColor(255, 255, 255, 30), 1));
   for (double y = 16; y < img.height() - 4; y += 16) p.drawLine(QPointF(8, y), QPointF(img.width() - 8, y));
   return img;
 }
