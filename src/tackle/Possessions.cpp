@@ -1,5 +1,6 @@
 #include "tackle/Possessions.h"
 
+#include "data/GameFunc.h"
 #include "state/GameState.h"
 
 namespace Possessions {
@@ -36,5 +37,11 @@ void ChooseEchoSounder(int row) {
 }
 
 void SetExchange(bool on) { sw::gs().ExchangeEnabled = on; }
+
+bool HousesAllowed() {
+    if (!sw::gs().InTournament) return true;
+    GameFunc::ShowDialog(sw::Text(75), sw::Text(265));
+    return false;
+}
 
 }  // namespace Possessions

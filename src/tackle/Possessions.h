@@ -21,4 +21,7 @@ void ChooseEchoSounder(int row);
 
 void SetExchange(bool on);
 
+// The houses entry of the hub: refused, with the message shown, during a tournament.
+bool HousesAllowed();
+
 }  // namespace Possessions

@@ -81,6 +81,13 @@ TEST_F(ShopTest, EchoSounderChoice) {
     EXPECT_FALSE(Possessions::ShowEchoSounder(QString()).shown);
     Possessions::SetExchange(true);
     EXPECT_TRUE(g.ExchangeEnabled);
+
+    EXPECT_TRUE(Possessions::HousesAllowed());
+    g.InTournament = true;
+    EXPECT_FALSE(Possessions::HousesAllowed());
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T75"));
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T265"));
 }
 
 TEST_F(ShopTest, SellingARodMovesTheLastIntoItsPlaceAndItsSlot) {

@@ -56,8 +56,9 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
                 // TODO(base): show the provisions MoyaProviziya.
                 break;
             default:
-                // TODO(tournament): during a tournament the message box with title text 75 and text 265.
-                // TODO(travel): otherwise show the houses MyNedvizh.
+                if (Possessions::HousesAllowed()) {
+                    // TODO(travel): show the houses the player owns, MyNedvizh.
+                }
                 break;
             }
         });
