@@ -63,8 +63,10 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
 }
 
 bool BackAllowed() {
-    // TODO(tournament): while InTournament show text 265 under title 75 and stay
-    return true;
+    const auto& g = sw::gs();
+    if (!g.InTournament) return true;
+    GameFunc::ShowDialog(g.Texts.value(75), g.Texts.value(265));
+    return false;
 }
 
 }  // namespace BaseMap

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "base/screens/MainMenu.h"
 #include "fishing/BitePlay.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
@@ -75,14 +76,36 @@ TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
 
     const int r = addRod();
     putInSlot(r, 1);
+    g.DeathForEnabled[1] = true;  // a floatless rig hooked a fish on a rod that is not active
     scene.refresh();
+    EXPECT_TRUE(scene.DeathFor[1].isActive());
+    EXPECT_EQ(scene.DeathFor[1].interval(), 3000);
     QTest::mouseClick(scene.Label3, Qt::LeftButton);
+    EXPECT_FALSE(scene.DeathFor[1].isActive());
     EXPECT_FALSE(scene.isVisible());
     EXPECT_TRUE(MapLarge::instance().isVisible());
     EXPECT_FALSE(g.AtLocation);
     EXPECT_FALSE(rod(r).SpInWater);
     EXPECT_FALSE(scene.SoundTimer.isActive());
     EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
+}
+
+TEST_F(SceneScreen, TheMapsWayBackIsRefusedDuringATournament) {
+    auto& g = sw::gs();
+    MapLarge& map = MapLarge::instance();
+    map.show();
+    g.InTournament = true;
+    QTest::mouseClick(map.Label1, Qt::LeftButton);
+    EXPECT_TRUE(map.isVisible());
+    ASSERT_EQ(ui_->dialogs.size(), 1u);
+    EXPECT_EQ(ui_->dialogs[0].title, QStringLiteral("T75"));
+    EXPECT_EQ(ui_->dialogs[0].text, QStringLiteral("T265"));
+    EXPECT_EQ(played(QStringLiteral("/clback.wav")), 0);
+    g.InTournament = false;
+    QTest::mouseClick(map.Label1, Qt::LeftButton);
+    EXPECT_FALSE(map.isVisible());
+    EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
+    MainMenu::instance().hide();
 }
 
 TEST_F(SceneScreen, AnAmbientIntervalOfZeroNeverStartsTheSoundTimer) {

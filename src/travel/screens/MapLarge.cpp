@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "base/screens/MainMenu.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -73,10 +74,11 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label1->move(24, height() - Label1->height() - 2);
     Label2->move(width() - Label2->width() - 24, height() - Label2->height() - 2);
 
-    connect(Label1, &sw::ClickLabel::clicked, this, [] {
-        if (BaseMap::BackAllowed()) {
-            // TODO(base): show MainMenu, hide the base map and play "\Sound\clback.wav"
-        }
+    connect(Label1, &sw::ClickLabel::clicked, this, [this] {
+        if (!BaseMap::BackAllowed()) return;
+        MainMenu::instance().show();
+        hide();
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     });
     connect(Label2, &sw::ClickLabel::clicked, this, [] {
         // TODO(catch): show the web-feed switch TransOnOf
