@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "platform/Paths.h"
+#include "profiles/SaveLoadGame.h"
+#include "profiles/SecretStore.h"
 #include "platform/TextCodec.h"
 #include "state/GameState.h"
 
@@ -79,6 +81,8 @@ void CreateMailFolders(const QString& name) {
 bool DeleteProfile(const QString& name) {
     const QString folder = realChild(usersFolder(), name);
     if (folder.isEmpty()) return false;
+    // The profile's online password goes with it.
+    sw::secretStore().remove(SaveLoadGame::PasswordKeyFor(name));
     QDir(folder).removeRecursively();
     const QString mailUsers = sw::resolvePath(QStringLiteral("\\Mail\\Users"));
     const QString mail = realChild(mailUsers, name);

@@ -269,8 +269,11 @@ QString ProfileFolder() {
     return sw::resolvePath(QStringLiteral("\\Users\\") + name);
 }
 
-QString PasswordKey() {
-    const QString folder = ProfileFolder();
+QString PasswordKey() { return PasswordKeyFor(sw::gs().ProfileName); }
+
+QString PasswordKeyFor(const QString& profile) {
+    const QString folder =
+        sw::isPlainName(profile) ? sw::resolvePath(QStringLiteral("\\Users\\") + profile) : QString();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return QStringLiteral("online password:") + (canonical.isEmpty() ? folder : canonical);
 }

@@ -32,6 +32,8 @@ bool HasSavedGame();
 QString ProfileFolder();
 // The key under which the profile's online password is kept in the secret store.
 QString PasswordKey();
+// The same key for a named profile (valid while its folder exists).
+QString PasswordKeyFor(const QString& profile);
 
 // The box of a save that fails its checks.
 inline const QString kBadSaveFile = QStringLiteral("Error. Bad SaveFile");

@@ -11,6 +11,8 @@
 #include "data/Semafor.h"
 #include "data/screens/DialBox.h"
 #include "profiles/Profiles.h"
+#include "profiles/SaveLoadGame.h"
+#include "profiles/SecretStore.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
@@ -91,6 +93,19 @@ TEST(Profiles, DeleteRemovesOnlyARealProfileFolder) {
     EXPECT_TRUE(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
     EXPECT_TRUE(QFileInfo::exists(f.abs(QStringLiteral("Users/Anna/fishlog.txt"))));
     EXPECT_TRUE(QFileInfo::exists(f.abs(QStringLiteral("Users"))));
+}
+
+TEST(Profiles, DeleteForgetsTheStoredOnlinePassword) {
+    test::TempProgramFolder f;
+    auto old = setSecretStore(std::make_unique<MemorySecretStore>());
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Anna")));
+    ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Boris")));
+    secretStore().write(SaveLoadGame::PasswordKeyFor(QStringLiteral("Anna")), QStringLiteral("a-secret"));
+    secretStore().write(SaveLoadGame::PasswordKeyFor(QStringLiteral("Boris")), QStringLiteral("b-secret"));
+    ASSERT_TRUE(Profiles::DeleteProfile(QStringLiteral("Anna")));
+    EXPECT_FALSE(secretStore().read(SaveLoadGame::PasswordKeyFor(QStringLiteral("Anna"))).has_value());
+    EXPECT_EQ(secretStore().read(SaveLoadGame::PasswordKeyFor(QStringLiteral("Boris"))), QStringLiteral("b-secret"));
+    setSecretStore(std::move(old));
 }
 
 TEST(Profiles, BeginProfileStartsProgressAfresh) {
