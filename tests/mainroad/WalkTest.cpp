@@ -1,6 +1,7 @@
 // The single-player road on the real screens, over the program folder the build made:
-// entering a profile, the main menu, the base hub, the region window, back, the clock timer,
-// save and exit, and closing the main window.
+// entering a profile, the main menu, the base hub, the region window, the shop, back, the
+// inventory, the base map and a location, the clock timer, save and exit, and closing the
+// main window.
 #include "MainRoadFixture.h"
 
 #include <QApplication>
@@ -12,9 +13,13 @@
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
 #include "data/LoadResurse.h"
+#include "fishing/screens/Scene.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
+#include "tackle/screens/Inventar.h"
+#include "tackle/screens/Shop.h"
 #include "travel/Region.h"
+#include "travel/screens/MapLarge.h"
 #include "travel/screens/RegionForm.h"
 
 namespace mainroad {
@@ -111,9 +116,41 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     EXPECT_EQ(hub.Label6->text(), QStringLiteral("12:10"));
     EXPECT_EQ(menu.Timer1.interval(), 15000);
 
+    // The shop and back.
+    ASSERT_NE(hub.Image[3], nullptr);
+    hub.Image3Click();
+    ASSERT_TRUE(Shop::instance().isVisible());
+    EXPECT_FALSE(hub.isVisible());
+    emit Shop::instance().backToBase();
+    EXPECT_TRUE(hub.isVisible());
+
     hub.Label2Click();
     EXPECT_FALSE(hub.isVisible());
     ASSERT_TRUE(menu.isVisible());
+
+    // The inventory opens over the main menu.
+    menu.Label3Click();
+    EXPECT_TRUE(Inventar::instance().isVisible());
+    Inventar::instance().hide();
+
+    // The base map and a location of the base; the clock then changes the location's picture.
+    menu.Label5Click();
+    MapLarge& map = MapLarge::instance();
+    ASSERT_TRUE(map.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    ASSERT_FALSE(map.LocPic.isEmpty());
+    map.LocPicClick(1);
+    ASSERT_TRUE(Scene::instance().isVisible());
+    EXPECT_TRUE(g.AtLocation);
+    g.GameHour = 20;
+    g.GameMinute = 50;
+    menu.Timer1Timer();
+    EXPECT_EQ(g.Label4Caption, QStringLiteral("21:00"));
+    EXPECT_FALSE(g.Label4ToolTip.isEmpty());
+    // TODO(travel): the way back from the location and the base map to the main menu is the base
+    // map's (its back label does not show the main menu yet).
+    Scene::instance().hide();
+    menu.show();
 
     menu.Label2Click();
     EXPECT_TRUE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));

@@ -15,6 +15,7 @@
 #include "data/SetLanguage.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
+#include "tackle/screens/Shop.h"
 #include "travel/screens/RegionForm.h"
 
 using sw::twRect;
@@ -79,7 +80,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // TODO(catch): Image1 (2040, 1560; text 110) shows the fish buyer FishOcenka.
     // TODO(catch): Image2 (2760, 1560; text 111) sells the whole keepnet: BazaLogic::PrepareSellAll(),
     // then the confirmation box frmSellAllFish, modal.
-    // TODO(tackle): Image3 (1320, 1560; text 14) shows the shop, Shop.ShopSkip, hides the hub.
+    picture(3, 1320, 1560, QStringLiteral("⚓"), QColor(20, 60, 110), sw::Text(14));
     // TODO(bar): Image4 (8280, 1560; text 160) enters the bar: AI.ShowBarFishers, "location@<base>@555"
     // online, GameFunc::ShowNeedsBars, InBar, the bar's lists and chatter timer, show it, hide the hub,
     // BarMenuOpen cleared.
@@ -96,6 +97,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // BazaLogic::ToursOffered(); Image15 (2400, 2280; text 415) the clubs EnterClub.
     picture(16, 3120, 2280, QStringLiteral("⚔"), QColor(30, 60, 140), sw::Text(428));
     picture(17, 3840, 2280, QStringLiteral("✍"), QColor(40, 90, 40), QStringLiteral("Online Журнал"));
+    connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
     if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
     if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
     if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
@@ -193,6 +195,17 @@ void Baza::Label2Click() {
     m.show();
     m.raise();
     m.activateWindow();
+}
+
+void Baza::Image3Click() {
+    Shop& shop = Shop::instance();
+    if (!shopConnected_) {
+        // The shop's back labels return here.
+        connect(&shop, &Shop::backToBase, this, &Baza::showCentred);
+        shopConnected_ = true;
+    }
+    shop.Open();
+    hide();
 }
 
 void Baza::Image6Click() {

@@ -34,6 +34,7 @@ public:
     void showWeekday(const QString& weekday) override;
 
     void Label2Click();   // exit to the main menu
+    void Image3Click();   // tackle shop
     void Image6Click();   // region window
     void Image16Click();  // online tournament lobby
     void Image17Click();  // magazine
@@ -66,4 +67,5 @@ private:
     ~Baza() override;
     void picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint);
     void setLabel2Bold(bool bold);
+    bool shopConnected_ = false;
 };

@@ -20,7 +20,9 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
+#include "tackle/screens/Inventar.h"
 #include "travel/Region.h"
+#include "travel/screens/MapLarge.h"
 #include "world/GameClock.h"
 
 namespace {
@@ -57,11 +59,9 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     Label1 = hotSpot(2760, 5040, 855, 735, sw::Text(6));
     Label2 = hotSpot(4320, 4440, 855, 855, sw::Text(295));
-    // TODO(tackle): Label3 (360, 3240, 855, 855; hint text 26): Inventar.SetForm, show the inventory
-    // with its side menu folded (Image1 at left 9000, the five buttons at its left + 80).
+    Label3 = hotSpot(360, 3240, 855, 855, sw::Text(26));
     Label4 = hotSpot(1000, 1800, 880, 855, sw::Text(27));
-    // TODO(travel): Label5 (2640, 1200, 855, 855; hint text 28): CurrentMap.LoadMap(MapFolder), show
-    // the base map MapLarge, hide the main menu.
+    Label5 = hotSpot(2640, 1200, 855, 855, sw::Text(28));
     // TODO(online): Label7 (1200, 4560, 855, 855; hint "Сетевая игра"): online send "servstat@me", or
     // the connection form with its first server preselected.
     Label9 = hotSpot(5040, 3120, 855, 855, sw::Text(102));
@@ -71,7 +71,9 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     connect(Label1, &sw::HotSpot::clicked, this, &MainMenu::Label1Click);
     connect(Label2, &sw::HotSpot::clicked, this, &MainMenu::Label2Click);
+    connect(Label3, &sw::HotSpot::clicked, this, &MainMenu::Label3Click);
     connect(Label4, &sw::HotSpot::clicked, this, &MainMenu::Label4Click);
+    connect(Label5, &sw::HotSpot::clicked, this, &MainMenu::Label5Click);
     connect(Label9, &sw::HotSpot::clicked, this, &MainMenu::Label9Click);
     connect(Label11, &sw::HotSpot::clicked, this, &MainMenu::Label11Click);
     connect(Image1, &sw::HotSpot::clicked, this, &MainMenu::Image1Click);
@@ -145,6 +147,33 @@ void MainMenu::Label1Click() {
 void MainMenu::Label2Click() {
     click();
     MainMenuLogic::Save();
+}
+
+void MainMenu::Label3Click() {
+    click();
+    // SetForm, show, the side menu folded.
+    Inventar::instance().Open(false);
+}
+
+void MainMenu::Label5Click() {
+    click();
+    auto& g = sw::gs();
+    try {
+        if (!sw::isInstalledBase(g.MapFolder))
+            throw sw::DataError(QStringLiteral("\\Data\\Maps\\") + g.MapFolder, 0,
+                                QStringLiteral("the base is not installed"));
+        g.CurrentMap.LoadMap(g.MapFolder);
+    } catch (const sw::DataError& e) {
+        // The base map of a base that cannot be read would show the previous one's markers.
+        sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
+        return;
+    }
+    MapLarge& map = MapLarge::instance();
+    map.refresh();
+    map.show();
+    map.raise();
+    map.activateWindow();
+    hide();
 }
 
 void MainMenu::Label4Click() {

@@ -25,7 +25,9 @@ public:
     void FormActivate();
     void Label1Click();   // exit
     void Label2Click();   // save
+    void Label3Click();   // inventory
     void Label4Click();   // keepnet
+    void Label5Click();   // base map
     void Label9Click();   // about box
     void Label11Click();  // base hub
     void Image1Click();   // maker's site
@@ -33,7 +35,9 @@ public:
 
     sw::HotSpot* Label1 = nullptr;
     sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
     sw::HotSpot* Label4 = nullptr;
+    sw::HotSpot* Label5 = nullptr;
     sw::HotSpot* Label9 = nullptr;
     sw::HotSpot* Label11 = nullptr;
     sw::HotSpot* Image1 = nullptr;

@@ -129,6 +129,8 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label1->setGeometry(twRect(240, 180, 2400, 360));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(SetLanguage::Caption(QStringLiteral("RegionForm"), QStringLiteral("Label1")));
+    Label1->setAttribute(Qt::WA_TranslucentBackground, false);
+    Label1->setAttribute(Qt::WA_StyledBackground, true);
     Label1->setStyleSheet(QStringLiteral("color: white; background: rgba(40, 30, 20, 200); border-radius: 4px;"));
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
