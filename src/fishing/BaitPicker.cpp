@@ -1,3 +1,4 @@
+#include "tackle/Inventory.h"
 #include "fishing/BaitPicker.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ bool Choose(int row) {
         rod->SpProfit = p.ProfitSN;
         rod->GetIndexed();
         g.Frame1Visible = false;
-        // TODO(inventory): Inventar::PrintCurProfit()
+        InventoryLogic::PrintCurProfit();
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 // The fight on the active rod: tension increments at hooking, one fight step per main tick,
 // the escape and break tests, and the reset of a rod's bite and fight state.
+#include "catch/WebPosts.h"
 #include "fishing/Fight.h"
 
 #include <cmath>
@@ -113,9 +114,9 @@ void ClassSpin::ActivePokazatel() {
             KlevSkip();
             SummaPlusProvodka = Fight::Overflow;
             fishing::showStatus(94);
-            if (g.WebFeedOn) {
-                // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": У " + PlayerName + " сорвалась рыба")
-            }
+            if (g.WebFeedOn)
+                GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
+                                        QStringLiteral(" сорвалась рыба"));
         }
         if (SummaPlusProvodka >= Fight::RedZone) SpWeight -= 500;
     }
@@ -195,9 +196,9 @@ bool ClassSpin::CheckSriv() {
         // TODO(online): send "pluha" @ BaseName @ LocationIndex
     }
     ModSound::PlayWave(QStringLiteral("\\Sound\\pluh.wav"));
-    if (g.WebFeedOn) {
-        // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": У " + PlayerName + " сорвалась рыба")
-    }
+    if (g.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
+                                QStringLiteral(" сорвалась рыба"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The active rod's cast, strike, retrieve and pull-up. The main tick runs one step of the
 // cast, the strike or the retrieve per 50 ms tick.
+#include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "fishing/BitePlay.h"
 #include "fishing/ClassSpin.h"
@@ -179,9 +180,7 @@ void ClassSpin::Provodka() {
 
     if (SpPoplY >= w.MinTop) {
         if (FishInHOOK && weight < 1000) {
-            if (GameFunc::CheckLandedFish(SpScenePicIndex)) {
-                // TODO(catch): GameFunc::RegisterCatch(slot), then GameFunc::ShowUlov at UlovCount
-            }
+            if (GameFunc::RegisterCatch(SpScenePicIndex)) GameFunc::ShowUlov(sw::gs().UlovCount);
             KlevSkip();
             EndProvodka();
         }

@@ -1,3 +1,4 @@
+#include "catch/WebPosts.h"
 #include "fishing/SceneModel.h"
 
 #include "data/GameFunc.h"
@@ -178,10 +179,8 @@ void deathForSteps(std::int32_t slot) {
     const QString name = r.SpName;
     r.KillSpin();
     fishing::showStatus(325);
-    if (g.WebFeedOn) {
-        // TODO(webfeed): GameFunc::PostFeedEvent("У " + PlayerName + " рыба сломала спиннинг " + name)
-    }
-    Q_UNUSED(name);
+    if (g.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("У ") + g.PlayerName + QStringLiteral(" рыба сломала спиннинг ") + name);
 }
 }  // namespace
 

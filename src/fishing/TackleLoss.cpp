@@ -1,6 +1,7 @@
 // What the water takes: a broken line, a lost rod, a worn-out reel and each bait used. A
 // removed item leaves every rod that held it, so no rod's cached position ever names the
 // entry that moved into its place.
+#include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
@@ -36,7 +37,10 @@ void ClassSpin::LeskaKill() {
     const auto metres = static_cast<std::int32_t>(sw::Int(d / 100.0));
 
     if (g.WebFeedOn) {
-        // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": " + PlayerName + " оборвал леску на " + strength + " кг")
+        const sw::OwnedLine* broken = fishing::lineOf(*this);
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
+                                QStringLiteral(" оборвал леску на ") +
+                                QString::number(broken ? broken->Strength : 0) + QStringLiteral(" кг"));
     }
     if (g.IsOnline) {
         // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " оборвал леску"
@@ -85,9 +89,9 @@ void ClassSpin::KillSpin() {
     if (self < 1 || self > g.SpinCount) return;
 
     loseLure(*this);
-    if (g.WebFeedOn) {
-        // TODO(webfeed): GameFunc::PostFeedEvent("База " + BaseName + ": " + PlayerName + " сломал спининг " + SpName)
-    }
+    if (g.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
+                                QStringLiteral(" сломал спининг ") + SpName);
     if (g.IsOnline) {
         // TODO(online): send "speencrash" @ BaseName @ LocationIndex
     }
@@ -119,7 +123,8 @@ void ClassSpin::KillSpin() {
 void ClassSpin::KillKatushka() {
     auto& g = sw::gs();
     if (g.WebFeedOn) {
-        // TODO(webfeed): GameFunc::PostFeedEvent(PlayerName + " сломал катушку " + reel name)
+        const sw::OwnedReel* worn = fishing::reelOf(*this);
+        GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" сломал катушку ") + (worn ? worn->Name : QString()));
     }
     sw::OwnedReel* reel = fishing::reelOf(*this);
     if (!reel) return;  // nothing mounted: no list is touched

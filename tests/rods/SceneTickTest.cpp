@@ -265,6 +265,9 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     EXPECT_EQ(rod(r).SpPoplY, 402);
     EXPECT_LT(ticks, 120);
     EXPECT_TRUE(ui->dialogs.empty());  // the weight check let the fish pass
+    // The landed fish is in the keepnet.
+    ASSERT_EQ(g.UlovCount, 1);
+    EXPECT_EQ(g.UlovFish[1].Weight, 400);
 }
 
 }  // namespace
