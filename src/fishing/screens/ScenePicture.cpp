@@ -1,6 +1,8 @@
 #include "fishing/screens/ScenePicture.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -346,4 +348,18 @@ void ScenePicture::mouseDoubleClickEvent(QMouseEvent* e) { emit doublePressed(e-
 void ScenePicture::mouseMoveEvent(QMouseEvent* e) {
     SceneLogic::WaterMouseMove();
     QWidget::mouseMoveEvent(e);
+}
+
+bool ScenePicture::event(QEvent* e) {
+    // The clock label carries the weekday and the money in its tooltip.
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString& tip = sw::gs().Label4ToolTip;
+        if (clockRect().contains(help->pos()) && !tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, this, clockRect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
 }
