@@ -108,18 +108,20 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Picture1->setGeometry(twRect(5100, 4080, 3750, 2160));
     poster->setScaledContents(true);
     poster->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Baza.Picture1"))));
-    poster->setStyleSheet(QStringLiteral("background: #bcd8f0; border: 1px solid #5a4020;"));
-    auto posterLabel = [this](QLabel*& l, const char* name, int top, int height, bool bold) {
+    poster->setStyleSheet(QStringLiteral("QLabel#Picture1 { background: #bcd8f0; border: 1px solid #5a4020; }"));
+    auto posterLabel = [this](QLabel*& l, const char* name, int left, int top, int width, int height, double points,
+                              bool bold, const char* colour) {
         l = new QLabel(SetLanguage::Caption(QStringLiteral("Baza"), QString::fromLatin1(name)), Picture1);
-        l->setGeometry(twRect(150, top, 3450, height));
+        l->setGeometry(twRect(left, top, width, height));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(sw::verdanaFont(bold ? 10 : 8.25, bold));
-        l->setStyleSheet(QStringLiteral("color: #10233a; background: transparent;"));
+        l->setFont(sw::verdanaFont(points, bold));
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QString::fromLatin1(colour)));
     };
-    posterLabel(Label7, "Label7", 120, 360, true);
-    posterLabel(Label8, "Label8", 540, 600, false);
-    posterLabel(Label9, "Label9", 1200, 840, false);
+    // Heading and sponsor on the sky, the notice on the water beside the cup.
+    posterLabel(Label7, "Label7", 150, 150, 3450, 360, 10, true, "#10233a");
+    posterLabel(Label8, "Label8", 150, 570, 3450, 720, 8.25, true, "#10233a");
+    posterLabel(Label9, "Label9", 120, 1530, 2730, 600, 7.5, false, "#ffffff");
     Picture1->hide();
 
     Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
