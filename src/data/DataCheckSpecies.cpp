@@ -3,6 +3,7 @@
 #include <QHash>
 #include <map>
 
+#include "catch/WebPosts.h"
 #include "fishing/SpeciesCheck.h"
 #include "fishing/SpeciesFile.h"
 #include "fishing/SpeciesRoster.h"
@@ -161,10 +162,28 @@ void speciesRule(const DataSet& data, Report& report) {
     checkSharedPairs(all, data, report);
 }
 
+// A record post numbers its fish by "<display name> <system name>" in the result site's fixed
+// list; a species outside it would be posted as number 0, so names must follow that list.
+void recordKeyRule(const DataSet& data, Report& report) {
+    Report unreadable;  // told by the species rule
+    for (const LoadedSpecies& s : loadSpecies(data, unreadable)) {
+        if (s.fish.FishName.isEmpty() || s.fish.SysName.isEmpty()) continue;  // told by the species rule
+        const QString key = s.fish.FishName + u' ' + s.fish.SysName;
+        if (GameFunc::GetSpeciesNumber(key) != 0) continue;
+        const QString text = data.text(s.path);
+        report.error(data.origin(s.path), lineOf(text, [](const QString& l) {
+                         return l.startsWith(u"name") && !l.startsWith(u"system name");
+                     }),
+                     QStringLiteral("\"%1\" is not in the result site's species list, so its record posts "
+                                    "would carry species number 0").arg(key.toLower()));
+    }
+}
+
 }  // namespace
 
 void addSpeciesRules(std::vector<NamedRule>& rules) {
     rules.push_back({QStringLiteral("species"), speciesRule});
+    rules.push_back({QStringLiteral("species record keys"), recordKeyRule});
 }
 
 }  // namespace sw::datacheck

@@ -94,6 +94,51 @@ TEST(DataCheckSpecies, BrokenSourcesAreNamed) {
     }
 }
 
+// Only the rule that the names form a key of the result site's species list.
+QStringList recordKeyFindings(const DataSet& data) {
+    std::vector<NamedRule> rules;
+    addSpeciesRules(rules);
+    QStringList out;
+    for (const NamedRule& r : rules) {
+        if (r.name != QStringLiteral("species record keys")) continue;
+        const Report report = run(data, {r});
+        for (const Finding& f : report.findings()) out << f.format();
+    }
+    return out;
+}
+
+TEST(DataCheckSpecies, NamesMustFormAKeyOfTheResultSitesSpeciesList) {
+    struct Case { const char* sys; const char* name; bool listed; };
+    const Case cases[] = {
+        {"ersh nosar", "Ерш носарь", true},
+        {"Shuka", "ЩУКА", true},  // compared in lower case
+        {"shuz", "Туфля", true},
+        {"kolushka", "Колюшка девятииглая", true},
+        {"ersh nosar", "Ерш-носарь", false},
+        {"shuz", "Сиг", false},
+        {"kolushka", "Колюшка", false},  // the key of "koluchka"
+        {"ozernaya forel", "Форель озерная", false},
+        {"pike", "Щука", false},
+    };
+    for (const Case& c : cases) {
+        DataSet d = fixture();
+        d.addText("Data/Fish/b.fsh", speciesText(QString::fromUtf8(c.sys), QString::fromUtf8(c.name)));
+        const QStringList found = recordKeyFindings(d);
+        if (c.listed) {
+            EXPECT_EQ(found, QStringList()) << c.sys;
+        } else {
+            const QString key = (QString::fromUtf8(c.name) + u' ' + QString::fromUtf8(c.sys)).toLower();
+            ASSERT_EQ(found.size(), 1) << c.sys << "\n" << found.join(u'\n').toStdString();
+            EXPECT_TRUE(found[0].startsWith(QStringLiteral("gamedata/Data/Fish/b.fsh:2: \"%1\" is not in").arg(key)))
+                << found[0].toStdString();
+        }
+    }
+    // A source the game cannot read is told once, by the species rule.
+    DataSet d = fixture();
+    d.addText("Data/Fish/b.fsh", "system name:b\nname:Б\nfavourite depth:x-1\nend!Version-1.5\n");
+    EXPECT_EQ(recordKeyFindings(d), QStringList());
+}
+
 TEST(DataCheckSpecies, AMissingShippedSpeciesIsNamed) {
     const Report r = runSpeciesRules(fixture());
     bool found = false;

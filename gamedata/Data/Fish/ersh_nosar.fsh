@@ -1,6 +1,6 @@
-# Ерш-носарь (Gymnocephalus acerina)
+# Ерш носарь (Gymnocephalus acerina)
 system name:ersh nosar
-name:Ерш-носарь
+name:Ерш носарь
 maximal weight:200
 minimal weight:15
 maximal depth:800

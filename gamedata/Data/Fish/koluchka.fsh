@@ -1,6 +1,6 @@
-# Колючка (Pungitius pungitius)
+# Колюшка (Gasterosteus aculeatus)
 system name:koluchka
-name:Колючка
+name:Колюшка
 maximal weight:10
 minimal weight:2
 maximal depth:150

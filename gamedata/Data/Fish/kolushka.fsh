@@ -1,6 +1,6 @@
-# Колюшка (Gasterosteus aculeatus)
+# Колюшка девятииглая (Pungitius pungitius)
 system name:kolushka
-name:Колюшка
+name:Колюшка девятииглая
 maximal weight:10
 minimal weight:2
 maximal depth:150

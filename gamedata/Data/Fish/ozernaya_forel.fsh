@@ -1,6 +1,6 @@
-# Форель озерная (Salmo trutta lacustris)
+# Озерная форель (Salmo trutta lacustris)
 system name:ozernaya forel
-name:Форель озерная
+name:Озерная форель
 maximal weight:10000
 minimal weight:500
 maximal depth:2500

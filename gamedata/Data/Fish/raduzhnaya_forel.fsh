@@ -1,6 +1,6 @@
-# Форель радужная (Oncorhynchus mykiss)
+# Радужная форель (Oncorhynchus mykiss)
 system name:raduzhnaya forel
-name:Форель радужная
+name:Радужная форель
 maximal weight:4000
 minimal weight:300
 maximal depth:600

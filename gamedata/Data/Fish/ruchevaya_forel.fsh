@@ -1,6 +1,6 @@
-# Форель ручьевая (Salmo trutta fario)
+# Ручьевая форель (Salmo trutta fario)
 system name:ruchevaya forel
-name:Форель ручьевая
+name:Ручьевая форель
 maximal weight:2500
 minimal weight:100
 maximal depth:250

@@ -1,6 +1,6 @@
-# Форель севанская (Salmo ischchan)
+# Севанская форель (Salmo ischchan)
 system name:sevanskaya forel
-name:Форель севанская
+name:Севанская форель
 maximal weight:6000
 minimal weight:400
 maximal depth:2000

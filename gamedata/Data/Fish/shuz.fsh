@@ -1,38 +1,73 @@
-# Сиг (Coregonus lavaretus)
+# Туфля (an old shoe lying on the bottom, not a fish)
 system name:shuz
-name:Сиг
-maximal weight:4000
-minimal weight:300
-maximal depth:1500
-minimal depth:100
-favourite depth:bottom-60:center-60:top-30
-filter:3
-status:1
-force:6
-endurance:190
-accuracy:11
-day activity:75
-night activity:30
-price:8
-rate:100
-valuable weight:500
-power:42
-experience:3
-exp rate:60
+name:Туфля
+maximal weight:900
+minimal weight:250
+maximal depth:3000
+minimal depth:30
+favourite depth:bottom-100:center-0:top-0
+filter:1
+status:3
+force:1
+endurance:10
+accuracy:3
+day activity:60
+night activity:60
+price:0
+rate:1000
+valuable weight:100000
+power:1
+experience:1
+exp rate:1000
 <!nsd
-Мормыш:96:bio
-Мотыль:85:bio
-Опарыш:70:bio
-Червь:55:bio
-Ручейник:65:bio
-Икра:50:bio
+Червь:5:bio
+Выползок:5:bio
+Опарыш:5:bio
+Мотыль:5:bio
+Ручейник:5:bio
+Короед:5:bio
+Мормыш:5:bio
+Кузнечик:5:bio
+Муха:5:bio
+Пиявка:5:bio
+Перловица:5:bio
+Лягушка:5:bio
+Икра:5:bio
+живец:5:bio
+Хлеб:5:rast
+Тесто:5:rast
+Кукуруза:5:rast
+Горох:5:rast
+Перловка:5:rast
+Манная болтушка:5:rast
+Картофель:5:rast
+Бойлы:5:rast
+Камыш:5:rast
+blesna s:5:kolebl
+blesna m:5:kolebl
+blesna b:5:kolebl
+blesna s:5:vertush
+blesna m:5:vertush
+blesna b:5:vertush
+vobler s:5:minnow
+vobler m:5:minnow
+vobler b:5:minnow
+vobler s:5:krenk
+vobler m:5:krenk
+vobler b:5:krenk
+vobler s:5:poverh
+vobler m:5:poverh
+vobler b:5:poverh
+vibro s:5:twister
+vibro m:5:twister
+vibro b:5:twister
+vibro s:5:vibrohvost
+vibro m:5:vibrohvost
+vibro b:5:vibrohvost
 nsd!>
 <!bit
-tychki
-podem
+utop
 !bit>
 <!pr
-Манка:Отруби
-Анис
 !pr>
 end!Version-1.5
