@@ -108,6 +108,15 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     region.Label1Click();
     EXPECT_FALSE(region.isVisible());
     EXPECT_TRUE(hub.isVisible());
+    // Closing the region window or the hub goes back, never out of the game unsaved.
+    hub.Image6Click();
+    EXPECT_FALSE(region.close());
+    EXPECT_FALSE(region.isVisible());
+    EXPECT_TRUE(hub.isVisible());
+    EXPECT_FALSE(hub.close());
+    EXPECT_FALSE(hub.isVisible());
+    EXPECT_TRUE(menu.isVisible());
+    menu.Label11Click();
 
     // The clock: a journey's speed reaches the timer; a tick writes the hub's clock.
     GameClock::SetInterval(GameClock::kTravelInterval);

@@ -1,5 +1,6 @@
 #include "base/screens/Baza.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -239,6 +240,13 @@ void Baza::showEvent(QShowEvent* e) {
 void Baza::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(e);
+}
+
+void Baza::closeEvent(QCloseEvent* e) {
+    // Closing the hub is leaving it: the main menu comes back, and the game is never left
+    // without a window (which would end it unsaved).
+    e->ignore();
+    Label2Click();
 }
 
 void Baza::mouseMoveEvent(QMouseEvent* e) {

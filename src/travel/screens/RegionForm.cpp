@@ -1,5 +1,6 @@
 #include "travel/screens/RegionForm.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -269,6 +270,12 @@ void RegionForm::showEvent(QShowEvent* e) {
 void RegionForm::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
     QWidget::changeEvent(e);
+}
+
+void RegionForm::closeEvent(QCloseEvent* e) {
+    // Closing the window is the way back to the hub: the game is never left without a window.
+    e->ignore();
+    Label1Click();
 }
 
 void RegionForm::mouseMoveEvent(QMouseEvent* e) {
