@@ -124,6 +124,14 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     menu.Timer1Timer();
     EXPECT_EQ(hub.Label6->text(), QStringLiteral("12:10"));
     EXPECT_EQ(menu.Timer1.interval(), 15000);
+    // The traffic-police stop pauses the clock; an interval of 0 never fires.
+    GameClock::SetEnabled(false);
+    EXPECT_FALSE(menu.Timer1.isActive());
+    GameClock::SetEnabled(true);
+    GameClock::SetInterval(0);
+    EXPECT_FALSE(menu.Timer1.isActive());
+    GameClock::SetInterval(GameClock::kNormalInterval);
+    EXPECT_TRUE(menu.Timer1.isActive());
 
     // The shop and back.
     ASSERT_NE(hub.Image[3], nullptr);
