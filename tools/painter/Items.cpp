@@ -871,20 +871,52 @@ QImage paintFish(const Entry& e, const Context&) {
     }
     return img;
   }
-  if (name == "koleso") { // an old wheel from the bottom
+  if (name == "koleso") { // an old car tyre pulled from the bottom, seen at a slant
     const QPointF c(w / 2, h / 2);
-    const double r = h * 0.42;
-    p.setBrush(QColor(40, 40, 40));
+    const double rx = w * 0.36, ry = h * 0.42;
+    QRadialGradient rubber(c, rx);
+    rubber.setColorAt(0.55, QColor(30, 30, 30));
+    rubber.setColorAt(0.8, QColor(62, 62, 60));
+    rubber.setColorAt(1, QColor(28, 28, 28));
+    p.setBrush(rubber);
+    p.setPen(QPen(QColor(15, 15, 15), 1.2));
+    p.drawEllipse(c, rx, ry);
+    p.setPen(QPen(QColor(85, 85, 80), 1.6));
+    for (int i = 0; i < 24; ++i) { // tread blocks round the rim
+      const double a = i * M_PI / 12;
+      p.drawLine(c + QPointF(std::cos(a) * rx * 0.86, std::sin(a) * ry * 0.86),
+                 c + QPointF(std::cos(a) * rx * 0.99, std::sin(a) * ry * 0.99));
+    }
+    p.setBrush(QColor(96, 120, 110)); // the water seen through the empty middle
     p.setPen(QPen(QColor(20, 20, 20), 1));
-    p.drawEllipse(c, r, r);
-    p.setBrush(QColor(120, 70, 40));
-    p.drawEllipse(c, r * 0.62, r * 0.62);
-    p.setBrush(QColor(90, 50, 30));
-    p.drawEllipse(c, r * 0.2, r * 0.2);
-    p.setPen(QPen(QColor(70, 60, 40, 200), 2));
-    for (int i = 0; i < 6; ++i) p.drawLine(c, c + QPointF(std::cos(i * M_PI / 3) * r * 0.6, std::sin(i * M_PI / 3) * r * 0.6));
-    p.setPen(QPen(QColor(60, 110, 50, 180), 2));
-    for (int i = 0; i < 5; ++i) p.drawLine(c + QPointF(r * 0.8, -r * 0.3 + i * 6), c + QPointF(r * 1.1, -r * 0.6 + i * 8)); // weed
+    p.drawEllipse(c, rx * 0.5, ry * 0.5);
+    p.setPen(QPen(QColor(60, 110, 50, 190), 2));
+    for (int i = 0; i < 5; ++i) p.drawLine(c + QPointF(rx * 0.75, -ry * 0.3 + i * 6), c + QPointF(rx * 1.05, -ry * 0.65 + i * 8)); // weed
+    return img;
+  }
+  if (name == "shuz") { // a lost shoe, waterlogged
+    QPainterPath shoe;
+    const double base = h * 0.68;
+    shoe.moveTo(w * 0.12, base);
+    shoe.lineTo(w * 0.12, h * 0.34);                          // heel counter
+    shoe.quadTo(w * 0.14, h * 0.28, w * 0.26, h * 0.3);
+    shoe.lineTo(w * 0.44, h * 0.36);                          // collar
+    shoe.quadTo(w * 0.6, h * 0.38, w * 0.72, h * 0.48);       // laces run down the vamp
+    shoe.quadTo(w * 0.9, h * 0.52, w * 0.9, base);            // toe cap
+    shoe.closeSubpath();
+    QLinearGradient leather(QPointF(0, h * 0.3), QPointF(0, base));
+    leather.setColorAt(0, QColor(110, 74, 44));
+    leather.setColorAt(1, QColor(64, 42, 26));
+    p.setBrush(leather);
+    p.setPen(QPen(QColor(40, 26, 16), 1.4));
+    p.drawPath(shoe);
+    p.setBrush(QColor(38, 34, 30)); // sole
+    p.drawRoundedRect(QRectF(w * 0.1, base - 2, w * 0.82, h * 0.07), 3, 3);
+    p.setPen(QPen(QColor(220, 210, 190), 1.2));
+    for (int i = 0; i < 4; ++i) // laces
+      p.drawLine(QPointF(w * (0.46 + i * 0.05), h * (0.38 + i * 0.025)), QPointF(w * (0.5 + i * 0.05), h * (0.43 + i * 0.025)));
+    p.setPen(QPen(QColor(60, 110, 50, 190), 2));
+    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(w * 0.2 + i * 5, base), QPointF(w * 0.16 + i * 7, base + h * 0.12)); // weed
     return img;
   }
   const double len = w * 0.9;
