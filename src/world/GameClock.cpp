@@ -156,6 +156,8 @@ namespace {
 void setClockSpeed() {
     auto& g = sw::gs();
     if (g.InBar && !g.IsOnline) {
+        // 15000 x (1.1 - Alcohol / 100): 7500 ms at 60, 1500 ms at 100. Needs end at 100, so a
+        // higher value cannot shorten the interval to nothing.
         if (g.Alcohol >= 60) g.ClockInterval = 16500 - 150 * std::min(g.Alcohol, 100);
         if (g.ClockInterval < GameClock::kNormalInterval && g.Alcohol < 60) g.ClockInterval = GameClock::kNormalInterval;
     }
