@@ -1,0 +1,80 @@
+#include "catch/screens/FishOcenka.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+#include "catch/FishBuyer.h"
+#include "catch/screens/CatchWidgets.h"
+#include "data/GameFunc.h"
+#include "platform/screens/Look.h"
+#include "world/BazaHeader.h"
+
+using catch_ui::ActionLabel;
+
+FishOcenka& FishOcenka::instance() {
+    static FishOcenka* w = new FishOcenka();
+    return *w;
+}
+
+FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("FishOcenka"));
+    setWindowTitle(catch_ui::caption(QStringLiteral("Baza"), QStringLiteral("Image1"), 110));
+    setFixedSize(sw::tw(6000), sw::tw(4500));
+    setMouseTracking(true);
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(sw::twRect(150, 540, 3750, 2700));
+    List1->setFont(sw::verdanaFont(8.25));
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: #c0c0c0; color: black; border: 0; }"));
+    List1->setSelectionMode(QAbstractItemView::NoSelection);
+    List1->setFocusPolicy(Qt::NoFocus);
+
+    Label1 = catch_ui::label(this, 4050, 540, 1800, 900, catch_ui::caption(QStringLiteral("FishOcenka"), QStringLiteral("Label1"), 105));
+    Label1->setFont(sw::verdanaFont(6.75));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    catch_ui::setTextColour(Label1, QStringLiteral("black"));
+
+    // The scales in the lower left of the picture are the counter.
+    Label2 = catch_ui::action(this, 240, 3330, 1350, 990);
+    connect(Label2, &ActionLabel::clicked, this, &FishOcenka::Label2Click);
+
+    Label3 = catch_ui::action(this, 4380, 4020, 1470, 360, QStringLiteral("Свернуть"));
+    Label3->setFont(sw::verdanaFont(8.25));
+    Label3->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label3, QStringLiteral("black"));
+    connect(Label3, &ActionLabel::clicked, this, &FishOcenka::Label3Click);
+    connect(Label3, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label3, true); });
+}
+
+void FishOcenka::Open() {
+    List1->clear();
+    catch_ui::showCentred(this);
+}
+
+void FishOcenka::Label2Click() {
+    catch_ui::fillList(List1, GameFunc::SellToBuyer());
+    // The hub's header shows the money the sale brought.
+    GameFunc::ShowBazaHeader();
+}
+
+void FishOcenka::Label3Click() {
+    List1->clear();
+    hide();
+}
+
+void FishOcenka::mouseMoveEvent(QMouseEvent* e) {
+    catch_ui::setBold(Label3, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void FishOcenka::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        List1->clear();
+        hide();
+    }
+    QWidget::changeEvent(e);
+}
+
+void FishOcenka::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("FishOcenka")); }

@@ -1,0 +1,65 @@
+#include "catch/screens/MyInfo.h"
+
+#include <QEvent>
+
+#include "catch/Status.h"
+#include "catch/screens/CatchWidgets.h"
+#include "catch/screens/MyStatus.h"
+#include "catch/screens/Statistica.h"
+#include "data/GameFunc.h"
+#include "platform/screens/Look.h"
+
+using catch_ui::ActionLabel;
+
+MyInfo& MyInfo::instance() {
+    static MyInfo* w = new MyInfo();
+    return *w;
+}
+
+MyInfo::MyInfo() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("MyInfo"));
+    setWindowTitle(QStringLiteral("Информация"));
+    setFixedSize(sw::tw(5235), sw::tw(4830));
+
+    Label2 = catch_ui::action(this, 480, 480, 1215, 1095);
+    Label3 = catch_ui::action(this, 1920, 480, 1335, 1095);
+    Label4 = catch_ui::action(this, 3480, 360, 1335, 1215);
+    Label6 = catch_ui::action(this, 480, 1920, 1215, 1095);
+    Label1 = catch_ui::action(this, 3360, 4320, 1575, 255, catch_ui::caption(QStringLiteral("MyInfo"), QStringLiteral("Label1"), 6));
+    Label1->setFont(sw::verdanaFont(8.25, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label1, QStringLiteral("white"));
+    connect(Label1, &ActionLabel::clicked, this, &MyInfo::Label1Click);
+    connect(Label2, &ActionLabel::clicked, this, &MyInfo::Label2Click);
+    connect(Label3, &ActionLabel::clicked, this, &MyInfo::Label3Click);
+    connect(Label4, &ActionLabel::clicked, this, &MyInfo::Label4Click);
+    connect(Label6, &ActionLabel::clicked, this, &MyInfo::Label6Click);
+    // The mail spot of the picture leads nowhere: the hub offers no way to the mailbox.
+}
+
+void MyInfo::Open() { catch_ui::showCentred(this); }
+
+void MyInfo::Label1Click() { hide(); }
+
+void MyInfo::Label2Click() {
+    if (!GameFunc::InfoNewspaperAllowed()) return;
+    // TODO(base): show today's newspaper Gazeta.
+}
+
+void MyInfo::Label3Click() { Statistica::instance().Open(); }
+
+void MyInfo::Label4Click() { MyStatus::instance().Open(); }
+
+void MyInfo::Label6Click() {
+    // TODO(travel): show the player's car ShowMycar.
+}
+
+void MyInfo::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        hide();
+    }
+    QWidget::changeEvent(e);
+}
+
+void MyInfo::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("MyInfo")); }

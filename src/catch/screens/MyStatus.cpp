@@ -1,0 +1,129 @@
+#include "catch/screens/MyStatus.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+#include "catch/PostAnswer.h"
+#include "catch/Status.h"
+#include "catch/WebPosts.h"
+#include "catch/screens/CatchWidgets.h"
+#include "data/GameFunc.h"
+#include "platform/Errors.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+
+using catch_ui::ActionLabel;
+
+namespace {
+const QString kLightYellow = QStringLiteral("#ffffc0");
+}
+
+MyStatus& MyStatus::instance() {
+    static MyStatus* w = new MyStatus();
+    return *w;
+}
+
+MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("MyStatus"));
+    setWindowTitle(QStringLiteral("Статус"));
+    setFixedSize(sw::tw(4485), sw::tw(3735));
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 255));
+    setPalette(pal);
+
+    auto text = [this](QLabel*& l, int left, int top, int width, int height, double points, bool bold = false) {
+        l = catch_ui::label(this, left, top, width, height);
+        l->setFont(sw::verdanaFont(points, bold));
+        catch_ui::setTextColour(l, kLightYellow);
+    };
+    text(Label1, 240, 240, 3255, 255, 8.25, true);
+    Image1 = catch_ui::label(this, 240, 480, 1815, 255);
+    text(Label2, 240, 840, 1695, 255, 6.75);
+    text(Label3, 2160, 840, 2175, 255, 6.75);
+    text(Label5, 240, 1080, 2415, 255, 6.75);
+    text(Label10, 2160, 1080, 2175, 255, 6.75);
+
+    Label6 = new QPlainTextEdit(this);
+    Label6->setGeometry(sw::twRect(240, 1320, 3975, 735));
+    Label6->setReadOnly(true);
+    Label6->setFont(sw::verdanaFont(8.25));
+    Label6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label6->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #d8d8d8; color: #808000; border: 0; }"));
+
+    Image2 = catch_ui::label(this, 240, 2160, 1455, 375);
+    text(Label7, 1800, 2160, 2535, 255, 8.25);
+    text(Label8, 1800, 2400, 2415, 255, 8.25);
+    text(Label9, 1800, 2640, 1815, 255, 8.25);
+
+    Label11 = catch_ui::action(this, 240, 2880, 2895, 255);
+    Label11->setFont(sw::verdanaFont(8.25));
+    catch_ui::setTextColour(Label11, QStringLiteral("white"));
+    Label4 = catch_ui::action(this, 2880, 3360, 1575, 255, QStringLiteral("Закрыть"));
+    Label4->setFont(sw::verdanaFont(8.25));
+    Label4->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label4, QStringLiteral("white"));
+    connect(Label11, &ActionLabel::clicked, this, &MyStatus::Label11Click);
+    connect(Label4, &ActionLabel::clicked, this, &MyStatus::Label4Click);
+    connect(Label11, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label11, true); });
+    connect(Label4, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label4, true); });
+}
+
+void MyStatus::Open() {
+    FormActivate();
+    catch_ui::showCentred(this);
+}
+
+void MyStatus::FormActivate() {
+    sw::StatusView v;
+    try {
+        v = GameFunc::StatusScreenActivate();
+    } catch (const sw::DataError& e) {
+        qWarning("%s", e.what());
+        return;
+    }
+    Label1->setText(v.Label1);
+    catch_ui::showPicture(Image1, v.StarsPicture);
+    Label2->setText(v.Label2);
+    Label3->setText(v.Label3);
+    Label5->setText(v.Label5);
+    Label10->setText(v.Label10);
+    Label6->setPlainText(v.Label6);
+    catch_ui::showPicture(Image2, v.ClubPicture);
+    Label7->setText(v.Label7);
+    Label8->setText(v.Label8);
+    Label9->setText(v.Label9);
+    const QString host = QUrl(sw::gs().ResultSiteAddress.trimmed()).host();
+    Label11->setText(host.isEmpty() ? QStringLiteral("Отправить статус на сайт")
+                                    : QStringLiteral("Отправить статус на ") + host);
+}
+
+void MyStatus::Label4Click() { hide(); }
+
+void MyStatus::Label11Click() {
+    const sw::WebPostResult result = GameFunc::SendStatusPost();
+    hide();
+    GameFunc::TellWebPostResult(result);
+}
+
+void MyStatus::mouseMoveEvent(QMouseEvent* e) {
+    catch_ui::setBold(Label4, false);
+    catch_ui::setBold(Label11, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void MyStatus::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            FormActivate();
+        } else if (catch_ui::lostToAnotherWindow(this)) {
+            ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+            hide();
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+void MyStatus::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("MyStatus")); }

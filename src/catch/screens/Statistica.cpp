@@ -1,0 +1,128 @@
+#include "catch/screens/Statistica.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "catch/FishLog.h"
+#include "catch/screens/CatchWidgets.h"
+#include "data/GameFunc.h"
+#include "platform/Errors.h"
+#include "platform/screens/Look.h"
+
+using catch_ui::ActionLabel;
+
+Statistica& Statistica::instance() {
+    static Statistica* w = new Statistica();
+    return *w;
+}
+
+Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Statistica"));
+    setFixedSize(sw::tw(6000), sw::tw(5250));
+    setMouseTracking(true);
+
+    Label2 = catch_ui::label(this, 2250, 120, 3600, 360, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label2"), 8));
+    Label2->setFont(sw::verdanaFont(11, true));
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    catch_ui::setTextColour(Label2, QStringLiteral("white"));
+    setWindowTitle(Label2->text());
+
+    auto list = [this](QListWidget*& l, int left, int top, int width, int height) {
+        l = new QListWidget(this);
+        l->setGeometry(sw::twRect(left, top, width, height));
+        l->setFont(sw::verdanaFont(7));
+        l->setStyleSheet(QStringLiteral("QListWidget { background: #eef3e6; color: black; border: 0; }"));
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setUniformItemSizes(true);
+        // Taking the focus when the window comes up would choose the header row.
+        l->setFocusPolicy(Qt::ClickFocus);
+    };
+    // Species, weight, bait, base, location and date side by side; the counts below them.
+    list(List1, 150, 600, 1230, 2640);
+    list(List2, 1395, 600, 840, 2640);
+    list(List3, 2250, 600, 1140, 2640);
+    list(List5, 3405, 600, 990, 2640);
+    list(List7, 4410, 600, 420, 2640);
+    list(List4, 4845, 600, 1005, 2640);
+    list(List6, 150, 3300, 5700, 1170);
+    List4->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    List6->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    List6->setSelectionMode(QAbstractItemView::NoSelection);
+    List7->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    for (QListWidget* l : columns()) {
+        // The columns scroll together, so that one line of the log stays on one line.
+        connect(l->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            for (QListWidget* other : columns()) other->verticalScrollBar()->setValue(value);
+        });
+    }
+    for (QListWidget* l : {List1, List2, List3, List4, List5}) {
+        connect(l, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (!syncing_) SelectRow(row);
+        });
+    }
+    // The location column has no click of its own: it follows the others.
+    List7->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = catch_ui::action(this, 4350, 4680, 1500, 390, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label1"), 6));
+    Label1->setFont(sw::verdanaFont(9));
+    Label1->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label1, QStringLiteral("black"));
+    connect(Label1, &ActionLabel::clicked, this, &Statistica::Label1Click);
+    connect(Label1, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label1, true); });
+}
+
+void Statistica::Open() {
+    FormActivate();
+    catch_ui::showCentred(this);
+}
+
+void Statistica::FormActivate() {
+    sw::FishStatistics s;
+    try {
+        s = sw::ReadFishStatistics();
+    } catch (const sw::DataError& e) {
+        // Without the column texts there is nothing to head the lists with.
+        qWarning("%s", e.what());
+    }
+    syncing_ = true;
+    const std::pair<QListWidget*, const QStringList*> fill[] = {
+        {List1, &s.Species}, {List2, &s.Weight}, {List3, &s.Bait}, {List4, &s.Date},
+        {List5, &s.Base},    {List6, &s.Counts}, {List7, &s.Location}};
+    for (const auto& [l, rows] : fill) catch_ui::fillList(l, *rows);
+    syncing_ = false;
+}
+
+void Statistica::SelectRow(int row) {
+    syncing_ = true;
+    for (QListWidget* l : columns()) {
+        if (row >= 0 && row < l->count())
+            l->setCurrentRow(row);
+        else
+            l->setCurrentRow(-1);
+    }
+    syncing_ = false;
+}
+
+void Statistica::Label1Click() { hide(); }
+
+void Statistica::mouseMoveEvent(QMouseEvent* e) {
+    catch_ui::setBold(Label1, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void Statistica::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            FormActivate();
+        } else if (catch_ui::lostToAnotherWindow(this)) {
+            ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+            hide();
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+void Statistica::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("Statistica")); }

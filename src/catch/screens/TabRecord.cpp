@@ -1,0 +1,66 @@
+#include "catch/screens/TabRecord.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+#include "catch/RecordTable.h"
+#include "catch/screens/CatchWidgets.h"
+#include "data/GameFunc.h"
+#include "platform/screens/Look.h"
+
+using catch_ui::ActionLabel;
+
+TabRecord& TabRecord::instance() {
+    static TabRecord* w = new TabRecord();
+    return *w;
+}
+
+TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("TabRecord"));
+    setWindowTitle(QStringLiteral("Таблица рекордов"));
+    setFixedSize(sw::tw(7500), sw::tw(6000));
+    setMouseTracking(true);
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(sw::twRect(150, 600, 7200, 4800));
+    List1->setFont(sw::verdanaFont(9));
+    List1->setFocusPolicy(Qt::ClickFocus);
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: #fbf6e4; color: #000080; border: 0; }"));
+
+    Label1 = catch_ui::action(this, 5700, 5520, 1650, 360, QStringLiteral("Back"));
+    Label1->setFont(sw::verdanaFont(9, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label1, QStringLiteral("black"));
+    connect(Label1, &ActionLabel::clicked, this, &TabRecord::Label1Click);
+    connect(Label1, &ActionLabel::hovered, this,
+            [this] { catch_ui::setTextColour(Label1, QStringLiteral("blue")); });
+}
+
+void TabRecord::Open() {
+    FormActivate();
+    catch_ui::showCentred(this);
+}
+
+void TabRecord::FormActivate() {
+    catch_ui::fillList(List1, GameFunc::RecordTableRows());
+}
+
+void TabRecord::Label1Click() { hide(); }
+
+void TabRecord::mouseMoveEvent(QMouseEvent* e) {
+    catch_ui::setTextColour(Label1, QStringLiteral("black"));
+    QWidget::mouseMoveEvent(e);
+}
+
+void TabRecord::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else if (catch_ui::lostToAnotherWindow(this))
+            // Unlike the other small windows, the table stays up behind the one that came.
+            ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    }
+    QWidget::changeEvent(e);
+}
+
+void TabRecord::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("TabRecord")); }

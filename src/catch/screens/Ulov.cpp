@@ -1,0 +1,196 @@
+#include "catch/screens/Ulov.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "catch/Keepnet.h"
+#include "catch/TrophyExport.h"
+#include "catch/WebPosts.h"
+#include "catch/screens/CatchWidgets.h"
+#include "catch/screens/Otpravka.h"
+#include "data/ImageStore.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+
+using catch_ui::ActionLabel;
+
+namespace {
+
+// The keepnet logic opens the window from the landing net and the blast as well as from the
+// keepnet buttons, so the window listens from the start and is made the first time it has
+// something to show.
+void drawWindow() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) Ulov::instance().Refresh();
+}
+[[maybe_unused]] const bool kListening = [] {
+    UlovLogic::onChanged() = drawWindow;
+    return true;
+}();
+
+}  // namespace
+
+Ulov& Ulov::instance() {
+    static Ulov* w = new Ulov();
+    return *w;
+}
+
+Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Ulov"));
+    setWindowTitle(catch_ui::caption(QStringLiteral("Ulov"), QString(), 103));
+    setFixedSize(sw::tw(7440), sw::tw(5070));
+    setMouseTracking(true);
+
+    // The top band carries the frame of the fish picture.
+    Picture2 = new QLabel(this);
+    Picture2->setGeometry(0, 0, width(), sw::tw(2400));
+    Picture2->setScaledContents(true);
+    const QImage& band = sw::images().get(QStringLiteral("Ulov.Picture2"));
+    if (!band.isNull()) Picture2->setPixmap(QPixmap::fromImage(band));
+    Picture2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1 = new QLabel(Picture2);
+    Image1->setGeometry(sw::twRect(240, 120, 3375, 1815));
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Label1 = catch_ui::label(this, 120, 2520, 4095, 375);
+    Label1->setFont(sw::verdanaFont(9.75, true));
+    catch_ui::setTextColour(Label1, QStringLiteral("white"));
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(sw::twRect(120, 2880, 2415, 1980));
+    List1->setFont(sw::verdanaFont(8.25));
+    List1->setStyleSheet(QStringLiteral("QListWidget { background: #f4f1e6; color: black; border: 0; }"));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this] {
+        if (!drawing_) List1Click();
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+
+    auto command = [this](ActionLabel*& l, int top, const QString& text) {
+        l = catch_ui::action(this, 2760, top, 2160, 240, text);
+        l->setFont(sw::verdanaFont(8.25));
+        l->setAlignment(Qt::AlignCenter);
+        catch_ui::setTextColour(l, QStringLiteral("white"));
+    };
+    command(Label3, 2880, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label3"), 245));
+    command(Label5, 3120, QStringLiteral("Сохранить в файл"));
+    command(Label7, 3360, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label7"), 360));
+    command(Label8, 3600, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label8"), 361));
+    command(Label9, 3840, QStringLiteral("Выпустить"));
+    connect(Label3, &ActionLabel::clicked, this, &Ulov::Label3Click);
+    connect(Label5, &ActionLabel::clicked, this, &Ulov::Label5Click);
+    connect(Label7, &ActionLabel::clicked, this, &Ulov::Label7Click);
+    connect(Label8, &ActionLabel::clicked, this, &Ulov::Label8Click);
+    connect(Label9, &ActionLabel::clicked, this, &Ulov::Label9Click);
+    connect(Label3, &ActionLabel::hovered, this, [this] { hover(Label3, {Label9, Label8, Label7}); });
+    connect(Label5, &ActionLabel::hovered, this, [this] { hover(Label5, {Label9, Label8, Label7}); });
+    connect(Label7, &ActionLabel::hovered, this, [this] { hover(Label7, {Label5, Label8, Label9}); });
+    connect(Label8, &ActionLabel::hovered, this, [this] { hover(Label8, {Label5, Label7, Label9}); });
+    connect(Label9, &ActionLabel::hovered, this, [this] { hover(Label9, {Label8, Label7, Label3, Label5}); });
+
+    Label6 = catch_ui::label(this, 2760, 4080, 3615, 975,
+                             QStringLiteral("Сделайте двойной щелчек по названию рыбы, чтобы отправить результат на "
+                                            "официальный сайт разработчика для участия в таблице рекордов"));
+    Label6->setFont(sw::verdanaFont(6.75));
+    Label6->setWordWrap(true);
+    Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    catch_ui::setTextColour(Label6, QStringLiteral("#000080"));
+    Label6->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label10 = catch_ui::label(this, 5040, 2880, 2160, 240, QStringLiteral("Общий вес улова:"));
+    Label10->setFont(sw::verdanaFont(8.25));
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label10->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblTotalWeight = catch_ui::label(this, 4920, 3120, 2280, 300);
+    lblTotalWeight->setFont(sw::verdanaFont(9.75, true));
+    lblTotalWeight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblTotalWeight->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label2 = catch_ui::action(this, 6120, 4680, 1080, 255, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label2"), 6));
+    Label2->setFont(sw::verdanaFont(9));
+    Label2->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label2, QStringLiteral("white"));
+    connect(Label2, &ActionLabel::clicked, this, &Ulov::Label2Click);
+    connect(Label2, &ActionLabel::hovered, this, [this] { hover(Label2, {}); });
+
+    UlovLogic::onChanged() = drawWindow;
+}
+
+void Ulov::ShowUlov(std::int32_t n) {
+    UlovLogic::onChanged() = drawWindow;
+    GameFunc::ShowUlov(n);
+}
+
+void Ulov::Refresh() {
+    const auto& w = sw::gs().UlovWindow;
+    drawing_ = true;
+    QStringList shown;
+    for (int i = 0; i < List1->count(); ++i) shown << List1->item(i)->text();
+    if (shown != w.Rows) {
+        List1->clear();
+        List1->addItems(w.Rows);
+    }
+    if (w.SelectedRow >= 0 && w.SelectedRow < List1->count()) {
+        List1->setCurrentRow(w.SelectedRow);
+        List1->scrollToItem(List1->item(w.SelectedRow));
+    } else {
+        List1->setCurrentRow(-1);
+    }
+    drawing_ = false;
+
+    Label1->setText(w.Label1);
+    if (w.Picture != shownPicture_ || Image1->pixmap().isNull()) {
+        catch_ui::showPicture(Image1, w.Picture);
+        shownPicture_ = w.Picture;
+    }
+    Label3->setVisible(w.LiveBaitShown);
+    Label5->setVisible(w.ExportShown);
+    Label7->setVisible(w.FryShown);
+    Label8->setVisible(w.SmokeShown);
+    Label9->setVisible(w.ReleaseShown);
+    lblTotalWeight->setText(w.TotalWeight);
+
+    if (w.Visible && !isVisible())
+        catch_ui::showCentred(this);
+    else if (!w.Visible && isVisible())
+        hide();
+}
+
+void Ulov::List1Click() {
+    const int row = List1->currentRow();
+    if (row < 0) return;
+    UlovLogic::SelectRow(row);
+}
+
+void Ulov::List1DblClick() {
+    const int row = List1->currentRow();
+    if (row < 0) return;
+    if (GameFunc::PrepareRecordPost(row + 1) == GameFunc::RecordPostCheck::Ready) Otpravka::instance().Open();
+}
+
+void Ulov::Label2Click() { UlovLogic::Close(); }
+void Ulov::Label3Click() { UlovLogic::MakeLiveBait(); }
+void Ulov::Label5Click() { GameFunc::ExportTrophy(UlovLogic::SelectedEntry()); }
+void Ulov::Label7Click() { UlovLogic::Fry(); }
+void Ulov::Label8Click() { UlovLogic::Smoke(); }
+void Ulov::Label9Click() { UlovLogic::Release(); }
+
+void Ulov::hover(ActionLabel* bold, std::initializer_list<ActionLabel*> normal) {
+    catch_ui::setBold(bold, true);
+    for (ActionLabel* l : normal) catch_ui::setBold(l, false);
+}
+
+void Ulov::mouseMoveEvent(QMouseEvent* e) {
+    for (ActionLabel* l : {Label2, Label3, Label5, Label9, Label8, Label7}) catch_ui::setBold(l, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void Ulov::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) UlovLogic::Deactivate();
+    QWidget::changeEvent(e);
+}
+
+void Ulov::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("Ulov.Picture1")); }

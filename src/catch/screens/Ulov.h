@@ -1,0 +1,58 @@
+#pragma once
+// The keepnet window: the fish in the keepnet with the picture and row of the chosen one, the
+// total weight, and what can be done with the chosen fish (live bait, frying, smoking,
+// release, the trophy file, and the record post by a double click). It draws the window
+// model gs().UlovWindow that the keepnet logic fills, and hands every click to that logic.
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+class QListWidget;
+namespace catch_ui { class ActionLabel; }
+
+class Ulov : public QWidget {
+    Q_OBJECT
+public:
+    static Ulov& instance();
+
+    // Fills the window from the keepnet with entry n selected and shows it (an empty keepnet
+    // gives the message instead). Every caller passes gs().UlovCount.
+    void ShowUlov(std::int32_t n);
+    // Draws the window model.
+    void Refresh();
+
+    void List1Click();
+    void List1DblClick();
+    void Label2Click();  // exit
+    void Label3Click();  // live bait
+    void Label5Click();  // trophy file
+    void Label7Click();  // fry
+    void Label8Click();  // smoke
+    void Label9Click();  // release
+
+    QLabel* Picture2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QListWidget* List1 = nullptr;
+    catch_ui::ActionLabel* Label2 = nullptr;
+    catch_ui::ActionLabel* Label3 = nullptr;
+    catch_ui::ActionLabel* Label5 = nullptr;
+    catch_ui::ActionLabel* Label7 = nullptr;
+    catch_ui::ActionLabel* Label8 = nullptr;
+    catch_ui::ActionLabel* Label9 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* lblTotalWeight = nullptr;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    Ulov();
+    // The pointer over an action: its caption bold, the listed ones normal.
+    void hover(catch_ui::ActionLabel* bold, std::initializer_list<catch_ui::ActionLabel*> normal);
+    bool drawing_ = false;
+    QString shownPicture_;
+};

@@ -1,0 +1,94 @@
+#include "catch/screens/frmSellAllFish.h"
+
+#include <QEvent>
+
+#include "catch/FishBuyer.h"
+#include "catch/screens/CatchWidgets.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/screens/Inventar.h"
+#include "world/BazaHeader.h"
+
+using catch_ui::ActionLabel;
+
+frmSellAllFish& frmSellAllFish::instance() {
+    static frmSellAllFish* w = new frmSellAllFish();
+    return *w;
+}
+
+frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmSellAllFish"));
+    setFixedSize(sw::tw(5235), sw::tw(2385));
+    setMouseTracking(true);
+
+    Label1 = catch_ui::label(this, 600, 720, 4095, 900, QStringLiteral("Вы уверены что хотите продать всю рыбу?"));
+    Label1->setFont(sw::verdanaFont(9.75, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    catch_ui::setTextColour(Label1, QStringLiteral("white"));
+
+    auto answer = [this](ActionLabel*& l, int left, const QString& text) {
+        l = catch_ui::action(this, left, 1740, 1095, 300, text);
+        l->setFont(sw::verdanaFont(8, true));
+        l->setAlignment(Qt::AlignCenter);
+        catch_ui::setTextColour(l, QStringLiteral("white"));
+    };
+    answer(lblYes, 1080, QStringLiteral("ДА"));
+    answer(lblNo, 3060, QStringLiteral("НЕТ"));
+    connect(lblYes, &ActionLabel::clicked, this, &frmSellAllFish::lblYesClick);
+    connect(lblNo, &ActionLabel::clicked, this, &frmSellAllFish::lblNoClick);
+    connect(lblYes, &ActionLabel::hovered, this, [this] { catch_ui::setPointSize(lblYes, 10); });
+    connect(lblNo, &ActionLabel::hovered, this, [this] { catch_ui::setPointSize(lblNo, 10); });
+}
+
+void frmSellAllFish::ShowModal() { showWith(Qt::ApplicationModal); }
+void frmSellAllFish::Open() { showWith(Qt::NonModal); }
+
+void frmSellAllFish::showWith(Qt::WindowModality modality) {
+    if (isVisible()) hide();
+    setWindowModality(modality);
+    FormActivate();
+    catch_ui::showCentred(this);
+}
+
+void frmSellAllFish::FormActivate() { Label1->setText(sw::gs().SellAllBox.textToShow); }
+
+void frmSellAllFish::lblYesClick() {
+    // The sale's message comes after the box has gone, so that nothing holds it back.
+    if (sw::gs().SellAllBox.action == u"sellFish") {
+        hide();
+        ConfirmBoxLogic::Yes();
+        GameFunc::ShowBazaHeader();
+        return;
+    }
+    if (ConfirmBoxLogic::Yes() == ConfirmBoxLogic::YesResult::Discarded) close(true);
+}
+
+void frmSellAllFish::lblNoClick() { close(ConfirmBoxLogic::No()); }
+
+void frmSellAllFish::close(bool inventoryAgain) {
+    hide();
+    if (!inventoryAgain) return;
+    Inventar& inv = Inventar::instance();
+    inv.show();
+    inv.raise();
+    inv.activateWindow();
+}
+
+void frmSellAllFish::mouseMoveEvent(QMouseEvent* e) {
+    catch_ui::setPointSize(lblYes, 8);
+    catch_ui::setPointSize(lblNo, 8);
+    QWidget::mouseMoveEvent(e);
+}
+
+void frmSellAllFish::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            FormActivate();
+        else if (catch_ui::lostToAnotherWindow(this))
+            close(ConfirmBoxLogic::No());
+    }
+    QWidget::changeEvent(e);
+}
+
+void frmSellAllFish::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("frmSellAllFish")); }

@@ -1,0 +1,133 @@
+#pragma once
+// The catch windows on a small world: a temporary program folder with a profile folder,
+// numbered texts "T<n>" (with the units the rows use) and the captions made from them, a fixed
+// clock, a recording screen for the game's messages, and every catch window hidden again
+// after each test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+#include "catch/Keepnet.h"
+#include "catch/screens/CatchWidgets.h"
+#include "catch/screens/FishOcenka.h"
+#include "catch/screens/MyInfo.h"
+#include "catch/screens/MyStatus.h"
+#include "catch/screens/Otpravka.h"
+#include "catch/screens/Statistica.h"
+#include "catch/screens/TabRecord.h"
+#include "catch/screens/TransOnOf.h"
+#include "catch/screens/Ulov.h"
+#include "catch/screens/frmSellAllFish.h"
+#include "data/SetLanguage.h"
+#include "fishing/HookedFish.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "support/TestSupport.h"
+
+namespace catchui {
+
+class CatchUiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& g = sw::gs();
+        g.Texts = QStringList{QString()};
+        for (int i = 1; i <= 460; ++i) g.Texts << QStringLiteral("T%1").arg(i);
+        g.TextCount = 460;
+        g.Texts[32] = QStringLiteral("кг");
+        g.Texts[95] = QStringLiteral("Г");
+        g.Texts[243] = QStringLiteral("гр");
+        g.RankTitles = QStringList{QString()};
+        for (int i = 1; i <= 20; ++i) g.RankTitles << QStringLiteral("R%1").arg(i);
+        SetLanguage::ApplyLanguage();
+        g.ProfileName = QStringLiteral("Вася");
+        g.PlayerName = g.ProfileName;
+        g.BaseName = QStringLiteral("Домашний пруд");
+        g.LocationKey = QStringLiteral("home:loc3");
+        g.ExperienceCheck = QStringLiteral("0");
+        folder.mkdir(QStringLiteral("Users/Вася"));
+        folder.mkdir(QStringLiteral("Data"));
+        folder.writeBytes(QStringLiteral("Data/TabRecords.cfg"), {});
+        sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 2, 3), QTime(9, 3, 7))));
+        sw::setRandomSource(std::make_unique<sw::SeededRandom>(11));
+    }
+
+    void TearDown() override {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 &Ulov::instance(), &Otpravka::instance(), &TransOnOf::instance(), &FishOcenka::instance(),
+                 &frmSellAllFish::instance(), &TabRecord::instance(), &Statistica::instance(),
+                 &MyInfo::instance(), &MyStatus::instance()})
+            w->hide();
+        sw::gs().UlovWindow = {};
+        sw::setClock(std::make_unique<sw::SystemClock>());
+        sw::setRandomSource(std::make_unique<sw::SeededRandom>(7));
+    }
+
+    // A fish on rod slot `slot` as the bite leaves it, with consistent check values.
+    static HookedFish& hook(int slot, const QString& name, const QString& sys, std::int32_t weight) {
+        HookedFish& f = sw::gs().HookedFishSlots[static_cast<std::size_t>(slot)];
+        f = HookedFish{};
+        f.Name = name;
+        f.SpeciesSysName = sys;
+        f.Weight = weight;
+        f.WeightCheck = GameFunc::WeightCheckOf(weight);
+        f.WeightCode = GameFunc::WeightCodeOf(weight);
+        f.Cena = 30;
+        f.Stavka = 100;
+        f.ProcOcenka = 300;
+        f.ExpPoints = 1;
+        f.ExpRate = 1000;
+        f.BaitSysName = QStringLiteral("cherv");
+        f.BaitName = QStringLiteral("Червь");
+        f.Base = sw::gs().BaseName;
+        f.Percent = 30;
+        f.MaxVesPercent = 100;
+        f.BaitPercent = 50;
+        f.MasterMaxVes = 5000;
+        f.MasterMinVes = 100;
+        f.CheckSum = 30 + 100 + 50 + 5000 + 100;
+        return f;
+    }
+
+    // Lands the fish of slot 1 through the registration; true when it went into the keepnet.
+    static bool land(const QString& name, const QString& sys, std::int32_t weight) {
+        hook(1, name, sys, weight);
+        return GameFunc::RegisterCatch(1);
+    }
+
+    static QStringList rows(const QListWidget* list) {
+        QStringList r;
+        for (int i = 0; i < list->count(); ++i) r << list->item(i)->text();
+        return r;
+    }
+
+    // The pointer moving over `w` (sent straight to it: where the pointer is on the test
+    // screen depends on the windows the other tests left).
+    static void hoverOver(QWidget* w, QPoint at = QPoint(-1, -1)) {
+        if (at.x() < 0) at = w->rect().center();
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    static void clickRow(QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    static void doubleClickRow(QListWidget* list, int row) {
+        const QPoint p = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
+    }
+
+    sw::test::TempProgramFolder folder;
+    sw::test::ScopedRecordingUi ui;
+};
+
+}  // namespace catchui

@@ -1,0 +1,137 @@
+// The records table, the statistics, the status screen and the info hub on screen.
+#include "CatchUiFixture.h"
+
+#include <QPlainTextEdit>
+
+#include "catch/Progress.h"
+#include "fishing/ClassFish.h"
+
+namespace catchui {
+namespace {
+
+class InfoScreens : public CatchUiTest {
+protected:
+    void SetUp() override {
+        CatchUiTest::SetUp();
+        auto& g = sw::gs();
+        g.FishSpecies.assign(3, ClassFish{});
+        g.FishSpecies[1].FishName = QStringLiteral("Окунь");
+        g.FishSpecies[2].FishName = QStringLiteral("Лещ");
+        g.FishSpeciesCount = 2;
+    }
+};
+
+TEST_F(InfoScreens, TheRecordsWindowListsTheTableAndReadsItAnewEachTime) {
+    folder.write(QStringLiteral("Data/TabRecords.cfg"),
+                 {QStringLiteral("Окунь:0:none"), QStringLiteral("Лещ:1250:Петя"), QStringLiteral("broken")});
+    TabRecord& w = TabRecord::instance();
+    w.Open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь :: 0 Г :: none"),
+                                          QStringLiteral("Лещ :: ") +
+                                              QString(QStringLiteral("1.25")).replace(u'.', QLocale::system().decimalPoint()) +
+                                              QStringLiteral(" кг :: Петя")}));
+    EXPECT_EQ(w.List1->currentRow(), -1);
+
+    ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 400));
+    w.FormActivate();
+    EXPECT_EQ(w.List1->item(0)->text(), QStringLiteral("Окунь :: 400 Г :: Вася"));
+    click(w.Label1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(InfoScreens, TheRecordsWindowWithoutATableIsEmpty) {
+    QFile::remove(folder.abs(QStringLiteral("Data/TabRecords.cfg")));
+    TabRecord::instance().Open();
+    EXPECT_EQ(TabRecord::instance().List1->count(), 0);
+}
+
+TEST_F(InfoScreens, TheStatisticsSurviveAMissingLog) {
+    Statistica& w = Statistica::instance();
+    w.Open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(rows(w.List1), QStringList{QStringLiteral("T238")});
+    EXPECT_EQ(rows(w.List7), QStringList{QStringLiteral("Лок")});
+    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 0 t42"), QStringLiteral("Лещ t244: 0 t42")}));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("T8"));
+}
+
+TEST_F(InfoScreens, TheStatisticsListTheLogAndKeepTheColumnsOnOneLine) {
+    folder.write(QStringLiteral("Users/Вася/fishlog.txt"),
+                 {QStringLiteral("окунь:Пруд:03.02.2026:999:Червь:3"), QStringLiteral("Лещ:Река:04.02.2026:1500:Мотыль:1"),
+                  QStringLiteral("short:line"), QStringLiteral("Сом:Река:05.02.2026:9000:Живец:2")});
+    Statistica& w = Statistica::instance();
+    w.Open();
+    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("T238"), QStringLiteral("окунь"), QStringLiteral("Лещ"),
+                                          QStringLiteral("Сом")}));
+    EXPECT_EQ(w.List2->item(1)->text(), QStringLiteral("999 гр"));
+    EXPECT_EQ(w.List5->item(2)->text(), QStringLiteral("Река"));
+    EXPECT_EQ(w.List7->item(3)->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.List4->item(1)->text(), QStringLiteral("03.02.2026"));
+    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 1 t42"), QStringLiteral("Лещ t244: 1 t42")}));
+
+    // A click on row 3 of the bait column marks row 3 in every column.
+    clickRow(w.List3, 3);
+    for (QListWidget* l : {w.List1, w.List2, w.List3, w.List4, w.List5, w.List7})
+        EXPECT_EQ(l->currentRow(), 3) << l->objectName().toStdString();
+    clickRow(w.List1, 1);
+    for (QListWidget* l : {w.List2, w.List3, w.List4, w.List5, w.List7}) EXPECT_EQ(l->currentRow(), 1);
+
+    click(w.Label1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
+    auto& g = sw::gs();
+    GameFunc::SetExperience(1234);
+    g.Level = 10;
+    g.TotalFishCaught = 17;
+    g.TournamentWins = 2;
+    g.TournamentHistory = QStringLiteral("1 место");
+    g.ClubKey = QStringLiteral("fisher");
+    g.ClubShopDiscount = 5;
+    g.ClubTripDiscount = 10;
+    MyStatus& w = MyStatus::instance();
+    w.Open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("T393: ") + g.RankTitle);
+    EXPECT_EQ(g.StatusStarCount, QStringLiteral("2"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("T394: 10"));
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("T395: 1234"));
+    EXPECT_EQ(w.Label5->text(), QStringLiteral("T396: 17"));
+    EXPECT_EQ(w.Label10->text(), QStringLiteral("T423: 2"));
+    EXPECT_EQ(w.Label6->toPlainText(), QStringLiteral("T399: 1 место"));
+    EXPECT_EQ(w.Label7->text(), QStringLiteral("T420: 5%"));
+    EXPECT_EQ(w.Label8->text(), QStringLiteral("T421: 10%"));
+    EXPECT_EQ(w.Label9->text(), QStringLiteral("T422"));
+
+    // Leaving the club: the next showing has no club lines.
+    g.ClubKey.clear();
+    w.FormActivate();
+    EXPECT_TRUE(w.Label7->text().isEmpty());
+    click(w.Label4);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(InfoScreens, TheHubLeadsToTheStatisticsAndTheStatusAndRefusesTheNewspaperOnline) {
+    MyInfo& hub = MyInfo::instance();
+    hub.Open();
+    EXPECT_EQ(hub.Label1->text(), QStringLiteral("T6"));
+    click(hub.Label3);
+    EXPECT_TRUE(Statistica::instance().isVisible());
+    hub.Open();
+    click(hub.Label4);
+    EXPECT_TRUE(MyStatus::instance().isVisible());
+
+    hub.Open();
+    sw::gs().IsOnline = true;
+    sw::gs().HasNewspaper = true;
+    click(hub.Label2);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Не доступно во время сетевой игры"));
+    click(hub.Label1);
+    EXPECT_FALSE(hub.isVisible());
+}
+
+}  // namespace
+}  // namespace catchui
