@@ -10,6 +10,7 @@
 #include "base/screens/Baza.h"
 #include "base/screens/HotSpot.h"
 #include "catch/Keepnet.h"
+#include "catch/screens/Ulov.h"
 #include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
@@ -178,7 +179,7 @@ void MainMenu::Label5Click() {
 
 void MainMenu::Label4Click() {
     click();
-    GameFunc::ShowUlov(sw::gs().UlovCount);
+    Ulov::instance().ShowUlov(sw::gs().UlovCount);
 }
 
 void MainMenu::Label9Click() {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "catch/Keepnet.h"
+#include "catch/screens/Ulov.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -204,7 +205,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         if (allowed) SetDev::instance().Open();
     });
     connect(But_trof, &sw::ClickLabel::clicked, this, [this] {
-        GameFunc::ShowUlov(sw::gs().UlovCount);
+        Ulov::instance().ShowUlov(sw::gs().UlovCount);
         refresh();
     });
     connect(Label3, &sw::ClickLabel::clicked, this, &Scene::leave);

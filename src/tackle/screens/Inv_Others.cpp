@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "catch/screens/MyInfo.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -47,7 +48,7 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
                 ecform::instance().Open();
                 break;
             case 2:
-                // TODO(catch): show the player's information hub MyInfo.
+                MyInfo::instance().Open();
                 break;
             case 3:
                 // TODO(travel): show the licences the player holds, MyLicezsii.

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "base/screens/MainMenu.h"
+#include "catch/screens/TransOnOf.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -81,7 +82,7 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     });
     connect(Label2, &sw::ClickLabel::clicked, this, [] {
-        // TODO(catch): show the web-feed switch TransOnOf
+        TransOnOf::instance().Open();
     });
 }
 
