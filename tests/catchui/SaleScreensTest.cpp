@@ -2,6 +2,8 @@
 // keepnet shrinks.
 #include "CatchUiFixture.h"
 
+#include "tackle/screens/Inventar.h"
+
 namespace catchui {
 namespace {
 
@@ -84,6 +86,39 @@ TEST_F(SaleScreens, NoClosesTheBoxAndSellsNothing) {
     EXPECT_EQ(g.UlovCount, 1);
     EXPECT_EQ(g.Money, 0);
     EXPECT_TRUE(ui->dialogs.empty());
+}
+
+TEST_F(SaleScreens, ADiscardQuestionBringsTheInventoryBackEitherWay) {
+    auto& g = sw::gs();
+    g.Lines = {sw::OwnedLine{}, sw::OwnedLine{4, 10, 100, 501}, sw::OwnedLine{6, 12, 100, 502}};
+    g.LineCount = 2;
+    auto ask = [&g] {
+        g.SellAllBox.textToShow = QStringLiteral("Вы действительно хотите выбросить эту леску?");
+        g.SellAllBox.action = QStringLiteral("dumpLine");
+        g.SellAllBox.itemIndex = 1;
+        g.DiscardSerial = 501;
+        frmSellAllFish::instance().Open();
+    };
+    frmSellAllFish& box = frmSellAllFish::instance();
+
+    ask();
+    EXPECT_EQ(box.Label1->text(), QStringLiteral("Вы действительно хотите выбросить эту леску?"));
+    click(box.lblNo);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(Inventar::instance().isVisible());
+    EXPECT_EQ(g.LineCount, 2);
+    EXPECT_EQ(g.SellAllBox.action, QStringLiteral("dumpLine"));  // "НЕТ" keeps the members
+    Inventar::instance().hide();
+
+    ask();
+    click(box.lblYes);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(Inventar::instance().isVisible());
+    ASSERT_EQ(g.LineCount, 1);
+    EXPECT_EQ(g.Lines[1].SerialNumber, 502);
+    EXPECT_TRUE(g.SellAllBox.action.isEmpty());
+    EXPECT_EQ(g.SellAllBox.itemIndex, -1);
+    Inventar::instance().hide();
 }
 
 TEST_F(SaleScreens, YesWithoutAnActionLeavesTheBoxUp) {

@@ -1,5 +1,6 @@
 #include "catch/screens/frmSellAllFish.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "catch/FishBuyer.h"
@@ -45,10 +46,19 @@ void frmSellAllFish::ShowModal() { showWith(Qt::ApplicationModal); }
 void frmSellAllFish::Open() { showWith(Qt::NonModal); }
 
 void frmSellAllFish::showWith(Qt::WindowModality modality) {
+    // Centred on the window that asks.
+    QWidget* owner = QApplication::activeWindow();
     if (isVisible()) hide();
     setWindowModality(modality);
     FormActivate();
-    catch_ui::showCentred(this);
+    if (owner && owner != this) {
+        move(owner->frameGeometry().center() - rect().center());
+        show();
+        raise();
+        activateWindow();
+    } else {
+        catch_ui::showCentred(this);
+    }
 }
 
 void frmSellAllFish::FormActivate() { Label1->setText(sw::gs().SellAllBox.textToShow); }
@@ -61,12 +71,12 @@ void frmSellAllFish::lblYesClick() {
         GameFunc::ShowBazaHeader();
         return;
     }
-    if (ConfirmBoxLogic::Yes() == ConfirmBoxLogic::YesResult::Discarded) close(true);
+    if (ConfirmBoxLogic::Yes() == ConfirmBoxLogic::YesResult::Discarded) closeBox(true);
 }
 
-void frmSellAllFish::lblNoClick() { close(ConfirmBoxLogic::No()); }
+void frmSellAllFish::lblNoClick() { closeBox(ConfirmBoxLogic::No()); }
 
-void frmSellAllFish::close(bool inventoryAgain) {
+void frmSellAllFish::closeBox(bool inventoryAgain) {
     hide();
     if (!inventoryAgain) return;
     Inventar& inv = Inventar::instance();
@@ -86,7 +96,7 @@ void frmSellAllFish::changeEvent(QEvent* e) {
         if (isActiveWindow())
             FormActivate();
         else if (catch_ui::lostToAnotherWindow(this))
-            close(ConfirmBoxLogic::No());
+            closeBox(ConfirmBoxLogic::No());
     }
     QWidget::changeEvent(e);
 }

@@ -34,5 +34,5 @@ private:
     void FormActivate();
     void showWith(Qt::WindowModality modality);
     // Hides the box; after a discard question the inventory comes back.
-    void close(bool inventoryAgain);
+    void closeBox(bool inventoryAgain);
 };
