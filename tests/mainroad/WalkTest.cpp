@@ -12,6 +12,9 @@
 #include "base/screens/Baza.h"
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
+#include "catch/screens/FishOcenka.h"
+#include "catch/screens/TabRecord.h"
+#include "catch/screens/frmSellAllFish.h"
 #include "data/LoadResurse.h"
 #include "fishing/screens/Scene.h"
 #include "profiles/Profiles.h"
@@ -176,6 +179,32 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
 
     menu.Label1Click();
     EXPECT_EQ(ends, std::vector<int>{0});
+}
+
+TEST_F(WalkTest, TheHubOpensTheFishBuyerTheSaleAndTheRecords) {
+    auto& g = sw::gs();
+    enterProfile();
+    MainMenu::instance().Label11Click();
+    Baza& hub = Baza::instance();
+    hub.Image1Click();
+    EXPECT_TRUE(FishOcenka::instance().isVisible());
+    FishOcenka::instance().hide();
+    hub.Image10Click();
+    EXPECT_TRUE(TabRecord::instance().isVisible());
+    TabRecord::instance().hide();
+
+    // An empty keepnet is refused before the question.
+    hub.Image2Click();
+    EXPECT_FALSE(frmSellAllFish::instance().isVisible());
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back().text, sw::Text(104));
+    g.UlovFish.resize(2);
+    g.UlovCount = 1;
+    hub.Image2Click();
+    EXPECT_TRUE(frmSellAllFish::instance().isVisible());
+    EXPECT_EQ(g.SellAllBox.action, QStringLiteral("sellFish"));
+    frmSellAllFish::instance().hide();
+    frmSellAllFish::instance().setWindowModality(Qt::NonModal);
 }
 
 TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {

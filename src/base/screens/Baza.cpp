@@ -11,6 +11,9 @@
 #include "base/BazaLogic.h"
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
+#include "catch/screens/FishOcenka.h"
+#include "catch/screens/TabRecord.h"
+#include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -78,9 +81,8 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     zone(Label3, 3, 7800, 1560, 1455, 2295, 159);
     zone(Label10, 10, 5640, 1560, 1815, 2295, 257);
 
-    // TODO(catch): Image1 (2040, 1560; text 110) shows the fish buyer FishOcenka.
-    // TODO(catch): Image2 (2760, 1560; text 111) sells the whole keepnet: BazaLogic::PrepareSellAll(),
-    // then the confirmation box frmSellAllFish, modal.
+    picture(1, 2040, 1560, QStringLiteral("⚖"), QColor(120, 70, 20), sw::Text(110));
+    picture(2, 2760, 1560, QStringLiteral("$"), QColor(30, 110, 40), sw::Text(111));
     picture(3, 1320, 1560, QStringLiteral("⚓"), QColor(20, 60, 110), sw::Text(14));
     // TODO(bar): Image4 (8280, 1560; text 160) enters the bar: AI.ShowBarFishers, "location@<base>@555"
     // online, GameFunc::ShowNeedsBars, InBar, the bar's lists and chatter timer, show it, hide the hub,
@@ -91,14 +93,17 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // BazaLogic::TournamentRegistration() == Open shows Instru, hides the hub and the main menu, sets
     // InTournament.
     // TODO(travel): Image9 (1320, 3000; text 308) the licence shop BuyLicense.
-    // TODO(catch): Image10 (2040, 3000; text 324) the records table TabRecord.
+    picture(10, 2040, 3000, QStringLiteral("★"), QColor(170, 120, 10), sw::Text(324));
     // TODO(base): Image11 (2760, 3000; text 344) the grocery Gastronom when BazaLogic::GroceryOpen().
     // TODO(travel): Image12 (3480, 3000; text 369) real estate Nedvizhimost; Image13 (4200, 3000; text
     // 384) the car dealer BuyCar; Image14 (4920, 3000; text 386) the tour form Tur when
     // BazaLogic::ToursOffered(); Image15 (2400, 2280; text 415) the clubs EnterClub.
     picture(16, 3120, 2280, QStringLiteral("⚔"), QColor(30, 60, 140), sw::Text(428));
     picture(17, 3840, 2280, QStringLiteral("✍"), QColor(40, 90, 40), QStringLiteral("Online Журнал"));
+    connect(Image[1], &sw::HotSpot::clicked, this, &Baza::Image1Click);
+    connect(Image[2], &sw::HotSpot::clicked, this, &Baza::Image2Click);
     connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
+    connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
     if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
     if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
     if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
@@ -199,6 +204,14 @@ void Baza::Label2Click() {
     m.raise();
     m.activateWindow();
 }
+
+void Baza::Image1Click() { FishOcenka::instance().Open(); }
+
+void Baza::Image2Click() {
+    if (BazaLogic::PrepareSellAll()) frmSellAllFish::instance().ShowModal();
+}
+
+void Baza::Image10Click() { TabRecord::instance().Open(); }
 
 void Baza::Image3Click() {
     Shop& shop = Shop::instance();

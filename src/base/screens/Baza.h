@@ -34,7 +34,10 @@ public:
     void showWeekday(const QString& weekday) override;
 
     void Label2Click();   // exit to the main menu
+    void Image1Click();   // fish buyer
+    void Image2Click();   // sell the whole keepnet
     void Image3Click();   // tackle shop
+    void Image10Click();  // records table
     void Image6Click();   // region window
     void Image16Click();  // online tournament lobby
     void Image17Click();  // magazine
