@@ -17,6 +17,7 @@
 #include "catch/screens/frmSellAllFish.h"
 #include "data/LoadResurse.h"
 #include "fishing/screens/Scene.h"
+#include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "tackle/screens/Inventar.h"
@@ -167,10 +168,14 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     menu.Timer1Timer();
     EXPECT_EQ(g.Label4Caption, QStringLiteral("21:00"));
     EXPECT_FALSE(g.Label4ToolTip.isEmpty());
-    // TODO(travel): the way back from the location and the base map to the main menu is the base
-    // map's (its back label does not show the main menu yet).
-    Scene::instance().hide();
-    menu.show();
+    // Leaving the location shows the base map; its back label the main menu.
+    emit Scene::instance().Label3->clicked();
+    EXPECT_FALSE(Scene::instance().isVisible());
+    EXPECT_FALSE(g.AtLocation);
+    ASSERT_TRUE(map.isVisible());
+    emit map.Label1->clicked();
+    EXPECT_FALSE(map.isVisible());
+    ASSERT_TRUE(menu.isVisible());
 
     menu.Label2Click();
     EXPECT_TRUE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
