@@ -205,9 +205,9 @@ void RegionForm::FormActivate() {
 
 void RegionForm::ArrowClick(int direction) {
     if (!RegionLogic::Move(static_cast<RegionLogic::Direction>(direction))) return;
+    // Hidden and shown again: the activation finds the new cell, its arrows and caption.
     hide();
     show();
-    FormActivate();
 }
 
 void RegionForm::BaseButtonClick(int i) { RegionLogic::BaseButtonClick(i); }
