@@ -1,3 +1,4 @@
+#include "base/MainMenuLogic.h"
 #include "tackle/screens/Shop.h"
 
 #include <QListWidget>
@@ -15,8 +16,6 @@ using tackle_ui::makeLabel;
 using tackle_ui::makeSpot;
 
 namespace {
-// The maker's site behind the shop's sign.
-const QString kMakerSite = QStringLiteral("https://stillwater.example.org/");
 constexpr int kStvorka2Height = 3495;
 }  // namespace
 
@@ -247,7 +246,11 @@ void Shop::leave(bool sound) {
     emit backToBase();
 }
 
-void Shop::Label12Click() { GameFunc::OpenWebPage(kMakerSite); }
+// The maker's site behind the shop's sign is the configured site; without one the sign stays quiet.
+void Shop::Label12Click() {
+    const QString site = MainMenuLogic::MakerSiteAddress();
+    if (!site.isEmpty()) GameFunc::OpenWebPage(site);
+}
 
 void Shop::paintEvent(QPaintEvent*) {
     QPainter p(this);
