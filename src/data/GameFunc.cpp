@@ -65,7 +65,10 @@ bool OpenWebPage(const QString& url) {
 QString FormatWeight(int grams) {
     try {
         if (grams < 1000) return QString::number(grams) + u' ' + sw::Text(95).toLower();
-        const QString kg = QLocale::system().toString(grams / 1000.0, 'g', QLocale::FloatingPointShortest);
+        // Plain decimal digits: no exponent and no group separator, whatever the weight.
+        QLocale locale = QLocale::system();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString kg = locale.toString(grams / 1000.0, 'f', QLocale::FloatingPointShortest);
         return kg + u' ' + sw::Text(32);
     } catch (const sw::DataError&) {
         return {};

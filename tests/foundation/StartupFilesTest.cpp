@@ -166,6 +166,9 @@ TEST(SmallServices, WeightSerialAndWebPage) {
     EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1 кг"));
     EXPECT_TRUE(GameFunc::FormatWeight(1500).startsWith(QStringLiteral("1")));
     EXPECT_TRUE(GameFunc::FormatWeight(1500).endsWith(QStringLiteral("5 кг")));
+    // Large weights stay plain decimal numbers.
+    EXPECT_EQ(GameFunc::FormatWeight(1000000), QStringLiteral("1000 кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(123000), QStringLiteral("123 кг"));
     gs().Texts.resize(50);
     EXPECT_EQ(GameFunc::FormatWeight(10), QString());
 

@@ -18,6 +18,7 @@
 #include "platform/screens/Look.h"
 #include "fishing/ClassProfit.h"
 #include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
 
 StartForm& StartForm::instance() {
     static StartForm* f = new StartForm();
@@ -56,6 +57,8 @@ bool StartForm::FormLoad() {
 
 bool StartForm::Timer1Timer() {
     Timer1.stop();
+    // The standard float height of the fishing screen's drawing area.
+    sw::gs().Popl[1].Height = 13;
     try {
         // The darker scene pictures are made on a worker thread; the loading does not wait.
         const QString design = lblLoading->text();
