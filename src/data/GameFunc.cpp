@@ -75,8 +75,6 @@ QString FormatWeight(int grams) {
     }
 }
 
-void EmptyMenuStep() {}
-
 }  // namespace GameFunc
 
 namespace ModSound {

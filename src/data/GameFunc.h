@@ -23,8 +23,6 @@ bool OpenWebPage(const QString& url);
 // A weight in grams as text: "999 г" below a kilogram, "1,5 кг" from there on (units are
 // texts 95 and 32). The empty text when a unit text is missing.
 QString FormatWeight(int grams);
-// The main menu's activation step; it has no effect.
-void EmptyMenuStep();
 
 }  // namespace GameFunc
 
