@@ -42,8 +42,11 @@ bool IsSavableText(const QString& text) { return !text.contains(u'#') && !text.c
 // ---------------------------------------------------------------------------------------
 
 FieldWriter& FieldWriter::scaled(std::int64_t value, const char* field) {
-    const std::int64_t product = value * SaveScale;  // |value| < 2^32, so no 64-bit overflow
-    if (value < kMin32 || value > kMax32 || product < kMin32 || product > kMax32)
+    // The product is formed only once the value is known to be a 32-bit number, so it cannot
+    // leave the 64-bit range whatever a caller passes.
+    const bool fits32 = value >= kMin32 && value <= kMax32;
+    const std::int64_t product = fits32 ? value * SaveScale : 0;
+    if (!fits32 || product < kMin32 || product > kMax32)
         throw SaveWriteError(QStringLiteral("%1: %2 = %3 is too large to be saved")
                                  .arg(what_, QLatin1String(field))
                                  .arg(value));

@@ -389,6 +389,36 @@ TEST_F(SaveLoad, AValueThatCannotBeStoredFailsTheSaveBeforeAnyFileChanges) {
     EXPECT_EQ(programEnds, 0);
 }
 
+TEST(SaveFieldWriter, ScaledFieldsStopAtThe32BitEdgeWhateverTheValue) {
+    using SaveLoadGame::FieldWriter;
+    using SaveLoadGame::SaveScale;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int64_t value;
+        bool stored;
+    } cases[] = {
+        {kMax / SaveScale, true},
+        {kMax / SaveScale + 1, false},
+        {kMin / SaveScale, true},
+        {kMin / SaveScale - 1, false},
+        {kMax, false},
+        {std::numeric_limits<std::int64_t>::max(), false},
+        {std::numeric_limits<std::int64_t>::min(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        FieldWriter w(QStringLiteral("x.sav"));
+        if (c.stored) {
+            w.scaled(c.value, "v");
+            EXPECT_EQ(w.record(), QString::number(c.value * SaveScale));
+        } else {
+            EXPECT_THROW(w.scaled(c.value, "v"), SaveLoadGame::SaveWriteError);
+            EXPECT_EQ(w.record(), QString());
+        }
+    }
+}
+
 TEST_F(SaveLoad, StaleListPositionsInMemoryAreWrittenAsNothingMounted) {
     FillRichState(sw::gs());
     sw::gs().Spins[1].IndexHook = 9;  // the pack it named is gone
