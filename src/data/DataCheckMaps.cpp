@@ -29,23 +29,30 @@ void checkLocation(const DataSet& d, Report& r, const QString& base, int n) {
     // Species are matched by the lottery rule; read here without them.
     const LocationFileContent c = ClassMap::ReadLocationFile(file, d.text(path), n, base, ClassMap(), {}, {}, 0);
     const ClassMap& m = c.map;
-    if (m.LocMaxTop >= m.LocMinTop || m.LocMinLeft >= m.LocMaxLeft)
-        r.error(file, 0, QStringLiteral("the far edge must lie above the near edge and the left edge left of the right"));
-    if (m.LocMaxTop < 0 || m.LocMinTop > kSceneHeight || m.LocMinLeft < 0 || m.LocMaxLeft > kSceneWidth)
-        r.error(file, 0, QStringLiteral("the water area must lie on the %1 x %2 scene").arg(kSceneWidth).arg(kSceneHeight));
+    // The settings follow the "!<set" line in the order rows, columns, near, far, left, right.
+    const QStringList lines = splitLines(d.text(path));
+    const int setLine = static_cast<int>(lines.indexOf(QStringLiteral("!<set"))) + 1;
+    const int rowsLine = setLine + 1, colsLine = setLine + 2, nearLine = setLine + 3, leftLine = setLine + 5;
+    if (m.LocMaxTop >= m.LocMinTop)
+        r.error(file, nearLine, QStringLiteral("the far edge must lie above the near edge"));
+    if (m.LocMinLeft >= m.LocMaxLeft)
+        r.error(file, leftLine, QStringLiteral("the left edge must lie left of the right edge"));
+    if (m.LocMaxTop < 0 || m.LocMinTop > kSceneHeight)
+        r.error(file, nearLine, QStringLiteral("the water area must lie on the %1 x %2 scene").arg(kSceneWidth).arg(kSceneHeight));
+    if (m.LocMinLeft < 0 || m.LocMaxLeft > kSceneWidth)
+        r.error(file, leftLine, QStringLiteral("the water area must lie on the %1 x %2 scene").arg(kSceneWidth).arg(kSceneHeight));
     // Sections are 25 px high and 50 px wide: the grid must cover the water exactly.
     if (m.LocMaxTop < m.LocMinTop && m.LocDimensionY != ceilDiv(m.LocMinTop - m.LocMaxTop, 25))
-        r.error(file, 0, QStringLiteral("%1 rows do not fit a water area %2 px high (one row per 25 px)")
-                             .arg(m.LocDimensionY)
-                             .arg(m.LocMinTop - m.LocMaxTop));
+        r.error(file, rowsLine, QStringLiteral("%1 rows do not fit a water area %2 px high (one row per 25 px)")
+                                    .arg(m.LocDimensionY)
+                                    .arg(m.LocMinTop - m.LocMaxTop));
     if (m.LocMinLeft < m.LocMaxLeft && m.LocDimensionX != ceilDiv(m.LocMaxLeft - m.LocMinLeft, 50))
-        r.error(file, 0, QStringLiteral("%1 columns do not fit a water area %2 px wide (one column per 50 px)")
-                             .arg(m.LocDimensionX)
-                             .arg(m.LocMaxLeft - m.LocMinLeft));
+        r.error(file, colsLine, QStringLiteral("%1 columns do not fit a water area %2 px wide (one column per 50 px)")
+                                    .arg(m.LocDimensionX)
+                                    .arg(m.LocMaxLeft - m.LocMinLeft));
 
     // Depth rows follow the "!<set" line and its seven settings.
-    const QStringList lines = splitLines(d.text(path));
-    const int firstRow = static_cast<int>(lines.indexOf(QStringLiteral("!<set"))) + 9;
+    const int firstRow = setLine + 8;
     for (int row = 1; row <= c.grid.Rows(); ++row) {
         const QStringList raw = lines.value(firstRow + row - 2).split(u':');
         for (int col = 1; col <= c.grid.Cols(); ++col) {
@@ -85,10 +92,17 @@ void basesRule(const DataSet& d, Report& r) {
             continue;
         }
         const ClassMap& m = content.map;
+        // Settings k lies k lines below "!<set", marker k the same below "!<loc".
+        const QStringList mapLines = splitLines(d.text(mapPath));
+        const int setLine = static_cast<int>(mapLines.indexOf(QStringLiteral("!<set"))) + 1;
+        const int locLine = static_cast<int>(mapLines.indexOf(QStringLiteral("!<loc"))) + 1;
+        const auto markerLine = [locLine](qsizetype k) { return locLine > 0 ? locLine + static_cast<int>(k) + 1 : 0; };
         if (!content.haveSettings) r.error(mapFile, 0, QStringLiteral("the base file has no \"!<set\" section"));
         if (m.MapPicWidth < 1 || m.MapPicWidth > kMapAreaWidth || m.MapPicHeight < 1 || m.MapPicHeight > kMapAreaHeight)
-            r.error(mapFile, 0, QStringLiteral("the base-map picture must fit %1 x %2 pixels").arg(kMapAreaWidth).arg(kMapAreaHeight));
-        if (m.MapBR < 1) r.error(mapFile, 0, QStringLiteral("the bite interval must be at least one tick"));
+            r.error(mapFile, setLine > 0 ? setLine + 9 : 0,
+                    QStringLiteral("the base-map picture must fit %1 x %2 pixels").arg(kMapAreaWidth).arg(kMapAreaHeight));
+        if (m.MapBR < 1)
+            r.error(mapFile, setLine > 0 ? setLine + 11 : 0, QStringLiteral("the bite interval must be at least one tick"));
 
         QSet<int> locations;
         for (const QString& sub : d.foldersIn(folder)) {
@@ -102,13 +116,13 @@ void basesRule(const DataSet& d, Report& r) {
         for (qsizetype k = 0; k < m.MapMarkers.size(); ++k) {
             const MapMarker& mk = m.MapMarkers[k];
             if (mk.Number != k + 1)
-                r.error(mapFile, 0, QStringLiteral("marker %1 carries the number %2: markers are numbered 1..N in order")
+                r.error(mapFile, markerLine(k), QStringLiteral("marker %1 carries the number %2: markers are numbered 1..N in order")
                                         .arg(k + 1)
                                         .arg(mk.Number));
             if (mk.Left < 0 || mk.Top < 0 || mk.Left + kMarkerWidth > m.MapPicWidth || mk.Top + kMarkerHeight > m.MapPicHeight)
-                r.error(mapFile, 0, QStringLiteral("marker %1 lies outside the base-map picture").arg(mk.Number));
+                r.error(mapFile, markerLine(k), QStringLiteral("marker %1 lies outside the base-map picture").arg(mk.Number));
             if (!locations.remove(mk.Number))
-                r.error(mapFile, 0, QStringLiteral("marker %1 has no folder Loc%1").arg(mk.Number));
+                r.error(mapFile, markerLine(k), QStringLiteral("marker %1 has no folder Loc%1").arg(mk.Number));
             else {
                 try {
                     checkLocation(d, r, base, mk.Number);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -58,6 +59,31 @@ TEST(ArtPictures, EveryPictureExistsWithItsSizeAndFormat) {
     EXPECT_EQ(reader.format(), e.isGif() ? QByteArray("gif") : QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), e.size);
     EXPECT_FALSE(reader.read().isNull());
+  }
+}
+
+// Files the screens and the fishing code open by a fixed name (apart from the screen pictures
+// that the start-up loads): each must be in the program folder.
+TEST(ArtPictures, EveryFileOpenedByAFixedNameIsMade) {
+  QStringList files{"images/pic/clear.jpg", "images/pic/leska.jpg", "images/pic/small/leska.jpg",
+                    "images/pic/lopata.jpg", "images/pic/podsachnik.gif", "images/pic/club_fisher.jpg",
+                    "images/pic/club_kelvarro.jpg", "images/pic/club_sportfishing.jpg",
+                    "images/pic/car_bad.gif", "images/pic/car_normal.gif", "images/pic/car_super.gif",
+                    "images/dev/koptilna.jpg", "images/dev/ec_depth scan.gif", "images/dev/ec_waterscan.gif",
+                    "images/dev/ec_fishfinder.gif", "images/dev/ryba_zharenaya.gif", "images/dev/ryba_kopchenaya.gif",
+                    "images/interface/inspector2.jpg", "images/interface/inspector3.jpg", "images/interface/ec1.gif",
+                    "images/interface/ec2.gif", "images/interface/ec3.gif", "images/interface/ec2_p.jpg",
+                    "images/interface/ec3_p.jpg", "mail/blanks/fon1.jpg",
+                    "Sound/clback.wav", "Sound/click.wav", "Sound/dialog.wav", "Sound/ksh.wav", "Sound/mess.wav",
+                    "Sound/pluh.wav", "Sound/boom.wav", "Sound/buy.wav", "Sound/crsp.wav", "Sound/kluet.wav",
+                    "Sound/ring.wav", "Sound/night1.wav", "Sound/night2.wav"};
+  for (const char* base : {"grechka", "oves", "manka", "zhmyh", "psheno", "otrubi"})
+    files << QStringLiteral("images/dev/pr_%1.gif").arg(QLatin1String(base));
+  for (int n = 1; n <= 10; ++n) files << QStringLiteral("images/pic/star%1.gif").arg(n);
+  for (int n = 1; n <= 15; ++n) files << QStringLiteral("Sound/fon%1.wav").arg(n);
+  for (const QString& f : files) {
+    const QString path = inGame(f);
+    EXPECT_TRUE(!path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).size() > 0) << f.toStdString();
   }
 }
 

@@ -127,3 +127,23 @@ TEST_F(SwdataTool, FoldsFoldersThatDifferOnlyInCase) {
     EXPECT_EQ(QDir(out.path() + QStringLiteral("/Data/regions")).entryList(QDir::Files),
               (QStringList{"a.jpg", "a.rgn", "b.jpg"}));
 }
+
+// The records table ships with a line per species, so the first start writes nothing into the
+// program folder; a table that is there keeps its records when the data are built again.
+TEST_F(SwdataTool, RecordsTableHasALinePerSpeciesAndKeepsItsRecords) {
+    ASSERT_EQ(swdata({src.path(), out.path()}).code, 0);
+    const QString table = out.path() + QStringLiteral("/Data/TabRecords.cfg");
+    QStringList lines = cp1251::decode(get(table)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), QDir(src.path() + QStringLiteral("/Data/Fish")).entryList({"*.fsh*"}, QDir::Files).size());
+    EXPECT_TRUE(lines.contains(QStringLiteral("Окунь:0:none"))) << qPrintable(lines.join(u'\n'));
+
+    lines.replace(lines.indexOf(QStringLiteral("Окунь:0:none")), QStringLiteral("Окунь:1250:Петя"));
+    lines.removeAll(QStringLiteral("Лещ:0:none"));
+    put(table, cp1251::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    ASSERT_EQ(swdata({src.path(), out.path()}).code, 0);
+    const QStringList again = cp1251::decode(get(table)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_TRUE(again.contains(QStringLiteral("Окунь:1250:Петя")));
+    EXPECT_FALSE(again.contains(QStringLiteral("Окунь:0:none")));
+    EXPECT_EQ(again.last(), QStringLiteral("Лещ:0:none"));
+    EXPECT_EQ(again.size(), lines.size() + 1);
+}

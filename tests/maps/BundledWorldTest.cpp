@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
 
 #include "data/ClassMap.h"
+#include "data/LoadResurse.h"
 #include "data/SpeciesLoader.h"
+#include "platform/Paths.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +27,82 @@ void copyTree(const QString& from, const QString& to) {
     }
 }
 
+// Every file below the folder with its size and time of change, and the folders themselves.
+QMap<QString, QString> snapshot(const QString& root) {
+    QMap<QString, QString> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        out.insert(f.absoluteFilePath().mid(root.size()),
+                   QStringLiteral("%1 %2").arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch()));
+    }
+    return out;
+}
+
+void setReadOnly(const QString& root, bool readOnly) {
+    const auto file = readOnly ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto dir = file | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList dirs{root};
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.isDir()) dirs << f.absoluteFilePath();
+        else QFile::setPermissions(f.absoluteFilePath(), file);
+    }
+    for (const QString& d : dirs) QFile::setPermissions(d, dir);
+}
+
 }  // namespace
+
+// The scrambled files are decoded in memory: the whole start-up and every base and location
+// load from a program folder that may not be written to, and leave it exactly as it was.
+TEST(BundledWorld, LoadsFromAReadOnlyProgramFolderAndWritesNothing) {
+    const QString game = QStringLiteral(SW_GAME_DIR);
+    if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")) || !QFileInfo(game + QStringLiteral("/Data/Maps")).isDir())
+        GTEST_SKIP() << "the program folder has not been built";
+    QTemporaryDir tmp;
+    const QString copy = tmp.path() + QStringLiteral("/game");
+    copyTree(game, copy);
+    setReadOnly(copy, true);
+    const QMap<QString, QString> before = snapshot(copy);
+
+    const QString previous = sw::programFolder();
+    sw::setProgramFolder(copy);
+    sw::resetGameState();
+    auto& g = sw::gs();
+    bool clock = false;
+    LoadResurse::ScreenSteps steps;
+    steps.startClock = [&] { clock = true; };
+    EXPECT_NO_THROW(LoadResurse::LoadAllResources(steps));
+    EXPECT_TRUE(clock);
+    EXPECT_EQ(g.FishSpeciesCount, 84);
+    int locations = 0;
+    for (const QString& base : QDir(copy + QStringLiteral("/Data/Maps")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        SCOPED_TRACE(base.toStdString());
+        try {
+            g.CurrentMap.LoadMap(base);
+            for (const MapMarker& mk : g.CurrentMap.MapMarkers) {
+                g.CurrentMap.LoadLocation(mk.Number);
+                ++locations;
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    EXPECT_GE(locations, 60);
+    const QMap<QString, QString> after = snapshot(copy);
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) changed << it.key();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key())) changed << it.key();
+    EXPECT_TRUE(changed.isEmpty()) << "written: " << changed.join(u' ').toStdString();
+
+    sw::setProgramFolder(previous);
+    sw::resetGameState();
+    setReadOnly(copy, false);
+}
 
 // Every bundled base and location, as the build wrote them into the program folder, loads
 // with the bundled species: each fish line names a species, the shares fill the lottery.

@@ -26,6 +26,9 @@ void writeAll(const TempProgramFolder& f, const std::vector<std::pair<QString, Q
 }  // namespace
 
 TEST(InterfacePictures, EveryPictureLandsInTheStoreUnderItsTarget) {
+    // 38 screen backgrounds and 18 pictures of panels and images; 13 animation frames.
+    EXPECT_EQ(LoadResurse::InterfacePictureList().size(), 56u);
+    EXPECT_EQ(LoadResurse::SpinAnimationList().size(), 13u);
     TempProgramFolder f;
     sw::images().clear();
     writeAll(f, LoadResurse::InterfacePictureList());

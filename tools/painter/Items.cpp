@@ -601,7 +601,46 @@ QImage paintFood(const Entry& e, const Context&) {
   const double s = std::min(img.width(), img.height());
   const QRectF r(s * 0.1, s * 0.12, s * 0.8, s * 0.76);
   shadowEllipse(p, QRectF(s * 0.1, s * 0.78, s * 0.8, s * 0.14));
-  if (has(text, {"хлеб", "hleb", "батон", "baton", "bread"})) {
+  if (has(text, {"ryba", "рыба"})) { // the player's own catch, fried or smoked, on a plate
+    const bool smoked = has(text, {"kopch", "копч"});
+    p.setPen(QPen(QColor(150, 150, 160), 1));
+    p.setBrush(QColor(245, 245, 248));
+    p.drawEllipse(QRectF(r.left() - s * 0.04, r.top() + r.height() * 0.42, r.width() + s * 0.08, r.height() * 0.5));
+    p.setBrush(QColor(225, 225, 232));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.5, r.width() * 0.8, r.height() * 0.34));
+    const QColor skin = smoked ? QColor(176, 108, 40) : QColor(214, 150, 62);
+    const QColor crust = smoked ? QColor(110, 58, 18) : QColor(160, 92, 30);
+    const QPointF c(r.center().x() - r.width() * 0.05, r.top() + r.height() * 0.64);
+    QPolygonF tail;
+    tail << QPointF(c.x() + r.width() * 0.3, c.y()) << QPointF(c.x() + r.width() * 0.46, c.y() - r.height() * 0.14)
+         << QPointF(c.x() + r.width() * 0.46, c.y() + r.height() * 0.14);
+    p.setPen(QPen(crust, 1.2));
+    p.setBrush(crust);
+    p.drawPolygon(tail);
+    QLinearGradient g(QPointF(0, c.y() - r.height() * 0.13), QPointF(0, c.y() + r.height() * 0.13));
+    g.setColorAt(0, crust);
+    g.setColorAt(0.45, skin);
+    g.setColorAt(1, skin.lighter(smoked ? 115 : 125));
+    p.setBrush(g);
+    p.drawEllipse(c, r.width() * 0.36, r.height() * 0.13);
+    p.setPen(QPen(crust.darker(120), 1.4)); // pan or grill marks
+    for (int i = 0; i < 4; ++i) {
+      const double x = c.x() - r.width() * 0.2 + i * r.width() * 0.12;
+      p.drawLine(QPointF(x, c.y() - r.height() * 0.09), QPointF(x + r.width() * 0.05, c.y() + r.height() * 0.09));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 20, 10));
+    p.drawEllipse(QPointF(c.x() - r.width() * 0.27, c.y() - r.height() * 0.03), s * 0.02, s * 0.02);
+    if (!smoked) { // a lemon slice and some parsley
+      p.setBrush(QColor(250, 225, 70));
+      p.setPen(QPen(QColor(200, 170, 30), 1));
+      p.drawEllipse(QPointF(r.left() + r.width() * 0.16, r.top() + r.height() * 0.52), s * 0.07, s * 0.05);
+      p.setBrush(QColor(60, 140, 50));
+      p.setPen(Qt::NoPen);
+      for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(r.left() + r.width() * (0.7 + 0.06 * i), r.top() + r.height() * (0.5 + 0.03 * (i % 2))), s * 0.03, s * 0.02);
+    }
+  } else if (has(text, {"хлеб", "hleb", "батон", "baton", "bread"})) {
     p.setBrush(QColor(190, 130, 60));
     p.setPen(QPen(QColor(110, 60, 20), 1.2));
     p.drawRoundedRect(QRectF(r.left(), r.top() + r.height() * 0.3, r.width(), r.height() * 0.5), s * 0.2, s * 0.2);

@@ -17,8 +17,11 @@
 #include <cstdio>
 
 #include "data/DataCheck.h"
+#include "catch/Records.h"
 #include "data/Security.h"
+#include "fishing/SpeciesFile.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -105,6 +108,21 @@ int foldCase(const QString& folder) {
     return folded;
 }
 
+// The records table comes with the game: one line per species, so that the first start never
+// has to write into the program folder (which may be read-only). The game's own function adds
+// the lines, and a table already there keeps its records.
+void ensureRecordLines(const dc::DataSet& data, const QString& target) {
+    sw::setProgramFolder(target);
+    sw::SpeciesFileEvents events;
+    events.onName = [](const QString& name) { GameFunc::EnsureRecordLine(name); };
+    for (const QString& path : data.filesIn(QStringLiteral("Data/Fish"), QStringLiteral("*.fsh*"))) {
+        sw::LineReader in = data.reader(path);
+        ClassFish fish;
+        SpeciesPrefs prefs;
+        sw::ReadSpeciesFile(in, fish, prefs, events);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +202,7 @@ int main(int argc, char** argv) {
             written << QDir(target).relativeFilePath(out);
         }
         for (const QString& folder : kEmptyFolders) QDir().mkpath(placeIn(target, folder));
+        ensureRecordLines(data, target);
         int removed = 0;
         for (const QString& old : before)
             if (!written.contains(old, Qt::CaseInsensitive) && !old.contains(QStringLiteral("..")) &&
