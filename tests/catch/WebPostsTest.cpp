@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include "CatchFixture.h"
+#include "catch/Blast.h"
 #include "catch/Keepnet.h"
 #include "catch/Progress.h"
 #include "catch/WebPosts.h"
@@ -128,6 +129,34 @@ TEST_F(WebPosts, SwitchingTheFeedOnPostsItsEventEveryTime) {
     }
     GameFunc::SetWebFeed(false);
     EXPECT_FALSE(g.WebFeedOn);
+}
+
+TEST_F(WebPosts, LiveBaitAndBlastReachTheFeedOnlyWhileItIsOn) {
+    auto& g = sw::gs();
+    g.ExplosiveSize = QStringLiteral("none");  // no draws: the blast still announces itself
+    keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
+    keep(QStringLiteral("Ёрш 60 г"), QStringLiteral("ersh"), 60);
+
+    GameFunc::ShowUlov(1);
+    UlovLogic::MakeLiveBait();
+    ASSERT_EQ(g.UlovCount, 1);
+    QTest::qWait(200);
+    EXPECT_TRUE(site.requests.isEmpty());
+
+    g.WebFeedOn = true;
+    GameFunc::ShowUlov(1);
+    UlovLogic::MakeLiveBait();
+    GameFunc::ExplodeDynamite();
+    ASSERT_TRUE(site.waitForRequests(2));
+    QStringList texts;
+    for (const QString& r : site.requests) {
+        const Decoded d = decode(r);
+        EXPECT_EQ(d.path, QStringLiteral("/pages/addtransmes15.php"));
+        texts << d.text;
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("База Домашний пруд: Вася взорвал пластид!:09:03:07"),
+                                  QStringLiteral("Вася сделал живца:09:03:07")}));
 }
 
 TEST_F(WebPosts, RecordPostCarriesTheFishAndItsFactors) {
