@@ -1,35 +1,10 @@
 #include "base/screens/HotSpot.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/screens/Look.h"
 
 namespace sw {
-
-HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("background: transparent;"));
-}
-
-void HotSpot::enterEvent(QEnterEvent* e) {
-    emit hovered();
-    QLabel::enterEvent(e);
-}
-
-void HotSpot::mouseMoveEvent(QMouseEvent* e) {
-    // The move is this spot's own: the screen behind must not take it for a move over its
-    // background.
-    e->accept();
-    emit hovered();
-}
-
-void HotSpot::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-    QLabel::mouseReleaseEvent(e);
-}
 
 PictureButton::PictureButton(const QString& symbol, const QColor& tint, QWidget* parent)
     : HotSpot(parent), symbol_(symbol), tint_(tint) {}

@@ -1,24 +1,12 @@
 #pragma once
-// Transparent hot spots laid over a screen's picture, and the small picture buttons of the
-// base hub. Both report the mouse passing over them and a click inside them.
-#include <QLabel>
+// The small picture buttons of the base hub: hot spots (platform/screens/Look.h) that draw a
+// framed tile with a symbol.
+#include <QColor>
+#include <QString>
+
+#include "platform/screens/Look.h"
 
 namespace sw {
-
-class HotSpot : public QLabel {
-    Q_OBJECT
-public:
-    explicit HotSpot(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-    void hovered();
-
-protected:
-    void enterEvent(QEnterEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 // A picture button: a framed tile with a drawn symbol.
 class PictureButton : public HotSpot {

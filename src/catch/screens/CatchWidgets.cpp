@@ -1,35 +1,15 @@
 #include "catch/screens/CatchWidgets.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
-#include "platform/Paths.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
 namespace catch_ui {
-
-ActionLabel::ActionLabel(QWidget* parent) : QLabel(parent) {
-    setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("background: transparent;"));
-}
-
-void ActionLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-    QLabel::mouseReleaseEvent(e);
-}
-
-void ActionLabel::mouseMoveEvent(QMouseEvent* e) {
-    emit hovered();
-    e->accept();
-}
 
 QLabel* label(QWidget* parent, int left, int top, int width, int height, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -38,8 +18,8 @@ QLabel* label(QWidget* parent, int left, int top, int width, int height, const Q
     return l;
 }
 
-ActionLabel* action(QWidget* parent, int left, int top, int width, int height, const QString& text) {
-    auto* l = new ActionLabel(parent);
+sw::HotSpot* action(QWidget* parent, int left, int top, int width, int height, const QString& text) {
+    auto* l = new sw::HotSpot(parent);
     l->setText(text);
     l->setGeometry(sw::twRect(left, top, width, height));
     return l;
@@ -70,39 +50,11 @@ void fillList(QListWidget* list, const QStringList& rows) {
     list->clearSelection();
 }
 
-QPixmap programPicture(const QString& relative) {
-    QPixmap pm;
-    if (relative.isEmpty()) return pm;
-    const QString path = sw::resolvePath(relative);
-    if (!path.isEmpty()) pm.load(path);
-    return pm;
-}
-
-void showPicture(QLabel* label, const QString& relative) {
-    const QPixmap pm = programPicture(relative);
-    if (pm.isNull()) {
-        label->clear();
-        return;
-    }
-    label->setPixmap(pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
-
 void paintBackground(QWidget* w, const QString& key) {
     const QImage& bg = sw::images().get(key);
     if (bg.isNull()) return;
     QPainter p(w);
     p.drawImage(w->rect(), bg);
-}
-
-bool lostToAnotherWindow(QWidget* w) {
-    return w->isVisible() && !w->isActiveWindow() && QGuiApplication::focusWindow() != nullptr;
-}
-
-void showCentred(QWidget* w) {
-    if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
-    w->show();
-    w->raise();
-    w->activateWindow();
 }
 
 QString caption(const QString& screen, const QString& control, int text) {

@@ -9,7 +9,7 @@
 #include "platform/screens/Look.h"
 #include "world/BazaHeader.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 FishOcenka& FishOcenka::instance() {
     static FishOcenka* w = new FishOcenka();
@@ -37,19 +37,19 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
 
     // The scales in the lower left of the picture are the counter.
     Label2 = catch_ui::action(this, 240, 3330, 1350, 990);
-    connect(Label2, &ActionLabel::clicked, this, &FishOcenka::Label2Click);
+    connect(Label2, &HotSpot::clicked, this, &FishOcenka::Label2Click);
 
     Label3 = catch_ui::action(this, 4380, 4020, 1470, 360, QStringLiteral("Свернуть"));
     Label3->setFont(sw::verdanaFont(8.25));
     Label3->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label3, QStringLiteral("black"));
-    connect(Label3, &ActionLabel::clicked, this, &FishOcenka::Label3Click);
-    connect(Label3, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label3, true); });
+    connect(Label3, &HotSpot::clicked, this, &FishOcenka::Label3Click);
+    connect(Label3, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label3, true); });
 }
 
 void FishOcenka::Open() {
     List1->clear();
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void FishOcenka::Label2Click() {
@@ -69,7 +69,7 @@ void FishOcenka::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FishOcenka::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
         List1->clear();
         hide();

@@ -5,7 +5,7 @@
 
 class QLabel;
 class QListWidget;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class FishOcenka : public QWidget {
     Q_OBJECT
@@ -19,8 +19,8 @@ public:
 
     QListWidget* List1 = nullptr;
     QLabel* Label1 = nullptr;
-    catch_ui::ActionLabel* Label2 = nullptr;
-    catch_ui::ActionLabel* Label3 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -9,7 +9,7 @@
 #include "data/GameFunc.h"
 #include "platform/screens/Look.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 MyInfo& MyInfo::instance() {
     static MyInfo* w = new MyInfo();
@@ -29,15 +29,15 @@ MyInfo::MyInfo() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setFont(sw::verdanaFont(8.25, true));
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("white"));
-    connect(Label1, &ActionLabel::clicked, this, &MyInfo::Label1Click);
-    connect(Label2, &ActionLabel::clicked, this, &MyInfo::Label2Click);
-    connect(Label3, &ActionLabel::clicked, this, &MyInfo::Label3Click);
-    connect(Label4, &ActionLabel::clicked, this, &MyInfo::Label4Click);
-    connect(Label6, &ActionLabel::clicked, this, &MyInfo::Label6Click);
+    connect(Label1, &HotSpot::clicked, this, &MyInfo::Label1Click);
+    connect(Label2, &HotSpot::clicked, this, &MyInfo::Label2Click);
+    connect(Label3, &HotSpot::clicked, this, &MyInfo::Label3Click);
+    connect(Label4, &HotSpot::clicked, this, &MyInfo::Label4Click);
+    connect(Label6, &HotSpot::clicked, this, &MyInfo::Label6Click);
     // The mail spot of the picture leads nowhere: the hub offers no way to the mailbox.
 }
 
-void MyInfo::Open() { catch_ui::showCentred(this); }
+void MyInfo::Open() { sw::showCentred(this); }
 
 void MyInfo::Label1Click() { hide(); }
 
@@ -55,7 +55,7 @@ void MyInfo::Label6Click() {
 }
 
 void MyInfo::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
         hide();
     }

@@ -3,7 +3,7 @@
 // screen and the player's car.
 #include <QWidget>
 
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class MyInfo : public QWidget {
     Q_OBJECT
@@ -17,11 +17,11 @@ public:
     void Label4Click();  // status
     void Label6Click();  // car
 
-    catch_ui::ActionLabel* Label1 = nullptr;
-    catch_ui::ActionLabel* Label2 = nullptr;
-    catch_ui::ActionLabel* Label3 = nullptr;
-    catch_ui::ActionLabel* Label4 = nullptr;
-    catch_ui::ActionLabel* Label6 = nullptr;
+    sw::HotSpot* Label1 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
+    sw::HotSpot* Label4 = nullptr;
+    sw::HotSpot* Label6 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -13,7 +13,7 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 namespace {
 const QString kLightYellow = QStringLiteral("#ffffc0");
@@ -65,15 +65,15 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label4->setFont(sw::verdanaFont(8.25));
     Label4->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label4, QStringLiteral("white"));
-    connect(Label11, &ActionLabel::clicked, this, &MyStatus::Label11Click);
-    connect(Label4, &ActionLabel::clicked, this, &MyStatus::Label4Click);
-    connect(Label11, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label11, true); });
-    connect(Label4, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label4, true); });
+    connect(Label11, &HotSpot::clicked, this, &MyStatus::Label11Click);
+    connect(Label4, &HotSpot::clicked, this, &MyStatus::Label4Click);
+    connect(Label11, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label11, true); });
+    connect(Label4, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label4, true); });
 }
 
 void MyStatus::Open() {
     FormActivate();
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void MyStatus::FormActivate() {
@@ -85,13 +85,13 @@ void MyStatus::FormActivate() {
         return;
     }
     Label1->setText(v.Label1);
-    catch_ui::showPicture(Image1, v.StarsPicture);
+    sw::showPicture(Image1, v.StarsPicture);
     Label2->setText(v.Label2);
     Label3->setText(v.Label3);
     Label5->setText(v.Label5);
     Label10->setText(v.Label10);
     Label6->setPlainText(v.Label6);
-    catch_ui::showPicture(Image2, v.ClubPicture);
+    sw::showPicture(Image2, v.ClubPicture);
     Label7->setText(v.Label7);
     Label8->setText(v.Label8);
     Label9->setText(v.Label9);
@@ -118,7 +118,7 @@ void MyStatus::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             FormActivate();
-        } else if (catch_ui::lostToAnotherWindow(this)) {
+        } else if (sw::lostToAnotherWindow(this)) {
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
             hide();
         }

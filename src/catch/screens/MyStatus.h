@@ -5,7 +5,7 @@
 
 class QLabel;
 class QPlainTextEdit;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class MyStatus : public QWidget {
     Q_OBJECT
@@ -28,8 +28,8 @@ public:
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
-    catch_ui::ActionLabel* Label11 = nullptr;
-    catch_ui::ActionLabel* Label4 = nullptr;
+    sw::HotSpot* Label11 = nullptr;
+    sw::HotSpot* Label4 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -8,7 +8,7 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 Otpravka& Otpravka::instance() {
     static Otpravka* w = new Otpravka();
@@ -26,7 +26,7 @@ Otpravka::Otpravka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label3->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label3, QStringLiteral("white"));
 
-    auto command = [this](ActionLabel*& l, int left, const QString& text) {
+    auto command = [this](HotSpot*& l, int left, const QString& text) {
         l = catch_ui::action(this, left, 1800, 1575, 285, text);
         QFont f = sw::verdanaFont(9, true);
         f.setUnderline(true);
@@ -36,15 +36,15 @@ Otpravka::Otpravka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     };
     command(Label1, 840, QStringLiteral("Отправка"));
     command(Label2, 2820, QStringLiteral("Отмена"));
-    connect(Label1, &ActionLabel::clicked, this, &Otpravka::Label1Click);
-    connect(Label2, &ActionLabel::clicked, this, &Otpravka::Label2Click);
+    connect(Label1, &HotSpot::clicked, this, &Otpravka::Label1Click);
+    connect(Label2, &HotSpot::clicked, this, &Otpravka::Label2Click);
 }
 
 void Otpravka::Open() {
     const QString site = sw::gs().ResultSiteAddress.trimmed();
     Label3->setText(site.isEmpty() ? QStringLiteral("Сайт результатов не задан.")
                                    : QStringLiteral("Сайт результатов:\n") + site);
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void Otpravka::Label1Click() {
@@ -56,7 +56,7 @@ void Otpravka::Label1Click() {
 void Otpravka::Label2Click() { hide(); }
 
 void Otpravka::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) hide();
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) hide();
     QWidget::changeEvent(e);
 }
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class Otpravka : public QWidget {
     Q_OBJECT
@@ -16,8 +16,8 @@ public:
     void Label2Click();  // cancel
 
     QLabel* Label3 = nullptr;  // the result site's address
-    catch_ui::ActionLabel* Label1 = nullptr;
-    catch_ui::ActionLabel* Label2 = nullptr;
+    sw::HotSpot* Label1 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

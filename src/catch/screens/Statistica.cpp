@@ -10,7 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/screens/Look.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 Statistica& Statistica::instance() {
     static Statistica* w = new Statistica();
@@ -70,13 +70,13 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label1->setFont(sw::verdanaFont(9));
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
-    connect(Label1, &ActionLabel::clicked, this, &Statistica::Label1Click);
-    connect(Label1, &ActionLabel::hovered, this, [this] { catch_ui::setBold(Label1, true); });
+    connect(Label1, &HotSpot::clicked, this, &Statistica::Label1Click);
+    connect(Label1, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label1, true); });
 }
 
 void Statistica::Open() {
     FormActivate();
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void Statistica::FormActivate() {
@@ -117,7 +117,7 @@ void Statistica::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
             FormActivate();
-        } else if (catch_ui::lostToAnotherWindow(this)) {
+        } else if (sw::lostToAnotherWindow(this)) {
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
             hide();
         }

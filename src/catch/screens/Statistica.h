@@ -7,7 +7,7 @@
 
 class QLabel;
 class QListWidget;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class Statistica : public QWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     QListWidget* List6 = nullptr;  // count per species
     QListWidget* List7 = nullptr;  // location
     QLabel* Label2 = nullptr;      // title
-    catch_ui::ActionLabel* Label1 = nullptr;
+    sw::HotSpot* Label1 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -8,7 +8,7 @@
 #include "data/GameFunc.h"
 #include "platform/screens/Look.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 TabRecord& TabRecord::instance() {
     static TabRecord* w = new TabRecord();
@@ -31,14 +31,14 @@ TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setFont(sw::verdanaFont(9, true));
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
-    connect(Label1, &ActionLabel::clicked, this, &TabRecord::Label1Click);
-    connect(Label1, &ActionLabel::hovered, this,
+    connect(Label1, &HotSpot::clicked, this, &TabRecord::Label1Click);
+    connect(Label1, &HotSpot::hovered, this,
             [this] { catch_ui::setTextColour(Label1, QStringLiteral("blue")); });
 }
 
 void TabRecord::Open() {
     FormActivate();
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void TabRecord::FormActivate() {
@@ -56,7 +56,7 @@ void TabRecord::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             FormActivate();
-        else if (catch_ui::lostToAnotherWindow(this))
+        else if (sw::lostToAnotherWindow(this))
             // Unlike the other small windows, the table stays up behind the one that came.
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     }

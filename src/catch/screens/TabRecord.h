@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QListWidget;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class TabRecord : public QWidget {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     void Label1Click();   // back
 
     QListWidget* List1 = nullptr;
-    catch_ui::ActionLabel* Label1 = nullptr;
+    sw::HotSpot* Label1 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -8,7 +8,7 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 TransOnOf& TransOnOf::instance() {
     static TransOnOf* w = new TransOnOf();
@@ -32,20 +32,20 @@ TransOnOf::TransOnOf() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
 
-    auto choice = [this](ActionLabel*& l, int left, const QString& text) {
+    auto choice = [this](HotSpot*& l, int left, const QString& text) {
         l = catch_ui::action(this, left, 1680, 1815, 375, text);
         l->setFont(sw::verdanaFont(9.75, true));
         l->setAlignment(Qt::AlignCenter);
     };
     choice(Label2, 360, QStringLiteral("Выключена"));
     choice(Label3, 3060, QStringLiteral("Включена"));
-    connect(Label2, &ActionLabel::clicked, this, &TransOnOf::Label2Click);
-    connect(Label3, &ActionLabel::clicked, this, &TransOnOf::Label3Click);
+    connect(Label2, &HotSpot::clicked, this, &TransOnOf::Label2Click);
+    connect(Label3, &HotSpot::clicked, this, &TransOnOf::Label3Click);
 }
 
 void TransOnOf::Open() {
     FormActivate();
-    catch_ui::showCentred(this);
+    sw::showCentred(this);
 }
 
 void TransOnOf::FormActivate() {
@@ -68,7 +68,7 @@ void TransOnOf::Label3Click() {
 void TransOnOf::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) FormActivate();
-        else if (catch_ui::lostToAnotherWindow(this)) hide();
+        else if (sw::lostToAnotherWindow(this)) hide();
     }
     QWidget::changeEvent(e);
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class TransOnOf : public QWidget {
     Q_OBJECT
@@ -16,8 +16,8 @@ public:
     void Label3Click();  // on
 
     QLabel* Label1 = nullptr;
-    catch_ui::ActionLabel* Label2 = nullptr;
-    catch_ui::ActionLabel* Label3 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

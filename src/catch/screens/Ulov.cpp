@@ -15,7 +15,7 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 namespace {
 
@@ -69,7 +69,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
-    auto command = [this](ActionLabel*& l, int top, const QString& text) {
+    auto command = [this](HotSpot*& l, int top, const QString& text) {
         l = catch_ui::action(this, 2760, top, 2160, 240, text);
         l->setFont(sw::verdanaFont(8.25));
         l->setAlignment(Qt::AlignCenter);
@@ -80,16 +80,16 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     command(Label7, 3360, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label7"), 360));
     command(Label8, 3600, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label8"), 361));
     command(Label9, 3840, QStringLiteral("Выпустить"));
-    connect(Label3, &ActionLabel::clicked, this, &Ulov::Label3Click);
-    connect(Label5, &ActionLabel::clicked, this, &Ulov::Label5Click);
-    connect(Label7, &ActionLabel::clicked, this, &Ulov::Label7Click);
-    connect(Label8, &ActionLabel::clicked, this, &Ulov::Label8Click);
-    connect(Label9, &ActionLabel::clicked, this, &Ulov::Label9Click);
-    connect(Label3, &ActionLabel::hovered, this, [this] { hover(Label3, {Label9, Label8, Label7}); });
-    connect(Label5, &ActionLabel::hovered, this, [this] { hover(Label5, {Label9, Label8, Label7}); });
-    connect(Label7, &ActionLabel::hovered, this, [this] { hover(Label7, {Label5, Label8, Label9}); });
-    connect(Label8, &ActionLabel::hovered, this, [this] { hover(Label8, {Label5, Label7, Label9}); });
-    connect(Label9, &ActionLabel::hovered, this, [this] { hover(Label9, {Label8, Label7, Label3, Label5}); });
+    connect(Label3, &HotSpot::clicked, this, &Ulov::Label3Click);
+    connect(Label5, &HotSpot::clicked, this, &Ulov::Label5Click);
+    connect(Label7, &HotSpot::clicked, this, &Ulov::Label7Click);
+    connect(Label8, &HotSpot::clicked, this, &Ulov::Label8Click);
+    connect(Label9, &HotSpot::clicked, this, &Ulov::Label9Click);
+    connect(Label3, &HotSpot::hovered, this, [this] { hover(Label3, {Label9, Label8, Label7}); });
+    connect(Label5, &HotSpot::hovered, this, [this] { hover(Label5, {Label9, Label8, Label7}); });
+    connect(Label7, &HotSpot::hovered, this, [this] { hover(Label7, {Label5, Label8, Label9}); });
+    connect(Label8, &HotSpot::hovered, this, [this] { hover(Label8, {Label5, Label7, Label9}); });
+    connect(Label9, &HotSpot::hovered, this, [this] { hover(Label9, {Label8, Label7, Label3, Label5}); });
 
     Label6 = catch_ui::label(this, 2760, 4080, 3615, 975,
                              QStringLiteral("Сделайте двойной щелчек по названию рыбы, чтобы отправить результат на "
@@ -113,8 +113,8 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label2->setFont(sw::verdanaFont(9));
     Label2->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label2, QStringLiteral("white"));
-    connect(Label2, &ActionLabel::clicked, this, &Ulov::Label2Click);
-    connect(Label2, &ActionLabel::hovered, this, [this] { hover(Label2, {}); });
+    connect(Label2, &HotSpot::clicked, this, &Ulov::Label2Click);
+    connect(Label2, &HotSpot::hovered, this, [this] { hover(Label2, {}); });
 
     UlovLogic::onChanged() = drawWindow;
 }
@@ -143,7 +143,7 @@ void Ulov::Refresh() {
 
     Label1->setText(w.Label1);
     if (w.Picture != shownPicture_ || Image1->pixmap().isNull()) {
-        catch_ui::showPicture(Image1, w.Picture);
+        sw::showPicture(Image1, w.Picture);
         shownPicture_ = w.Picture;
     }
     Label3->setVisible(w.LiveBaitShown);
@@ -154,7 +154,7 @@ void Ulov::Refresh() {
     lblTotalWeight->setText(w.TotalWeight);
 
     if (w.Visible && !isVisible())
-        catch_ui::showCentred(this);
+        sw::showCentred(this);
     else if (!w.Visible && isVisible())
         hide();
 }
@@ -178,18 +178,18 @@ void Ulov::Label7Click() { UlovLogic::Fry(); }
 void Ulov::Label8Click() { UlovLogic::Smoke(); }
 void Ulov::Label9Click() { UlovLogic::Release(); }
 
-void Ulov::hover(ActionLabel* bold, std::initializer_list<ActionLabel*> normal) {
+void Ulov::hover(HotSpot* bold, std::initializer_list<HotSpot*> normal) {
     catch_ui::setBold(bold, true);
-    for (ActionLabel* l : normal) catch_ui::setBold(l, false);
+    for (HotSpot* l : normal) catch_ui::setBold(l, false);
 }
 
 void Ulov::mouseMoveEvent(QMouseEvent* e) {
-    for (ActionLabel* l : {Label2, Label3, Label5, Label9, Label8, Label7}) catch_ui::setBold(l, false);
+    for (HotSpot* l : {Label2, Label3, Label5, Label9, Label8, Label7}) catch_ui::setBold(l, false);
     QWidget::mouseMoveEvent(e);
 }
 
 void Ulov::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && catch_ui::lostToAnotherWindow(this)) UlovLogic::Deactivate();
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) UlovLogic::Deactivate();
     QWidget::changeEvent(e);
 }
 

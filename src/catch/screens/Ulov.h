@@ -8,7 +8,7 @@
 
 class QLabel;
 class QListWidget;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class Ulov : public QWidget {
     Q_OBJECT
@@ -34,12 +34,12 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
-    catch_ui::ActionLabel* Label2 = nullptr;
-    catch_ui::ActionLabel* Label3 = nullptr;
-    catch_ui::ActionLabel* Label5 = nullptr;
-    catch_ui::ActionLabel* Label7 = nullptr;
-    catch_ui::ActionLabel* Label8 = nullptr;
-    catch_ui::ActionLabel* Label9 = nullptr;
+    sw::HotSpot* Label2 = nullptr;
+    sw::HotSpot* Label3 = nullptr;
+    sw::HotSpot* Label5 = nullptr;
+    sw::HotSpot* Label7 = nullptr;
+    sw::HotSpot* Label8 = nullptr;
+    sw::HotSpot* Label9 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* lblTotalWeight = nullptr;
@@ -52,7 +52,7 @@ protected:
 private:
     Ulov();
     // The pointer over an action: its caption bold, the listed ones normal.
-    void hover(catch_ui::ActionLabel* bold, std::initializer_list<catch_ui::ActionLabel*> normal);
+    void hover(sw::HotSpot* bold, std::initializer_list<sw::HotSpot*> normal);
     bool drawing_ = false;
     QString shownPicture_;
 };

@@ -10,7 +10,7 @@
 #include "tackle/screens/Inventar.h"
 #include "world/BazaHeader.h"
 
-using catch_ui::ActionLabel;
+using sw::HotSpot;
 
 frmSellAllFish& frmSellAllFish::instance() {
     static frmSellAllFish* w = new frmSellAllFish();
@@ -28,7 +28,7 @@ frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWind
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("white"));
 
-    auto answer = [this](ActionLabel*& l, int left, const QString& text) {
+    auto answer = [this](HotSpot*& l, int left, const QString& text) {
         l = catch_ui::action(this, left, 1740, 1095, 300, text);
         l->setFont(sw::verdanaFont(8, true));
         l->setAlignment(Qt::AlignCenter);
@@ -36,10 +36,10 @@ frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWind
     };
     answer(lblYes, 1080, QStringLiteral("ДА"));
     answer(lblNo, 3060, QStringLiteral("НЕТ"));
-    connect(lblYes, &ActionLabel::clicked, this, &frmSellAllFish::lblYesClick);
-    connect(lblNo, &ActionLabel::clicked, this, &frmSellAllFish::lblNoClick);
-    connect(lblYes, &ActionLabel::hovered, this, [this] { catch_ui::setPointSize(lblYes, 10); });
-    connect(lblNo, &ActionLabel::hovered, this, [this] { catch_ui::setPointSize(lblNo, 10); });
+    connect(lblYes, &HotSpot::clicked, this, &frmSellAllFish::lblYesClick);
+    connect(lblNo, &HotSpot::clicked, this, &frmSellAllFish::lblNoClick);
+    connect(lblYes, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblYes, 10); });
+    connect(lblNo, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblNo, 10); });
 }
 
 void frmSellAllFish::ShowModal() { showWith(Qt::ApplicationModal); }
@@ -57,7 +57,7 @@ void frmSellAllFish::showWith(Qt::WindowModality modality) {
         raise();
         activateWindow();
     } else {
-        catch_ui::showCentred(this);
+        sw::showCentred(this);
     }
 }
 
@@ -95,7 +95,7 @@ void frmSellAllFish::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             FormActivate();
-        else if (catch_ui::lostToAnotherWindow(this))
+        else if (sw::lostToAnotherWindow(this))
             closeBox(ConfirmBoxLogic::No());
     }
     QWidget::changeEvent(e);

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class QLabel;
-namespace catch_ui { class ActionLabel; }
+namespace sw { class HotSpot; }
 
 class frmSellAllFish : public QWidget {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     void lblNoClick();
 
     QLabel* Label1 = nullptr;
-    catch_ui::ActionLabel* lblYes = nullptr;
-    catch_ui::ActionLabel* lblNo = nullptr;
+    sw::HotSpot* lblYes = nullptr;
+    sw::HotSpot* lblNo = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -1,6 +1,10 @@
 #include "platform/screens/Look.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+
+#include "platform/Paths.h"
 
 namespace sw {
 
@@ -41,9 +45,68 @@ void CommandLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
 }
 
+HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+void HotSpot::enterEvent(QEnterEvent* e) {
+    emit hovered();
+    QLabel::enterEvent(e);
+}
+
+void HotSpot::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    emit hovered();
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void HotSpot::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit doubleClicked();
+    QLabel::mouseDoubleClickEvent(e);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+QPixmap programPicture(const QString& relative) {
+    QPixmap pm;
+    if (relative.isEmpty()) return pm;
+    const QString path = resolvePath(relative);
+    if (!path.isEmpty()) pm.load(path);
+    return pm;
+}
+
+void showPicture(QLabel* label, const QString& relative) {
+    const QPixmap pm = programPicture(relative);
+    if (pm.isNull()) {
+        label->clear();
+        return;
+    }
+    label->setPixmap(pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool lostToAnotherWindow(QWidget* w) {
+    return w->isVisible() && !w->isActiveWindow() && QGuiApplication::focusWindow() != nullptr;
+}
+
+void centreOnScreen(QWidget* w) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) w->move(s->availableGeometry().center() - w->rect().center());
+}
+
+void showCentred(QWidget* w) {
+    centreOnScreen(w);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 }  // namespace sw

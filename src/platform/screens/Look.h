@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
+#include <QString>
 
 namespace sw {
 
@@ -36,6 +38,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A text label or a transparent hot spot laid over a screen's picture: reports the pointer
+// coming over it, a click inside it and a double click. The pointer's moves over it are its own
+// and do not reach the window beneath, so a window that resets its captions on a move over its
+// background does not undo what the hover just did.
+class HotSpot : public QLabel {
+    Q_OBJECT
+public:
+    explicit HotSpot(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void hovered();
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -48,5 +71,20 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// A picture of the program folder ("\images\pic\star3.gif"); null when it is missing or the
+// path is empty.
+QPixmap programPicture(const QString& relative);
+// The picture scaled into the label; a missing one leaves the label empty.
+void showPicture(QLabel* label, const QString& relative);
+
+// True when the window lost activation to another window of the game (not to nothing, as when
+// the whole program goes to the background).
+bool lostToAnotherWindow(QWidget* w);
+
+// Centres the window on the screen.
+void centreOnScreen(QWidget* w);
+// Centres the window on the screen, shows it and gives it the focus.
+void showCentred(QWidget* w);
 
 }  // namespace sw

@@ -42,7 +42,7 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         spot->setFont(sw::verdanaFont(11, true));
         spot->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
         const int which = e.which;
-        connect(spot, &tackle_ui::Spot::clicked, this, [which] {
+        connect(spot, &sw::HotSpot::clicked, this, [which] {
             switch (which) {
             case 1:
                 ecform::instance().Open();
@@ -76,8 +76,8 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     close->setText(QStringLiteral("X"));
     close->setAlignment(Qt::AlignCenter);
     close->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
-    connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
-    connect(close, &tackle_ui::Spot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
+    connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
+    connect(close, &sw::HotSpot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
     close->setFont(sw::verdanaFont(9));
     Label2 = close;
 }
@@ -89,14 +89,14 @@ void Inv_Others::mouseMoveEvent(QMouseEvent* e) {
 
 void Inv_Others::Open() {
     chkOnlineTransfers->setChecked(sw::gs().ExchangeEnabled);
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
 }
 
 void Inv_Others::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
         hide();
     }
@@ -127,13 +127,13 @@ ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* close = makeSpot(this, 3720, 2880, 735, 735);
-    connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
 }
 
 void ecform::Open() {
     List1->clear();
     List1->addItems(Possessions::EchoSounderRows());
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -143,7 +143,7 @@ void ecform::List1Click() {
     QListWidgetItem* item = List1->currentItem();
     const auto v = Possessions::ShowEchoSounder(item ? item->text() : QString());
     if (!v.shown) return;
-    tackle_ui::showPicture(Image1, v.picture);
+    sw::showPicture(Image1, v.picture);
     if (v.descriptionSet) Label2->setText(v.description);
 }
 
@@ -153,7 +153,7 @@ void ecform::List1DblClick() {
 }
 
 void ecform::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) hide();
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) hide();
     QWidget::changeEvent(e);
 }
 

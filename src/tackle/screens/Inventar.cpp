@@ -67,10 +67,10 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Image6 = bait;
     Image7 = reel;
     int n = 1;
-    for (tackle_ui::Spot* s : {hook, line, bait, reel}) {
+    for (sw::HotSpot* s : {hook, line, bait, reel}) {
         const int k = n++;
-        connect(s, &tackle_ui::Spot::clicked, this, [this, k] { SlotClick(k); });
-        connect(s, &tackle_ui::Spot::doubleClicked, this, [this, k] { SlotDblClick(k); });
+        connect(s, &sw::HotSpot::clicked, this, [this, k] { SlotClick(k); });
+        connect(s, &sw::HotSpot::doubleClicked, this, [this, k] { SlotDblClick(k); });
     }
     // Dark text where the picture has its light boxes.
     const QString dark = QStringLiteral("background: transparent; color: #202020;");
@@ -80,7 +80,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label13->setText(caption("Label13"));
     Label13->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
     Label13->hide();
-    connect(Label13, &tackle_ui::Spot::clicked, this, [this] { Label13Click(); });
+    connect(Label13, &sw::HotSpot::clicked, this, [this] { Label13Click(); });
 
     List1 = new QListWidget(this);
     List1->setGeometry(twRect(4920, 120, 2655, 1920));
@@ -102,32 +102,32 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Image1 = makeLabel(this, 9000, 360, 1080, 4500);
     Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
     auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
-    connect(menuExt, &tackle_ui::Spot::clicked, this, [this] { MenuExtClick(); });
+    connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });
     for (int i = 0; i < 5; ++i) {
         tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);
         const QString kind = QString::fromLatin1(kTabKinds[i]);
-        connect(tabs_[static_cast<std::size_t>(i)], &tackle_ui::Spot::clicked, this, [this, kind] { OpenTab(kind); });
+        connect(tabs_[static_cast<std::size_t>(i)], &sw::HotSpot::clicked, this, [this, kind] { OpenTab(kind); });
     }
 
     auto* others = makeSpot(this, 7800, 5280, 1100, 300);
     others->setText(caption("Label12"));
     others->setStyleSheet(dark);
-    connect(others, &tackle_ui::Spot::clicked, this, [] { Inv_Others::instance().Open(); });
+    connect(others, &sw::HotSpot::clicked, this, [] { Inv_Others::instance().Open(); });
     auto* close = makeSpot(this, 7800, 5640, 1100, 300);
     close->setText(caption("Label11"));
     close->setStyleSheet(dark);
-    connect(close, &tackle_ui::Spot::clicked, this, [this] {
+    connect(close, &sw::HotSpot::clicked, this, [this] {
         InventHide();
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     });
     auto* mixer = makeSpot(this, 6480, 5280, 735, 615);
-    connect(mixer, &tackle_ui::Spot::clicked, this, [] {
+    connect(mixer, &sw::HotSpot::clicked, this, [] {
         // TODO(base): show the groundbait mixer Mixer.
     });
 
     boldOnHover_ = {close, others, Label13};
-    for (tackle_ui::Spot* s : boldOnHover_)
-        connect(s, &tackle_ui::Spot::hovered, s, [s] {
+    for (sw::HotSpot* s : boldOnHover_)
+        connect(s, &sw::HotSpot::hovered, s, [s] {
             QFont f = s->font();
             f.setBold(true);
             s->setFont(f);
@@ -138,7 +138,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 }
 
 void Inventar::mouseMoveEvent(QMouseEvent* e) {
-    for (tackle_ui::Spot* s : boldOnHover_) {
+    for (sw::HotSpot* s : boldOnHover_) {
         QFont f = s->font();
         f.setBold(false);
         s->setFont(f);
@@ -148,7 +148,7 @@ void Inventar::mouseMoveEvent(QMouseEvent* e) {
 
 void Inventar::Open(bool fromScene) {
     SetForm();
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -174,10 +174,10 @@ void Inventar::SetForm() {
 
 void Inventar::SetSpinDev(int rod) {
     const auto v = InventoryLogic::SpinDev(rod);
-    tackle_ui::showPicture(Image3, v.hookPicture);
+    sw::showPicture(Image3, v.hookPicture);
     Label5->setText(v.lineText);
-    tackle_ui::showPicture(Image6, v.baitPicture);
-    tackle_ui::showPicture(Image7, v.reelPicture);
+    sw::showPicture(Image6, v.baitPicture);
+    sw::showPicture(Image7, v.reelPicture);
 }
 
 void Inventar::InventHide() {
@@ -190,7 +190,7 @@ void Inventar::fillList(const QString& listKind, bool sizeWords) {
     List1->clear();
     List2->clear();
     const auto v = InventoryLogic::OpenTab(listKind, sizeWords);
-    tackle_ui::showPicture(Image2, v.picture);
+    sw::showPicture(Image2, v.picture);
     for (const auto& r : v.rows) {
         List1->addItem(r.text);
         List2->addItem(QString::number(r.serial));
@@ -210,7 +210,7 @@ void Inventar::Combo1Click(int row) {
     Label8->clear();
     const auto c = InventoryLogic::ChooseRod(row);
     if (!c.chosen) return;
-    tackle_ui::showPicture(Image_Spin, c.rodPicture);
+    sw::showPicture(Image_Spin, c.rodPicture);
     Label3->setText(c.loadText);
     SetSpinDev(sw::gs().InventRod);
     if (c.showPutOnWater) Label13->show();
@@ -227,7 +227,7 @@ std::int32_t selectedSerial(QListWidget* list, QListWidget* serials) {
 
 void Inventar::List1Click() {
     const auto d = InventoryLogic::DetailsOf(selectedSerial(List1, List2));
-    if (d.pictureSet) tackle_ui::showPicture(Image2, d.picture);
+    if (d.pictureSet) sw::showPicture(Image2, d.picture);
     if (d.infoSet) Label6->setText(d.info);
 }
 
@@ -329,7 +329,7 @@ void Inventar::changeEvent(QEvent* e) {
         if (isActiveWindow()) {
             InventoryLogic::Activate();
             List1->clear();
-        } else if (tackle_ui::lostToAnotherWindow(this)) {
+        } else if (sw::lostToAnotherWindow(this)) {
             InventHide();
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
             InventoryLogic::Deactivate();

@@ -10,8 +10,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-namespace tackle_ui {
-class Spot;
+namespace sw {
+class HotSpot;
 }
 
 class Inventar : public QWidget {
@@ -46,7 +46,7 @@ public:
     QLabel* Image7 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label8 = nullptr;
-    tackle_ui::Spot* Label13 = nullptr;
+    sw::HotSpot* Label13 = nullptr;
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     QLabel* Image2 = nullptr;
@@ -66,8 +66,8 @@ private:
     void askDiscard();
     void placeSideMenu();
 
-    std::array<tackle_ui::Spot*, 5> tabs_{};
-    std::array<tackle_ui::Spot*, 3> boldOnHover_{};  // Label11, Label12, Label13
+    std::array<sw::HotSpot*, 5> tabs_{};
+    std::array<sw::HotSpot*, 3> boldOnHover_{};  // Label11, Label12, Label13
     int sideLeft_ = 9000;  // twips
     int sideStep_ = 50;
     bool sideOpening_ = false;

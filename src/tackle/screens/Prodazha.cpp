@@ -33,19 +33,19 @@ Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
     auto* exit = makeSpot(this, 4500, 3930, 1350, 360);
     exit->setText(QStringLiteral("Выход"));
     exit->setAlignment(Qt::AlignCenter);
-    connect(exit, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    connect(exit, &sw::HotSpot::clicked, this, &QWidget::hide);
     exit->setFont(sw::verdanaFont(9));
-    connect(exit, &tackle_ui::Spot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
+    connect(exit, &sw::HotSpot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
     Label2 = exit;
     setMouseTracking(true);
     auto* reels = makeSpot(this, 4440, 600, 1320, 1050);
-    connect(reels, &tackle_ui::Spot::clicked, this, [this] { ShowReels(); });
+    connect(reels, &sw::HotSpot::clicked, this, [this] { ShowReels(); });
     auto* rods = makeSpot(this, 4440, 1860, 1320, 1050);
-    connect(rods, &tackle_ui::Spot::clicked, this, [this] { ShowRods(); });
+    connect(rods, &sw::HotSpot::clicked, this, [this] { ShowRods(); });
 }
 
 void Prodazha::Open() {
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -88,7 +88,7 @@ void Prodazha::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Prodazha::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
         hide();
     }

@@ -52,9 +52,9 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Text1->setGeometry(twRect(1440, 2280, 795, 350));
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1Change(); });
     auto* up = makeSpot(this, 1560, 1920, 495, 375);
-    connect(up, &tackle_ui::Spot::clicked, this, [this] { DepthButton(+5); });
+    connect(up, &sw::HotSpot::clicked, this, [this] { DepthButton(+5); });
     auto* down = makeSpot(this, 1680, 2640, 400, 340);
-    connect(down, &tackle_ui::Spot::clicked, this, [this] { DepthButton(-5); });
+    connect(down, &sw::HotSpot::clicked, this, [this] { DepthButton(-5); });
 
     Shape1 = new QFrame(this);
     Shape1->setStyleSheet(QStringLiteral("border: 2px solid #00c000; background: transparent;"));
@@ -66,7 +66,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     for (const auto& s : speeds) {
         auto* b = makeSpot(this, s.left, 1920, s.width, 375);
         const int speed = s.speed;
-        connect(b, &tackle_ui::Spot::clicked, this, [this, speed] { SpeedClick(speed); });
+        connect(b, &sw::HotSpot::clicked, this, [this, speed] { SpeedClick(speed); });
     }
 
     Shape2 = new QFrame(this);
@@ -78,17 +78,17 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         l->setText(caption(r.control));
         l->setStyleSheet(white);
         const QString rig = QString::fromLatin1(r.rig);
-        connect(l, &tackle_ui::Spot::clicked, this, [this, rig] { RigClick(rig); });
+        connect(l, &sw::HotSpot::clicked, this, [this, rig] { RigClick(rig); });
     }
     auto* close = makeSpot(this, 3000, 4200, 1935, 255);
     close->setText(caption("Label3"));
     close->setStyleSheet(white);
     close->setAlignment(Qt::AlignCenter);
-    connect(close, &tackle_ui::Spot::clicked, this, &QWidget::hide);
+    connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
 }
 
 void SetDev::Open() {
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -143,7 +143,7 @@ void SetDev::Text1Change() {
 }
 
 void SetDev::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && tackle_ui::lostToAnotherWindow(this)) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
         hide();
     }

@@ -48,8 +48,8 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         auto* spot = makeSpot(this, c.left, c.top, c.width, c.height);
         const QString key = QString::fromLatin1(c.key);
         const int hint = c.hint;
-        connect(spot, &tackle_ui::Spot::clicked, this, [this, key] { ChooseCategory(key); });
-        connect(spot, &tackle_ui::Spot::hovered, this, [this, hint] { But_info->setText(sw::Text(hint)); });
+        connect(spot, &sw::HotSpot::clicked, this, [this, key] { ChooseCategory(key); });
+        connect(spot, &sw::HotSpot::hovered, this, [this, hint] { But_info->setText(sw::Text(hint)); });
     }
 
     Stvorka2 = makeLabel(this, 2520, 0, 3375, kStvorka2Height);
@@ -72,7 +72,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         QPixmap::fromImage(sw::images().get(QStringLiteral("Shop.Picture3"))).scaled(Picture3->size()));
     Picture3->hide();
     const struct {
-        tackle_ui::Spot** spot;
+        sw::HotSpot** spot;
         int top;
         const char* control;
         const char* size;
@@ -82,7 +82,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         (*s.spot)->setFont(sw::verdanaFont(8.25, true));
         (*s.spot)->setText(SetLanguage::Caption(QStringLiteral("Shop"), QString::fromLatin1(s.control)));
         const QString size = QString::fromLatin1(s.size);
-        connect(*s.spot, &tackle_ui::Spot::clicked, this, [this, size] { BuyBles(size); });
+        connect(*s.spot, &sw::HotSpot::clicked, this, [this, size] { BuyBles(size); });
     }
 
     Info1 = makeLabel(this, 120, 840, 2175, 255);
@@ -103,11 +103,11 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     back->setText(SetLanguage::Caption(QStringLiteral("Shop"), QStringLiteral("Label8")));
     back->setFont(sw::verdanaFont(9));
     back->setAlignment(Qt::AlignCenter);
-    connect(back, &tackle_ui::Spot::clicked, this, [this] { leave(true); });
+    connect(back, &sw::HotSpot::clicked, this, [this] { leave(true); });
     auto* butBack = makeSpot(this, 7320, 5280, 1695, 495);
-    connect(butBack, &tackle_ui::Spot::clicked, this, [this] { leave(false); });
+    connect(butBack, &sw::HotSpot::clicked, this, [this] { leave(false); });
     auto* site = makeSpot(this, 120, 120, 2175, 735);
-    connect(site, &tackle_ui::Spot::clicked, this, [this] { Label12Click(); });
+    connect(site, &sw::HotSpot::clicked, this, [this] { Label12Click(); });
 
     Timer1.setInterval(30);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
@@ -120,7 +120,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
 }
 
 void Shop::Open() {
-    tackle_ui::centre(this);
+    sw::centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -156,7 +156,7 @@ void Shop::AddDataIn(const QString& key) {
     rows_ = ShopLogic::Listing(key);
     for (const auto& r : rows_) List1->addItem(r.text);
     const QString picture = ShopLogic::ListingPicture(key);
-    if (!picture.isEmpty()) tackle_ui::showPicture(Image1, picture);
+    if (!picture.isEmpty()) sw::showPicture(Image1, picture);
 }
 
 void Shop::Timer1Tick() {
@@ -173,7 +173,7 @@ void Shop::Timer1Tick() {
         step_ = 50;
         List1->clear();
         rows_.clear();
-        tackle_ui::showPicture(Image1, QStringLiteral("\\images\\pic\\clear.jpg"));
+        sw::showPicture(Image1, QStringLiteral("\\images\\pic\\clear.jpg"));
         AddDataIn(sw::gs().ShopCategory);
         writeMoney();
     }
@@ -207,7 +207,7 @@ void Shop::List1Click() {
     const auto* row = selectedRow();
     if (!row) return;
     const auto d = ShopLogic::DetailsOf(*row);
-    if (d.pictureSet) tackle_ui::showPicture(Image1, d.picture);
+    if (d.pictureSet) sw::showPicture(Image1, d.picture);
     Info1->setText(d.info1);
     if (d.info2Set) Info2->setText(d.info2);
     if (d.info3Set) Info3->setText(d.info3);

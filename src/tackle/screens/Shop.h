@@ -11,8 +11,8 @@
 class QLabel;
 class QListWidget;
 
-namespace tackle_ui {
-class Spot;
+namespace sw {
+class HotSpot;
 }
 
 class Shop : public QWidget {
@@ -46,9 +46,9 @@ public:
     QLabel* LabelMoney = nullptr;
     QLabel* But_info = nullptr;
     QWidget* Picture3 = nullptr;   // lure size choice
-    tackle_ui::Spot* Label9 = nullptr;
-    tackle_ui::Spot* Label10 = nullptr;
-    tackle_ui::Spot* Label11 = nullptr;
+    sw::HotSpot* Label9 = nullptr;
+    sw::HotSpot* Label10 = nullptr;
+    sw::HotSpot* Label11 = nullptr;
     QTimer Timer1, Timer2;
 
 signals:
