@@ -1,6 +1,7 @@
 // The records table, the statistics, the status screen and the info hub on screen.
 #include "CatchUiFixture.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 
 #include "catch/Progress.h"
@@ -54,6 +55,20 @@ TEST_F(InfoScreens, TheStatisticsSurviveAMissingLog) {
     EXPECT_EQ(rows(w.List7), QStringList{QStringLiteral("Лок")});
     EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 0 t42"), QStringLiteral("Лещ t244: 0 t42")}));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("T8"));
+}
+
+TEST_F(InfoScreens, TheStatisticsTitleReadsOnceOnItsPicture) {
+    // The picture leaves its heading strip to the screen's own title label: a heading painted
+    // there as well reads twice.
+    const QImage bg(QStringLiteral(SW_GAME_DIR) + QStringLiteral("/images/interface/stat.jpg"));
+    ASSERT_FALSE(bg.isNull());
+    const QRect strip(10, 6, bg.width() - 20, 24);
+    EXPECT_TRUE(strip.contains(Statistica::instance().Label2->geometry().center()));
+    int bright = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x)
+            if (qGray(bg.pixel(x, y)) > 170) ++bright;
+    EXPECT_LT(bright, 20) << "text painted into the heading strip";
 }
 
 TEST_F(InfoScreens, TheStatisticsListTheLogAndKeepTheColumnsOnOneLine) {

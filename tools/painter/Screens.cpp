@@ -40,11 +40,17 @@ void common(QPainter& p, const Entry& e, bool spotPlates = true) {
   }
 }
 
+// The heading strip at the top. With title= the picture writes the heading itself; with
+// heading=own the screen lays its own title label there, so only the rule under the strip is
+// painted (a painted heading would read twice beside the label).
 void title(QPainter& p, const Entry& e) {
   const QString t = e.param("title");
-  if (t.isEmpty()) return;
-  p.setFont(sans(17, true));
-  outlinedText(p, QRectF(10, 6, e.size.width() - 20, 26), Qt::AlignLeft | Qt::AlignVCenter, t, QColor(255, 236, 170));
+  const bool ownHeading = e.param("heading") == "own";
+  if (t.isEmpty() && !ownHeading) return;
+  if (!t.isEmpty()) {
+    p.setFont(sans(17, true));
+    outlinedText(p, QRectF(10, 6, e.size.width() - 20, 26), Qt::AlignLeft | Qt::AlignVCenter, t, QColor(255, 236, 170));
+  }
   p.setPen(QPen(QColor(255, 236, 170, 120), 1));
   p.drawLine(QPointF(10, 31.5), QPointF(e.size.width() - 10, 31.5));
 }

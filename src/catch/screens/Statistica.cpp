@@ -22,10 +22,11 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     setFixedSize(sw::tw(6000), sw::tw(5250));
     setMouseTracking(true);
 
-    Label2 = catch_ui::label(this, 2250, 120, 3600, 360, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label2"), 8));
+    // The heading strip of the picture (above its rule line) is the title's place.
+    Label2 = catch_ui::label(this, 150, 90, 5700, 390, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label2"), 8));
     Label2->setFont(sw::verdanaFont(11, true));
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    catch_ui::setTextColour(Label2, QStringLiteral("white"));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    catch_ui::setTextColour(Label2, QStringLiteral("#ffecaa"));
     setWindowTitle(Label2->text());
 
     auto list = [this](QListWidget*& l, int left, int top, int width, int height) {
