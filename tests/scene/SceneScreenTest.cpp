@@ -217,6 +217,28 @@ TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
     EXPECT_EQ(g.SpinsInWater, 0);
 }
 
+// The point clicked on the depth profile is told on the status line: a modal box would stop
+// the main tick while a fish is on.
+TEST_F(SceneScreen, AClickOnTheDepthProfileTellsThePointWithoutHoldingUpTheGame) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    g.Picture2Visible = true;
+    g.Picture2Left = 194;
+    g.Picture2Top = 310;
+    g.Picture2Width = 254;
+    g.Picture2Height = 81;
+    g.Profile.ScaleWidth = 508;
+    g.Profile.ScaleHeight = 162;
+    scene.refresh();
+    ui_->dialogs.clear();
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(204, 320));
+    EXPECT_EQ(g.InfoCaption, QStringLiteral("20 : 20"));
+    EXPECT_TRUE(scene.Timer_Messanger.isActive());
+    EXPECT_TRUE(ui_->dialogs.empty());
+    EXPECT_TRUE(ui_->boxes.empty());
+    EXPECT_TRUE(g.FpsEnabled);
+}
+
 TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
     Scene& scene = enter(1);
     for (int slot = 1; slot <= 3; ++slot) putInSlot(addRod(), slot);
