@@ -58,7 +58,7 @@ bool LobbyAllowed() {
 QString MagazineAddress() {
     // The magazine lives on the maker's site, the result site the game posts to; without a
     // configured site there is no address to open.
-    const QString site = sw::gs().ResultSiteAddress;
+    const QString site = sw::gs().ResultSiteAddress.trimmed();
     if (site.isEmpty()) return {};
     return (site.endsWith(u'/') ? site : site + u'/') + QStringLiteral("magazine/");
 }

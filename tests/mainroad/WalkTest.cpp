@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "base/screens/About.h"
 #include "base/screens/Baza.h"
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
@@ -210,6 +211,50 @@ TEST_F(WalkTest, TheHubOpensTheFishBuyerTheSaleAndTheRecords) {
     EXPECT_EQ(g.SellAllBox.action, QStringLiteral("sellFish"));
     frmSellAllFish::instance().hide();
     frmSellAllFish::instance().setWindowModality(Qt::NonModal);
+}
+
+// The maker's site and the magazine open in the browser only as web addresses, and only
+// through the one checked opener; a site that is no web address opens nothing.
+TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
+    auto& g = sw::gs();
+    enterProfile();
+    MainMenu& menu = MainMenu::instance();
+    About& about = About::instance();
+    Baza& hub = Baza::instance();
+    struct Case {
+        const char* site;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {" http://site.example ",
+         {QStringLiteral("http://site.example"), QStringLiteral("http://site.example"),
+          QStringLiteral("http://site.example/magazine/")}},
+        {"https://site.example/fish/",
+         {QStringLiteral("https://site.example/fish/"), QStringLiteral("https://site.example/fish/"),
+          QStringLiteral("https://site.example/fish/magazine/")}},
+        {"", {}},
+        {"file:///etc/passwd", {}},
+        {"javascript:alert(1)", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        g.ResultSiteAddress = QString::fromUtf8(c.site);
+        ui->openedUrls.clear();
+        menu.Image1Click();
+        about.Label1Click();
+        hub.Image17Click();
+        EXPECT_EQ(ui->openedUrls, c.opened);
+    }
+    // Without a site the magazine's picture stays hidden in the hub and the about box shows no link.
+    g.ResultSiteAddress.clear();
+    hub.showCentred();
+    hub.ShowZone(1);
+    EXPECT_FALSE(hub.Image[17]->isVisible());
+    EXPECT_TRUE(hub.Image[3]->isVisible());
+    about.showCentred();
+    EXPECT_FALSE(about.Label1->isVisible());
+    about.hide();
+    hub.hide();
 }
 
 TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {

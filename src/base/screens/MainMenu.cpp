@@ -63,8 +63,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label3 = hotSpot(360, 3240, 855, 855, sw::Text(26));
     Label4 = hotSpot(1000, 1800, 880, 855, sw::Text(27));
     Label5 = hotSpot(2640, 1200, 855, 855, sw::Text(28));
-    // TODO(online): Label7 (1200, 4560, 855, 855; hint "Сетевая игра"): online send "servstat@me", or
-    // the connection form with its first server preselected.
+    Label7 = hotSpot(1200, 4560, 855, 855, QStringLiteral("Сетевая игра"));
     Label9 = hotSpot(5040, 3120, 855, 855, sw::Text(102));
     Label11 = hotSpot(4320, 1680, 855, 855, sw::Text(109));
     Image1 = hotSpot(-120, 6000, 6450, 1320, QStringLiteral("Официальный сайт разработчика"));
@@ -75,6 +74,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(Label3, &sw::HotSpot::clicked, this, &MainMenu::Label3Click);
     connect(Label4, &sw::HotSpot::clicked, this, &MainMenu::Label4Click);
     connect(Label5, &sw::HotSpot::clicked, this, &MainMenu::Label5Click);
+    connect(Label7, &sw::HotSpot::clicked, this, &MainMenu::Label7Click);
     connect(Label9, &sw::HotSpot::clicked, this, &MainMenu::Label9Click);
     connect(Label11, &sw::HotSpot::clicked, this, &MainMenu::Label11Click);
     connect(Image1, &sw::HotSpot::clicked, this, &MainMenu::Image1Click);
@@ -180,6 +180,12 @@ void MainMenu::Label5Click() {
 void MainMenu::Label4Click() {
     click();
     Ulov::instance().ShowUlov(sw::gs().UlovCount);
+}
+
+void MainMenu::Label7Click() {
+    click();
+    // TODO(online): while IsOnline send "servstat@me" (queued); otherwise preselect the first server
+    // of FrmTCP.Combo1 and show the connection form.
 }
 
 void MainMenu::Label9Click() {

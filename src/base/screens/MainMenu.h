@@ -28,6 +28,7 @@ public:
     void Label3Click();   // inventory
     void Label4Click();   // keepnet
     void Label5Click();   // base map
+    void Label7Click();   // online game
     void Label9Click();   // about box
     void Label11Click();  // base hub
     void Image1Click();   // maker's site
@@ -38,6 +39,7 @@ public:
     sw::HotSpot* Label3 = nullptr;
     sw::HotSpot* Label4 = nullptr;
     sw::HotSpot* Label5 = nullptr;
+    sw::HotSpot* Label7 = nullptr;
     sw::HotSpot* Label9 = nullptr;
     sw::HotSpot* Label11 = nullptr;
     sw::HotSpot* Image1 = nullptr;

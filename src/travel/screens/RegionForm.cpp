@@ -103,6 +103,24 @@ private:
     QString name_;
 };
 
+// The way back to the hub: light text on a dark plate, readable on any region picture.
+class BackLabel : public sw::HotSpot {
+public:
+    explicit BackLabel(QWidget* parent) : sw::HotSpot(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(226, 190, 110), 1));
+            p.setBrush(QColor(40, 30, 20, 210));
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        }
+        sw::HotSpot::paintEvent(e);
+    }
+};
+
 }  // namespace
 
 RegionForm& RegionForm::instance() {
@@ -126,13 +144,11 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     arrow(arr_left, 270, 120, 3330, static_cast<int>(RegionLogic::Direction::Left));
     arrow(arr_right, 90, 8925, 3330, static_cast<int>(RegionLogic::Direction::Right));
 
-    Label1 = new sw::HotSpot(this);
+    Label1 = new BackLabel(this);
     Label1->setGeometry(twRect(240, 180, 2400, 360));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(SetLanguage::Caption(QStringLiteral("RegionForm"), QStringLiteral("Label1")));
-    Label1->setAttribute(Qt::WA_TranslucentBackground, false);
-    Label1->setAttribute(Qt::WA_StyledBackground, true);
-    Label1->setStyleSheet(QStringLiteral("color: white; background: rgba(40, 30, 20, 200); border-radius: 4px;"));
+    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
     connect(Label1, &sw::HotSpot::hovered, this, [this] { setLabel1Bold(true); });
