@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "catch/screens/frmSellAllFish.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/SetDev.h"
@@ -54,6 +55,27 @@ TEST_F(ShopTest, ShopSellsALureInTheChosenSizeAndRewritesTheMoney) {
     shop.hide();
 }
 
+// The sign goes to the site only through the browser helper, and only with a web address.
+TEST_F(ShopTest, ShopSignOpensOnlyAWebAddress) {
+    const struct {
+        const char* site;
+        QStringList opened;
+    } cases[] = {
+        {"https://example.org/", {QStringLiteral("https://example.org/")}},
+        {"  http://example.org/fish  ", {QStringLiteral("http://example.org/fish")}},
+        {"", {}},
+        {"file:///etc/passwd", {}},
+        {"calc.exe", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site);
+        sw::gs().ResultSiteAddress = QString::fromLatin1(c.site);
+        ui->openedUrls.clear();
+        Shop::instance().Label12Click();
+        EXPECT_EQ(ui->openedUrls, c.opened);
+    }
+}
+
 TEST_F(ShopTest, BackpackDoubleClicksMountTakeOffAndDiscard) {
     auto& g = sw::gs();
     ownRod();
@@ -62,12 +84,26 @@ TEST_F(ShopTest, BackpackDoubleClicksMountTakeOffAndDiscard) {
     Inventar& inv = Inventar::instance();
     inv.Open(false);
 
-    // No rod chosen: the double click asks before throwing the hook pack away.
-    inv.OpenTab(QStringLiteral("hook"));
-    ASSERT_EQ(inv.List1->count(), 2);
-    dclickRow(inv.List1, 0);
-    ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Вы действительно хотите выбросить эти крючки?"));
+    // No rod chosen: the double click asks in the game's own confirmation box before the hook
+    // pack is thrown away; "НЕТ" keeps it, "ДА" throws it away, and both bring the backpack back.
+    frmSellAllFish& box = frmSellAllFish::instance();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "ДА" : "НЕТ");
+        inv.OpenTab(QStringLiteral("hook"));
+        ASSERT_EQ(inv.List1->count(), 2);
+        dclickRow(inv.List1, 0);
+        EXPECT_FALSE(inv.isVisible());
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_EQ(box.Label1->text(), QStringLiteral("Вы действительно хотите выбросить эти крючки?"));
+        EXPECT_EQ(g.HookCount, 2);  // nothing goes before the answer
+        if (yes)
+            box.lblYesClick();
+        else
+            box.lblNoClick();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_TRUE(inv.isVisible());
+    }
+    EXPECT_TRUE(ui->boxes.empty());  // no system message box on the way
     ASSERT_EQ(g.HookCount, 1);
     EXPECT_EQ(g.Hooks[1].SerialNumber, 32);
 

@@ -39,6 +39,9 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         auto* spot = makeSpot(this, e.left, e.top, e.width, e.height);
         spot->setText(SetLanguage::Caption(QStringLiteral("Inv_Others"), QString::fromLatin1(e.caption)));
         spot->setAlignment(Qt::AlignCenter);
+        // The caption is centred beside the icon painted at the left end of its row.
+        spot->setContentsMargins(sw::tw(720), 0, 0, 0);
+        spot->setWordWrap(true);
         spot->setFont(sw::verdanaFont(11, true));
         spot->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
         const int which = e.which;

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 
-#include "catch/FishBuyer.h"
+#include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
@@ -72,10 +72,11 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         connect(s, &sw::HotSpot::clicked, this, [this, k] { SlotClick(k); });
         connect(s, &sw::HotSpot::doubleClicked, this, [this, k] { SlotDblClick(k); });
     }
-    // Dark text where the picture has its light boxes.
+    // Dark text where the picture has its light boxes, light text on its dark panels (the slot
+    // info under the rod, the item details on the right).
     const QString dark = QStringLiteral("background: transparent; color: #202020;");
-    Label10 = makeLabel(this, 600, 4680, 2900, 255, dark);
-    Label8 = makeLabel(this, 600, 4920, 2900, 255, dark);
+    Label10 = makeLabel(this, 600, 4680, 2900, 255, white);
+    Label8 = makeLabel(this, 600, 4920, 2900, 255, white);
     Label13 = makeSpot(this, 1200, 4320, 2000, 300);
     Label13->setText(caption("Label13"));
     Label13->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
@@ -91,9 +92,9 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     makeLabel(this, 4920, 2160, 2655, 2775, QStringLiteral("background: white;"));
     Image2 = makeLabel(this, 5040, 2280, 2295, 2295);
     Image2->setAlignment(Qt::AlignCenter);
-    Label6 = makeLabel(this, 7680, 1320, 1215, 735, dark);
+    Label6 = makeLabel(this, 7680, 1320, 1215, 735, white);
     Label6->setWordWrap(true);
-    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, dark);
+    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, white);
     l7->setFont(sw::verdanaFont(7));
     l7->setWordWrap(true);
     l7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -259,14 +260,8 @@ void Inventar::redrawAfterUse() {
 
 void Inventar::askDiscard() {
     InventHide();
-    // TODO(catch): show frmSellAllFish with gs().SellAllBox once that window exists.
-    const auto& box = sw::gs().SellAllBox;
-    if (sw::ui().messageBox(box.textToShow, sw::Text(75), sw::MsgButtons::YesNo) == sw::MsgAnswer::Yes)
-        ConfirmBoxLogic::Yes();
-    else
-        ConfirmBoxLogic::No();
-    show();
-    raise();
+    // The box answers on its own and brings the backpack back after a discard question.
+    frmSellAllFish::instance().Open();
 }
 
 void Inventar::SlotClick(int slot) {
