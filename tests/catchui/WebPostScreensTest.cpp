@@ -89,5 +89,16 @@ TEST_F(CatchUiTest, WithAnAddressTheSendFormNamesTheSite) {
     sw::setWebPostTimeout(sw::kWebPostTimeoutMs);
 }
 
+TEST_F(CatchUiTest, TheBoxesOnTheMessagePictureCarryATitleInItsStrip) {
+    // msgbox.jpg has a light strip at the top for a title (28,12 293x22 px): left empty it looks
+    // like a box whose heading went missing.
+    const QRect strip(28, 12, 293, 22);
+    for (const QLabel* title : {Otpravka::instance().Caption, frmSellAllFish::instance().Caption}) {
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->text().isEmpty());
+        EXPECT_TRUE(strip.contains(title->geometry())) << title->text().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace catchui

@@ -17,8 +17,13 @@ Otpravka& Otpravka::instance() {
 
 Otpravka::Otpravka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Otpravka"));
-    setWindowTitle(QStringLiteral("Отправка"));
+    setWindowTitle(QStringLiteral("Отправка рекорда"));
     setFixedSize(sw::tw(5235), sw::tw(2385));
+
+    // The light strip at the top of the message box picture holds the title, as in DialBox.
+    Caption = catch_ui::label(this, 480, 240, 4335, 255, windowTitle());
+    Caption->setFont(sw::verdanaFont(9.75, true));
+    catch_ui::setTextColour(Caption, QStringLiteral("black"));
 
     Label3 = catch_ui::label(this, 600, 720, 4095, 1020);
     Label3->setFont(sw::verdanaFont(9));

@@ -15,6 +15,7 @@ public:
     void Label1Click();  // send
     void Label2Click();  // cancel
 
+    QLabel* Caption = nullptr;  // the title in the picture's top strip
     QLabel* Label3 = nullptr;  // the result site's address
     sw::HotSpot* Label1 = nullptr;
     sw::HotSpot* Label2 = nullptr;

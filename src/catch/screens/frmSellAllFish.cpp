@@ -19,7 +19,13 @@ frmSellAllFish& frmSellAllFish::instance() {
 
 frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSellAllFish"));
+    setWindowTitle(QStringLiteral("Подтверждение"));
     setFixedSize(sw::tw(5235), sw::tw(2385));
+
+    // The light strip at the top of the message box picture holds the title, as in DialBox.
+    Caption = catch_ui::label(this, 480, 240, 4335, 255, windowTitle());
+    Caption->setFont(sw::verdanaFont(9.75, true));
+    catch_ui::setTextColour(Caption, QStringLiteral("black"));
     setMouseTracking(true);
 
     Label1 = catch_ui::label(this, 600, 720, 4095, 900, QStringLiteral("Вы уверены что хотите продать всю рыбу?"));

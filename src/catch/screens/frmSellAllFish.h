@@ -20,6 +20,7 @@ public:
     void lblYesClick();
     void lblNoClick();
 
+    QLabel* Caption = nullptr;  // the title in the picture's top strip
     QLabel* Label1 = nullptr;
     sw::HotSpot* lblYes = nullptr;
     sw::HotSpot* lblNo = nullptr;
