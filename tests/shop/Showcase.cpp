@@ -126,7 +126,8 @@ TEST(ShopShowcase, DISABLED_Screens) {
         selectRow(inv.List1, 0);
         inv.List1DblClick();
         shot(&frmSellAllFish::instance(), QStringLiteral("discard"));
-        frmSellAllFish::instance().lblNoClick();
+        frmSellAllFish::instance().lblYesClick();
+        shot(&inv, QStringLiteral("after-discard"));
     }
     inv.InventHide();
 
