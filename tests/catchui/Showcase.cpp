@@ -89,7 +89,8 @@ TEST(CatchShowcase, DISABLED_Screens) {
 
     Ulov::instance().ShowUlov(g.UlovCount);
     shot(&Ulov::instance(), QStringLiteral("ulov"));
-    Ulov::instance().List1Click();
+    Ulov::instance().List1->setCurrentRow(1);
+    shot(&Ulov::instance(), QStringLiteral("ulov-chosen"));
     g.Alcohol = 60;
     Ulov::instance().ShowUlov(1);
     shot(&Ulov::instance(), QStringLiteral("ulov-drunk"));

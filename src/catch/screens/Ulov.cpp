@@ -97,6 +97,8 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label6->setFont(sw::verdanaFont(6.75));
     Label6->setWordWrap(true);
     Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The hint's light ground begins at the label's top edge: keep the text off the frame.
+    Label6->setMargin(2);
     catch_ui::setTextColour(Label6, QStringLiteral("#000080"));
     Label6->setAttribute(Qt::WA_TransparentForMouseEvents);
 
