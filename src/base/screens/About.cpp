@@ -1,10 +1,8 @@
 #include "base/screens/About.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 #include "base/MainMenuLogic.h"
 #include "base/screens/HotSpot.h"
@@ -34,10 +32,7 @@ void About::showCentred() {
     const QString site = MainMenuLogic::MakerSiteAddress();
     Label1->setText(site);
     Label1->setVisible(!site.isEmpty());
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    sw::showCentred(this);
 }
 
 void About::Label1Click() { GameFunc::OpenWebPage(MainMenuLogic::MakerSiteAddress()); }

@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPainter>
-#include <QScreen>
 
 #include "base/BazaLogic.h"
 #include "base/screens/HotSpot.h"
@@ -148,12 +146,7 @@ void Baza::picture(int n, int left, int top, const QString& symbol, const QColor
     Image[static_cast<std::size_t>(n)] = b;
 }
 
-void Baza::showCentred() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
-}
+void Baza::showCentred() { sw::showCentred(this); }
 
 void Baza::FormActivate() {
     GameFunc::ShowBazaHeader();

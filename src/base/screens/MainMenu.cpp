@@ -1,9 +1,7 @@
 #include "base/screens/MainMenu.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 #include "base/MainMenuLogic.h"
 #include "base/screens/About.h"
@@ -114,10 +112,7 @@ void MainMenu::EnterProfile() {
         return;
     }
     MainMenu& m = instance();
-    if (QScreen* s = QGuiApplication::primaryScreen()) m.move(s->availableGeometry().center() - m.rect().center());
-    m.show();
-    m.raise();
-    m.activateWindow();
+    sw::showCentred(&m);
     // TODO(ai): AI::ListMapFishers()
 }
 

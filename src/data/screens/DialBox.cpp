@@ -1,12 +1,10 @@
 #include "data/screens/DialBox.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
@@ -59,11 +57,7 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     Command1->setVisible(withInput);
     Text1->setVisible(withInput);
     Label3->setText(text);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    sw::showCentred(this);
     if (withInput) Text1->setFocus();
     ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
 }
@@ -85,9 +79,7 @@ void DialBox::mousePressEvent(QMouseEvent*) { hide(); }
 
 void DialBox::changeEvent(QEvent* e) {
     // Another window of the game became active: the box steps aside.
-    if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() &&
-        QGuiApplication::focusWindow() != nullptr)
-        hide();
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) hide();
     QWidget::changeEvent(e);
 }
 

@@ -1,12 +1,10 @@
 #include "data/screens/StartForm.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <cstdio>
 
 #include "base/screens/MainMenu.h"
@@ -49,8 +47,7 @@ bool StartForm::FormLoad() {
                             sw::MsgButtons::Ok);
         return false;
     }
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    sw::centreOnScreen(this);
     Timer1.start();
     return true;
 }

@@ -1,9 +1,7 @@
 #include "profiles/screens/PlayersList.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
@@ -109,8 +107,7 @@ void PlayersList::Label6Click() {
 }
 
 void PlayersList::showEvent(QShowEvent* e) {
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    sw::centreOnScreen(this);
     StartForm::instance().hide();
     QWidget::showEvent(e);
 }

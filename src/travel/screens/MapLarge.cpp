@@ -1,11 +1,9 @@
 #include "travel/screens/MapLarge.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include "base/screens/MainMenu.h"
 #include "catch/screens/TransOnOf.h"
@@ -134,11 +132,7 @@ void MapLarge::LocPicClick(int n) {
     }
     Scene& scene = Scene::instance();
     scene.refresh();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        scene.move(s->availableGeometry().center() - scene.rect().center());
-    scene.show();
-    scene.raise();
-    scene.activateWindow();
+    sw::showCentred(&scene);
     scene.setFocus();
     hide();
     emit locationEntered(n);
@@ -146,7 +140,7 @@ void MapLarge::LocPicClick(int n) {
 
 void MapLarge::showEvent(QShowEvent* e) {
     refresh();
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    sw::centreOnScreen(this);
     QWidget::showEvent(e);
 }
 

@@ -3,12 +3,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 #include "base/screens/Baza.h"
 #include "base/screens/HotSpot.h"
@@ -175,12 +173,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     connect(&DescDown, &QTimer::timeout, this, &RegionForm::DescDownTimer);
 }
 
-void RegionForm::showCentred() {
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
-}
+void RegionForm::showCentred() { sw::showCentred(this); }
 
 void RegionForm::LoadButtons() {
     const auto& g = sw::gs();
