@@ -89,6 +89,8 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     Info2 = makeLabel(this, 120, 1320, 2295, 1335);
     Info3 = makeLabel(this, 120, 2760, 2295, 495);
     for (QLabel* l : {Info1, Info2, Info3}) {
+        // Kept off the edge of the light box the picture puts under them.
+        l->setContentsMargins(4, 0, 2, 0);
         l->setFont(sw::verdanaFont(9));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
