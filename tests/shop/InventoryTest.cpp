@@ -190,6 +190,36 @@ TEST_F(ShopTest, WithNoRodChosenAnItemIsOfferedForDiscardByItsSerial) {
     EXPECT_EQ(g.ReelCount, 1);
 }
 
+// A rod on the water keeps cached positions from its last cast. After a removal none of them may
+// point at whatever moved into a freed place or past the end of a list: a part that is found is
+// found at its new place, one that is gone is "none".
+TEST_F(ShopTest, AfterARemovalNoRodKeepsAStalePosition) {
+    auto& g = sw::gs();
+    ownRod();
+    ownLine(21);
+    ownLine(22);
+    ownHook(31);
+    ownReel(41);
+    auto& r = rod(1);
+    r.SpInWater = true;
+    r.SpLeska = 22;     // moves from place 2 to 1
+    r.IndexLeska = 2;
+    r.SpHook = 77;      // a pack that is gone, cached at a place another pack holds
+    r.IndexHook = 1;
+    r.SpKatushka = 55;  // gone, cached past the end of the list
+    r.IndexKat = 3;
+    Activate();
+    OpenTab(QStringLiteral("leska"));
+    ASSERT_EQ(UseItem(21), UseResult::OfferDiscard);
+    ASSERT_TRUE(DiscardConfirmed(g.SellAllBox.action));
+    ASSERT_EQ(g.LineCount, 1);
+    EXPECT_EQ(r.IndexLeska, 1);
+    EXPECT_EQ(r.IndexHook, 0);
+    EXPECT_EQ(r.IndexKat, 0);
+    EXPECT_EQ(r.SpHook, 77);  // only positions are resolved; the serials stay as they are
+    expectLinksValid();
+}
+
 TEST_F(ShopTest, MountedLiveBaitIsNotThrownAwayFromUnderARodInTheWater) {
     auto& g = sw::gs();
     ownRod();
