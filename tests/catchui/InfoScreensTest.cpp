@@ -1,6 +1,7 @@
 // The records table, the statistics, the status screen and the info hub on screen.
 #include "CatchUiFixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
 
@@ -120,10 +121,16 @@ TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
     EXPECT_EQ(w.Label8->text(), QStringLiteral("T421: 10%"));
     EXPECT_EQ(w.Label9->text(), QStringLiteral("T422"));
 
-    // Leaving the club: the next showing has no club lines.
+    // Leaving the club: the next showing has no club lines, and the empty picture takes the
+    // badge's box as a club picture does.
+    QDir().mkpath(folder.abs(QStringLiteral("images/pic")));
+    QImage clear(150, 150, QImage::Format_RGB32);
+    clear.fill(Qt::white);
+    ASSERT_TRUE(clear.save(folder.abs(QStringLiteral("images/pic/clear.jpg"))));
     g.ClubKey.clear();
     w.FormActivate();
     EXPECT_TRUE(w.Label7->text().isEmpty());
+    EXPECT_EQ(w.Image2->pixmap().size(), w.Image2->size());
     click(w.Label4);
     EXPECT_FALSE(w.isVisible());
 }

@@ -140,5 +140,9 @@ TEST(CatchShowcase, DISABLED_Screens) {
     MyStatus::instance().Open();
     shot(&MyStatus::instance(), QStringLiteral("mystatus"));
     MyStatus::instance().hide();
+    g.ClubKey.clear();
+    MyStatus::instance().Open();
+    shot(&MyStatus::instance(), QStringLiteral("mystatus-noclub"));
+    MyStatus::instance().hide();
     QDir(game + QStringLiteral("/Users/showcase")).removeRecursively();
 }

@@ -91,7 +91,13 @@ void MyStatus::FormActivate() {
     Label5->setText(v.Label5);
     Label10->setText(v.Label10);
     Label6->setPlainText(v.Label6);
-    sw::showPicture(Image2, v.ClubPicture);
+    // The club picture fills its box, as every club badge does; so the empty picture of a player
+    // without a club is an empty badge of the same size, not a stray square.
+    const QPixmap club = sw::programPicture(v.ClubPicture);
+    if (club.isNull())
+        Image2->clear();
+    else
+        Image2->setPixmap(club.scaled(Image2->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     Label7->setText(v.Label7);
     Label8->setText(v.Label8);
     Label9->setText(v.Label9);
