@@ -1,12 +1,11 @@
 // The start-up loader over the bundled world, and the digit-container decoding inside it
 // beside a plain read of the same files.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 
+#include "BenchSupport.h"
 #include "data/LoadResurse.h"
 #include "data/Security.h"
 #include "platform/Paths.h"
@@ -80,8 +79,5 @@ BENCHMARK(BM_PlainReadSameFiles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,59 +1,13 @@
 // The fishing session's 50 ms main tick with three rods on the water: the active rod in a
 // fight (pull-up held every other tick, so escape and break rolls run), two idle rods that
 // are offered bites. The time per iteration is the time of one tick; the tick has 50 ms.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 
+#include "BenchSupport.h"
 #include "fishing/BitePlay.h"
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
-#include "fishing/SceneModel.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
-#include "tackle/OwnedTackle.h"
 
 namespace {
-
-void addRod(int n, int slot) {
-    auto& g = sw::gs();
-    ClassSpin rod;
-    rod.SpName = QStringLiteral("rod%1").arg(n);
-    rod.SpWeight = 1000000;
-    rod.SpLeska = 2000 + n;
-    rod.SpHook = 3000 + n;
-    rod.SpKatushka = 4000 + n;
-    rod.SpProfit = 5000 + n;
-    rod.SpPoplEnabled = true;
-    rod.Gruzilo = QStringLiteral("poplavok");
-    rod.SpPoplWeight = 100;
-    rod.SpProvodkaSpeed = 1;
-    OwnedTackle::AppendLine(sw::OwnedLine{1000, 10, 100, rod.SpLeska});
-    OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, 100, 5, rod.SpHook});
-    OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("r"), 50, 100, 0, 0, rod.SpKatushka, 1, 1000000});
-    ClassProfit scratch;
-    scratch.AddProfit(QStringLiteral("червь"), QStringLiteral("cherv"), 1000000, 3, 100, QStringLiteral("profit"),
-                      rod.SpProfit, QStringLiteral("S"), QStringLiteral("bio"));
-    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
-    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
-    r.GetIndexed();
-    g.SpeenPic[static_cast<std::size_t>(slot)].Tag = n;
-    g.SpeenPic[static_cast<std::size_t>(slot)].Visible = true;
-    r.SpInWater = true;
-    ++g.SpinsInWater;
-    GameFunc::RebindSceneRods();
-    // Cast and resting on the water.
-    r.SpeenReset = true;
-    r.SpPoplVisible = true;
-    r.SpPoplX = 200 + 100 * slot;
-    r.SpPoplY = 250;
-    r.SpCurSecX = 4;
-    r.SpCurSecY = 5;
-    r.GlubinaNasadki = 120;
-    r.RemPolozheniePopl = QStringLiteral("vertically");
-    g.Popl[static_cast<std::size_t>(slot)].Left = r.SpPoplX;
-    g.Popl[static_cast<std::size_t>(slot)].Top = r.SpPoplY;
-}
 
 void hook(int n) {
     auto& g = sw::gs();
@@ -100,7 +54,10 @@ void setUpSession(int biteRollTicks) {
     for (int i = 1; i <= 100; ++i) g.FishLottery[static_cast<std::size_t>(i)] = 1;
     g.BiteRollTicks = biteRollTicks;
 
-    for (int slot = 1; slot <= 3; ++slot) addRod(slot, slot);
+    for (int slot = 1; slot <= 3; ++slot) {
+        ClassSpin& r = bench::castFloatRod(slot, slot, 200 + 100 * slot, 250, {1000000, 1000, 1000000, 1000000});
+        r.SpProvodkaSpeed = 1;
+    }
     g.CurSpin = 1;
     hook(1);
 }
@@ -134,10 +91,4 @@ BENCHMARK(BM_MainTick_RollEveryTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks<QCoreApplication>(argc, argv); }

@@ -2,14 +2,14 @@
 // pictures, catalogue items, species, regions, base maps and location scenes) into an empty
 // folder, as the build does on a clean clone. The counter cpu_seconds is the painter's processor
 // time; the goal is below 20 s on one core, in the sanitizer build too.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+
+#include "BenchSupport.h"
 
 namespace {
 
@@ -45,10 +45,4 @@ BENCHMARK(BM_PaintEveryPicture)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks<QCoreApplication>(argc, argv); }

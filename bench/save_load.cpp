@@ -2,8 +2,6 @@
 // writing and reading the same fifteen files' worth of bytes plainly. The save writes its set
 // through a staging folder with synced files; the plain writes are shown both without and with
 // a sync per file, so the price of the safe swap and of the digit container can be told apart.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "data/GameFunc.h"
 #include "platform/Paths.h"
 #include "profiles/SaveLoadGame.h"
@@ -205,10 +204,4 @@ BENCHMARK(BM_PlainRead_SameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::runBenchmarks<QCoreApplication>(argc, argv); }

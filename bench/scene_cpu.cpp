@@ -2,8 +2,6 @@
 // the screen is shown (offscreen), its 50 ms main tick and bite rolls run, and nothing bites.
 // The counter cpu_percent is the process's processor time over the wall time of the run, in
 // per cent of one core; the goal is below 2.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,16 +11,12 @@
 #include <QTimer>
 #include <sys/resource.h>
 
+#include "BenchSupport.h"
 #include "data/ImageStore.h"
 #include "data/InterfacePictures.h"
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
-#include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
-#include "tackle/OwnedTackle.h"
 
 namespace {
 
@@ -55,50 +49,6 @@ void loadPictures(QTemporaryDir& scratch) {
         }
 }
 
-void addWaitingRod(int n, int slot) {
-    auto& g = sw::gs();
-    ClassSpin rod;
-    rod.SpName = QStringLiteral("rod%1").arg(n);
-    rod.SpWeight = 100000;
-    rod.SpLeska = 2000 + n;
-    rod.SpHook = 3000 + n;
-    rod.SpKatushka = 4000 + n;
-    rod.SpProfit = 5000 + n;
-    rod.SpPoplEnabled = true;
-    rod.Gruzilo = QStringLiteral("poplavok");
-    rod.SpPoplWeight = 100;
-    OwnedTackle::AppendLine(sw::OwnedLine{50, 10, 100, rod.SpLeska});
-    OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, 100, 5, rod.SpHook});
-    OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("r"), 50, 100, 0, 0, rod.SpKatushka, 1, 1000});
-    ClassProfit scratch;
-    scratch.AddProfit(QStringLiteral("червь"), QStringLiteral("cherv"), 100, 3, 100, QStringLiteral("profit"),
-                      rod.SpProfit, QStringLiteral("S"), QStringLiteral("bio"));
-    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
-    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
-    r.GetIndexed();
-    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
-    pic.Tag = n;
-    pic.Visible = true;
-    pic.Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
-    r.SpInWater = true;
-    ++g.SpinsInWater;
-    GameFunc::RebindSceneRods();
-    r.SpeenReset = true;
-    r.SpPoplVisible = true;
-    r.SpPoplX = 150 + 120 * slot;
-    r.SpPoplY = 260;
-    r.SpPoplHeight = 13;
-    r.SpCurSecX = 4;
-    r.SpCurSecY = 5;
-    r.GlubinaNasadki = 120;
-    r.RemPolozheniePopl = QStringLiteral("vertically");
-    auto& popl = g.Popl[static_cast<std::size_t>(slot)];
-    popl.Left = r.SpPoplX;
-    popl.Top = r.SpPoplY;
-    popl.Height = 13;
-    popl.Visible = true;
-}
-
 void BM_SceneCpuThreeRodsWaiting(benchmark::State& state) {
     QTemporaryDir scratch;
     sw::resetGameState();
@@ -122,7 +72,14 @@ void BM_SceneCpuThreeRodsWaiting(benchmark::State& state) {
     g.DepthGrid.reset(11, 12);
     for (int r = 1; r <= 11; ++r)
         for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 120;
-    for (int n = 1; n <= 3; ++n) addWaitingRod(n, n);
+    for (int n = 1; n <= 3; ++n) {
+        ClassSpin& r = bench::castFloatRod(n, n, 150 + 120 * n, 260, {100000, 50, 1000, 100});
+        r.SpPoplHeight = 13;
+        g.SpeenPic[static_cast<std::size_t>(n)].Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(n)];
+        auto& popl = g.Popl[static_cast<std::size_t>(n)];
+        popl.Height = 13;
+        popl.Visible = true;
+    }
     g.CurSpin = 1;
     g.FpsEnabled = true;
     g.SoundTimerEnabled = true;
@@ -153,9 +110,5 @@ BENCHMARK(BM_SceneCpuThreeRodsWaiting)->Iterations(1)->UseManualTime()->Unit(ben
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QApplication>(argc, argv);
 }
