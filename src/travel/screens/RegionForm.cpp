@@ -25,10 +25,26 @@ constexpr int kPictureWidth = 9615;
 constexpr int kPictureHeight = 7215;
 constexpr int kHiddenTop = kPictureHeight + 2;
 
-// An arrow to a neighbouring region: a round brass plate with a pointer.
-class ArrowButton : public sw::HotSpot {
+// A hot spot whose look follows the pointer: painted again when the pointer comes and goes.
+class LitSpot : public sw::HotSpot {
 public:
-    ArrowButton(int angle, QWidget* parent) : sw::HotSpot(parent), angle_(angle) {}
+    using sw::HotSpot::HotSpot;
+
+protected:
+    void enterEvent(QEnterEvent* e) override {
+        update();
+        sw::HotSpot::enterEvent(e);
+    }
+    void leaveEvent(QEvent* e) override {
+        update();
+        sw::HotSpot::leaveEvent(e);
+    }
+};
+
+// An arrow to a neighbouring region: a round brass plate with a pointer.
+class ArrowButton : public LitSpot {
+public:
+    ArrowButton(int angle, QWidget* parent) : LitSpot(parent), angle_(angle) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -54,14 +70,6 @@ protected:
         p.setBrush(QColor(110, 30, 20));
         p.drawPath(a);
     }
-    void leaveEvent(QEvent* e) override {
-        update();
-        sw::HotSpot::leaveEvent(e);
-    }
-    void enterEvent(QEnterEvent* e) override {
-        update();
-        sw::HotSpot::enterEvent(e);
-    }
 
 private:
     int angle_;
@@ -69,9 +77,9 @@ private:
 
 // A base button: it stands where the region picture plants the base's flag and carries the
 // base's name on a plate beside it.
-class BaseButton : public sw::HotSpot {
+class BaseButton : public LitSpot {
 public:
-    BaseButton(const QString& name, QWidget* parent) : sw::HotSpot(parent), name_(name) {
+    BaseButton(const QString& name, QWidget* parent) : LitSpot(parent), name_(name) {
         setFont(sw::verdanaFont(8, true));
         const int w = fontMetrics().horizontalAdvance(name_) + 34;
         resize(w, 30);
@@ -87,14 +95,6 @@ protected:
         p.drawRoundedRect(plate, 4, 4);
         p.setPen(underMouse() ? QColor(60, 30, 10) : QColor(255, 246, 220));
         p.drawText(plate.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, name_);
-    }
-    void leaveEvent(QEvent* e) override {
-        update();
-        sw::HotSpot::leaveEvent(e);
-    }
-    void enterEvent(QEnterEvent* e) override {
-        update();
-        sw::HotSpot::enterEvent(e);
     }
 
 private:
