@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "catch/Progress.h"
 #include "fishing/ClassFish.h"
@@ -56,6 +57,19 @@ TEST_F(InfoScreens, TheStatisticsSurviveAMissingLog) {
     EXPECT_EQ(rows(w.List7), QStringList{QStringLiteral("Лок")});
     EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 0 t42"), QStringLiteral("Лещ t244: 0 t42")}));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("T8"));
+}
+
+TEST_F(InfoScreens, ALongLogStillShowsWholeDatesBesideTheScrollBar) {
+    QStringList lines;
+    for (int i = 0; i < 40; ++i) lines << QStringLiteral("Лещ:Река:28.12.2026:%1:Червь:2").arg(500 + i);
+    folder.write(QStringLiteral("Users/Вася/fishlog.txt"), lines);
+    Statistica& w = Statistica::instance();
+    w.Open();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.List4->verticalScrollBar()->isVisible());
+    EXPECT_GE(w.List4->viewport()->width(),
+              w.List4->fontMetrics().horizontalAdvance(QStringLiteral("28.12.2026")) + 4);
+    w.hide();
 }
 
 TEST_F(InfoScreens, TheStatisticsTitleReadsOnceOnItsPicture) {

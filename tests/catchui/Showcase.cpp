@@ -74,7 +74,7 @@ TEST(CatchShowcase, DISABLED_Screens) {
     QDir(game).mkpath(QStringLiteral("Users/showcase"));
     QFile log(game + QStringLiteral("/Users/showcase/fishlog.txt"));
     log.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 30; ++i)
         log.write(sw::cp1251::encode(QStringLiteral("%1:Домашний пруд:03.02.2026:%2:Червь:%3\r\n")
                                          .arg(i % 3 ? QStringLiteral("Окунь") : QStringLiteral("Лещ"))
                                          .arg(150 + i * 170)
