@@ -245,8 +245,15 @@ TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
         hub.Image17Click();
         EXPECT_EQ(ui->openedUrls, c.opened);
     }
-    // Without a site the magazine's picture stays hidden in the hub and the about box shows no link.
+    // Without a site the banner promises nothing, the magazine's picture stays hidden in the hub
+    // and the about box shows no link.
+    g.ResultSiteAddress = QStringLiteral("http://site.example");
+    emit menu.Image1->hovered();
+    EXPECT_EQ(menu.Info->text(), QStringLiteral("Официальный сайт разработчика"));
     g.ResultSiteAddress.clear();
+    emit menu.Label2->hovered();
+    emit menu.Image1->hovered();
+    EXPECT_EQ(menu.Info->text(), sw::Text(295));
     hub.showCentred();
     hub.ShowZone(1);
     EXPECT_FALSE(hub.Image[17]->isVisible());

@@ -64,8 +64,13 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label7 = hotSpot(1200, 4560, 855, 855, QStringLiteral("Сетевая игра"));
     Label9 = hotSpot(5040, 3120, 855, 855, sw::Text(102));
     Label11 = hotSpot(4320, 1680, 855, 855, sw::Text(109));
-    Image1 = hotSpot(-120, 6000, 6450, 1320, QStringLiteral("Официальный сайт разработчика"));
+    Image1 = new sw::HotSpot(this);
+    Image1->setGeometry(sw::twRect(-120, 6000, 6450, 1320));
     Image1->lower();
+    // The banner promises the maker's site only when there is one to open.
+    connect(Image1, &sw::HotSpot::hovered, this, [this] {
+        if (!MainMenuLogic::MakerSiteAddress().isEmpty()) Info->setText(QStringLiteral("Официальный сайт разработчика"));
+    });
 
     connect(Label1, &sw::HotSpot::clicked, this, &MainMenu::Label1Click);
     connect(Label2, &sw::HotSpot::clicked, this, &MainMenu::Label2Click);
@@ -133,7 +138,10 @@ void MainMenu::Timer1Timer() {
     ApplyClockTimer();
 }
 
-void MainMenu::FormActivate() { Label12->setText(MainMenuLogic::MoneyLabel()); }
+void MainMenu::FormActivate() {
+    Label12->setText(MainMenuLogic::MoneyLabel());
+    Image1->setCursor(MainMenuLogic::MakerSiteAddress().isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
 
 void MainMenu::Label1Click() {
     click();
