@@ -1,8 +1,10 @@
 #include "catch/screens/CatchWidgets.h"
 
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 
+#include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
@@ -55,6 +57,16 @@ void paintBackground(QWidget* w, const QString& key) {
     if (bg.isNull()) return;
     QPainter p(w);
     p.drawImage(w->rect(), bg);
+}
+
+void refreshOrStepAside(QWidget* w, QEvent* e, const std::function<void()>& refresh) {
+    if (e->type() != QEvent::ActivationChange) return;
+    if (w->isActiveWindow()) {
+        refresh();
+    } else if (sw::lostToAnotherWindow(w)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        w->hide();
+    }
 }
 
 QString caption(const QString& screen, const QString& control, int text) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "platform/screens/Look.h"
 
@@ -29,6 +30,10 @@ void fillList(QListWidget* list, const QStringList& rows);
 
 // Paints the image store's picture `key` over the whole widget (nothing when it is missing).
 void paintBackground(QWidget* w, const QString& key);
+
+// A small window's activation change `e`: `refresh` when it comes to the front; when another
+// window of the game takes over, the click-back sound and it steps aside.
+void refreshOrStepAside(QWidget* w, QEvent* e, const std::function<void()>& refresh);
 
 // A window's caption from the language table: SetLanguage's entry, else text n.
 QString caption(const QString& screen, const QString& control, int text);

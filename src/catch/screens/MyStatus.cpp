@@ -121,14 +121,7 @@ void MyStatus::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void MyStatus::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            FormActivate();
-        } else if (sw::lostToAnotherWindow(this)) {
-            ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
-            hide();
-        }
-    }
+    catch_ui::refreshOrStepAside(this, e, [this] { FormActivate(); });
     QWidget::changeEvent(e);
 }
 
