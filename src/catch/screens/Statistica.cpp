@@ -6,6 +6,7 @@
 
 #include "catch/FishLog.h"
 #include "catch/screens/CatchWidgets.h"
+#include "data/GameFunc.h"
 #include "platform/Errors.h"
 #include "platform/screens/Look.h"
 
@@ -42,10 +43,11 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     // Species, weight, bait, base, location and date side by side; the counts below them.
     list(List1, 150, 600, 1230, 2640);
     list(List2, 1395, 600, 840, 2640);
-    list(List3, 2250, 600, 1140, 2640);
-    list(List5, 3405, 600, 990, 2640);
-    list(List7, 4410, 600, 420, 2640);
-    list(List4, 4845, 600, 1005, 2640);
+    list(List3, 2250, 600, 975, 2640);
+    list(List5, 3240, 600, 990, 2640);
+    list(List7, 4245, 600, 360, 2640);
+    // The date column carries the shared scroll bar of a long log: wide enough for both.
+    list(List4, 4620, 600, 1230, 2640);
     list(List6, 150, 3300, 5700, 1170);
     List4->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List6->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
