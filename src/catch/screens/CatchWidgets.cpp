@@ -2,10 +2,8 @@
 
 #include <QEvent>
 #include <QListWidget>
-#include <QPainter>
 
 #include "data/GameFunc.h"
-#include "data/ImageStore.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
 #include "platform/screens/Look.h"
@@ -50,13 +48,6 @@ void fillList(QListWidget* list, const QStringList& rows) {
     list->addItems(rows);
     list->setCurrentRow(-1);
     list->clearSelection();
-}
-
-void paintBackground(QWidget* w, const QString& key) {
-    const QImage& bg = sw::images().get(key);
-    if (bg.isNull()) return;
-    QPainter p(w);
-    p.drawImage(w->rect(), bg);
 }
 
 void refreshOrStepAside(QWidget* w, QEvent* e, const std::function<void()>& refresh) {

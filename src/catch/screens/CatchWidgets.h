@@ -1,8 +1,8 @@
 #pragma once
 // Pieces the catch windows share: labels and hot spots at twips rectangles, their colours and
-// weights, the lists, the background from the image store and the captions. The hot spot itself,
+// weights, the lists, the small windows' answer to activation, and the captions. The hot spot,
 // the program folder's pictures and the windows' placing are the common ones of
-// platform/screens/Look.h.
+// platform/screens/Look.h; the backgrounds are data/screens/StoredBackground.h.
 #include <QLabel>
 #include <QString>
 #include <QStringList>
@@ -27,9 +27,6 @@ void setPointSize(QLabel* l, double points);
 
 // Replaces the rows of a list; no row is chosen afterwards.
 void fillList(QListWidget* list, const QStringList& rows);
-
-// Paints the image store's picture `key` over the whole widget (nothing when it is missing).
-void paintBackground(QWidget* w, const QString& key);
 
 // A small window's activation change `e`: `refresh` when it comes to the front; when another
 // window of the game takes over, the click-back sound and it steps aside.

@@ -6,6 +6,7 @@
 #include "catch/FishBuyer.h"
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "world/BazaHeader.h"
 
@@ -77,4 +78,4 @@ void FishOcenka::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void FishOcenka::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("FishOcenka")); }
+void FishOcenka::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("FishOcenka")); }

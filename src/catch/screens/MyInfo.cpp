@@ -7,6 +7,7 @@
 #include "catch/screens/MyStatus.h"
 #include "catch/screens/Statistica.h"
 #include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -62,4 +63,4 @@ void MyInfo::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void MyInfo::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("MyInfo")); }
+void MyInfo::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MyInfo")); }

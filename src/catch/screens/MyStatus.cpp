@@ -9,6 +9,7 @@
 #include "catch/WebPosts.h"
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/Errors.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
@@ -125,4 +126,4 @@ void MyStatus::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void MyStatus::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("MyStatus")); }
+void MyStatus::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MyStatus")); }

@@ -5,6 +5,7 @@
 #include "catch/PostAnswer.h"
 #include "catch/WebPosts.h"
 #include "catch/screens/CatchWidgets.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -65,4 +66,4 @@ void Otpravka::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Otpravka::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("DialBox")); }
+void Otpravka::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("DialBox")); }

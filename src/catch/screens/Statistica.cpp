@@ -7,6 +7,7 @@
 #include "catch/FishLog.h"
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/Errors.h"
 #include "platform/screens/Look.h"
 
@@ -120,4 +121,4 @@ void Statistica::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Statistica::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("Statistica")); }
+void Statistica::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Statistica")); }

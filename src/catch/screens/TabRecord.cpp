@@ -6,6 +6,7 @@
 #include "catch/RecordTable.h"
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -63,4 +64,4 @@ void TabRecord::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void TabRecord::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("TabRecord")); }
+void TabRecord::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("TabRecord")); }

@@ -12,6 +12,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "catch/screens/Otpravka.h"
 #include "data/ImageStore.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -195,4 +196,4 @@ void Ulov::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Ulov::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("Ulov.Picture1")); }
+void Ulov::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Ulov.Picture1")); }

@@ -5,6 +5,7 @@
 
 #include "catch/FishBuyer.h"
 #include "catch/screens/CatchWidgets.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "tackle/screens/Inventar.h"
@@ -107,4 +108,4 @@ void frmSellAllFish::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void frmSellAllFish::paintEvent(QPaintEvent*) { catch_ui::paintBackground(this, QStringLiteral("frmSellAllFish")); }
+void frmSellAllFish::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("frmSellAllFish")); }

@@ -3,11 +3,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include "data/GameFunc.h"
-#include "data/ImageStore.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
@@ -83,8 +82,4 @@ void DialBox::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void DialBox::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("DialBox"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void DialBox::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("DialBox")); }

@@ -3,12 +3,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QListWidget>
-#include <QPainter>
 
 #include "catch/screens/MyInfo.h"
 #include "data/GameFunc.h"
-#include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "tackle/Possessions.h"
@@ -106,11 +105,7 @@ void Inv_Others::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Inv_Others::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("Inv_Others"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void Inv_Others::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Inv_Others")); }
 
 ecform& ecform::instance() {
     static ecform* w = new ecform();
@@ -160,8 +155,4 @@ void ecform::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void ecform::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("ecform"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void ecform::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("ecform")); }

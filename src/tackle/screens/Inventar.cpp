@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
-#include <QPainter>
 
 #include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
@@ -333,8 +333,4 @@ void Inventar::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Inventar::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("Inventar.Picture1"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void Inventar::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Inventar.Picture1")); }

@@ -2,10 +2,9 @@
 
 #include <QEvent>
 #include <QListWidget>
-#include <QPainter>
 
 #include "data/GameFunc.h"
-#include "data/ImageStore.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "tackle/Resale.h"
 #include "tackle/screens/TackleWidgets.h"
@@ -95,8 +94,4 @@ void Prodazha::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Prodazha::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("Prodazha"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void Prodazha::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Prodazha")); }

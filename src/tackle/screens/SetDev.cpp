@@ -3,11 +3,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "data/GameFunc.h"
-#include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "tackle/RodSetup.h"
 #include "tackle/screens/TackleWidgets.h"
@@ -150,8 +149,4 @@ void SetDev::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void SetDev::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QImage& bg = sw::images().get(QStringLiteral("SetDev"));
-    if (!bg.isNull()) p.drawImage(rect(), bg);
-}
+void SetDev::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("SetDev")); }
