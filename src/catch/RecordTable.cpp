@@ -27,31 +27,36 @@ QStringList tableLines() {
     }
 }
 
-void noteMalformed(qsizetype index) {
-    qWarning("%s, line %lld: not a records line (species:weight:holder); it is skipped",
-             qUtf8Printable(kTable), static_cast<long long>(index + 1));
+// Calls use(index, fields) for every records line (species:weight:holder) of `lines`; empty
+// lines are passed over, and a line without a weight is noted and skipped.
+template <class Use>
+void forEachRecord(const QStringList& lines, Use use) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) continue;
+        const QStringList fields = lines[i].split(u':');
+        if (fields.size() < 2) {
+            qWarning("%s, line %lld: not a records line (species:weight:holder); it is skipped",
+                     qUtf8Printable(kTable), static_cast<long long>(i + 1));
+            continue;
+        }
+        use(i, fields);
+    }
 }
 
 }  // namespace
 
 bool UpdateRecordTable(std::int32_t weight, const QString& species) {
-    QStringList lines = tableLines();
+    const QStringList lines = tableLines();
+    QStringList updated = lines;
     bool changed = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty()) continue;
-        const QStringList fields = line.split(u':');
-        if (fields.size() < 2) {
-            noteMalformed(i);
-            continue;
-        }
+    forEachRecord(lines, [&](qsizetype i, const QStringList& fields) {
         if (sw::Val(fields[1]) <= weight && fields[0].compare(species, Qt::CaseInsensitive) == 0) {
-            lines[i] = species + u':' + QString::number(weight) + u':' + sw::gs().ProfileName;
+            updated[i] = species + u':' + QString::number(weight) + u':' + sw::gs().ProfileName;
             changed = true;
         }
-    }
+    });
     if (!changed) return false;
-    if (!sw::writeTextFile(kTable, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) {
+    if (!sw::writeTextFile(kTable, updated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) {
         qWarning("%s: the records table cannot be written; it stays as it was", qUtf8Printable(kTable));
         return false;
     }
@@ -60,20 +65,12 @@ bool UpdateRecordTable(std::int32_t weight, const QString& species) {
 
 QStringList RecordTableRows() {
     QStringList rows;
-    const QStringList lines = tableLines();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty()) continue;
-        const QStringList fields = line.split(u':');
-        if (fields.size() < 2) {
-            noteMalformed(i);
-            continue;
-        }
+    forEachRecord(tableLines(), [&](qsizetype, const QStringList& fields) {
         const double grams = sw::Val(fields[1]);
         const QString weight = grams < 1000 ? fields[1] + u' ' + sw::Text(95)
                                             : sw::KgText(grams) + u' ' + sw::Text(32);
         rows << fields[0] + QStringLiteral(" :: ") + weight + QStringLiteral(" :: ") + fields.value(2);
-    }
+    });
     return rows;
 }
 
