@@ -8,21 +8,18 @@
 
 namespace sw {
 
-QFont arialFont(double points, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
+namespace {
+QFont sansFont(const QString& family, double points, bool bold) {
+    QFont f(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
 }
+}  // namespace
 
-QFont verdanaFont(double points, bool bold) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont arialFont(double points, bool bold) { return sansFont(QStringLiteral("Liberation Sans"), points, bold); }
+QFont verdanaFont(double points, bool bold) { return sansFont(QStringLiteral("DejaVu Sans"), points, bold); }
 
 CommandLabel::CommandLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
 
