@@ -239,6 +239,30 @@ TEST_F(SceneScreen, AClickOnTheDepthProfileTellsThePointWithoutHoldingUpTheGame)
     EXPECT_TRUE(g.FpsEnabled);
 }
 
+// A long status message stays inside its corner of the bar: nothing of it runs under the
+// landing net or out of the area that is repainted when the message is cleared.
+TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
+    auto& g = sw::gs();
+    g.HasLandingNet = true;
+    Scene& scene = enter(1);
+    scene.refresh();
+    const QImage before = scene.picture()->grab().toImage();
+    scene.showStatusLine(QStringLiteral("Вы прозевали поклёвку: рыба ушла вместе со снастью! ") +
+                         QStringLiteral("Вы прозевали поклёвку: рыба ушла вместе со снастью!"));
+    const QImage during = scene.picture()->grab().toImage();
+    ASSERT_EQ(before.size(), during.size());
+    const QRect corner = ScenePicture::infoRect();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != during.pixel(x, y)) ++(corner.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(corner.intersects(QRect(g.PodsachLeft, g.PodsachTop, 60, 130)));
+    EXPECT_FALSE(corner.intersects(ScenePicture::reelBarRect(164)));
+    EXPECT_FALSE(corner.intersects(ScenePicture::baitIndicatorRect()));
+}
+
 TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
     Scene& scene = enter(1);
     for (int slot = 1; slot <= 3; ++slot) putInSlot(addRod(), slot);

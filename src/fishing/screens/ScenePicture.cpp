@@ -289,9 +289,14 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawText(clockRect(), Qt::AlignCenter, g.Label4Caption);
     }
     if (!g.InfoCaption.isEmpty() && visible(infoRect())) {
+        // Dark on the light wood of the bar, wrapped and kept inside its corner, so that a long
+        // message neither hides under the net nor leaves pieces behind when it is cleared.
+        p.save();
+        p.setClipRect(infoRect(), Qt::IntersectClip);
         p.setFont(sw::arialFont(8, true));
-        p.setPen(QColor(255, 240, 170));
-        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter, g.InfoCaption);
+        p.setPen(QColor(90, 25, 0));
+        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, g.InfoCaption);
+        p.restore();
     }
 
     // The catch console of the computer anglers, sliding up over the top edge.

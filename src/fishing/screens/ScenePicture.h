@@ -33,7 +33,9 @@ public:
     static QRect barRect() { return QRect(0, 440, 640, 107); }
     static QRect clockRect() { return QRect(545, 8, 88, 26); }
     static QRect baitIndicatorRect() { return QRect(432, 472, 65, 65); }
-    static QRect infoRect() { return QRect(150, 508, 270, 18); }
+    // The free corner of the bottom bar under the tension bars, left of the landing net's rest
+    // place: three lines of a status message fit there.
+    static QRect infoRect() { return QRect(150, 496, 166, 46); }
     static QRect eatIconRect() { return QRect(512, 456, 14, 12); }
     static QRect alcIconRect() { return QRect(512, 476, 14, 12); }
     static QRect eatBarRect(int w) { return QRect(530, 458, w, 8); }
