@@ -61,6 +61,8 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
     Label11 = catch_ui::action(this, 240, 2880, 2895, 255);
     Label11->setFont(sw::verdanaFont(8.25));
+    // Its dark ground starts just below the club lines, so the text keeps to the label's foot.
+    Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     catch_ui::setTextColour(Label11, QStringLiteral("white"));
     Label4 = catch_ui::action(this, 2880, 3360, 1575, 255, QStringLiteral("Закрыть"));
     Label4->setFont(sw::verdanaFont(8.25));
