@@ -34,6 +34,8 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label1->setFont(sw::verdanaFont(6.75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label fills its light ground exactly: keep the text off the ground's frame.
+    Label1->setMargin(2);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
 
     // The scales in the lower left of the picture are the counter.
