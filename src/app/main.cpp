@@ -8,12 +8,25 @@
 #include "base/screens/MainMenu.h"
 #include "data/screens/StartForm.h"
 #include "platform/screens/QtUiPort.h"
+#include "platform/screens/Look.h"
+#include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stillwater"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    // Closing the last window must never end a game that is not saved: before a profile is
+    // entered it ends the program, afterwards it brings the main menu back (whose own exit
+    // saves). Ends asked for by the game itself go their own way.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+        if (sw::ProgramEndRequested()) return;
+        if (!sw::gs().ProfileName.isEmpty() && MainMenu::exists())
+            sw::showCentred(&MainMenu::instance());
+        else
+            QApplication::quit();
+    });
     sw::setUiPort(std::make_unique<sw::QtUiPort>());
 
     StartForm& start = StartForm::instance();
