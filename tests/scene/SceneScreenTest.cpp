@@ -90,6 +90,23 @@ TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
     EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
 }
 
+// The window manager's close is the exit label: the game is never left with rods in the water
+// behind a hidden screen, nor without a window.
+TEST_F(SceneScreen, ClosingTheWindowLeavesTheLocationLikeTheExitLabel) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    scene.refresh();
+    EXPECT_FALSE(scene.close());
+    EXPECT_FALSE(scene.isVisible());
+    EXPECT_TRUE(MapLarge::instance().isVisible());
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(rod(r).SpInWater);
+    EXPECT_EQ(g.SpeenPic[1].Tag, 0);
+    EXPECT_FALSE(scene.SoundTimer.isActive());
+}
+
 TEST_F(SceneScreen, TheMapsWayBackIsRefusedDuringATournament) {
     auto& g = sw::gs();
     MapLarge& map = MapLarge::instance();

@@ -1,5 +1,6 @@
 #include "fishing/screens/Scene.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -447,6 +448,13 @@ void Scene::changeEvent(QEvent* e) {
         applySize();
     }
     QWidget::changeEvent(e);
+}
+
+void Scene::closeEvent(QCloseEvent* e) {
+    // The screen has no close button; a close from the window manager is the exit label, so
+    // the rods leave the water and the base map takes over instead of a hidden session.
+    e->ignore();
+    leave();
 }
 
 void Scene::paintEvent(QPaintEvent*) {
