@@ -17,9 +17,7 @@ protected:
     void SetUp() override {
         sw::resetGameState();
         auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int i = 1; i <= 200; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-        g.TextCount = 200;
+        sw::test::useNumberedTexts(200);
         g.BiteRarity = 18;
         g.GameHour = 12;
         g.BaseName = QStringLiteral("Домашний пруд");

@@ -202,9 +202,7 @@ TEST(AiFiles, Faults) {
 TEST(StartDefaults, GroundbaitBasesTakeTheirNamesFromTheTexts) {
     test::TempProgramFolder tmp;
     auto& g = gs();
-    g.Texts = QStringList{QString()};
-    for (int i = 1; i <= 458; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-    g.TextCount = 458;
+    sw::test::useNumberedTexts(458);
     LoadResurse::SetStartDefaults();
     ASSERT_EQ(g.PrikormkaCatalog.size(), 7u);
     EXPECT_TRUE(g.PrikormkaCatalog[0].Name.isEmpty());

@@ -24,9 +24,7 @@ class CatchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int i = 1; i <= 458; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-        g.TextCount = 458;
+        sw::test::useNumberedTexts(458);
         g.Texts[32] = QStringLiteral("кг");
         g.Texts[95] = QStringLiteral("Г");
         g.Texts[243] = QStringLiteral("гр");

@@ -37,9 +37,7 @@ class CatchUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int i = 1; i <= 460; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-        g.TextCount = 460;
+        sw::test::useNumberedTexts(460);
         g.Texts[32] = QStringLiteral("кг");
         g.Texts[95] = QStringLiteral("Г");
         g.Texts[243] = QStringLiteral("гр");

@@ -138,9 +138,7 @@ TEST(PlayersListScreen, CreateEnterAndDeleteThroughTheScreen) {
     test::TempProgramFolder f;
     test::ScopedRecordingUi ui;
     f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());
-    gs().Texts = QStringList{QString()};
-    for (int i = 1; i <= 458; ++i) gs().Texts << QStringLiteral("T%1").arg(i);
-    gs().TextCount = 458;
+    test::useNumberedTexts(458);
 
     auto& list = PlayersList::instance();
     list.ScanPlayers();

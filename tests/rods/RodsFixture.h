@@ -21,9 +21,7 @@ protected:
     void SetUp() override {
         sw::resetGameState();
         auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int i = 1; i <= 400; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-        g.TextCount = 400;
+        sw::test::useNumberedTexts(400);
         g.Spins[0].SpName = QStringLiteral("zero");
         auto& m = g.CurrentMap;
         m.LocMinLeft = 20;

@@ -19,9 +19,7 @@ public:
     void SetUp() override {
         sw::resetGameState();
         auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int i = 1; i <= 460; ++i) g.Texts << QStringLiteral("T%1").arg(i);
-        g.TextCount = 460;
+        sw::test::useNumberedTexts(460);
         g.Spins[0].SpName = QStringLiteral("zero");
         g.Money = 150.0;
         g.CurrentMap.MapMarketPrice = 100;

@@ -46,4 +46,11 @@ QStringList languageLines(int count) {
     return lines;
 }
 
+void useNumberedTexts(int count) {
+    auto& g = sw::gs();
+    g.Texts = QStringList{QString()};
+    for (int i = 1; i <= count; ++i) g.Texts << QStringLiteral("T%1").arg(i);
+    g.TextCount = count;
+}
+
 }  // namespace sw::test

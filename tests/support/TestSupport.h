@@ -81,5 +81,7 @@ private:
 
 // A minimal language file with texts 1..count ("T1".."Tcount") unless given.
 QStringList languageLines(int count = 458);
+// The loaded texts 1..count are "T1".."Tcount", so a test can tell which text a screen shows.
+void useNumberedTexts(int count);
 
 }  // namespace sw::test
