@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 using namespace sw;
+using sw::test::failure;
 
 namespace {
 
@@ -22,17 +23,6 @@ QStringList repeat(const QString& line, int n) {
     QStringList out;
     for (int i = 0; i < n; ++i) out << line;
     return out;
-}
-
-// Runs `read` and returns its DataError (a default one with line -1 when nothing failed).
-template <class F>
-DataError failure(F read) {
-    try {
-        read();
-    } catch (const DataError& e) {
-        return e;
-    }
-    return DataError(QString(), -1, QString());
 }
 
 }  // namespace

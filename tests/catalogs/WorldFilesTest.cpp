@@ -11,22 +11,13 @@
 #include "support/TestSupport.h"
 
 using namespace sw;
+using sw::test::failure;
 
 namespace {
 
 void writeRegion(const QString& file, const QStringList& lines) {
     Security::WriteDigitFile(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"),
                              QStringLiteral("\\data\\regions\\") + file);
-}
-
-template <class F>
-DataError failure(F read) {
-    try {
-        read();
-    } catch (const DataError& e) {
-        return e;
-    }
-    return DataError(QString(), -1, QString());
 }
 
 }  // namespace

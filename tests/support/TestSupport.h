@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/Errors.h"
 #include "platform/UiPort.h"
 
 namespace sw::test {
@@ -83,5 +84,16 @@ private:
 QStringList languageLines(int count = 458);
 // The loaded texts 1..count are "T1".."Tcount", so a test can tell which text a screen shows.
 void useNumberedTexts(int count);
+
+// Runs `read` and returns the DataError it threw (a default one with line -1 when nothing failed).
+template <class F>
+DataError failure(F read) {
+    try {
+        read();
+    } catch (const DataError& e) {
+        return e;
+    }
+    return DataError(QString(), -1, QString());
+}
 
 }  // namespace sw::test
