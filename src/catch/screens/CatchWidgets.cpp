@@ -29,13 +29,6 @@ void setTextColour(QLabel* l, const QString& colour) {
     l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
 }
 
-void setBold(QLabel* l, bool bold) {
-    QFont f = l->font();
-    if (f.bold() == bold) return;
-    f.setBold(bold);
-    l->setFont(f);
-}
-
 void setPointSize(QLabel* l, double points) {
     QFont f = l->font();
     if (f.pointSizeF() == points) return;

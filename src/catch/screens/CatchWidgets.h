@@ -21,8 +21,6 @@ sw::HotSpot* action(QWidget* parent, int left, int top, int width, int height, c
 
 // Text colour and transparent ground.
 void setTextColour(QLabel* l, const QString& colour);
-// Bold on or off, keeping the size.
-void setBold(QLabel* l, bool bold);
 void setPointSize(QLabel* l, double points);
 
 // Replaces the rows of a list; no row is chosen afterwards.

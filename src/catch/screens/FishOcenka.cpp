@@ -47,7 +47,7 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label3->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label3, QStringLiteral("black"));
     connect(Label3, &HotSpot::clicked, this, &FishOcenka::Label3Click);
-    connect(Label3, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label3, true); });
+    connect(Label3, &HotSpot::hovered, this, [this] { sw::setBold(Label3, true); });
 }
 
 void FishOcenka::Open() {
@@ -67,7 +67,7 @@ void FishOcenka::Label3Click() {
 }
 
 void FishOcenka::mouseMoveEvent(QMouseEvent* e) {
-    catch_ui::setBold(Label3, false);
+    sw::setBold(Label3, false);
     QWidget::mouseMoveEvent(e);
 }
 

@@ -70,8 +70,8 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     catch_ui::setTextColour(Label4, QStringLiteral("white"));
     connect(Label11, &HotSpot::clicked, this, &MyStatus::Label11Click);
     connect(Label4, &HotSpot::clicked, this, &MyStatus::Label4Click);
-    connect(Label11, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label11, true); });
-    connect(Label4, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label4, true); });
+    connect(Label11, &HotSpot::hovered, this, [this] { sw::setBold(Label11, true); });
+    connect(Label4, &HotSpot::hovered, this, [this] { sw::setBold(Label4, true); });
 }
 
 void MyStatus::Open() {
@@ -118,8 +118,8 @@ void MyStatus::Label11Click() {
 }
 
 void MyStatus::mouseMoveEvent(QMouseEvent* e) {
-    catch_ui::setBold(Label4, false);
-    catch_ui::setBold(Label11, false);
+    sw::setBold(Label4, false);
+    sw::setBold(Label11, false);
     QWidget::mouseMoveEvent(e);
 }
 

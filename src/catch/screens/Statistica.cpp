@@ -74,7 +74,7 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
     connect(Label1, &HotSpot::clicked, this, &Statistica::Label1Click);
-    connect(Label1, &HotSpot::hovered, this, [this] { catch_ui::setBold(Label1, true); });
+    connect(Label1, &HotSpot::hovered, this, [this] { sw::setBold(Label1, true); });
 }
 
 void Statistica::Open() {
@@ -112,7 +112,7 @@ void Statistica::SelectRow(int row) {
 void Statistica::Label1Click() { hide(); }
 
 void Statistica::mouseMoveEvent(QMouseEvent* e) {
-    catch_ui::setBold(Label1, false);
+    sw::setBold(Label1, false);
     QWidget::mouseMoveEvent(e);
 }
 

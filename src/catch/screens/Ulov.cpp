@@ -182,12 +182,12 @@ void Ulov::Label8Click() { UlovLogic::Smoke(); }
 void Ulov::Label9Click() { UlovLogic::Release(); }
 
 void Ulov::hover(HotSpot* bold, std::initializer_list<HotSpot*> normal) {
-    catch_ui::setBold(bold, true);
-    for (HotSpot* l : normal) catch_ui::setBold(l, false);
+    sw::setBold(bold, true);
+    for (HotSpot* l : normal) sw::setBold(l, false);
 }
 
 void Ulov::mouseMoveEvent(QMouseEvent* e) {
-    for (HotSpot* l : {Label2, Label3, Label5, Label9, Label8, Label7}) catch_ui::setBold(l, false);
+    for (HotSpot* l : {Label2, Label3, Label5, Label9, Label8, Label7}) sw::setBold(l, false);
     QWidget::mouseMoveEvent(e);
 }
 

@@ -21,6 +21,13 @@ QFont sansFont(const QString& family, double points, bool bold) {
 QFont arialFont(double points, bool bold) { return sansFont(QStringLiteral("Liberation Sans"), points, bold); }
 QFont verdanaFont(double points, bool bold) { return sansFont(QStringLiteral("DejaVu Sans"), points, bold); }
 
+void setBold(QLabel* l, bool bold) {
+    QFont f = l->font();
+    if (f.bold() == bold) return;
+    f.setBold(bold);
+    l->setFont(f);
+}
+
 CommandLabel::CommandLabel(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
 
 void CommandLabel::mousePressEvent(QMouseEvent* e) {

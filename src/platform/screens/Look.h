@@ -18,6 +18,9 @@ inline QRect twRect(int left, int top, int width, int height) {
 QFont arialFont(double points, bool bold = false);
 QFont verdanaFont(double points, bool bold = false);
 
+// Bold on or off, keeping the label's size and family.
+void setBold(QLabel* l, bool bold);
+
 // A colour written the classic way, &H00BBGGRR.
 inline QColor bgrColor(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);

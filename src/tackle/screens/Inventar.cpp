@@ -128,22 +128,14 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     boldOnHover_ = {close, others, Label13};
     for (sw::HotSpot* s : boldOnHover_)
-        connect(s, &sw::HotSpot::hovered, s, [s] {
-            QFont f = s->font();
-            f.setBold(true);
-            s->setFont(f);
-        });
+        connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
 
     Timer1.setInterval(30);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });
 }
 
 void Inventar::mouseMoveEvent(QMouseEvent* e) {
-    for (sw::HotSpot* s : boldOnHover_) {
-        QFont f = s->font();
-        f.setBold(false);
-        s->setFont(f);
-    }
+    for (sw::HotSpot* s : boldOnHover_) sw::setBold(s, false);
     QWidget::mouseMoveEvent(e);
 }
 

@@ -80,9 +80,7 @@ void Prodazha::List1DblClick() {
 void Prodazha::mouseMoveEvent(QMouseEvent* e) {
     // Leaving the exit label: it and the price line are back to normal weight.
     Label2->setFont(sw::verdanaFont(9));
-    QFont f = Label1->font();
-    f.setBold(false);
-    Label1->setFont(f);
+    sw::setBold(Label1, false);
     QWidget::mouseMoveEvent(e);
 }
 
