@@ -29,6 +29,9 @@ namespace scene_test {
 inline const QRgb kWater = qRgb(30, 90, 160);
 inline const QRgb kRod = qRgb(250, 20, 20);
 inline const QRgb kFloat = qRgb(250, 250, 0);
+// The tension bars' pictures: calm blue with a red last quarter.
+inline const QRgb kBarCalm = qRgb(20, 40, 230);
+inline const QRgb kBarRed = qRgb(230, 20, 20);
 
 inline void writePicture(const sw::test::TempProgramFolder& f, const QString& rel, int w, int h, QRgb c) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -123,6 +126,11 @@ public:
                 } else if (key == QStringLiteral("Rastr.PoplH")) {
                     img = QImage(22, 7, QImage::Format_ARGB32);
                     img.fill(kFloat);
+                } else if (key == QStringLiteral("Scene.Image3") || key == QStringLiteral("Scene.Image2")) {
+                    img = QImage(120, 8, QImage::Format_RGB32);
+                    img.fill(kBarCalm);
+                    for (int x = 90; x < 120; ++x)
+                        for (int y = 0; y < 8; ++y) img.setPixel(x, y, kBarRed);
                 } else if (key == QStringLiteral("Scene.Image1")) {
                     img = QImage(640, 107, QImage::Format_RGB32);
                     img.fill(qRgb(120, 80, 40));

@@ -280,6 +280,26 @@ TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
     EXPECT_FALSE(corner.intersects(ScenePicture::baitIndicatorRect()));
 }
 
+// The tension bars show their gradient over the design width: a low tension shows only its
+// calm start, the red end only near the red zone.
+TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const QRgb blue = kBarCalm;
+    struct Case { int width; QRgb atItsEnd; };
+    for (const Case c : {Case{40, kBarCalm}, Case{160, kBarRed}}) {
+        g.Image3Width = c.width;
+        g.Image2Width = c.width;
+        scene.refresh();
+        const QImage frame = scene.picture()->grab().toImage();
+        const QRect rod = ScenePicture::rodBarRect(c.width), reel = ScenePicture::reelBarRect(c.width);
+        EXPECT_TRUE(near(frame.pixel(rod.right() - 1, rod.center().y()), c.atItsEnd)) << c.width;
+        EXPECT_TRUE(near(frame.pixel(reel.right() - 1, reel.center().y()), c.atItsEnd)) << c.width;
+        EXPECT_TRUE(near(frame.pixel(rod.left() + 1, rod.center().y()), blue)) << c.width;
+        EXPECT_FALSE(near(frame.pixel(rod.right() + 2, rod.center().y()), blue)) << c.width;
+    }
+}
+
 TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
     Scene& scene = enter(1);
     for (int slot = 1; slot <= 3; ++slot) putInSlot(addRod(), slot);

@@ -265,8 +265,18 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawPixmap(baitIndicatorRect(), filePixmap(g.Image4Picture));
 
     if (visible(rodBarRect(164))) {
-        p.drawPixmap(rodBarRect(std::max(g.Image3Width, 0)), storePixmap(QStringLiteral("Scene.Image3")));
-        p.drawPixmap(reelBarRect(std::max(g.Image2Width, 0)), storePixmap(QStringLiteral("Scene.Image2")));
+        // A bar is a window onto its gradient laid over the design width: a low tension shows
+        // only the calm end, and the red end appears as the tension nears the red zone.
+        auto bar = [&](const QRect& full, int width, const QString& key) {
+            const int shown = std::min(std::max(width, 0), full.width());
+            if (shown == 0) return;
+            p.save();
+            p.setClipRect(QRect(full.left(), full.top(), shown, full.height()), Qt::IntersectClip);
+            p.drawPixmap(full, storePixmap(key));
+            p.restore();
+        };
+        bar(rodBarRect(RodBarDesignWidth), g.Image3Width, QStringLiteral("Scene.Image3"));
+        bar(reelBarRect(ReelBarDesignWidth), g.Image2Width, QStringLiteral("Scene.Image2"));
     }
 
     if (visible(QRect(510, 454, 125, 36))) {
