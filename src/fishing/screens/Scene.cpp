@@ -453,6 +453,7 @@ void Scene::changeEvent(QEvent* e) {
 void Scene::closeEvent(QCloseEvent* e) {
     // The screen has no close button; a close from the window manager is the exit label, so
     // the rods leave the water and the base map takes over instead of a hidden session.
+    if (!isVisible()) return;  // nothing to leave while the screen is hidden
     e->ignore();
     leave();
 }
