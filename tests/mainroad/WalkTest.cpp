@@ -71,6 +71,7 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
 
     enterProfile();
     ASSERT_TRUE(menu.isVisible());
+    EXPECT_EQ(g.Label4Caption, sw::ClockTimeText(g.GameHour, g.GameMinute));  // before any clock step
     EXPECT_EQ(g.CurrentMap.MapName, QStringLiteral("Домашний пруд"));
     EXPECT_EQ(menu.Label12->text(), QStringLiteral("150$"));
     EXPECT_EQ(g.TripRegionIndex > 0 ? g.Regions[static_cast<std::size_t>(g.TripRegionIndex)].SysName : QString(),

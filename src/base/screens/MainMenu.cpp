@@ -116,6 +116,9 @@ void MainMenu::EnterProfile() {
         sw::RequestProgramEnd(1);
         return;
     }
+    // The clocks show the saved time at once, not only after the first step.
+    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
+    GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
     MainMenu& m = instance();
     sw::showCentred(&m);
     // TODO(ai): AI::ListMapFishers()
