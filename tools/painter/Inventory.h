@@ -179,15 +179,15 @@ inline QStringList mapSettings(const QStringList& lines) {
   return {};
 }
 
-// The names one source file gives under an extract spec; each result carries its line's fields.
-inline QList<QStringList> extractNames(const QString& file, const QString& spec) {
+// The names one source file gives under an extract rule; each result carries its line's fields.
+inline QList<QStringList> extractNames(const QString& file, const QString& extract) {
   QList<QStringList> out;
-  const auto params = parseParams(spec);
+  const auto params = parseParams(extract);
   QHash<QString, QString> p;
   for (const auto& kv : params) p.insert(kv.first, kv.second);
   const QStringList lines = readUtf8Lines(file);
-  if (spec.startsWith("key=")) {
-    const QString key = spec.mid(4) + ":";
+  if (extract.startsWith("key=")) {
+    const QString key = extract.mid(4) + ":";
     for (const QString& l : lines)
       if (l.trimmed().startsWith(key)) {
         const QString value = l.trimmed().mid(key.size()).trimmed();
@@ -196,8 +196,8 @@ inline QList<QStringList> extractNames(const QString& file, const QString& spec)
     if (out.size() > 1) out = {out.last()};
     return out;
   }
-  if (spec.startsWith("line=")) {
-    const int n = spec.mid(5).toInt();
+  if (extract.startsWith("line=")) {
+    const int n = extract.mid(5).toInt();
     if (n >= 1 && n <= lines.size() && !lines[n - 1].trimmed().isEmpty()) out.append(QStringList{lines[n - 1].trimmed()});
     return out;
   }
