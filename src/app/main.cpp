@@ -6,6 +6,7 @@
 
 #include "base/MainMenuLogic.h"
 #include "base/screens/MainMenu.h"
+#include "data/DarkScenes.h"
 #include "data/screens/StartForm.h"
 #include "platform/screens/QtUiPort.h"
 #include "platform/screens/Look.h"
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
     sw::setUiPort(std::make_unique<sw::QtUiPort>());
 
     StartForm& start = StartForm::instance();
-    if (!start.FormLoad()) return 1;
+    if (!start.FormLoad()) {
+        sw::setUiPort(std::make_unique<sw::NullUiPort>());
+        return 1;
+    }
     start.show();
     // The start-up benchmark asks to be told when the profile list is up; given
     // "profile:<name>", when that profile has been entered and the main menu runs; given
@@ -67,5 +71,10 @@ int main(int argc, char** argv) {
             });
         });
     }
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Nothing may paint or play once the application is gone: the picture workers stop first,
+    // and the sound player goes with the UI port.
+    LoadResurse::StopDarkScenes();
+    sw::setUiPort(std::make_unique<sw::NullUiPort>());
+    return code;
 }

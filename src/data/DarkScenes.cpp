@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
+#include <atomic>
 #include <algorithm>
 
 #include "platform/Errors.h"
@@ -21,6 +22,9 @@ QThreadPool& pool() {
     static QThreadPool p;
     return p;
 }
+
+// Set when the program ends: the workers stop before their next picture.
+std::atomic<bool> stopping{false};
 
 // Bases being darkened now (absolute folders), so one base never has two workers.
 QMutex busyMutex;
@@ -79,7 +83,7 @@ public:
     void run() override {
         bool complete = true;
         for (const QString& loc : locationFolders(baseDir_)) {
-            if (!darkenLocation(loc)) complete = false;
+            if (stopping || !darkenLocation(loc)) complete = false;
         }
         if (complete && freshBase_) saveMarker(markerPath_);
         QMutexLocker lock(&busyMutex);
@@ -94,6 +98,7 @@ private:
         QImage picture;
         bool ok = true;
         for (const DarkScene& d : kDarkScenes) {
+            if (stopping) return false;
             const QString name = QString::fromLatin1(d.name);
             QString out = findFile(loc, name);
             // A newly installed base gets fresh copies; otherwise only the missing ones.
@@ -169,5 +174,12 @@ void MakeDarkScenes(const QString& base) {
 }
 
 bool WaitForDarkScenes(int msecs) { return pool().waitForDone(msecs); }
+
+void StopDarkScenes() {
+    stopping = true;
+    pool().clear();
+    pool().waitForDone();
+    stopping = false;
+}
 
 }  // namespace LoadResurse

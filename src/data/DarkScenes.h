@@ -29,6 +29,10 @@ void MakeDarkScenes(const QString& base);
 
 // Waits until no darkening is running (at most msecs; -1 waits for ever). True when idle.
 bool WaitForDarkScenes(int msecs = -1);
+// Stops the darkening for the end of the program: queued bases are dropped, running ones
+// stop before their next picture (their markers stay unwritten, so the next start finishes
+// them). Returns when no worker runs.
+void StopDarkScenes();
 
 // The darker copies and their brightness offsets.
 struct DarkScene {

@@ -144,3 +144,29 @@ TEST(DarkScenes, MarkerFileMustExistAndHoldALine) {
         EXPECT_THROW(LoadResurse::PrepareMaps(), sw::DataError);
     }
 }
+
+// The end of the program stops the workers; whatever they had not finished is finished at
+// the next start, and the marker says "true" only then.
+TEST(DarkScenes, StoppingLeavesNoWorkerAndTheNextStartFinishes) {
+    TempProgramFolder f;
+    for (int b = 1; b <= 4; ++b) writeLocations(f, QStringLiteral("base%1").arg(b), 3, QStringLiteral("false"));
+    LoadResurse::PrepareMaps();
+    LoadResurse::StopDarkScenes();
+    EXPECT_TRUE(LoadResurse::WaitForDarkScenes(0));
+    for (int b = 1; b <= 4; ++b) {
+        const QString base = QStringLiteral("base%1").arg(b);
+        bool whole = true;
+        for (int i = 1; i <= 3; ++i) whole = whole && allCopies(f, QStringLiteral("Data/Maps/%1/Loc%2").arg(base).arg(i));
+        if (!whole) {
+            EXPECT_EQ(marker(base), QStringLiteral("false")) << base.toStdString();
+        }
+    }
+
+    LoadResurse::PrepareMaps();
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    for (int b = 1; b <= 4; ++b) {
+        const QString base = QStringLiteral("base%1").arg(b);
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/%1/Loc%2").arg(base).arg(i)));
+        EXPECT_EQ(marker(base), QStringLiteral("true")) << base.toStdString();
+    }
+}
