@@ -241,23 +241,29 @@ Details DetailsOf(const ShopRow& row) {
             d.info1 = dollar;
         }
         break;
+    // The accessories have no property line of their own; a reel clicked before them in the same
+    // list must not leave its bearings line standing under them.
     case ItemKind::LandingNet:
         picture(QStringLiteral("\\images\\pic\\podsachnik.gif"));
         d.info1 = dollar;
+        info3(QString());
         break;
     case ItemKind::Shovel:
         picture(QStringLiteral("\\images\\pic\\lopata.jpg"));
         d.info1 = dollar;
+        info3(QString());
         break;
     case ItemKind::Smokehouse:
         picture(QStringLiteral("\\images\\dev\\koptilna.jpg"));
         d.info1 = dollar;
+        info3(QString());
         break;
     case ItemKind::EchoSounder:
         if (row.index >= 1 && row.index <= 3) {
             picture(QStringLiteral("\\images\\dev\\ec_") + QLatin1String(kEchoNames[row.index]) +
                     QStringLiteral(".gif"));
             d.info1 = dollar;
+            info3(QString());
         }
         break;
     case ItemKind::Reel:

@@ -112,6 +112,12 @@ TEST_F(ShopTest, DetailsOfEachKind) {
     EXPECT_EQ(echo.picture, QStringLiteral("\\images\\dev\\ec_fishfinder.gif"));
     EXPECT_EQ(echo.info1, QStringLiteral("T29: 5000 $"));
     EXPECT_FALSE(echo.info2Set);
+    // A reel's bearings line must not stay under the accessory clicked after it.
+    for (std::size_t i = 1; i < akses.size(); ++i) {
+        const auto a = DetailsOf(akses[i]);
+        EXPECT_TRUE(a.info3Set) << a.picture.toStdString();
+        EXPECT_TRUE(a.info3.isEmpty()) << a.picture.toStdString();
+    }
 }
 
 // Rows are bought through the catalogue row they were made from, so look-alike rows, names
