@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
@@ -89,6 +90,7 @@ TEST(ShopShowcase, DISABLED_Screens) {
     finishAnimation(shop);
     selectRow(shop.List1, shop.List1->count() - 1);
     shop.List1Click();
+    shop.But_info->setText(sw::Text(21));  // the longest category hint
     shot(&shop, QStringLiteral("shop-akses"));
     shop.hide();
 

@@ -42,7 +42,8 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         {3000, 4800, 855, 735, "speen", 15}, {3840, 4080, 855, 855, "leska", 16}, {4800, 3960, 975, 855, "hook", 17},
         {5880, 3960, 855, 855, "bles", 18},  {6840, 3960, 975, 855, "prof", 19},  {7920, 3960, 855, 855, "akses", 21},
     };
-    But_info = makeLabel(this, 4080, 5160, 2175, 375, QStringLiteral("background: transparent; color: black;"));
+    // Wide enough for the longest hint ("reels and accessories"); the picture's light box matches.
+    But_info = makeLabel(this, 4080, 5160, 3000, 375, QStringLiteral("background: transparent; color: black;"));
     But_info->setFont(sw::verdanaFont(12));
     for (const auto& c : categories) {
         auto* spot = makeSpot(this, c.left, c.top, c.width, c.height);
