@@ -265,7 +265,28 @@ QImage paintSonar(const Entry& e, const Context&) {
   p.setFont(sans(11, true));
   p.setPen(QColor(230, 230, 230));
   const QString label = kind == 1 ? "DEPTH" : (kind == 2 ? "WATERSCAN" : "FISHFINDER");
-  p.drawText(QRectF(r.left() + 12, r.top() + 6, r.width() - 24, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
+  // The fishfinder's round radar screen: the fishing screen turns its sweep about (88,80) with a
+  // radius of 56, so the screen lies there and the title moves right of it.
+  const QRectF titleRect = kind == 3 ? QRectF(160, r.top() + 6, r.right() - 172, 16)
+                                     : QRectF(r.left() + 12, r.top() + 6, r.width() - 24, 16);
+  p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, label);
+  if (kind == 3) {
+    const QPointF centre(88, 80);
+    p.setPen(QPen(QColor(10, 10, 10), 1.5));
+    p.setBrush(QColor(95, 100, 110));
+    p.drawEllipse(centre, 63, 63);
+    QRadialGradient glass(centre, 60);
+    glass.setColorAt(0, QColor(8, 34, 14));
+    glass.setColorAt(1, QColor(2, 12, 5));
+    p.setBrush(glass);
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.drawEllipse(centre, 59, 59);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 160, 0, 90), 1));
+    for (double ring : {19.0, 38.0, 56.0}) p.drawEllipse(centre, ring, ring);
+    p.drawLine(QPointF(centre.x() - 56, centre.y()), QPointF(centre.x() + 56, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - 56), QPointF(centre.x(), centre.y() + 56));
+  }
   for (int i = 0; i < kind + 1; ++i) { // buttons along the bottom (along the top on the small depth scan)
     p.setBrush(QColor(90, 95, 100));
     p.setPen(QPen(QColor(10, 10, 10), 1));

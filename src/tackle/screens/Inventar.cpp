@@ -110,12 +110,15 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         connect(tabs_[static_cast<std::size_t>(i)], &sw::HotSpot::clicked, this, [this, kind] { OpenTab(kind); });
     }
 
-    auto* others = makeSpot(this, 7800, 5280, 1100, 300);
+    // Each of the two bottom links sits on its own light box of the picture, apart from the other.
+    auto* others = makeSpot(this, 7740, 5160, 1220, 300);
     others->setText(caption("Label12"));
+    others->setAlignment(Qt::AlignCenter);
     others->setStyleSheet(dark);
     connect(others, &sw::HotSpot::clicked, this, [] { Inv_Others::instance().Open(); });
-    auto* close = makeSpot(this, 7800, 5640, 1100, 300);
+    auto* close = makeSpot(this, 7740, 5625, 1220, 300);
     close->setText(caption("Label11"));
+    close->setAlignment(Qt::AlignCenter);
     close->setStyleSheet(dark);
     connect(close, &sw::HotSpot::clicked, this, [this] {
         InventHide();
