@@ -179,6 +179,11 @@ void StopDarkScenes() {
     stopping = true;
     pool().clear();
     pool().waitForDone();
+    // Bases whose work was dropped before it started are no longer being worked on.
+    {
+        QMutexLocker lock(&busyMutex);
+        busyBases.clear();
+    }
     stopping = false;
 }
 
