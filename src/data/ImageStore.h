@@ -13,7 +13,6 @@ public:
     // A null image when nothing is stored under the key.
     const QImage& get(const QString& key) const;
     void set(const QString& key, QImage image);
-    bool contains(const QString& key) const { return images_.contains(key); }
     void clear() { images_.clear(); }
 
 private:

@@ -23,7 +23,6 @@ public:
     explicit FixedClock(QDateTime t) : t_(std::move(t)) {}
     QDateTime now() const override { return t_; }
     void set(QDateTime t) { t_ = std::move(t); }
-    void advanceMs(qint64 ms) { t_ = t_.addMSecs(ms); }
 
 private:
     QDateTime t_;
