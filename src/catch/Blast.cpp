@@ -15,9 +15,9 @@
 #include "fishing/EchoSounder.h"
 #include "fishing/HookedFish.h"
 #include "platform/Clock.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "platform/UiPort.h"
 #include "state/GameState.h"
 
 namespace sw {
@@ -103,7 +103,7 @@ void ExplodeDynamite() {
         if (g.WebFeedOn) PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + deed);
         if (g.IsOnline) {
             // TODO(online): send "actionmessage@" + BaseName + "@" + LocationIndex + "@" + deed.
-            sw::ui().printMultiConsole(deed, QStringLiteral("32768"));
+            emit sw::events().consoleLine(deed, QStringLiteral("32768"));
         }
     } catch (const std::exception& e) {
         qWarning("blast: %s", e.what());

@@ -70,7 +70,7 @@ void guarded(const char* step, F&& f) {
 void notify() {
     auto& w = sw::gs().UlovWindow;
     ++w.Version;
-    if (UlovLogic::onChanged()) UlovLogic::onChanged()();
+    emit sw::events().keepnetChanged();
 }
 
 void hide() {
@@ -243,11 +243,6 @@ QString DrunkRow(const QString& caption, std::int32_t alcohol) {
     const double k = sw::Int(alcohol / 10.0);
     words[weightWord] = numberText(sw::Int(k * *v * sw::Rnd()) + *v);
     return QStringList(words.mid(0, weightWord + 2)).join(u' ');
-}
-
-std::function<void()>& onChanged() {
-    static std::function<void()> hook;
-    return hook;
 }
 
 std::int32_t SelectedEntry() {

@@ -1,7 +1,8 @@
 #pragma once
 // The keepnet: registering a landed fish, removing entries, and the logic of the keepnet
 // window (Ulov) that the screen calls: filling it, the drunk view, the actions offered by
-// weight band, live bait, frying, smoking and release, and the landing net.
+// weight band, live bait, frying, smoking and release, and the landing net. Every change of
+// the keepnet or its window model (gs().UlovWindow) emits sw::events().keepnetChanged().
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -52,9 +53,6 @@ Actions ActionsFor(std::int32_t weight, bool hasSmokehouse);
 // k = Int(alcohol / 10) and r a draw of the random source; the words after the unit are left
 // out. A caption without a weight word is returned unchanged.
 QString DrunkRow(const QString& caption, std::int32_t alcohol);
-
-// The screen's hook: called after the logic changed the window model (gs().UlovWindow).
-std::function<void()>& onChanged();
 
 // Window events.
 void Activate();    // the window is shown: export and release wait for a click on a row

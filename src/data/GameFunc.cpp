@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/Errors.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -53,7 +54,7 @@ void ShowDialog(const QString& title, const QString& text, bool withInput) {
     sw::ui().showDialog(title, text, withInput);
 }
 
-void ShowStatusLine(const QString& text) { sw::ui().showStatusLine(text); }
+void ShowStatusLine(const QString& text) { emit sw::events().statusLine(text); }
 
 bool OpenWebPage(const QString& url) {
     const QUrl u(url, QUrl::StrictMode);

@@ -6,9 +6,9 @@
 #include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "platform/UiPort.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 
@@ -45,7 +45,7 @@ void ClassSpin::LeskaKill() {
     if (g.IsOnline) {
         // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " оборвал леску"
     }
-    sw::ui().printMultiConsole(g.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
+    emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
 
     sw::OwnedLine* line = fishing::lineOf(*this);
     if (!line) return;  // nothing mounted: no list is touched
@@ -135,7 +135,7 @@ void ClassSpin::KillKatushka() {
     if (g.IsOnline) {
         // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " сломал катушку"
     }
-    sw::ui().printMultiConsole(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
+    emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
     for (std::int32_t i = 1; i <= g.SpinCount; ++i)
         if (ClassSpin* r = fishing::rodAt(i); r && r->IndexKat == last) r->IndexKat = k;
     OwnedTackle::UnlinkReelSerial(serial);

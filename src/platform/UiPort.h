@@ -1,6 +1,8 @@
 #pragma once
-// The one way game logic reaches the screen. Screens implement it (QtUiPort in the UI
-// library); tests install a recorder. Logic never includes a widget header.
+// What game logic asks of the screen and waits for or cannot do itself: the game dialog,
+// message boxes, sounds, the browser. Screens implement it (QtUiPort in the UI library);
+// tests install a recorder. Logic never includes a widget header. What the logic only
+// announces (a status line, a console line, a change) goes through sw::events().
 #include <QString>
 #include <memory>
 
@@ -14,12 +16,8 @@ public:
     virtual ~UiPort() = default;
     // The game's non-blocking message box (title, text, optional input row).
     virtual void showDialog(const QString& title, const QString& text, bool withInput) = 0;
-    // The fishing screen's 5-second status line.
-    virtual void showStatusLine(const QString& text) = 0;
     // One wave file at a time; a new sound cuts off the previous one. Never blocks.
     virtual void playWave(const QString& path) = 0;
-    // The fishing screen's seven-line multiplayer console; colour as a decimal colour value.
-    virtual void printMultiConsole(const QString& line, const QString& colour) = 0;
     // A modal system message box. Tests answer it from a script.
     virtual MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) = 0;
     // Opens an http(s) address in the system browser; false when that failed.
@@ -30,9 +28,7 @@ public:
 class NullUiPort final : public UiPort {
 public:
     void showDialog(const QString&, const QString&, bool) override {}
-    void showStatusLine(const QString&) override {}
     void playWave(const QString&) override {}
-    void printMultiConsole(const QString&, const QString&) override {}
     MsgAnswer messageBox(const QString&, const QString&, MsgButtons b) override {
         return b == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }

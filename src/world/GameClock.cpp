@@ -8,6 +8,7 @@
 
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -133,19 +134,20 @@ std::optional<QString> NextWeekday(const QString& today) {
 
 namespace GameClock {
 
-std::function<void()>& timerListener() {
-    static std::function<void()> f;
-    return f;
-}
-
 void SetInterval(std::int32_t ms) {
     sw::gs().ClockInterval = ms;
-    if (timerListener()) timerListener()();
+    emit sw::events().timersChanged();
 }
 
 void SetEnabled(bool on) {
     sw::gs().ClockEnabled = on;
-    if (timerListener()) timerListener()();
+    emit sw::events().timersChanged();
+}
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().ClockEnabled; },
+                                       [] { return sw::gs().ClockInterval; }, [] { GameFunc::ClockTick(); }}};
+    return table;
 }
 
 }  // namespace GameClock

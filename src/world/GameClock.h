@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/GameTimers.h"
+
 namespace sw {
 
 class ClockEffects {
@@ -61,11 +63,13 @@ std::optional<QString> NextWeekday(const QString& today);
 namespace GameClock {
 inline constexpr std::int32_t kNormalInterval = 15000;
 inline constexpr std::int32_t kTravelInterval = 120;
-// Change the timer; the main menu's QTimer follows at once.
+// Change the timer; both emit sw::events().timersChanged(), so the main menu's QTimer
+// follows at once.
 void SetInterval(std::int32_t ms);
 void SetEnabled(bool on);
-// The main menu installs what applies the state to its timer.
-std::function<void()>& timerListener();
+// The clock's timer ("Timer1" of the main menu): one GameFunc::ClockTick every ClockInterval
+// ms while ClockEnabled. A step may change the interval itself (the bar, a journey).
+const sw::TimerTable& Timers();
 }  // namespace GameClock
 
 namespace GameFunc {

@@ -1,6 +1,9 @@
 // The keepnet window's logic: rows, the drunk view, the actions by weight band and their effects.
 #include "CatchFixture.h"
+
+#include <QSignalSpy>
 #include "catch/Keepnet.h"
+#include "platform/GameEvents.h"
 
 namespace catchtest {
 namespace {
@@ -30,12 +33,10 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
     keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
     sw::gs().HasSmokehouse = true;
-    int changes = 0;
-    UlovLogic::onChanged() = [&] { ++changes; };
+    QSignalSpy changes(&sw::events(), &sw::GameEvents::keepnetChanged);
 
     GameFunc::ShowUlov(sw::gs().UlovCount);
-    UlovLogic::onChanged() = nullptr;
-    EXPECT_GT(changes, 0);
+    EXPECT_GT(changes.count(), 0);
     EXPECT_TRUE(w().Visible);
     EXPECT_EQ(w().Rows, (QStringList{QStringLiteral("Окунь 90 г"), QStringLiteral("Лещ 1.5 кг")}));
     EXPECT_EQ(w().SelectedRow, 1);

@@ -3,8 +3,11 @@
 // completes its time update.
 #include "MainRoadFixture.h"
 
+#include <QSignalSpy>
 #include <stdexcept>
 
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
 #include "world/GameClock.h"
 
 namespace mainroad {
@@ -316,15 +319,30 @@ TEST_F(ClockTest, ShowClockWritesEveryDisplayOnItsOwn) {
 }
 
 TEST_F(ClockTest, TimerChangesReachTheTimerOwner) {
-    int applied = 0;
-    const auto previous = GameClock::timerListener();
-    GameClock::timerListener() = [&] { ++applied; };
+    QSignalSpy applied(&sw::events(), &sw::GameEvents::timersChanged);
     GameClock::SetInterval(GameClock::kTravelInterval);
     GameClock::SetEnabled(false);
-    GameClock::timerListener() = previous;
-    EXPECT_EQ(applied, 2);
+    EXPECT_EQ(applied.count(), 2);
     EXPECT_EQ(sw::gs().ClockInterval, 120);
     EXPECT_FALSE(sw::gs().ClockEnabled);
+}
+
+TEST_F(ClockTest, TheClockStepsEveryFifteenSecondsAndFasterOnAJourney) {
+    sw::Scheduler clock(GameClock::Timers());
+    auto& g = sw::gs();
+    g.GameHour = 9;
+    g.GameMinute = 0;
+    EXPECT_TRUE(clock.Advance(60000).isEmpty()) << "stopped until the end of start-up";
+    GameClock::SetEnabled(true);
+    clock.Sync();
+    EXPECT_TRUE(clock.Advance(14999).isEmpty());
+    EXPECT_EQ(clock.Advance(1), QStringList{QStringLiteral("Timer1")});
+    EXPECT_EQ(g.GameMinute, 10);
+    g.IsTravelling = true;
+    GameClock::SetInterval(GameClock::kTravelInterval);
+    EXPECT_EQ(clock.Advance(1200).size(), 10);
+    EXPECT_EQ(g.GameHour, 10);
+    EXPECT_EQ(g.GameMinute, 50);
 }
 
 }  // namespace

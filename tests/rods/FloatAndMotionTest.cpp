@@ -3,6 +3,7 @@
 
 #include "fishing/Graphics.h"
 #include "fishing/HookedFish.h"
+#include "fishing/SceneTimers.h"
 
 using namespace rods_test;
 
@@ -303,8 +304,14 @@ TEST_F(RodMotions, ASnaggedLureIsLostAndLeavesEveryRodThatHeldIt) {
     EXPECT_TRUE(g.TimerZacepEnabled);
     EXPECT_EQ(g.TimerZacepTag, 1);
     EXPECT_EQ(ui->statusLines.value(0), "T157");
-    SceneLogic::ZacepTick();
+    // The bent rod straightens two seconds later.
+    sw::Scheduler snag({sw::timerNamed(SceneLogic::Timers(), u"TimerZacep")});
+    EXPECT_TRUE(snag.Advance(1999).isEmpty());
+    EXPECT_EQ(g.SpeenPic[1].Picture, "SpIzgib3");
+    EXPECT_EQ(snag.Advance(1), QStringList{QStringLiteral("TimerZacep")});
     EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
+    EXPECT_FALSE(g.TimerZacepEnabled);
+    EXPECT_TRUE(snag.Advance(10000).isEmpty());
 }
 
 TEST_F(RodMotions, NaturalBaitNeverSnags) {

@@ -4,6 +4,7 @@
 
 #include "fishing/HookedFish.h"
 #include "fishing/SceneInput.h"
+#include "fishing/SceneTimers.h"
 #include "travel/BaseMap.h"
 #include "world/LocationView.h"
 
@@ -201,12 +202,16 @@ TEST_F(SceneInput, TheLandingNetReachesOutAndComesBack) {
     EXPECT_TRUE(g.TimerPodsakOn);
     EXPECT_EQ(g.PodsachLeft, 222);
     EXPECT_EQ(g.PodsachTop, 480);
+    // Eleven steps, 80 ms apart, then the net is back and its timer stopped.
     const std::vector<int> tops{470, 460, 450, 430, 415, 400, 415, 425, 435, 450, 480};
+    sw::Scheduler net({sw::timerNamed(SceneLogic::Timers(), u"Timer_podsak")});
     for (int step = 1; step <= 11; ++step) {
-        SceneLogic::LandingNetTick();
+        EXPECT_TRUE(net.Advance(79).isEmpty()) << step;
+        EXPECT_EQ(net.Advance(1).size(), 1) << step;
         EXPECT_EQ(g.PodsachTop, tops[static_cast<std::size_t>(step - 1)]) << step;
     }
     EXPECT_FALSE(g.TimerPodsakOn);
+    EXPECT_TRUE(net.Advance(1000).isEmpty());
     EXPECT_EQ(g.PodsachLeft, 222);  // the net does not follow the float
 
     rod(r).FishInHOOK = false;

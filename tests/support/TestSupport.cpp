@@ -4,11 +4,24 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "state/GameState.h"
 
 namespace sw::test {
+
+RecordingUi::RecordingUi() {
+    statusLine_ = QObject::connect(&events(), &GameEvents::statusLine, [this](const QString& text) { statusLines << text; });
+    consoleLine_ = QObject::connect(&events(), &GameEvents::consoleLine, [this](const QString& line, const QString& colour) {
+        consoleLines << colour + u'|' + line;
+    });
+}
+
+RecordingUi::~RecordingUi() {
+    QObject::disconnect(statusLine_);
+    QObject::disconnect(consoleLine_);
+}
 
 ScopedRecordingUi::ScopedRecordingUi() {
     auto ui = std::make_unique<RecordingUi>();

@@ -1,5 +1,6 @@
 #pragma once
 // Fixtures shared by every test program.
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -11,8 +12,9 @@
 
 namespace sw::test {
 
-// Records every call the game makes on the screen and answers message boxes from a script
-// (default: the first choice, Ok or Yes).
+// Records every call the game makes on the screen, and the status and console lines the game
+// announces (sw::events()) while it lives, and answers message boxes from a script (default:
+// the first choice, Ok or Yes).
 class RecordingUi final : public UiPort {
 public:
     struct Dialog { QString title, text; bool withInput; };
@@ -27,14 +29,15 @@ public:
     std::deque<MsgAnswer> answers;
     bool urlOpens = true;
 
+    RecordingUi();
+    ~RecordingUi() override;
+    RecordingUi(const RecordingUi&) = delete;
+    RecordingUi& operator=(const RecordingUi&) = delete;
+
     void showDialog(const QString& title, const QString& text, bool withInput) override {
         dialogs.push_back({title, text, withInput});
     }
-    void showStatusLine(const QString& text) override { statusLines << text; }
     void playWave(const QString& path) override { sounds << path; }
-    void printMultiConsole(const QString& line, const QString& colour) override {
-        consoleLines << colour + u'|' + line;
-    }
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override {
         boxes.push_back({text, title, buttons});
         if (!answers.empty()) {
@@ -48,6 +51,9 @@ public:
         openedUrls << url;
         return urlOpens;
     }
+
+private:
+    QMetaObject::Connection statusLine_, consoleLine_;
 };
 
 // Installs a RecordingUi for the fixture's life and gives access to it.

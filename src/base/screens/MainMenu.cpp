@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TimerForwarder.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
@@ -84,10 +85,8 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     Timer1.setInterval(GameClock::kNormalInterval);
     Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &MainMenu::Timer1Timer);
-    GameClock::timerListener() = [] {
-        if (exists()) instance().ApplyClockTimer();
-    };
+    clock_ = new sw::TimerForwarder(GameClock::Timers(), this);
+    clock_->bind(Timer1, u"Timer1");
 
     PlayersList::afterEnter() = [] { MainMenu::EnterProfile(); };
 }
@@ -126,18 +125,10 @@ void MainMenu::EnterProfile() {
 
 void MainMenu::StartClock() { GameClock::SetEnabled(true); }
 
-void MainMenu::ApplyClockTimer() {
-    const auto& g = sw::gs();
-    // An interval of 0 never fires.
-    if (!g.ClockEnabled || g.ClockInterval <= 0) {
-        Timer1.stop();
-        return;
-    }
-    if (!Timer1.isActive() || Timer1.interval() != g.ClockInterval) Timer1.start(g.ClockInterval);
-}
+void MainMenu::ApplyClockTimer() { clock_->Sync(); }
 
 void MainMenu::Timer1Timer() {
-    GameFunc::ClockTick();
+    sw::timerNamed(GameClock::Timers(), u"Timer1").tick();
     ApplyClockTimer();
 }
 

@@ -5,7 +5,10 @@
 #include <QWidget>
 
 class QLabel;
-namespace sw { class HotSpot; }
+namespace sw {
+class HotSpot;
+class TimerForwarder;
+}
 
 class MainMenu : public QWidget {
     Q_OBJECT
@@ -19,7 +22,7 @@ public:
 
     // The last start-up step: the clock starts.
     void StartClock();
-    // The clock timer follows gs().ClockInterval and gs().ClockEnabled.
+    // The clock timer follows GameClock::Timers() (it does so by itself on every change).
     void ApplyClockTimer();
 
     void FormActivate();
@@ -32,6 +35,7 @@ public:
     void Label9Click();   // about box
     void Label11Click();  // base hub
     void Image1Click();   // maker's site
+    // What Timer1's timeout does: one clock step.
     void Timer1Timer();
 
     sw::HotSpot* Label1 = nullptr;
@@ -55,5 +59,6 @@ protected:
 
 private:
     MainMenu();
+    sw::TimerForwarder* clock_ = nullptr;
     sw::HotSpot* hotSpot(int left, int top, int width, int height, const QString& hint);
 };

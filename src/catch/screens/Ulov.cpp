@@ -13,29 +13,27 @@
 #include "catch/screens/Otpravka.h"
 #include "data/ImageStore.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
 using sw::HotSpot;
 
 namespace {
-
-// The keepnet logic opens the window from the landing net and the blast as well as from the
-// keepnet buttons, so the window listens from the start and is made the first time it has
-// something to show.
-void drawWindow() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) Ulov::instance().Refresh();
+Ulov* g_window = nullptr;
 }
-[[maybe_unused]] const bool kListening = [] {
-    UlovLogic::onChanged() = drawWindow;
-    return true;
-}();
-
-}  // namespace
 
 Ulov& Ulov::instance() {
-    static Ulov* w = new Ulov();
-    return *w;
+    if (!g_window) g_window = new Ulov();
+    return *g_window;
+}
+
+bool Ulov::exists() { return g_window != nullptr; }
+
+void Ulov::follow(QObject* context) {
+    QObject::connect(&sw::events(), &sw::GameEvents::keepnetChanged, context, [] {
+        if (!exists() && sw::gs().UlovWindow.Visible) instance().Refresh();
+    });
 }
 
 Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
@@ -119,13 +117,10 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label2, &HotSpot::clicked, this, &Ulov::Label2Click);
     connect(Label2, &HotSpot::hovered, this, [this] { hover(Label2, {}); });
 
-    UlovLogic::onChanged() = drawWindow;
+    connect(&sw::events(), &sw::GameEvents::keepnetChanged, this, &Ulov::Refresh);
 }
 
-void Ulov::ShowUlov(std::int32_t n) {
-    UlovLogic::onChanged() = drawWindow;
-    GameFunc::ShowUlov(n);
-}
+void Ulov::ShowUlov(std::int32_t n) { GameFunc::ShowUlov(n); }
 
 void Ulov::Refresh() {
     const auto& w = sw::gs().UlovWindow;

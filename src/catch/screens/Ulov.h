@@ -14,6 +14,11 @@ class Ulov : public QWidget {
     Q_OBJECT
 public:
     static Ulov& instance();
+    static bool exists();
+    // The keepnet logic opens the window from the landing net and the blast as well as from
+    // the keepnet buttons: a screen where that can happen calls this in its constructor, and
+    // the window is made the first time the logic has something to show in it.
+    static void follow(QObject* context);
 
     // Fills the window from the keepnet with entry n selected and shows it (an empty keepnet
     // gives the message instead). Every caller passes gs().UlovCount.

@@ -18,10 +18,12 @@
 #include "fishing/Groundbait.h"
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
+#include "fishing/SceneTimers.h"
 #include "fishing/screens/ScenePicture.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
-#include "platform/screens/QtUiPort.h"
+#include "platform/GameEvents.h"
+#include "platform/screens/TimerForwarder.h"
 #include "state/GameState.h"
 #include "tackle/Inventory.h"
 #include "tackle/screens/Inventar.h"
@@ -73,12 +75,7 @@ Scene& Scene::instance() {
     return *scene;
 }
 
-Scene::~Scene() {
-    if (auto* port = sw::qtUi()) {
-        port->statusLineSink = nullptr;
-        port->consoleSink = nullptr;
-    }
-}
+Scene::~Scene() = default;
 
 Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Scene"));
@@ -232,34 +229,26 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     });
     connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().Text3 = t; });
 
-    // The timers run on the one UI thread and each tick hands over to the game rules.
-    bindTimer(FPS, [] { return sw::gs().FpsEnabled; }, [] { return 50; }, [] { SceneLogic::FpsTick(); });
-    bindTimer(SoundTimer, [] { return sw::gs().SoundTimerEnabled; }, [] { return sw::gs().AmbientSoundInterval; },
-              [] { SceneLogic::SoundTick(); });
-    for (int n = 1; n <= 3; ++n)
-        bindTimer(DeathFor[static_cast<std::size_t>(n)],
-                  [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; }, [] { return 3000; },
-                  [n] { SceneLogic::DeathForTick(n); });
-    bindTimer(Timer_podsak, [] { return sw::gs().TimerPodsakOn; }, [] { return 80; },
-              [] { SceneLogic::LandingNetTick(); });
-    bindTimer(TimerZacep, [] { return sw::gs().TimerZacepEnabled; }, [] { return 2000; },
-              [] { SceneLogic::ZacepTick(); });
-    bindTimer(Timer2EffFish, [] { return sw::gs().FishMarkTimerOn; }, [] { return 2000; },
-              [] { GameFunc::FishMarkTimerTick(); });
-    bindTimer(Timer1, [] { return sw::gs().Timer1On; }, [] { return 70; }, [] { GameFunc::SweepTick(); });
-    bindTimer(Timer_Prik, [] { return sw::gs().TimerPrikOn; }, [] { return 50; },
-              [] { GameFunc::PrikormkaBallTick(); });
-    bindTimer(TimerWol, [] { return sw::gs().TimerWolOn; }, [] { return 70; }, [] { GameFunc::RippleTick(); });
-    bindTimer(TimerConsDown, [] { return sw::gs().TimerConsDownOn; }, [] { return 50; },
-              [] { SceneLogic::ConsDownTick(); });
-    bindTimer(TimerConsUp, [] { return sw::gs().TimerConsUpOn; }, [] { return 50; },
-              [] { SceneLogic::ConsUpTick(); });
-    bindTimer(TimerListDown, [] { return sw::gs().TimerListDownOn; }, [] { return 50; },
-              [] { SceneLogic::ListDownTick(); });
-    bindTimer(TimerListUp, [] { return sw::gs().TimerListUpOn; }, [] { return 50; },
-              [] { SceneLogic::ListUpTick(); });
-    // TODO(ai): TimerAi (10 s) runs AI::LocationCatchTick() while TimerAiEnabled;
-    // AiTimerInTur (60 s) runs AI::TournamentCatchTick().
+    // The timers run on the one UI thread; each forwards to its entry in the rules' table.
+    timers_ = new sw::TimerForwarder(SceneLogic::Timers(), this);
+    for (QTimer* t : {&FPS, &SoundTimer, &DeathFor[1], &DeathFor[2], &DeathFor[3], &Timer_podsak, &TimerZacep,
+                      &Timer2EffFish, &Timer1, &Timer_Prik, &TimerWol, &TimerConsDown, &TimerConsUp, &TimerListDown,
+                      &TimerListUp})
+        t->setTimerType(Qt::CoarseTimer);
+    timers_->bind(FPS, u"FPS");
+    timers_->bind(SoundTimer, u"SoundTimer");
+    for (int n = 1; n <= 3; ++n) timers_->bind(DeathFor[static_cast<std::size_t>(n)], QStringLiteral("DeathFor%1").arg(n));
+    timers_->bind(Timer_podsak, u"Timer_podsak");
+    timers_->bind(TimerZacep, u"TimerZacep");
+    timers_->bind(Timer2EffFish, u"Timer2EffFish");
+    timers_->bind(Timer1, u"Timer1");
+    timers_->bind(Timer_Prik, u"Timer_Prik");
+    timers_->bind(TimerWol, u"TimerWol");
+    timers_->bind(TimerConsDown, u"TimerConsDown");
+    timers_->bind(TimerConsUp, u"TimerConsUp");
+    timers_->bind(TimerListDown, u"TimerListDown");
+    timers_->bind(TimerListUp, u"TimerListUp");
+    connect(timers_, &sw::TimerForwarder::ticked, this, &Scene::refresh);
 
     Timer_Messanger.setInterval(5000);
     Timer_Messanger.setSingleShot(true);
@@ -268,10 +257,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
         refresh();
     });
 
-    if (auto* port = sw::qtUi()) {
-        port->statusLineSink = [this](const QString& text) { showStatusLine(text); };
-        port->consoleSink = [this](const QString& line, const QString& colour) { printMultiConsole(line, colour); };
-    }
+    connect(&sw::events(), &sw::GameEvents::statusLine, this, &Scene::showStatusLine);
+    connect(&sw::events(), &sw::GameEvents::consoleLine, this, &Scene::printMultiConsole);
+    Ulov::follow(this);
     applySize();
     refresh();
 }
@@ -281,26 +269,8 @@ QString Scene::fishingTextOr(int n) {
     return n >= 0 && n < t.size() ? t[n] : QString();
 }
 
-void Scene::bindTimer(QTimer& t, std::function<bool()> wanted, std::function<int()> interval,
-                      std::function<void()> tick) {
-    t.setTimerType(Qt::CoarseTimer);
-    connect(&t, &QTimer::timeout, this, [this, tick = std::move(tick)] {
-        tick();
-        refresh();
-    });
-    bindings_.push_back({&t, std::move(wanted), std::move(interval)});
-}
-
 void Scene::refresh() {
-    for (const auto& b : bindings_) {
-        const int ms = b.interval();
-        // An interval of 0 means the timer never fires, not that it fires all the time.
-        const bool want = b.wanted() && ms > 0;
-        if (want && !b.timer->isActive())
-            b.timer->start(ms);
-        else if (!want && b.timer->isActive())
-            b.timer->stop();
-    }
+    timers_->Sync();
     syncWidgets();
     Picture1->invalidateChanged();
 }

@@ -20,6 +20,7 @@ class ScenePicture;
 
 namespace sw {
 class ClickLabel;
+class TimerForwarder;
 }
 
 class Scene : public QWidget {
@@ -84,19 +85,12 @@ protected:
 
 private:
     Scene();
-    struct TimerBinding {
-        QTimer* timer;
-        std::function<bool()> wanted;
-        std::function<int()> interval;
-    };
-    void bindTimer(QTimer& t, std::function<bool()> wanted, std::function<int()> interval,
-                   std::function<void()> tick);
     void syncWidgets();
     void leave();
     void applySize();
     static QString fishingTextOr(int n);
 
-    std::vector<TimerBinding> bindings_;
+    sw::TimerForwarder* timers_ = nullptr;
     QStringList shownList1_, shownList2_;
     int shownList1Left_ = -1;
     QString shownMulti_;

@@ -30,19 +30,11 @@ void QtUiPort::showDialog(const QString& title, const QString& text, bool withIn
     DialBox::instance().showDialog(title, text, withInput);
 }
 
-void QtUiPort::showStatusLine(const QString& text) {
-    if (statusLineSink) statusLineSink(text);
-}
-
 void QtUiPort::playWave(const QString& path) {
     if (!audio_ || path.isEmpty()) return;
     sound_->stop();
     sound_->setSource(QUrl::fromLocalFile(path));
     sound_->play();
-}
-
-void QtUiPort::printMultiConsole(const QString& line, const QString& colour) {
-    if (consoleSink) consoleSink(line, colour);
 }
 
 MsgAnswer QtUiPort::messageBox(const QString& text, const QString& title, MsgButtons buttons) {

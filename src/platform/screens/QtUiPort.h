@@ -1,8 +1,6 @@
 #pragma once
 // The UI port of the running game: message boxes, the game dialog, sound and the browser.
-// The fishing screen plugs its status line and console in when it exists.
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "platform/UiPort.h"
@@ -17,14 +15,9 @@ public:
     ~QtUiPort() override;
 
     void showDialog(const QString& title, const QString& text, bool withInput) override;
-    void showStatusLine(const QString& text) override;
     void playWave(const QString& path) override;
-    void printMultiConsole(const QString& line, const QString& colour) override;
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override;
     bool openUrl(const QString& url) override;
-
-    std::function<void(const QString&)> statusLineSink;
-    std::function<void(const QString&, const QString&)> consoleSink;
 
 private:
     std::unique_ptr<QSoundEffect> sound_;

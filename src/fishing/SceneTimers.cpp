@@ -1,0 +1,48 @@
+#include "fishing/SceneTimers.h"
+
+#include "fishing/EchoSounder.h"
+#include "fishing/Groundbait.h"
+#include "fishing/SceneInput.h"
+#include "fishing/SceneModel.h"
+#include "state/GameState.h"
+
+namespace SceneLogic {
+namespace {
+
+sw::GameTimer fixed(const char* name, bool sw::GameState::*flag, std::int32_t period, void (*tick)()) {
+    return {QString::fromLatin1(name), [flag] { return sw::gs().*flag; }, [period] { return period; }, tick};
+}
+
+sw::TimerTable makeTable() {
+    using G = sw::GameState;
+    sw::TimerTable t;
+    t.push_back(fixed("FPS", &G::FpsEnabled, kFramePeriod, &FpsTick));
+    t.push_back({QStringLiteral("SoundTimer"), [] { return sw::gs().SoundTimerEnabled; },
+                 [] { return sw::gs().AmbientSoundInterval; }, &SoundTick});
+    for (std::int32_t n = 1; n <= 3; ++n)
+        t.push_back({QStringLiteral("DeathFor%1").arg(n),
+                     [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; },
+                     [] { return kLossPeriod; }, [n] { DeathForTick(n); }});
+    t.push_back(fixed("Timer_podsak", &G::TimerPodsakOn, kLandingNetPeriod, &LandingNetTick));
+    t.push_back(fixed("TimerZacep", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
+    t.push_back(fixed("Timer2EffFish", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
+    t.push_back(fixed("Timer1", &G::Timer1On, kSweepPeriod, &GameFunc::SweepTick));
+    t.push_back(fixed("Timer_Prik", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
+    t.push_back(fixed("TimerWol", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
+    t.push_back(fixed("TimerConsDown", &G::TimerConsDownOn, kPanelPeriod, &ConsDownTick));
+    t.push_back(fixed("TimerConsUp", &G::TimerConsUpOn, kPanelPeriod, &ConsUpTick));
+    t.push_back(fixed("TimerListDown", &G::TimerListDownOn, kPanelPeriod, &ListDownTick));
+    t.push_back(fixed("TimerListUp", &G::TimerListUpOn, kPanelPeriod, &ListUpTick));
+    // TODO(ai): TimerAi (10 s) runs AI::LocationCatchTick() while TimerAiEnabled;
+    // AiTimerInTur (60 s) runs AI::TournamentCatchTick().
+    return t;
+}
+
+}  // namespace
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table = makeTable();
+    return table;
+}
+
+}  // namespace SceneLogic

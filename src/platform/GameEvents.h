@@ -1,0 +1,49 @@
+#pragma once
+// How the rules tell the screens that something changed. The rules change the state and then
+// emit one of these signals; a screen connects in its constructor and redraws from its slot.
+// Nothing here carries pixels or widgets: a signal names what changed in the game, and the
+// screen reads the state (sw::gs()) to draw it.
+//
+//     emit sw::events().keepnetChanged();                                  // in the rules
+//     connect(&sw::events(), &sw::GameEvents::keepnetChanged, this, &Ulov::Refresh);  // a screen
+//
+// Every signal is emitted on the one UI thread, and the slots run at once, inside the emit.
+#include <QObject>
+#include <QString>
+
+namespace sw {
+
+class GameEvents final : public QObject {
+    Q_OBJECT
+signals:
+    // The fishing session changed (rods, floats, panels, lists): the fishing screen redraws.
+    void sceneChanged();
+    // A game timer was started, stopped or re-timed (the clock, a fishing-screen timer, a
+    // journey, the bar's chatter): the screen whose QTimers forward it resynchronises them.
+    void timersChanged();
+    // The keepnet or its window model (gs().UlovWindow) changed.
+    void keepnetChanged();
+    // The fishing screen's status line (cleared 5 s after the last one).
+    void statusLine(const QString& text);
+    // A line of the fishing screen's seven-line console; colour as a decimal colour value.
+    void consoleLine(const QString& line, const QString& colour);
+    // The player's money changed.
+    void moneyChanged();
+    // Satiety, alcohol or another need changed.
+    void needsChanged();
+    // A journey, the region or the stay changed (the travel map, the region window).
+    void travelChanged();
+    // The computer anglers' places or catches changed (their console lines go as consoleLine).
+    void anglersChanged();
+    // The bar's talk or guests changed.
+    void barChanged();
+    // A list of people online changed (the location's, the base's, the server's).
+    void presenceChanged();
+    // A message from the game server for the player.
+    void serverMessage(const QString& text);
+};
+
+// The one signal source of the running game (tests connect to it like a screen does).
+GameEvents& events();
+
+}  // namespace sw

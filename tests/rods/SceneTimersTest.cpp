@@ -1,0 +1,73 @@
+// The fishing screen's tempo: every timer's period and the state flag that runs it.
+#include "RodsFixture.h"
+
+#include <functional>
+#include <map>
+
+#include "fishing/SceneTimers.h"
+#include "platform/GameTimers.h"
+
+using namespace rods_test;
+
+namespace {
+
+using SceneTimers = RodsTest;
+
+// The table with its ticks counted instead of run, so each period shows on its own.
+sw::TimerTable counted(std::map<QString, int>& ticks) {
+    sw::TimerTable t = SceneLogic::Timers();
+    for (auto& e : t) e.tick = [&ticks, name = e.name] { ++ticks[name]; };
+    return t;
+}
+
+TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
+    struct Case {
+        const char* name;
+        std::function<void(sw::GameState&, bool)> flag;
+        int period;
+    };
+    const Case cases[] = {
+        {"FPS", [](sw::GameState& g, bool on) { g.FpsEnabled = on; }, 50},
+        {"DeathFor1", [](sw::GameState& g, bool on) { g.DeathForEnabled[1] = on; }, 3000},
+        {"DeathFor2", [](sw::GameState& g, bool on) { g.DeathForEnabled[2] = on; }, 3000},
+        {"DeathFor3", [](sw::GameState& g, bool on) { g.DeathForEnabled[3] = on; }, 3000},
+        {"Timer_podsak", [](sw::GameState& g, bool on) { g.TimerPodsakOn = on; }, 80},
+        {"TimerZacep", [](sw::GameState& g, bool on) { g.TimerZacepEnabled = on; }, 2000},
+        {"Timer2EffFish", [](sw::GameState& g, bool on) { g.FishMarkTimerOn = on; }, 2000},
+        {"Timer1", [](sw::GameState& g, bool on) { g.Timer1On = on; }, 70},
+        {"Timer_Prik", [](sw::GameState& g, bool on) { g.TimerPrikOn = on; }, 50},
+        {"TimerWol", [](sw::GameState& g, bool on) { g.TimerWolOn = on; }, 70},
+        {"TimerConsDown", [](sw::GameState& g, bool on) { g.TimerConsDownOn = on; }, 50},
+        {"TimerConsUp", [](sw::GameState& g, bool on) { g.TimerConsUpOn = on; }, 50},
+        {"TimerListDown", [](sw::GameState& g, bool on) { g.TimerListDownOn = on; }, 50},
+        {"TimerListUp", [](sw::GameState& g, bool on) { g.TimerListUpOn = on; }, 50},
+    };
+    for (const auto& c : cases) {
+        sw::resetGameState();
+        std::map<QString, int> ticks;
+        sw::Scheduler s(counted(ticks));
+        EXPECT_TRUE(s.Advance(10000).isEmpty()) << c.name << " runs with its flag clear";
+        c.flag(sw::gs(), true);
+        s.Sync();
+        EXPECT_TRUE(s.Advance(c.period - 1).isEmpty()) << c.name;
+        EXPECT_EQ(s.Advance(1), QStringList{QString::fromLatin1(c.name)}) << c.name;
+        s.Advance(c.period * 9);
+        EXPECT_EQ(ticks[QString::fromLatin1(c.name)], 10) << c.name;
+        c.flag(sw::gs(), false);
+        EXPECT_TRUE(s.Advance(10000).isEmpty()) << c.name << " stops with its flag";
+    }
+}
+
+TEST_F(SceneTimers, TheAmbientSoundFollowsTheConfiguredInterval) {
+    auto& g = sw::gs();
+    g.AmbientSoundInterval = 12000;
+    g.SoundTimerEnabled = true;
+    std::map<QString, int> ticks;
+    sw::Scheduler s(counted(ticks));
+    EXPECT_TRUE(s.Advance(11999).isEmpty());
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("SoundTimer")});
+    g.AmbientSoundInterval = 0;
+    EXPECT_TRUE(s.Advance(60000).isEmpty()) << "an interval of 0 never fires";
+}
+
+}  // namespace
