@@ -1,11 +1,14 @@
 #include "base/MainMenuLogic.h"
 
+#include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
+#include "platform/Errors.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "state/GameState.h"
+#include "travel/Region.h"
 #include "world/GameClock.h"
 
 namespace MainMenuLogic {
@@ -40,5 +43,35 @@ bool PosterShown(QString* sponsorLine) {
 QString MoneyLabel() { return sw::MoneyText(sw::gs().Money) + u'$'; }
 
 QString MakerSiteAddress() { return sw::gs().ResultSiteAddress.trimmed(); }
+
+bool EnterSavedGame() {
+    auto& g = sw::gs();
+    GameFunc::ShowRegion(QStringLiteral("rostov"));
+    try {
+        g.CurrentMap.LoadMap(g.MapFolder);
+    } catch (const sw::DataError& e) {
+        // The saved base cannot be loaded: like a data file missing at start-up, the game
+        // stops here, and the saved game stays as it was.
+        sw::ui().messageBox(QStringLiteral("Игра не может продолжиться.\n\n%1").arg(e.message()),
+                            QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
+        sw::RequestProgramEnd(1);
+        return false;
+    }
+    // The clocks show the saved time at once, not only after the first step.
+    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
+    GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
+    return true;
+}
+
+bool OpenBaseMap() {
+    auto& g = sw::gs();
+    try {
+        g.CurrentMap.LoadMap(g.MapFolder);
+    } catch (const sw::DataError& e) {
+        sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace MainMenuLogic

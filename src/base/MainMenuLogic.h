@@ -12,6 +12,14 @@ bool Exit();
 // Save: the success message (texts 279, 294) follows only a save that was written.
 bool Save();
 
+// What follows entering a profile: the home region, the saved game's base and the clocks at
+// the saved time. A base that cannot be read stops the game here with its message (the
+// saved game stays as it was); false then.
+bool EnterSavedGame();
+// The base map's base: the saved game's base is read again. False, with the message, when it
+// cannot be read (the map of a base that cannot be read would show the previous one's markers).
+bool OpenBaseMap();
+
 // The base entry's first check: false (nothing to do) when no base is loaded.
 bool CanGoToBase();
 // The tournament poster of the hub: shown when this base holds the announced tournament

@@ -16,6 +16,7 @@
 #include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fishing/FishingCommon.h"
+#include "fishing/SceneChange.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 
@@ -33,6 +34,7 @@ void clearLists() {
 }  // namespace
 
 bool Open() {
+    const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
     if (g.CurSpin == 0) return false;
     g.Frame1Visible = true;
@@ -41,6 +43,7 @@ bool Open() {
 }
 
 void ShowLures() {
+    const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
     clearLists();
     for (std::int32_t i = 1; i <= stackCount(); ++i) {
@@ -60,6 +63,7 @@ void ShowLures() {
 }
 
 void ShowBaits() {
+    const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
     clearLists();
     for (std::int32_t i = 1; i <= stackCount(); ++i) {
@@ -72,6 +76,7 @@ void ShowBaits() {
 }
 
 bool Choose(int row) {
+    const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
     if (row < 0 || row >= g.List3.size()) return false;
     const double serial = sw::Val(g.List3[row]);
@@ -89,7 +94,10 @@ bool Choose(int row) {
     return false;
 }
 
-void Close() { sw::gs().Frame1Visible = false; }
+void Close() {
+    const SceneLogic::SceneChange changed;
+    sw::gs().Frame1Visible = false;
+}
 
 QString IndicatorTooltip() {
     auto& g = sw::gs();

@@ -15,8 +15,6 @@
 
 namespace {
 
-std::int32_t barWidth(double tension) { return static_cast<std::int32_t>(sw::RoundHalfEven(tension)); }
-
 // Break test shared by the line and the rod: weight W against limit L, both in grams.
 bool breaks(double W, double L) {
     if (!(W > L)) return false;
@@ -59,8 +57,8 @@ void ClassSpin::ActivePokazatel() {
     double rodBar = SummaPlusProvodka;
     double reelBar = SummaPlusKatushka;
     auto finish = [&]() {
-        g.Image3Width = barWidth(rodBar);
-        g.Image2Width = barWidth(reelBar);
+        g.RodTension = rodBar;
+        g.ReelTension = reelBar;
     };
     if (!fish) {
         finish();
@@ -174,8 +172,8 @@ void ClassSpin::KlevSkip() {
     if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Picture = sw::RodPicture::SpNormal;
     if (Gruzilo == QLatin1String("poplavok"))
         if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = true;
-    g.Image3Width = 1;
-    g.Image2Width = 1;
+    g.RodTension = 1.0;
+    g.ReelTension = 1.0;
     SpeenReset = false;
     GameFunc::StartFishMarkTimer();
 }

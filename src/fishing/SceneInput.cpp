@@ -9,6 +9,7 @@
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
 #include "fishing/Groundbait.h"
+#include "fishing/SceneChange.h"
 #include "fishing/SceneModel.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -105,6 +106,7 @@ void throwPrikormka() {
 }  // namespace
 
 void KeyDown(std::int32_t keyCode) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (gated() || g.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
@@ -132,6 +134,7 @@ void KeyDown(std::int32_t keyCode) {
 }
 
 void KeyUp(std::int32_t keyCode) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (gated() || g.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
@@ -143,6 +146,7 @@ void KeyUp(std::int32_t keyCode) {
 }
 
 void KeyPress(std::int32_t c) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (c == kEnter && g.Frame5Visible) {
         if (!g.Text3.isEmpty() && g.IsOnline) {
@@ -182,6 +186,7 @@ void KeyPress(std::int32_t c) {
 }
 
 void WaterMouseDown(double x, double y) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (g.MarkerMode) {
         // TODO(online): while IsOnline send "marker@<selected List1 entry>@<x>@<y>"
@@ -227,6 +232,7 @@ void WaterMouseDown(double x, double y) {
 void WaterMouseMove() { sw::gs().Frame2Visible = false; }
 
 void SelectSlot(std::int32_t slot) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (slot < 1 || slot > 3) return;
     g.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
@@ -240,6 +246,7 @@ void SelectSlot(std::int32_t slot) {
 }
 
 void SlotClick(std::int32_t slot) {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (g.Alcohol >= 40) {
         sw::Randomize();
@@ -253,6 +260,7 @@ void SlotClick(std::int32_t slot) {
 }
 
 void SlotDblClick(std::int32_t slot) {
+    const SceneChange changed;
     auto& g = sw::gs();
     // An empty slot cannot be double-clicked on screen; it would count a rod out of the
     // water that was never in it.
@@ -280,6 +288,7 @@ void LandingNetTick() {
 }
 
 void ToggleEchoSounder() {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (g.CurEchoSounder == 0) {
         messageBox(143);
@@ -344,6 +353,7 @@ QString ProfilePointText(double px, double py) {
 }
 
 void ConsoleToggle() {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (g.ConsoleSliding) return;
     if (g.Image7Top >= sw::SceneControlState::Image7OpenTop) {
@@ -404,6 +414,7 @@ void ConsUpTick() {
 }
 
 void ListToggle() {
+    const SceneChange changed;
     auto& g = sw::gs();
     if (g.PeopleListSliding) return;
     if (g.Image6Left <= sw::SceneControlState::Image6OpenLeft) {
@@ -435,12 +446,14 @@ void ListUpTick() {
 }
 
 bool RodSetupAllowed() {
+    const SceneChange changed;
     if (sw::gs().CurSpin != 0) return true;
     messageBox(283);
     return false;
 }
 
 bool LeaveLocation() {
+    const SceneChange changed;
     auto& g = sw::gs();
     // TODO(online): refused while the duel countdown (Timer2) runs; while IsOnline send
     // "outlocation@<BaseName>@<LocationIndex>"
@@ -455,6 +468,7 @@ bool LeaveLocation() {
 }
 
 void PrintMultiConsole(const QString& line, const QString& colour) {
+    const SceneChange changed;
     auto& g = sw::gs();
     for (std::size_t n = 7; n >= 2; --n) {
         g.MultiInfo[n] = g.MultiInfo[n - 1];

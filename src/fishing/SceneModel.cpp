@@ -1,10 +1,11 @@
-#include "catch/WebPosts.h"
 #include "fishing/SceneModel.h"
 
+#include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "fishing/BitePlay.h"
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
+#include "fishing/SceneChange.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -44,6 +45,7 @@ std::int32_t SlotRod(std::int32_t slot) {
 ClassSpin& SlotSpin(std::int32_t slot) { return spin(SlotRod(slot)); }
 
 void InitScene() {
+    const SceneChange changed;
     auto& g = sw::gs();
     g.SpinsInWater = 0;
     for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Visible = false;
@@ -123,6 +125,7 @@ void fpsTickSteps() {
 }  // namespace
 
 void EndProcessLovli() {
+    const SceneChange changed;
     auto& g = sw::gs();
     // TODO(online): MarkerMode = false
     g.Frame4Visible = false;
@@ -189,6 +192,21 @@ void ZacepTick() {
     const std::int32_t slot = g.TimerZacepTag;
     if (slot >= 1 && slot <= 3) g.SpeenPic[static_cast<std::size_t>(slot)].Picture = sw::RodPicture::SpNormal;
     g.TimerZacepEnabled = false;
+}
+
+void ShowStatusLine(const QString& text) {
+    const SceneChange changed;
+    auto& g = sw::gs();
+    g.InfoCaption = text;
+    g.StatusLineTimerOn = true;
+    ++g.StatusLinesShown;
+}
+
+void StatusLineTick() {
+    const SceneChange changed;
+    auto& g = sw::gs();
+    g.InfoCaption.clear();
+    g.StatusLineTimerOn = false;
 }
 
 void SoundTick() {

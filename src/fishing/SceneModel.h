@@ -64,9 +64,10 @@ struct SceneModel {
     std::int32_t UkazatelLeft = 0;
     bool UkazatelVisible = false;
 
-    // Tension bars: Image3 is the rod tension, Image2 the reel tension, in px.
-    std::int32_t Image3Width = 162;
-    std::int32_t Image2Width = 163;
+    // The tension of the rod and of the reel that the bars show, on the fight's scale (over
+    // Fight::Overflow breaks); full bars before the first fight.
+    double RodTension = 162.0;
+    double ReelTension = 163.0;
 
     // Current-bait indicator picture; the blank indicator after a stack was used up.
     QString Image4Picture;
@@ -118,4 +119,7 @@ void DeathForTick(std::int32_t slot);
 void ZacepTick();
 // Ambient sound: plays a night or day sound by the game hour.
 void SoundTick();
+// The status line shows `text` and is cleared 5 s after the last line (StatusLineTick).
+void ShowStatusLine(const QString& text);
+void StatusLineTick();
 }  // namespace SceneLogic

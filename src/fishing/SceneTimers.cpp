@@ -3,14 +3,24 @@
 #include "fishing/EchoSounder.h"
 #include "fishing/Groundbait.h"
 #include "fishing/SceneInput.h"
+#include "fishing/SceneChange.h"
 #include "fishing/SceneModel.h"
 #include "state/GameState.h"
 
 namespace SceneLogic {
 namespace {
 
+// A tick of the fishing screen: its change is announced when it is done.
+std::function<void()> announced(std::function<void()> tick) {
+    return [tick = std::move(tick)] {
+        const SceneChange changed;
+        tick();
+    };
+}
+
 sw::GameTimer fixed(const char* name, bool sw::GameState::*flag, std::int32_t period, void (*tick)()) {
-    return {QString::fromLatin1(name), [flag] { return sw::gs().*flag; }, [period] { return period; }, tick};
+    return {QString::fromLatin1(name), [flag] { return sw::gs().*flag; }, [period] { return period; },
+            announced(tick), {}};
 }
 
 sw::TimerTable makeTable() {
@@ -18,11 +28,11 @@ sw::TimerTable makeTable() {
     sw::TimerTable t;
     t.push_back(fixed("FPS", &G::FpsEnabled, kFramePeriod, &FpsTick));
     t.push_back({QStringLiteral("SoundTimer"), [] { return sw::gs().SoundTimerEnabled; },
-                 [] { return sw::gs().AmbientSoundInterval; }, &SoundTick});
+                 [] { return sw::gs().AmbientSoundInterval; }, announced(&SoundTick), {}});
     for (std::int32_t n = 1; n <= 3; ++n)
         t.push_back({QStringLiteral("DeathFor%1").arg(n),
                      [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; },
-                     [] { return kLossPeriod; }, [n] { DeathForTick(n); }});
+                     [] { return kLossPeriod; }, announced([n] { DeathForTick(n); }), {}});
     t.push_back(fixed("Timer_podsak", &G::TimerPodsakOn, kLandingNetPeriod, &LandingNetTick));
     t.push_back(fixed("TimerZacep", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
     t.push_back(fixed("Timer2EffFish", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
@@ -33,6 +43,9 @@ sw::TimerTable makeTable() {
     t.push_back(fixed("TimerConsUp", &G::TimerConsUpOn, kPanelPeriod, &ConsUpTick));
     t.push_back(fixed("TimerListDown", &G::TimerListDownOn, kPanelPeriod, &ListDownTick));
     t.push_back(fixed("TimerListUp", &G::TimerListUpOn, kPanelPeriod, &ListUpTick));
+    sw::GameTimer status = fixed("Timer_Messanger", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
+    status.restarts = [] { return sw::gs().StatusLinesShown; };
+    t.push_back(std::move(status));
     // TODO(ai): TimerAi (10 s) runs AI::LocationCatchTick() while TimerAiEnabled;
     // AiTimerInTur (60 s) runs AI::TournamentCatchTick().
     return t;

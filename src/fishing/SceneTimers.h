@@ -16,9 +16,11 @@ inline constexpr std::int32_t kSweepPeriod = 70;        // Timer1: the echo soun
 inline constexpr std::int32_t kBallPeriod = 50;         // Timer_Prik: the groundbait ball's flight
 inline constexpr std::int32_t kRipplePeriod = 70;       // TimerWol: ripples
 inline constexpr std::int32_t kPanelPeriod = 50;        // TimerCons*, TimerList*: the side panels slide
+inline constexpr std::int32_t kStatusLinePeriod = 5000; // Timer_Messanger: the status line clears
 
 // FPS, SoundTimer, DeathFor1..3, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
-// TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, in this order.
+// TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, Timer_Messanger, in this
+// order. Each tick announces the change of the session (sw::events().sceneChanged()).
 const sw::TimerTable& Timers();
 
 }  // namespace SceneLogic

@@ -27,6 +27,12 @@ signals:
     void statusLine(const QString& text);
     // A line of the fishing screen's seven-line console; colour as a decimal colour value.
     void consoleLine(const QString& line, const QString& colour);
+    // The clock's texts: the time ("09:00") and the weekday with it ("Вторник 09:00").
+    void clockShown(const QString& time, const QString& weekdayTime);
+    // A new day's name ("Среда").
+    void weekdayChanged(const QString& weekday);
+    // The base hub's header texts (gs().BazaHeader: base, anglers, money) were written anew.
+    void hubHeaderChanged();
     // The player's money changed.
     void moneyChanged();
     // Satiety, alcohol or another need changed.
@@ -41,6 +47,9 @@ signals:
     void presenceChanged();
     // A message from the game server for the player.
     void serverMessage(const QString& text);
+
+    // A profile was entered and its saved game read: the main menu takes over.
+    void profileEntered();
 };
 
 // The one signal source of the running game (tests connect to it like a screen does).

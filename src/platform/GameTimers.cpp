@@ -4,6 +4,8 @@
 
 namespace sw {
 
+std::uint64_t GameTimer::restartCount() const { return restarts ? restarts() : 0; }
+
 bool GameTimer::wanted() const {
     // An interval of 0 means the timer never fires, not that it fires all the time.
     return period() > 0 && enabled();
@@ -32,7 +34,8 @@ void Scheduler::Sync() {
             continue;
         }
         const std::int32_t period = table_[i].period();
-        if (!r.on || r.period != period) r = Run{true, period, now_ + period};
+        const std::uint64_t restarts = table_[i].restartCount();
+        if (!r.on || r.period != period || r.restarts != restarts) r = Run{true, period, now_ + period, restarts};
     }
 }
 

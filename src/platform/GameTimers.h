@@ -24,9 +24,13 @@ struct GameTimer {
     std::function<bool()> enabled;         // reads the state
     std::function<std::int32_t()> period;  // ms
     std::function<void()> tick;
+    // Optional: a count the rules raise to start the period afresh while the timer runs (what
+    // QTimer::start() does to a running timer).
+    std::function<std::uint64_t()> restarts;
 
     // Whether it runs now: enabled and with a period that fires.
     bool wanted() const;
+    std::uint64_t restartCount() const;
 };
 using TimerTable = std::vector<GameTimer>;
 
@@ -34,8 +38,8 @@ using TimerTable = std::vector<GameTimer>;
 const GameTimer& timerNamed(const TimerTable& table, QStringView name);
 
 // Drives timer tables in game time without an event loop. A timer starts counting when it is
-// first seen wanted (a start restarts its period); one whose period changes restarts with
-// the new period; a stopped one forgets its count. Ticks that fall due together run in table
+// first seen wanted; one whose period or restart count changes starts its period afresh; a
+// stopped one forgets its count. Ticks that fall due together run in table
 // order. Like a QTimer, a tick is due `period` after the previous one.
 class Scheduler {
 public:
@@ -54,6 +58,7 @@ private:
         bool on = false;
         std::int32_t period = 0;
         std::int64_t due = 0;
+        std::uint64_t restarts = 0;
     };
     TimerTable table_;
     std::vector<Run> runs_;

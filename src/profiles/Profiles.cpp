@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
+#include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SecretStore.h"
 #include "platform/TextCodec.h"
@@ -98,6 +100,17 @@ void BeginProfile(const QString& name) {
     g.LevelCheck = 1 * sw::LevelCheckFactor;
     g.ExperienceCheck = QStringLiteral("0");
     g.NextLevelExperience = 1000;
+}
+
+bool EnterProfile(const QString& name) {
+    BeginProfile(name);
+    if (SaveLoadGame::HasSavedGame() && SaveLoadGame::LoadGame() == SaveLoadGame::LoadResult::EndProgram) {
+        sw::RequestProgramEnd(1);
+        return false;
+    }
+    emit sw::events().profileEntered();
+    sw::gs().HasNewspaper = false;
+    return true;
 }
 
 }  // namespace Profiles

@@ -30,4 +30,10 @@ bool DeleteProfile(const QString& name);
 // Sets the player's identity and fresh progress values for entering a profile.
 void BeginProfile(const QString& name);
 
+// Entering profile `name` from the profile list: its identity, then its saved game. A save
+// that is not sound ends the program before anything is shown or saved (false); one that
+// failed a money, level or experience check was read in part, and the game goes on. Going on
+// announces sw::events().profileEntered() and clears the newspaper.
+bool EnterProfile(const QString& name);
+
 }  // namespace Profiles

@@ -24,6 +24,7 @@
 #include "state/TournamentState.h"
 #include "state/TravelState.h"
 #include "state/InventoryState.h"
+#include "state/HubState.h"
 
 namespace sw {
 
@@ -31,7 +32,7 @@ struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, 
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
                    SaveState, CatchState, SceneControlState, ClockState, RegionState,
-                   InventoryState {};
+                   InventoryState, HubState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

@@ -14,8 +14,10 @@ struct SceneControlState {
     // The picture shown as bank and water, a program-relative path; empty before a location.
     QString ScenePicture;
 
-    // Status line (Info); its 5 s timer belongs to the screen.
+    // Status line (Info) and its 5 s timer (Timer_Messanger), which every new line restarts.
     QString InfoCaption;
+    bool StatusLineTimerOn = false;
+    std::uint64_t StatusLinesShown = 0;
 
     // Clock label (Label4) and its tooltip, written by the clock and the location entry.
     QString Label4Caption;

@@ -2,16 +2,11 @@
 
 #include <exception>
 
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "world/GameClock.h"
 
-namespace sw {
 namespace {
-BazaHeaderView*& viewSlot() {
-    static BazaHeaderView* v = nullptr;
-    return v;
-}
-
 template <typename F>
 void each(F&& f) {
     try {
@@ -21,24 +16,16 @@ void each(F&& f) {
 }
 }  // namespace
 
-BazaHeaderView* setBazaHeaderView(BazaHeaderView* view) {
-    BazaHeaderView* previous = viewSlot();
-    viewSlot() = view;
-    return previous;
-}
-
-}  // namespace sw
-
 namespace GameFunc {
 
 void ShowBazaHeader() {
-    sw::BazaHeaderView* view = sw::viewSlot();
-    if (!view) return;
-    const auto& g = sw::gs();
-    sw::each([&] { view->setBaseName(g.CurrentMap.MapName); });
-    // TODO(ai): offline, B_KolNarod = text 161 + ": " + the number of AiFishers whose MapName equals
+    auto& g = sw::gs();
+    auto& h = g.BazaHeader;
+    each([&] { h.BaseName = g.CurrentMap.MapName; });
+    // TODO(ai): offline, Anglers = text 161 + ": " + the number of AiFishers whose MapName equals
     // CurrentMap.MapName without regard to case (the AI fishers are not built yet).
-    sw::each([&] { view->setMoney(sw::MoneyText(g.Money) + u'$'); });
+    each([&] { h.Money = sw::MoneyText(g.Money) + u'$'; });
+    emit sw::events().hubHeaderChanged();
 }
 
 }  // namespace GameFunc

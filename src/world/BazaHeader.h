@@ -1,25 +1,9 @@
 #pragma once
-// The base hub's header: the base's name, its anglers and the player's money, written on
-// every activation of the hub.
-#include <QString>
-#include <memory>
-
-namespace sw {
-
-// What the header writes; the hub implements it. Each write stands on its own.
-class BazaHeaderView {
-public:
-    virtual ~BazaHeaderView() = default;
-    virtual void setBaseName(const QString& text) = 0;  // B_Name
-    virtual void setAnglers(const QString& text) = 0;   // B_KolNarod
-    virtual void setMoney(const QString& text) = 0;     // Label5
-};
-
-// The hub installs itself; nullptr removes it. Returns the previous view.
-BazaHeaderView* setBazaHeaderView(BazaHeaderView* view);
-
-}  // namespace sw
+// The base hub's header: the base's name, its anglers and the player's money, written into
+// gs().BazaHeader on every activation of the hub and after a sale; the hub draws it when
+// sw::events().hubHeaderChanged() comes.
 
 namespace GameFunc {
+// Each text is written on its own: one that cannot be made leaves the others.
 void ShowBazaHeader();
 }  // namespace GameFunc

@@ -47,9 +47,7 @@ public:
     void finishTournament() override {
         // TODO(tournament): GameFunc::FinishTournament()
     }
-    void weekdayLabel(const QString& weekday) override {
-        for (ClockDisplay* d : displays()) guarded([&] { d->showWeekday(weekday); });
-    }
+    void weekdayLabel(const QString& weekday) override { emit events().weekdayChanged(weekday); }
     void announceTournament() override {
         // TODO(tournament): GameFunc::AnnounceTournament()
     }
@@ -63,11 +61,6 @@ public:
     }
     void clockTexts(const QString& time, const QString& weekdayTime) override {
         GameFunc::ShowClock(time, weekdayTime);
-    }
-
-    static std::vector<ClockDisplay*>& displays() {
-        static std::vector<ClockDisplay*> list;
-        return list;
     }
 };
 
@@ -87,16 +80,6 @@ std::unique_ptr<ClockEffects> setClockEffects(std::unique_ptr<ClockEffects> effe
 }
 
 ClockEffects& clockEffects() { return *effectsSlot(); }
-
-void addClockDisplay(ClockDisplay* display) {
-    auto& list = LiveClockEffects::displays();
-    if (std::find(list.begin(), list.end(), display) == list.end()) list.push_back(display);
-}
-
-void removeClockDisplay(ClockDisplay* display) {
-    auto& list = LiveClockEffects::displays();
-    list.erase(std::remove(list.begin(), list.end(), display), list.end());
-}
 
 QString ClockTimeText(std::int32_t hour, std::int32_t minute) {
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
@@ -245,8 +228,7 @@ void ClockTick() {
 
 void ShowClock(const QString& timeText, const QString& weekdayText) {
     sw::gs().Label4Caption = timeText;
-    for (sw::ClockDisplay* d : sw::LiveClockEffects::displays())
-        sw::guarded([&] { d->showClock(timeText, weekdayText); });
+    emit sw::events().clockShown(timeText, weekdayText);
 }
 
 }  // namespace GameFunc

@@ -37,17 +37,6 @@ public:
 std::unique_ptr<ClockEffects> setClockEffects(std::unique_ptr<ClockEffects> effects);
 ClockEffects& clockEffects();
 
-// A screen that shows the clock's texts registers itself; each write stands on its own.
-class ClockDisplay {
-public:
-    virtual ~ClockDisplay() = default;
-    // The time ("09:00") and the weekday with the time ("Вторник 09:00").
-    virtual void showClock(const QString& time, const QString& weekdayTime) = 0;
-    virtual void showWeekday(const QString& weekday) { (void)weekday; }
-};
-void addClockDisplay(ClockDisplay* display);
-void removeClockDisplay(ClockDisplay* display);
-
 // "09:00"-style text of an hour and minute.
 QString ClockTimeText(std::int32_t hour, std::int32_t minute);
 // Money as the platform writes a number: whole amounts without decimals.
@@ -76,7 +65,7 @@ namespace GameFunc {
 // One ten-minute step of game time. The time update always completes: a failing effect is
 // passed over and the step goes on.
 void ClockTick();
-// Writes the time into the fishing screen's and the hub's clock labels and the weekday text
-// into the bar's; each write stands on its own.
+// Writes the time into the fishing screen's clock label (gs().Label4Caption) and announces
+// both texts (sw::events().clockShown) to the other screens that show the clock.
 void ShowClock(const QString& timeText, const QString& weekdayText);
 }  // namespace GameFunc

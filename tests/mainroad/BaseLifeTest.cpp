@@ -4,10 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <stdexcept>
+#include <QSignalSpy>
 
 #include "base/BazaLogic.h"
 #include "base/MainMenuLogic.h"
+#include "platform/GameEvents.h"
 #include "world/BazaHeader.h"
 
 namespace mainroad {
@@ -15,27 +16,16 @@ namespace {
 
 using BaseLifeTest = MainRoadTest;
 
-struct HeaderRecorder : sw::BazaHeaderView {
-    QStringList writes;
-    bool failName = false;
-    void setBaseName(const QString& t) override {
-        writes << QStringLiteral("name:") + t;
-        if (failName) throw std::runtime_error("label gone");
-    }
-    void setAnglers(const QString& t) override { writes << QStringLiteral("anglers:") + t; }
-    void setMoney(const QString& t) override { writes << QStringLiteral("money:") + t; }
-};
-
-TEST_F(BaseLifeTest, HeaderShowsBaseAndMoneyEachOnItsOwn) {
+TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
     auto& g = sw::gs();
     g.CurrentMap.MapName = QStringLiteral("Река Ока");
     g.Money = 1520.25;
-    HeaderRecorder view;
-    view.failName = true;
-    sw::BazaHeaderView* previous = sw::setBazaHeaderView(&view);
+    QSignalSpy changed(&sw::events(), &sw::GameEvents::hubHeaderChanged);
     GameFunc::ShowBazaHeader();
-    sw::setBazaHeaderView(previous);
-    EXPECT_EQ(view.writes, (QStringList{QStringLiteral("name:Река Ока"), QStringLiteral("money:1520.25$")}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(g.BazaHeader.BaseName, QStringLiteral("Река Ока"));
+    EXPECT_EQ(g.BazaHeader.Money, QStringLiteral("1520.25$"));
+    EXPECT_TRUE(g.BazaHeader.Anglers.isEmpty());
 }
 
 TEST_F(BaseLifeTest, GroceryOpensFromEightToTwentyOne) {

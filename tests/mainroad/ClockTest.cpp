@@ -4,7 +4,6 @@
 #include "MainRoadFixture.h"
 
 #include <QSignalSpy>
-#include <stdexcept>
 
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
@@ -294,28 +293,13 @@ TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {
     EXPECT_EQ(fx().count(QStringLiteral("clock")), 1);
 }
 
-// A display for ShowClock; one that fails must not keep the others from their text.
-struct TestDisplay : sw::ClockDisplay {
-    QStringList seen;
-    bool fail = false;
-    void showClock(const QString& time, const QString& weekdayTime) override {
-        seen << time + u'/' + weekdayTime;
-        if (fail) throw std::runtime_error("label gone");
-    }
-};
-
-TEST_F(ClockTest, ShowClockWritesEveryDisplayOnItsOwn) {
-    TestDisplay broken, hub;
-    broken.fail = true;
-    sw::addClockDisplay(&broken);
-    sw::addClockDisplay(&hub);
+TEST_F(ClockTest, ShowClockWritesTheFishingLabelAndAnnouncesBothTexts) {
+    QSignalSpy shown(&sw::events(), &sw::GameEvents::clockShown);
     GameFunc::ShowClock(QStringLiteral("09:00"), QStringLiteral("Вторник 09:00"));
-    sw::removeClockDisplay(&broken);
-    sw::removeClockDisplay(&hub);
-    EXPECT_EQ(hub.seen, QStringList{QStringLiteral("09:00/Вторник 09:00")});
     EXPECT_EQ(sw::gs().Label4Caption, QStringLiteral("09:00"));
-    GameFunc::ShowClock(QStringLiteral("10:00"), QStringLiteral("x"));
-    EXPECT_EQ(hub.seen.size(), 1);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown[0][0].toString(), QStringLiteral("09:00"));
+    EXPECT_EQ(shown[0][1].toString(), QStringLiteral("Вторник 09:00"));
 }
 
 TEST_F(ClockTest, TimerChangesReachTheTimerOwner) {

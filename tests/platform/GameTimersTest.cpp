@@ -66,6 +66,20 @@ TEST(Scheduler, AStopForgetsTheCountAndANewPeriodRestartsIt) {
     EXPECT_EQ(s.Advance(1).size(), 1);
 }
 
+TEST(Scheduler, ARaisedRestartCountStartsThePeriodAfresh) {
+    Timers t;
+    t.aOn = true;
+    std::uint64_t starts = 0;
+    sw::TimerTable table = t.table();
+    table[0].restarts = [&] { return starts; };
+    sw::Scheduler s(table);
+    s.Advance(80);
+    ++starts;
+    EXPECT_TRUE(s.Advance(99).isEmpty());
+    EXPECT_EQ(s.Advance(1).size(), 1);
+    EXPECT_EQ(s.Advance(100).size(), 1) << "runs on at its period";
+}
+
 TEST(Scheduler, TicksDueTogetherRunInTableOrderAndSeeEachOthersChanges) {
     Timers t;
     t.aOn = t.bOn = true;

@@ -76,7 +76,7 @@ TEST_F(FightTest, PullingReachesTheRedZoneAt270AndOverflowsAt327) {
     EXPECT_EQ(redAt, 270);
     EXPECT_EQ(overAt, 327);
     EXPECT_EQ(rod(r).SummaPlusProvodka, 163.0);
-    EXPECT_EQ(sw::gs().Image3Width, 163);  // the bars show the tension reached
+    EXPECT_EQ(sw::gs().RodTension, 163.0);  // the bars show the tension reached
     EXPECT_EQ(ui->statusLines.last(), "T94");
 }
 
@@ -234,8 +234,8 @@ TEST_F(FightTest, KlevSkipResetsTheBiteButKeepsTheTensions) {
     EXPECT_EQ(rod(r).SummaPlusProvodka, 50.0);
     EXPECT_TRUE(g.Popl[1].Visible);
     EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
-    EXPECT_EQ(g.Image2Width, 1);
-    EXPECT_EQ(g.Image3Width, 1);
+    EXPECT_EQ(g.ReelTension, 1.0);
+    EXPECT_EQ(g.RodTension, 1.0);
     EXPECT_TRUE(g.FishMarkTimerOn);
 }
 

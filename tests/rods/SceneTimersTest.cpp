@@ -1,10 +1,13 @@
 // The fishing screen's tempo: every timer's period and the state flag that runs it.
 #include "RodsFixture.h"
 
+#include <QSignalSpy>
 #include <functional>
 #include <map>
 
+#include "fishing/SceneModel.h"
 #include "fishing/SceneTimers.h"
+#include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
 
 using namespace rods_test;
@@ -41,6 +44,7 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
         {"TimerConsUp", [](sw::GameState& g, bool on) { g.TimerConsUpOn = on; }, 50},
         {"TimerListDown", [](sw::GameState& g, bool on) { g.TimerListDownOn = on; }, 50},
         {"TimerListUp", [](sw::GameState& g, bool on) { g.TimerListUpOn = on; }, 50},
+        {"Timer_Messanger", [](sw::GameState& g, bool on) { g.StatusLineTimerOn = on; }, 5000},
     };
     for (const auto& c : cases) {
         sw::resetGameState();
@@ -56,6 +60,21 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
         c.flag(sw::gs(), false);
         EXPECT_TRUE(s.Advance(10000).isEmpty()) << c.name << " stops with its flag";
     }
+}
+
+TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
+    auto& g = sw::gs();
+    QSignalSpy changes(&sw::events(), &sw::GameEvents::sceneChanged);
+    sw::Scheduler s({sw::timerNamed(SceneLogic::Timers(), u"Timer_Messanger")});
+    SceneLogic::ShowStatusLine(QStringLiteral("одна"));
+    s.Advance(3000);
+    SceneLogic::ShowStatusLine(QStringLiteral("другая"));
+    EXPECT_TRUE(s.Advance(4999).isEmpty()) << "a new line starts the five seconds afresh";
+    EXPECT_EQ(g.InfoCaption, QStringLiteral("другая"));
+    EXPECT_EQ(s.Advance(1).size(), 1);
+    EXPECT_TRUE(g.InfoCaption.isEmpty());
+    EXPECT_TRUE(s.Advance(60000).isEmpty());
+    EXPECT_EQ(changes.count(), 3) << "two lines and the clearing, each announced once";
 }
 
 TEST_F(SceneTimers, TheAmbientSoundFollowsTheConfiguredInterval) {

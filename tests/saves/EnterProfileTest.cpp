@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QSignalSpy>
 
 #include "data/Security.h"
+#include "platform/GameEvents.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
@@ -20,12 +22,8 @@ protected:
         FillRichState(sw::gs());
         EXPECT_TRUE(SaveLoadGame::SaveGame());
         sw::resetGameState();
-        PlayersList::afterEnter() = [this] { ++entered; };
     }
-    ~EnterProfile() override {
-        PlayersList::afterEnter() = nullptr;
-        PlayersList::instance().hide();
-    }
+    ~EnterProfile() override { PlayersList::instance().hide(); }
     void enter() {
         auto& list = PlayersList::instance();
         list.ScanPlayers();
@@ -38,12 +36,12 @@ protected:
         f[field - 1] = value;
         writeText(QStringLiteral("var.sav"), f.join(u'#'));
     }
-    int entered = 0;
+    QSignalSpy entered{&sw::events(), &sw::GameEvents::profileEntered};
 };
 
 TEST_F(EnterProfile, ASoundSaveIsLoadedAndTheNewspaperFlagCleared) {
     enter();
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(programEnds, 0);
     EXPECT_EQ(sw::gs().Money, 1234.75);
     EXPECT_EQ(sw::gs().SpinCount, 2);
@@ -57,7 +55,7 @@ TEST_F(EnterProfile, ASaveOfAnotherVersionEndsTheProgramBeforeTheMenu) {
     enter();
     EXPECT_EQ(programEnds, 1);
     EXPECT_TRUE(sw::ProgramEndRequested());
-    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(entered.count(), 0);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Error. Bad SaveFile"));
 }
@@ -67,7 +65,7 @@ TEST_F(EnterProfile, AFailedMoneyCheckShowsTheBoxAndTheGameGoesOnWithoutSaving) 
     const QString before = readText(QStringLiteral("var.sav"));
     enter();
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(entered.count(), 1);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_FALSE(SaveLoadGame::SaveGame());
     EXPECT_EQ(readText(QStringLiteral("var.sav")), before);
@@ -81,7 +79,7 @@ TEST_F(EnterProfile, AProfileFolderRenamedOutsideTheGameFailsTheNameCheckAndKeep
     const QByteArray bytes = before.readAll();
     enter();
     EXPECT_EQ(programEnds, 1);
-    EXPECT_EQ(entered, 0);
+    EXPECT_EQ(entered.count(), 0);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_FALSE(SaveLoadGame::SaveGame());
     QFile after(renamed);
@@ -97,7 +95,7 @@ TEST_F(EnterProfile, AProfileWithoutASaveStartsFromTheStartUpValues) {
     ASSERT_EQ(items.size(), 1);
     list.List1->setCurrentItem(items[0]);
     list.Label6Click();
-    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(sw::gs().ProfileName, QStringLiteral("Новичок"));
     EXPECT_EQ(sw::gs().Level, 1);
     EXPECT_EQ(sw::gs().NextLevelExperience, 1000);

@@ -288,8 +288,8 @@ TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
     const QRgb blue = kBarCalm;
     struct Case { int width; QRgb atItsEnd; };
     for (const Case c : {Case{40, kBarCalm}, Case{160, kBarRed}}) {
-        g.Image3Width = c.width;
-        g.Image2Width = c.width;
+        g.RodTension = c.width;
+        g.ReelTension = c.width;
         scene.refresh();
         const QImage frame = scene.picture()->grab().toImage();
         const QRect rod = ScenePicture::rodBarRect(c.width), reel = ScenePicture::reelBarRect(c.width);

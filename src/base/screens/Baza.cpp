@@ -15,10 +15,13 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "tackle/screens/Shop.h"
 #include "travel/screens/RegionForm.h"
+#include "world/BazaHeader.h"
+#include "world/GameClock.h"
 
 using sw::twRect;
 
@@ -129,14 +132,12 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Picture1->hide();
 
     Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
-    sw::setBazaHeaderView(this);
-    sw::addClockDisplay(this);
+    connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
+    connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
+    connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
 }
 
-Baza::~Baza() {
-    sw::setBazaHeaderView(nullptr);
-    sw::removeClockDisplay(this);
-}
+Baza::~Baza() = default;
 
 void Baza::picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint) {
     auto* b = new sw::PictureButton(symbol, tint, this);
@@ -183,10 +184,14 @@ void Baza::showPoster(const QString& sponsorLine) {
 
 void Baza::hidePoster() { Picture1->hide(); }
 
-void Baza::setBaseName(const QString& text) { B_Name->setText(text); }
-void Baza::setAnglers(const QString& text) { B_KolNarod->setText(text); }
-void Baza::setMoney(const QString& text) { Label5->setText(text); }
-void Baza::showClock(const QString& time, const QString&) { Label6->setText(time); }
+void Baza::showHeader() {
+    const auto& h = sw::gs().BazaHeader;
+    B_Name->setText(h.BaseName);
+    if (!h.Anglers.isEmpty()) B_KolNarod->setText(h.Anglers);
+    Label5->setText(h.Money);
+}
+
+void Baza::showClock(const QString& time) { Label6->setText(time); }
 void Baza::showWeekday(const QString& weekday) { Label11->setText(weekday); }
 
 void Baza::Label2Click() {

@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <array>
 
-#include "world/BazaHeader.h"
-#include "world/GameClock.h"
 
 class QLabel;
 namespace sw {
@@ -13,7 +11,7 @@ class HotSpot;
 class PictureButton;
 }  // namespace sw
 
-class Baza : public QWidget, public sw::BazaHeaderView, public sw::ClockDisplay {
+class Baza : public QWidget {
     Q_OBJECT
 public:
     static Baza& instance();
@@ -26,12 +24,10 @@ public:
     void showPoster(const QString& sponsorLine);
     void hidePoster();
 
-    // Header and clock.
-    void setBaseName(const QString& text) override;
-    void setAnglers(const QString& text) override;
-    void setMoney(const QString& text) override;
-    void showClock(const QString& time, const QString& weekdayTime) override;
-    void showWeekday(const QString& weekday) override;
+    // Header (gs().BazaHeader), clock and weekday.
+    void showHeader();
+    void showClock(const QString& time);
+    void showWeekday(const QString& weekday);
 
     void Label2Click();   // exit to the main menu
     void Image1Click();   // fish buyer

@@ -9,19 +9,15 @@
 #include "base/screens/HotSpot.h"
 #include "catch/Keepnet.h"
 #include "catch/screens/Ulov.h"
-#include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
-#include "platform/Errors.h"
-#include "platform/UiPort.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/ProgramEnd.h"
-#include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
 #include "tackle/screens/Inventar.h"
-#include "travel/Region.h"
 #include "travel/screens/MapLarge.h"
 #include "world/GameClock.h"
 
@@ -88,7 +84,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     clock_ = new sw::TimerForwarder(GameClock::Timers(), this);
     clock_->bind(Timer1, u"Timer1");
 
-    PlayersList::afterEnter() = [] { MainMenu::EnterProfile(); };
+    connect(&sw::events(), &sw::GameEvents::profileEntered, this, &MainMenu::EnterProfile);
 }
 
 sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const QString& hint) {
@@ -100,26 +96,8 @@ sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const Q
 }
 
 void MainMenu::EnterProfile() {
-    auto& g = sw::gs();
-    GameFunc::ShowRegion(QStringLiteral("rostov"));
-    try {
-        if (!sw::isInstalledBase(g.MapFolder))
-            throw sw::DataError(QStringLiteral("\\Data\\Maps\\") + g.MapFolder, 0,
-                                QStringLiteral("the saved game names a base that is not installed"));
-        g.CurrentMap.LoadMap(g.MapFolder);
-    } catch (const sw::DataError& e) {
-        // The saved base cannot be loaded: like a data file missing at start-up, the game
-        // stops here, and the saved game stays as it was.
-        sw::ui().messageBox(QStringLiteral("Игра не может продолжиться.\n\n%1").arg(e.message()),
-                            QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
-        sw::RequestProgramEnd(1);
-        return;
-    }
-    // The clocks show the saved time at once, not only after the first step.
-    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
-    GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
-    MainMenu& m = instance();
-    sw::showCentred(&m);
+    if (!MainMenuLogic::EnterSavedGame()) return;
+    sw::showCentred(&instance());
     // TODO(ai): AI::ListMapFishers()
 }
 
@@ -155,17 +133,7 @@ void MainMenu::Label3Click() {
 
 void MainMenu::Label5Click() {
     click();
-    auto& g = sw::gs();
-    try {
-        if (!sw::isInstalledBase(g.MapFolder))
-            throw sw::DataError(QStringLiteral("\\Data\\Maps\\") + g.MapFolder, 0,
-                                QStringLiteral("the base is not installed"));
-        g.CurrentMap.LoadMap(g.MapFolder);
-    } catch (const sw::DataError& e) {
-        // The base map of a base that cannot be read would show the previous one's markers.
-        sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
-        return;
-    }
+    if (!MainMenuLogic::OpenBaseMap()) return;
     MapLarge& map = MapLarge::instance();
     map.refresh();
     map.show();

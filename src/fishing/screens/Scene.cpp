@@ -25,7 +25,6 @@
 #include "platform/GameEvents.h"
 #include "platform/screens/TimerForwarder.h"
 #include "state/GameState.h"
-#include "tackle/Inventory.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/SetDev.h"
 #include "travel/screens/MapLarge.h"
@@ -184,49 +183,26 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                 break;
         }
         setFocus();
-        refresh();
     });
     connect(Picture1, &ScenePicture::doublePressed, this, [this](QPoint p) {
         int slot = 0;
         if (Picture1->hitTest(p, &slot) == ScenePicture::Hit::Slot) SceneLogic::SlotDblClick(slot);
-        refresh();
     });
 
-    connect(But_inv, &sw::ClickLabel::clicked, this, [this] {
+    connect(But_inv, &sw::ClickLabel::clicked, this, [] {
         BaitPicker::Close();
-        refresh();
         Inventar::instance().Open(true);
     });
-    connect(But_Nast, &sw::ClickLabel::clicked, this, [this] {
-        const bool allowed = SceneLogic::RodSetupAllowed();
-        refresh();
-        if (allowed) SetDev::instance().Open();
+    connect(But_Nast, &sw::ClickLabel::clicked, this, [] {
+        if (SceneLogic::RodSetupAllowed()) SetDev::instance().Open();
     });
-    connect(But_trof, &sw::ClickLabel::clicked, this, [this] {
-        Ulov::instance().ShowUlov(sw::gs().UlovCount);
-        refresh();
-    });
+    connect(But_trof, &sw::ClickLabel::clicked, this, [] { Ulov::instance().ShowUlov(sw::gs().UlovCount); });
     connect(Label3, &sw::ClickLabel::clicked, this, &Scene::leave);
-    connect(lblFakeBait, &sw::ClickLabel::clicked, this, [this] {
-        BaitPicker::Open();
-        refresh();
-    });
-    connect(Label8, &sw::ClickLabel::clicked, this, [this] {
-        BaitPicker::ShowLures();
-        refresh();
-    });
-    connect(Label9, &sw::ClickLabel::clicked, this, [this] {
-        BaitPicker::ShowBaits();
-        refresh();
-    });
-    connect(Label7, &sw::ClickLabel::clicked, this, [this] {
-        BaitPicker::Close();
-        refresh();
-    });
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (BaitPicker::Choose(List2->row(item))) InventoryLogic::PrintCurProfit();
-        refresh();
-    });
+    connect(lblFakeBait, &sw::ClickLabel::clicked, this, [] { BaitPicker::Open(); });
+    connect(Label8, &sw::ClickLabel::clicked, this, [] { BaitPicker::ShowLures(); });
+    connect(Label9, &sw::ClickLabel::clicked, this, [] { BaitPicker::ShowBaits(); });
+    connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
     connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().Text3 = t; });
 
     // The timers run on the one UI thread; each forwards to its entry in the rules' table.
@@ -248,15 +224,10 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     timers_->bind(TimerConsUp, u"TimerConsUp");
     timers_->bind(TimerListDown, u"TimerListDown");
     timers_->bind(TimerListUp, u"TimerListUp");
-    connect(timers_, &sw::TimerForwarder::ticked, this, &Scene::refresh);
+    timers_->bind(Timer_Messanger, u"Timer_Messanger");
 
-    Timer_Messanger.setInterval(5000);
-    Timer_Messanger.setSingleShot(true);
-    connect(&Timer_Messanger, &QTimer::timeout, this, [this] {
-        sw::gs().InfoCaption.clear();
-        refresh();
-    });
-
+    // Every change of the session, by a click, a key or a tick, comes back as one signal.
+    connect(&sw::events(), &sw::GameEvents::sceneChanged, this, &Scene::refresh);
     connect(&sw::events(), &sw::GameEvents::statusLine, this, &Scene::showStatusLine);
     connect(&sw::events(), &sw::GameEvents::consoleLine, this, &Scene::printMultiConsole);
     Ulov::follow(this);
@@ -313,25 +284,14 @@ void Scene::applySize() {
     setFixedSize(ScenePicture::Width, ScenePicture::Height + (sw::gs().IsOnline ? kOnlineConsoleHeight : 0));
 }
 
-void Scene::InitScene() {
-    SceneLogic::InitScene();
-    refresh();
-}
+void Scene::InitScene() { SceneLogic::InitScene(); }
 
-void Scene::EndProcessLovli() {
-    SceneLogic::EndProcessLovli();
-    refresh();
-}
+void Scene::EndProcessLovli() { SceneLogic::EndProcessLovli(); }
 
-void Scene::showStatusLine(const QString& text) {
-    sw::gs().InfoCaption = text;
-    Timer_Messanger.start();
-    refresh();
-}
+void Scene::showStatusLine(const QString& text) { SceneLogic::ShowStatusLine(text); }
 
 void Scene::printMultiConsole(const QString& line, const QString& colour) {
     SceneLogic::PrintMultiConsole(line, colour);
-    refresh();
 }
 
 QRect Scene::slotRect(int slot) const {
@@ -359,7 +319,6 @@ void Scene::leave() {
         return;
     }
     hide();
-    refresh();
     emit leftLocation();
 }
 
@@ -370,7 +329,6 @@ void Scene::keyPressEvent(QKeyEvent* e) {
         const int c = sw::cp1251::code(text.front());
         if (c >= 0) SceneLogic::KeyPress(c);
     }
-    refresh();
 }
 
 void Scene::keyReleaseEvent(QKeyEvent* e) {
@@ -378,7 +336,6 @@ void Scene::keyReleaseEvent(QKeyEvent* e) {
     // and the pull-up end only when it really comes up.
     if (e->isAutoRepeat()) return;
     if (const int k = physicalKeyCode(e)) SceneLogic::KeyUp(k);
-    refresh();
 }
 
 bool Scene::eventFilter(QObject* watched, QEvent* event) {
@@ -387,7 +344,6 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
             sw::gs().Text3 = Text3->text();
             SceneLogic::KeyPress(13);
-            refresh();
             return true;
         }
         return false;

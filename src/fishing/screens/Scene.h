@@ -2,8 +2,9 @@
 // The fishing screen: bank and water of the entered location with the rods in their slots,
 // floats, line dots, ripples, the groundbait ball, the landing net, the echo sounder, the
 // bars, the clock, the status line, the catch console and the people list. It paints the
-// fishing session's state (sw::gs()), runs the timers the session asks for and hands its
-// keys and clicks to the game rules (fishing/SceneInput.h). One instance, created on first use.
+// fishing session's state (sw::gs()), forwards its timers to the rules' table
+// (fishing/SceneTimers.h) and hands its keys and clicks to the game rules (fishing/SceneInput.h).
+// One instance, created on first use.
 #include <QHash>
 #include <QPixmap>
 #include <QTimer>
@@ -33,12 +34,13 @@ public:
     void InitScene();
     void EndProcessLovli();
 
-    // Starts and stops the timers as the session's flags ask, and repaints what changed.
-    // Every handler that changes the session calls it; so do the services that write into
-    // the screen from outside (the status line, the console).
+    // The one redraw: starts and stops the timers as the session's flags ask and repaints what
+    // changed. It runs on every sw::events().sceneChanged(), which the rules send after each
+    // change of the session (a click, a key, a tick, a status or console line).
     void refresh();
 
-    // The status line: the text, cleared 5 s after the last one.
+    // The status line (cleared 5 s after the last one) and the console, as the rules announce
+    // them.
     void showStatusLine(const QString& text);
     void printMultiConsole(const QString& line, const QString& colour);
 

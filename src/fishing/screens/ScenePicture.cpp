@@ -11,6 +11,7 @@
 
 #include "data/ImageStore.h"
 #include "fishing/SceneInput.h"
+#include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
@@ -109,8 +110,8 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
     }
     items.push_back(g.UkazatelVisible ? Item{QRect(g.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
     items.push_back({baitIndicatorRect(), h(g.Image4Picture)});
-    items.push_back({rodBarRect(164), static_cast<size_t>(g.Image3Width)});
-    items.push_back({reelBarRect(164), static_cast<size_t>(g.Image2Width)});
+    items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(g.RodTension))});
+    items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(g.ReelTension))});
     items.push_back({QRect(510, 454, 125, 36), qHashMulti(0, g.LabelEatWidth, g.LabelAlcWidth)});
     items.push_back({clockRect(), h(g.Label4Caption)});
     items.push_back({infoRect(), h(g.InfoCaption)});
@@ -120,6 +121,8 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
     items.push_back(g.HasLandingNet ? Item{QRect(g.PodsachLeft, g.PodsachTop, 60, 130), 1} : Item{});
     return items;
 }
+
+int ScenePicture::barWidth(double tension) { return static_cast<int>(sw::RoundHalfEven(tension)); }
 
 int ScenePicture::invalidateChanged() {
     std::vector<Item> now = collect();
@@ -275,8 +278,8 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
             p.drawPixmap(full, storePixmap(key));
             p.restore();
         };
-        bar(rodBarRect(RodBarDesignWidth), g.Image3Width, QStringLiteral("Scene.Image3"));
-        bar(reelBarRect(ReelBarDesignWidth), g.Image2Width, QStringLiteral("Scene.Image2"));
+        bar(rodBarRect(RodBarDesignWidth), barWidth(g.RodTension), QStringLiteral("Scene.Image3"));
+        bar(reelBarRect(ReelBarDesignWidth), barWidth(g.ReelTension), QStringLiteral("Scene.Image2"));
     }
 
     if (visible(QRect(510, 454, 125, 36))) {

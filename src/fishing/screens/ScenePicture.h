@@ -40,6 +40,8 @@ public:
     static QRect alcIconRect() { return QRect(512, 476, 14, 12); }
     static QRect eatBarRect(int w) { return QRect(530, 458, w, 8); }
     static QRect alcBarRect(int w) { return QRect(530, 478, w, 8); }
+    // A tension bar's width in px: one px per unit of tension, rounded half to even.
+    static int barWidth(double tension);
     static constexpr int RodBarDesignWidth = 162;
     static constexpr int ReelBarDesignWidth = 163;
     static QRect rodBarRect(int w) { return QRect(150, 462, w, 8); }

@@ -10,7 +10,7 @@ TimerForwarder::TimerForwarder(TimerTable table, QObject* parent) : QObject(pare
 
 void TimerForwarder::bind(QTimer& timer, QStringView name) {
     const GameTimer* entry = &timerNamed(table_, name);
-    bindings_.push_back({&timer, entry});
+    bindings_.push_back({&timer, entry, entry->restartCount()});
     connect(&timer, &QTimer::timeout, this, [this, entry] {
         entry->tick();
         Sync();
@@ -20,13 +20,15 @@ void TimerForwarder::bind(QTimer& timer, QStringView name) {
 }
 
 void TimerForwarder::Sync() {
-    for (const auto& b : bindings_) {
+    for (auto& b : bindings_) {
         if (!b.entry->wanted()) {
             if (b.timer->isActive()) b.timer->stop();
             continue;
         }
         const int ms = b.entry->period();
-        if (!b.timer->isActive() || b.timer->interval() != ms) b.timer->start(ms);
+        const std::uint64_t restarts = b.entry->restartCount();
+        if (!b.timer->isActive() || b.timer->interval() != ms || restarts != b.restarts) b.timer->start(ms);
+        b.restarts = restarts;
     }
 }
 

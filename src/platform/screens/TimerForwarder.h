@@ -32,6 +32,7 @@ private:
     struct Binding {
         QTimer* timer;
         const GameTimer* entry;
+        std::uint64_t restarts = 0;
     };
     TimerTable table_;
     std::vector<Binding> bindings_;

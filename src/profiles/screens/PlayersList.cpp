@@ -8,17 +8,10 @@
 #include "data/screens/StartForm.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
-#include "profiles/ProgramEnd.h"
 #include "profiles/Profiles.h"
-#include "profiles/SaveLoadGame.h"
 #include "state/GameState.h"
 
 using sw::twRect;
-
-std::function<void()>& PlayersList::afterEnter() {
-    static std::function<void()> f;
-    return f;
-}
 
 PlayersList& PlayersList::instance() {
     static PlayersList* w = new PlayersList();
@@ -95,15 +88,7 @@ void PlayersList::Label6Click() {
     const QString name = selectedName();
     if (name.isEmpty()) return;
     hide();
-    Profiles::BeginProfile(name);
-    // A save that is not sound ends the program before anything is shown or saved; one that
-    // failed a money, level or experience check was read in part, and the game goes on.
-    if (SaveLoadGame::HasSavedGame() && SaveLoadGame::LoadGame() == SaveLoadGame::LoadResult::EndProgram) {
-        sw::RequestProgramEnd(1);
-        return;
-    }
-    if (afterEnter()) afterEnter()();
-    sw::gs().HasNewspaper = false;
+    Profiles::EnterProfile(name);
 }
 
 void PlayersList::showEvent(QShowEvent* e) {

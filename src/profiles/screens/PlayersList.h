@@ -1,7 +1,6 @@
 #pragma once
 // The profile list: create, delete and enter a local profile.
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -19,9 +18,6 @@ public:
     void Label3Click();  // create
     void Label4Click();  // delete
     void Label6Click();  // enter
-
-    // What follows entering a profile (the main road installs it as it is built).
-    static std::function<void()>& afterEnter();
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
