@@ -17,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stillwater"));
+    sw::applyGameLook();
     // Closing the last window must never end a game that is not saved: before a profile is
     // entered it ends the program, afterwards it brings the main menu back (whose own exit
     // saves). Ends asked for by the game itself go their own way.
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
         sw::setUiPort(std::make_unique<sw::NullUiPort>());
         return 1;
     }
-    start.show();
+    start.showAtOnce();
+    // The sound device is looked for once the splash is up: it can take a while.
+    sw::qtUi()->prepareSound();
     // The start-up benchmark asks to be told when the profile list is up; given
     // "profile:<name>", when that profile has been entered and the main menu runs; given
     // "profile-save:<name>", it enters the profile and leaves through the exit, which saves.

@@ -73,7 +73,8 @@ TEST(ArtPictures, EveryFileOpenedByAFixedNameIsMade) {
                     "images/dev/ec_fishfinder.gif", "images/dev/ryba_zharenaya.gif", "images/dev/ryba_kopchenaya.gif",
                     "images/interface/inspector2.jpg", "images/interface/inspector3.jpg", "images/interface/ec1.gif",
                     "images/interface/ec2.gif", "images/interface/ec3.gif", "images/interface/ec2_p.jpg",
-                    "images/interface/ec3_p.jpg", "mail/blanks/fon1.jpg",
+                    "images/interface/ec3_p.jpg", "images/interface/players.jpg", "images/interface/transonof.jpg",
+                    "images/interface/msgbox.jpg", "mail/blanks/fon1.jpg",
                     "Sound/clback.wav", "Sound/click.wav", "Sound/dialog.wav", "Sound/ksh.wav", "Sound/mess.wav",
                     "Sound/pluh.wav", "Sound/boom.wav", "Sound/buy.wav", "Sound/crsp.wav", "Sound/kluet.wav",
                     "Sound/ring.wav", "Sound/night1.wav", "Sound/night2.wav"};
@@ -232,4 +233,40 @@ TEST(ArtRules, InventoryLinesAreCheckedWhenRead) {
   EXPECT_EQ(inv.fixed[0].path, "a b.jpg");
   EXPECT_EQ(inv.fixed[0].param("theme"), "dark");
   EXPECT_EQ(inv.fixed[0].all("spot"), QStringList{"1,2,3,4,exit,Выход, назад"});
+}
+
+namespace {
+
+QRect fourNumbers(const QString& value) {
+  const QStringList f = value.split(',');
+  if (f.size() < 4) return {};
+  return QRect(f[0].toInt(), f[1].toInt(), f[2].toInt(), f[3].toInt());
+}
+
+}  // namespace
+
+// The insets of a screen picture (where the screen lays its lists and texts) do not run into
+// each other, and the words printed into a picture stay off every inset: a control laid on one
+// inset never covers another's ground or a printed word.
+TEST(ArtPictures, InsetsAndPrintedWordsKeepApart) {
+  for (const art::Entry& e : inventory().fixed) {
+    SCOPED_TRACE(e.path.toStdString());
+    QList<QRect> boxes;
+    for (const QString& b : e.all("box")) boxes << fourNumbers(b);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+      for (qsizetype j = i + 1; j < boxes.size(); ++j) {
+        const QRect both = boxes[i].intersected(boxes[j]);
+        const bool nested = both == boxes[i] || both == boxes[j];
+        EXPECT_TRUE(both.isEmpty() || nested) << "insets " << i << " and " << j << " overlap";
+      }
+    for (const QString& p : e.all("print")) {
+      const QStringList f = p.split(',');
+      ASSERT_GE(f.size(), 4);
+      const int size = f[2].toInt();
+      const QString word = f.mid(3).join(',');
+      // A bold sans letter is a little over half the size wide; the line sits above y.
+      const QRect ink(f[0].toInt(), f[1].toInt() - size, int(word.size() * size * 0.62) + 1, size + 3);
+      for (const QRect& b : boxes) EXPECT_FALSE(ink.intersects(b)) << "«" << word.toStdString() << "» lies on an inset";
+    }
+  }
 }

@@ -1146,9 +1146,21 @@ QImage paintItem(const Entry& e, const Context&) {
   return img;
 }
 
+// The empty slot: pale parchment with a faint dashed frame, so an empty place reads as a place to
+// fill rather than a hole in the window.
 QImage paintClear(const Entry& e, const Context&) {
   QImage img(e.size, QImage::Format_ARGB32);
-  img.fill(QColor(255, 255, 255));
+  img.fill(QColor(244, 236, 216));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient shade(QPointF(img.width() / 2.0, img.height() / 2.0), std::max(img.width(), img.height()) * 0.7);
+  shade.setColorAt(0, QColor(255, 250, 236, 0));
+  shade.setColorAt(1, QColor(160, 130, 90, 70));
+  p.fillRect(img.rect(), shade);
+  const double inset = std::max(3.0, std::min(img.width(), img.height()) * 0.06);
+  p.setPen(QPen(QColor(150, 120, 80, 110), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(img.rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
   return img;
 }
 

@@ -17,6 +17,7 @@ About& About::instance() {
 
 About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Об игре"));
     setFixedSize(sw::tw(4500), sw::tw(5970));
     // TODO(online): Command1 "Ввести пароль" shows the online password dialog frmParol.
     Label1 = new sw::HotSpot(this);

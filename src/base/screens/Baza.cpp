@@ -45,6 +45,7 @@ Baza& Baza::instance() {
 
 Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Baza"));
+    setWindowTitle(QStringLiteral("Рыболовная база"));
     setFixedSize(sw::tw(9165), sw::tw(6885));
     setMouseTracking(true);
     setAutoFillBackground(true);

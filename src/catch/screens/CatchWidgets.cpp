@@ -31,8 +31,8 @@ void setTextColour(QLabel* l, const QString& colour) {
 
 void setPointSize(QLabel* l, double points) {
     QFont f = l->font();
-    if (f.pointSizeF() == points) return;
-    f.setPointSizeF(points);
+    if (f.pixelSize() == sw::fontPixels(points)) return;
+    sw::setFontPoints(f, points);
     l->setFont(f);
 }
 

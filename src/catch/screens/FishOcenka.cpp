@@ -30,7 +30,7 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     List1->setFocusPolicy(Qt::NoFocus);
 
-    Label1 = catch_ui::label(this, 4050, 540, 1800, 900, catch_ui::caption(QStringLiteral("FishOcenka"), QStringLiteral("Label1"), 105));
+    Label1 = catch_ui::label(this, 4050, 540, 1800, 1680, catch_ui::caption(QStringLiteral("FishOcenka"), QStringLiteral("Label1"), 105));
     Label1->setFont(sw::verdanaFont(6.75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -44,8 +44,9 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Image1 = catch_ui::label(this, 240, 480, 1815, 255);
     text(Label2, 240, 840, 1695, 255, 6.75);
     text(Label3, 2160, 840, 2175, 255, 6.75);
-    text(Label5, 240, 1080, 2415, 255, 6.75);
-    text(Label10, 2160, 1080, 2175, 255, 6.75);
+    // The fish count and the wins share a row: the wins start after the longest count.
+    text(Label5, 240, 1080, 2160, 255, 6.75);
+    text(Label10, 2520, 1080, 1815, 255, 6.75);
 
     Label6 = new QPlainTextEdit(this);
     Label6->setGeometry(sw::twRect(240, 1320, 3975, 735));

@@ -5,6 +5,7 @@
 #include "catch/PostAnswer.h"
 #include "catch/WebPosts.h"
 #include "catch/screens/CatchWidgets.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -24,7 +25,8 @@ TransOnOf::TransOnOf() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     pal.setColor(QPalette::Window, sw::bgrColor(0xE0E0E0));
     setPalette(pal);
 
-    Label1 = catch_ui::label(this, 360, 240, 4515, 1215,
+    // The picture's heading names the window; the explanation sits on the light ground below.
+    Label1 = catch_ui::label(this, 360, 570, 4515, 1020,
                              QStringLiteral("Если онлайн трансляция включена, любой пользователь может наблюдать за "
                                             "Вашей игрой на сайте Tessbrook"));
     Label1->setFont(sw::verdanaFont(9));
@@ -71,4 +73,8 @@ void TransOnOf::changeEvent(QEvent* e) {
         else if (sw::lostToAnotherWindow(this)) hide();
     }
     QWidget::changeEvent(e);
+}
+
+void TransOnOf::paintEvent(QPaintEvent*) {
+    sw::paintProgramBackground(this, QStringLiteral("\\images\\interface\\transonof.jpg"));
 }

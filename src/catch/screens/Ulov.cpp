@@ -90,7 +90,8 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label8, &HotSpot::hovered, this, [this] { hover(Label8, {Label5, Label7, Label9}); });
     connect(Label9, &HotSpot::hovered, this, [this] { hover(Label9, {Label8, Label7, Label3, Label5}); });
 
-    Label6 = catch_ui::label(this, 2760, 4080, 3615, 975,
+    // The hint ends short of the exit label in the corner, which the full width would run under.
+    Label6 = catch_ui::label(this, 2760, 4080, 3180, 975,
                              QStringLiteral("Сделайте двойной щелчек по названию рыбы, чтобы отправить результат на "
                                             "официальный сайт разработчика для участия в таблице рекордов"));
     Label6->setFont(sw::verdanaFont(6.75));

@@ -8,6 +8,7 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/UiPort.h"
+#include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
@@ -46,6 +47,8 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Text1->setGeometry(twRect(600, 1800, 3015, 285));
     Command1 = new QPushButton(QStringLiteral("ok"), this);
     Command1->setGeometry(twRect(3720, 1800, 975, 255));
+    sw::styleGameField(Text1);
+    sw::styleGameButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &DialBox::Command1Click);
     connect(Text1, &QLineEdit::returnPressed, this, &DialBox::Command1Click);
 }

@@ -1,10 +1,12 @@
 #include "data/screens/StartForm.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 #include <cstdio>
 
 #include "base/screens/MainMenu.h"
@@ -25,6 +27,7 @@ StartForm& StartForm::instance() {
 
 StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("StartForm"));
+    setWindowTitle(QStringLiteral("Тихая заводь"));
     setFixedSize(sw::tw(4650), sw::tw(6135));
     lblLoading = new QLabel(QStringLiteral("Подождите, идет загрузка..."), this);
     lblLoading->setGeometry(sw::twRect(240, 5160, 4215, 255));
@@ -50,6 +53,15 @@ bool StartForm::FormLoad() {
     sw::centreOnScreen(this);
     Timer1.start();
     return true;
+}
+
+void StartForm::showAtOnce() {
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 250)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    repaint();
 }
 
 bool StartForm::Timer1Timer() {
@@ -113,8 +125,11 @@ void StartForm::paintEvent(QPaintEvent*) {
     water.setColorAt(1, QColor(16, 30, 48));
     p.fillRect(QRect(pic.left(), horizon, pic.width(), pic.bottom() - horizon), water);
     p.setPen(QPen(QColor(255, 230, 170, 120), 1));
+    // The sun's path on the water, kept clear of the loading line.
+    const int clearOf = lblLoading->geometry().top() - 4;
     for (int i = 0; i < 14; ++i) {
         const int y = horizon + 8 + i * i * 2;
+        if (y >= clearOf) break;
         const int half = 30 - i;
         if (half > 2) p.drawLine(pic.center().x() + 40 - half, y, pic.center().x() + 40 + half, y);
     }

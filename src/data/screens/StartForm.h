@@ -15,6 +15,9 @@ public:
 
     // Runs the single-instance check; false when another copy runs (the caller ends).
     bool FormLoad();
+    // Shows the splash and paints it before returning, so it is on screen while the rest of the
+    // program starts (the window system's first expose is waited for, a short while at most).
+    void showAtOnce();
     // The whole start-up; false after a failure was reported.
     bool Timer1Timer();
 

@@ -1,9 +1,12 @@
 #include "data/screens/StoredBackground.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include "data/ImageStore.h"
+#include "platform/screens/Look.h"
 
 namespace sw {
 
@@ -12,6 +15,15 @@ void paintStoredBackground(QWidget* w, const QString& key) {
     if (bg.isNull()) return;
     QPainter p(w);
     p.drawImage(w->rect(), bg);
+}
+
+void paintProgramBackground(QWidget* w, const QString& relative) {
+    static QHash<QString, QPixmap> read;
+    auto it = read.find(relative);
+    if (it == read.end()) it = read.insert(relative, programPicture(relative));
+    if (it->isNull()) return;
+    QPainter p(w);
+    p.drawPixmap(w->rect(), *it);
 }
 
 }  // namespace sw

@@ -10,4 +10,9 @@ namespace sw {
 // Called from the widget's paintEvent.
 void paintStoredBackground(QWidget* w, const QString& key);
 
+// Paints the program folder's picture `relative` ("\images\interface\players.jpg") over the
+// whole widget, for the windows whose picture the start-up does not load; it is read once.
+// Nothing is painted when it is missing, so the window's own colour shows.
+void paintProgramBackground(QWidget* w, const QString& relative);
+
 }  // namespace sw

@@ -1,6 +1,8 @@
 #include "platform/screens/Look.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <cmath>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -12,11 +14,17 @@ namespace {
 QFont sansFont(const QString& family, double points, bool bold) {
     QFont f(family);
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
+    setFontPoints(f, points);
     f.setBold(bold);
     return f;
 }
 }  // namespace
+
+void setFontPoints(QFont& f, double points) { f.setPixelSize(fontPixels(points)); }
+
+int fontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+
+void applyGameLook() { QApplication::setFont(arialFont(8.25)); }
 
 QFont arialFont(double points, bool bold) { return sansFont(QStringLiteral("Liberation Sans"), points, bold); }
 QFont verdanaFont(double points, bool bold) { return sansFont(QStringLiteral("DejaVu Sans"), points, bold); }

@@ -15,8 +15,15 @@ inline QRect twRect(int left, int top, int width, int height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
+// A size in points is taken at the layout's 96 dots per inch, as whole pixels: the text keeps
+// its size against the twips geometry whatever resolution the display reports.
 QFont arialFont(double points, bool bold = false);
 QFont verdanaFont(double points, bool bold = false);
+void setFontPoints(QFont& f, double points);
+int fontPixels(double points);
+// The game's look for widgets that set no font of their own (Arial 8.25, as the forms have
+// by default); the program and the screen tour apply it once.
+void applyGameLook();
 
 // Bold on or off, keeping the label's size and family.
 void setBold(QLabel* l, bool bold);

@@ -3,19 +3,22 @@
 #include <QAudioDevice>
 #include <QDesktopServices>
 #include <QMediaDevices>
-#include <QMessageBox>
 #include <QSoundEffect>
 #include <QUrl>
 
 #include "data/screens/DialBox.h"
+#include "platform/screens/GameMessageBox.h"
 
 namespace sw {
 namespace {
 QtUiPort* g_port = nullptr;
 }
 
-QtUiPort::QtUiPort() {
-    g_port = this;
+QtUiPort::QtUiPort() { g_port = this; }
+
+void QtUiPort::prepareSound() {
+    if (soundPrepared_) return;
+    soundPrepared_ = true;
     audio_ = !QMediaDevices::audioOutputs().isEmpty();
     if (audio_) sound_ = std::make_unique<QSoundEffect>();
 }
@@ -31,6 +34,7 @@ void QtUiPort::showDialog(const QString& title, const QString& text, bool withIn
 }
 
 void QtUiPort::playWave(const QString& path) {
+    prepareSound();
     if (!audio_ || path.isEmpty()) return;
     sound_->stop();
     sound_->setSource(QUrl::fromLocalFile(path));
@@ -38,12 +42,8 @@ void QtUiPort::playWave(const QString& path) {
 }
 
 MsgAnswer QtUiPort::messageBox(const QString& text, const QString& title, MsgButtons buttons) {
-    if (buttons == MsgButtons::YesNo) {
-        const auto r = QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No);
-        return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
-    }
-    QMessageBox::information(nullptr, title, text);
-    return MsgAnswer::Ok;
+    GameMessageBox box(text, title, buttons);
+    return box.ask();
 }
 
 bool QtUiPort::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }

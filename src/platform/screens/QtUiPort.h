@@ -19,9 +19,14 @@ public:
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override;
     bool openUrl(const QString& url) override;
 
+    // Looks for a sound device and makes the player (at most once; the first sound does it
+    // when nothing asked before).
+    void prepareSound();
+
 private:
     std::unique_ptr<QSoundEffect> sound_;
     bool audio_ = false;
+    bool soundPrepared_ = false;
 };
 
 // The running game's port (null before main installs it).

@@ -6,6 +6,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StartForm.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
@@ -28,10 +29,11 @@ PlayersList::PlayersList()
     setPalette(pal);
     setWindowTitle(SetLanguage::Caption(QStringLiteral("PlayersList")));
 
+    // The window's picture carries the panel behind the commands, their plates and the list's
+    // ground; the design colours stay beneath it for a program folder without the picture.
     Label1 = new QLabel(this);
     Label1->setGeometry(twRect(0, 0, 2415, 2775));
-    Label1->setAutoFillBackground(true);
-    Label1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+    Label1->setStyleSheet(QStringLiteral("background: transparent;"));
 
     Label2 = new QLabel(SetLanguage::Caption(QStringLiteral("PlayersList"), QStringLiteral("Label2")), this);
     Label2->setGeometry(twRect(120, 120, 2295, 495));
@@ -45,7 +47,7 @@ PlayersList::PlayersList()
         label->setGeometry(twRect(120, top, 1455, 255));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(sw::verdanaFont(8.25));
-        label->setStyleSheet(QStringLiteral("background: #e0e0e0; color: black;"));
+        label->setStyleSheet(QStringLiteral("background: transparent; color: #fff0c8;"));
     };
     command(Label3, "Label3", 720);
     command(Label4, "Label4", 1080);
@@ -58,6 +60,9 @@ PlayersList::PlayersList()
     List1->setGeometry(twRect(1680, 660, 3855, 1950));
     List1->setFont(sw::verdanaFont(9.75));
     List1->setSortingEnabled(false);
+    List1->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #f4f1e6; color: #1c1208; border: 0; }"
+        "QListWidget::item:selected { background: #9a6a3a; color: #fff0c8; }"));
     connect(List1, &QListWidget::itemDoubleClicked, this, &PlayersList::Label6Click);
 
     ScanPlayers();
@@ -89,6 +94,10 @@ void PlayersList::Label6Click() {
     if (name.isEmpty()) return;
     hide();
     Profiles::EnterProfile(name);
+}
+
+void PlayersList::paintEvent(QPaintEvent*) {
+    sw::paintProgramBackground(this, QStringLiteral("\\images\\interface\\players.jpg"));
 }
 
 void PlayersList::showEvent(QShowEvent* e) {

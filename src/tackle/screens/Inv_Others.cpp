@@ -24,6 +24,7 @@ Inv_Others& Inv_Others::instance() {
 
 Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Inv_Others"));
+    setWindowTitle(QStringLiteral("Имущество"));
     setFixedSize(sw::tw(3720), sw::tw(6000));
     setMouseTracking(true);
     struct Entry {
@@ -38,8 +39,10 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         auto* spot = makeSpot(this, e.left, e.top, e.width, e.height);
         spot->setText(SetLanguage::Caption(QStringLiteral("Inv_Others"), QString::fromLatin1(e.caption)));
         spot->setAlignment(Qt::AlignCenter);
-        // The caption is centred beside the icon painted at the left end of its row.
-        spot->setContentsMargins(sw::tw(720), 0, 0, 0);
+        // The caption is centred beside the icon painted at the left end of its row; every row's
+        // plate starts where the narrow rows start, so the wider hot spots keep their captions in
+        // line with the others.
+        spot->setContentsMargins(sw::tw(720) + sw::tw(360) - sw::tw(e.left), 0, 0, 0);
         spot->setWordWrap(true);
         spot->setFont(sw::verdanaFont(11, true));
         spot->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
@@ -114,6 +117,7 @@ ecform& ecform::instance() {
 
 ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("ecform"));
+    setWindowTitle(QStringLiteral("Эхолоты"));
     setFixedSize(sw::tw(4545), sw::tw(3630));
     List1 = new QListWidget(this);
     List1->setGeometry(twRect(2280, 120, 2175, 2550));

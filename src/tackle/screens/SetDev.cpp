@@ -7,6 +7,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "tackle/RodSetup.h"
 #include "tackle/screens/TackleWidgets.h"
@@ -35,6 +36,7 @@ SetDev& SetDev::instance() {
 
 SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("SetDev"));
+    setWindowTitle(QStringLiteral("Настройка снасти"));
     setFixedSize(sw::tw(5235), sw::tw(4755));
     // Dark text: the captions sit on the light boxes of the dialog's picture.
     const QString white = QStringLiteral("background: transparent; color: #202020;");
@@ -48,6 +50,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     l2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Text1 = new QLineEdit(QStringLiteral("0"), this);
+    sw::styleGameField(Text1);
     Text1->setGeometry(twRect(1440, 2280, 795, 350));
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1Change(); });
     auto* up = makeSpot(this, 1560, 1920, 495, 375);

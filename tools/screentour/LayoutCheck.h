@@ -1,0 +1,25 @@
+#pragma once
+// Finds text that does not fit its box and controls that run into each other on a window.
+//
+// The rule, the same for every screen:
+// - a label's text must fit inside the label: one that does not wrap may not be wider than the
+//   label, and no text may need more height than the label has;
+// - a text, or a control the player types into, picks from or presses (button, text box, list,
+//   combo box), may not overlap another one of those, may not run past the edge of the widget that
+//   holds it, and may not lie under an opaque widget stacked above it;
+// - pictures and hot spots without text (labels showing a picture, transparent click areas,
+//   painted panels) are backgrounds: anything may lie over them;
+// - what lies wholly outside the window (a panel parked off the edge until it slides in) is not
+//   shown and not checked.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace sw::tour {
+
+// Every fault on the window and its visible children, one line each, naming the window, the
+// widgets and the text.
+QStringList layoutFaults(QWidget* window);
+
+}  // namespace sw::tour

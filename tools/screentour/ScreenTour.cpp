@@ -1,0 +1,395 @@
+#include "ScreenTour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "base/screens/About.h"
+#include "base/screens/Baza.h"
+#include "base/screens/MainMenu.h"
+#include "catch/CatchCommon.h"
+#include "catch/Progress.h"
+#include "catch/screens/FishOcenka.h"
+#include "catch/screens/MyInfo.h"
+#include "catch/screens/MyStatus.h"
+#include "catch/screens/Otpravka.h"
+#include "catch/screens/Statistica.h"
+#include "catch/screens/TabRecord.h"
+#include "catch/screens/TransOnOf.h"
+#include "catch/screens/Ulov.h"
+#include "catch/screens/frmSellAllFish.h"
+#include "data/LoadResurse.h"
+#include "data/screens/DialBox.h"
+#include "data/screens/StartForm.h"
+#include "fishing/screens/Scene.h"
+#include "platform/Paths.h"
+#include "platform/TextCodec.h"
+#include "platform/screens/GameMessageBox.h"
+#include "platform/screens/Look.h"
+#include "profiles/Profiles.h"
+#include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
+#include "tackle/Shop.h"
+#include "tackle/screens/Inv_Others.h"
+#include "tackle/screens/Inventar.h"
+#include "tackle/screens/Prodazha.h"
+#include "tackle/screens/SetDev.h"
+#include "tackle/screens/Shop.h"
+#include "travel/BaseMap.h"
+#include "travel/Region.h"
+#include "travel/screens/MapLarge.h"
+#include "travel/screens/RegionForm.h"
+
+namespace sw::tour {
+
+namespace {
+
+template <class T, class F>
+QString longest(const T& list, F name) {
+    QString best;
+    for (const auto& item : list)
+        if (name(item).size() > best.size()) best = name(item);
+    return best;
+}
+
+QString longestSpecies() {
+    return longest(gs().FishSpecies, [](const ClassFish& f) { return f.FishName; });
+}
+
+QString longestBase() {
+    QString best;
+    for (const RegionEntry& r : gs().Regions)
+        for (const RegionMap& m : r.Maps)
+            if (m.Name.size() > best.size()) best = m.Name;
+    return best;
+}
+
+// The data of a program folder, without the program itself.
+void copyFolder(const QString& from, const QString& to) {
+    const QDir source(QFileInfo(from).absoluteFilePath());
+    QDirIterator it(source.path(), QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isExecutable()) continue;
+        const QString target = to + u'/' + source.relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(path, target);
+    }
+    QDirIterator dirs(source.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (dirs.hasNext()) QDir().mkpath(to + u'/' + source.relativeFilePath(dirs.next()));
+}
+
+// A keepnet entry as the catch registration leaves it.
+void keep(const ClassFish& species, std::int32_t grams) {
+    auto& g = gs();
+    HookedFish f;
+    f.Name = GameFunc::UlovCaption(species.FishName, grams);
+    f.SpeciesName = species.FishName;
+    f.SpeciesSysName = species.SysName;
+    f.Weight = grams;
+    f.Fresh = true;
+    f.Cena = 999;
+    f.Stavka = 100;
+    f.ProcOcenka = 300;
+    f.Location = longestBase();
+    f.Base = longestBase();
+    g.UlovFish.push_back(f);
+    ++g.UlovCount;
+}
+
+void writeCatchLog() {
+    const auto& g = gs();
+    QByteArray log;
+    const QString base = longestBase();
+    int i = 0;
+    for (const ClassFish& f : g.FishSpecies) {
+        if (f.FishName.isEmpty()) continue;
+        for (int k = 0; k < 3; ++k, ++i)
+            log += cp1251::encode(QStringLiteral("%1:%2:28.12.2026:%3:%4:%5\r\n")
+                                      .arg(f.FishName, base)
+                                      .arg(99999 - i * 37)
+                                      .arg(longest(g.ProfitCatalog, [](const ClassProfit& p) { return p.ProfitImya; }))
+                                      .arg(12));
+    }
+    QFile file(programFolder() + QStringLiteral("/Users/") + longPlayerName() + QStringLiteral("/fishlog.txt"));
+    file.open(QIODevice::WriteOnly);
+    file.write(log);
+}
+
+void buyEverything() {
+    for (const char* category : {"speen", "leska", "hook", "akses", "bles", "prof"})
+        for (const ShopLogic::ShopRow& row : ShopLogic::Listing(QString::fromLatin1(category))) {
+            if (row.kind == ShopLogic::ItemKind::Lure)
+                ShopLogic::BuyLure(row, QStringLiteral("m"));
+            else
+                ShopLogic::Buy(row);
+        }
+}
+
+void selectRow(QListWidget* list, int row) {
+    if (row < 0 || row >= list->count()) return;
+    list->setCurrentRow(row);
+    list->item(row)->setSelected(true);
+}
+
+int longestRow(const QListWidget* list) {
+    int best = -1;
+    qsizetype size = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().size() > size) {
+            size = list->item(i)->text().size();
+            best = i;
+        }
+    return best;
+}
+
+template <class W>
+QWidget* shown(W& w) {
+    settle();
+    return &w;
+}
+
+}  // namespace
+
+QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+void settleUntilStill(QWidget* window) {
+    auto places = [window] {
+        QList<QRect> all;
+        for (const QWidget* w : window->findChildren<QWidget*>())
+            all << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        return all;
+    };
+    settle();
+    QList<QRect> before = places();
+    for (int i = 0; i < 60; ++i) {
+        QTest::qWait(60);
+        const QList<QRect> now = places();
+        if (now == before) return;
+        before = now;
+    }
+}
+
+void hideAll() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    settle();
+}
+
+void setUpWorld(const QString& shippedFolder, const QString& scratch) {
+    applyGameLook();
+    copyFolder(shippedFolder, scratch);
+    setProgramFolder(scratch);
+    resetGameState();
+    LoadResurse::LoadAllResources({});
+    auto& g = gs();
+    QDir(scratch).mkpath(QStringLiteral("Users/") + longPlayerName());
+    Profiles::BeginProfile(longPlayerName());
+    g.Money = 9999999;
+    g.Level = 23;
+    g.Experience = 1234567;
+    g.TotalFishCaught = 99999;
+    g.TournamentWins = 99;
+    g.ExperienceCheck = GameFunc::ExperienceCheckText(g.Experience);
+    g.TournamentHistory = QStringLiteral("1 место (%1); 3 место (%1); 2 место (%1); 5 место (%1)").arg(longestBase());
+    g.ClubKey = QStringLiteral("sport fishing");
+    g.ClubShopDiscount = 15;
+    g.ClubTripDiscount = 15;
+    g.HasSmokehouse = true;
+    g.HasLandingNet = true;
+    writeCatchLog();
+    buyEverything();
+    const ClassFish* big = nullptr;
+    for (const ClassFish& f : g.FishSpecies)
+        if (!f.FishName.isEmpty() && (!big || f.FishName.size() > big->FishName.size())) big = &f;
+    for (const ClassFish& f : g.FishSpecies)
+        if (!f.FishName.isEmpty()) keep(f, 12345);
+    if (big) keep(*big, 99999);
+    MainMenu::EnterProfile();
+    hideAll();
+}
+
+std::vector<Stop> stops() {
+    std::vector<Stop> s;
+    auto add = [&s](const char* name, const char* screen, std::function<QWidget*()> open) {
+        s.push_back({QString::fromUtf8(name), QString::fromLatin1(screen), std::move(open)});
+    };
+    add("Заставка", "StartForm", [] {
+        StartForm& f = StartForm::instance();
+        sw::centreOnScreen(&f);
+        f.show();
+        return shown(f);
+    });
+    add("Профили", "PlayersList", [] {
+        PlayersList& w = PlayersList::instance();
+        w.ScanPlayers();
+        w.show();
+        selectRow(w.List1, 0);
+        return shown(w);
+    });
+    add("Новый профиль", "DialBox", [] {
+        DialBox& w = DialBox::instance();
+        w.showDialog(Text(11), Text(13), true);
+        return shown(w);
+    });
+    add("Сообщение: да или нет", "GameMessageBox", [] {
+        auto* box = new GameMessageBox(QStringLiteral("Really?\n\n") + longPlayerName(), Text(1), MsgButtons::YesNo);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        return shown(*box);
+    });
+    add("Сообщение: отказ", "GameMessageBox", [] {
+        auto* box = new GameMessageBox(Text(12), Text(7), MsgButtons::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        return shown(*box);
+    });
+    add("Главное меню", "MainMenu", [] {
+        MainMenu& w = MainMenu::instance();
+        sw::showCentred(&w);
+        return shown(w);
+    });
+    add("Об игре", "About", [] {
+        About::instance().showCentred();
+        return shown(About::instance());
+    });
+    add("База", "Baza", [] {
+        Baza& w = Baza::instance();
+        w.showCentred();
+        w.FormActivate();
+        w.ShowZone(1);
+        return shown(w);
+    });
+    add("Рыбалка", "Scene", [] {
+        auto& g = gs();
+        g.MapFolder = QStringLiteral("home");
+        g.CurrentMap.LoadMap(g.MapFolder);
+        BaseMap::EnterLocation(1);
+        Scene& w = Scene::instance();
+        w.refresh();
+        w.show();
+        return shown(w);
+    });
+    add("Карта базы", "MapLarge", [] {
+        MapLarge& w = MapLarge::instance();
+        w.refresh();
+        sw::showCentred(&w);
+        return shown(w);
+    });
+    add("Регион", "RegionForm", [] {
+        GameFunc::ShowRegion(QStringLiteral("rostov"));
+        RegionForm& w = RegionForm::instance();
+        w.showCentred();
+        return shown(w);
+    });
+    add("Магазин", "Shop", [] {
+        Shop& w = Shop::instance();
+        w.Open();
+        w.ChooseCategory(QStringLiteral("akses"));
+        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Рюкзак", "Inventar", [] {
+        Inventar& w = Inventar::instance();
+        w.Open(false);
+        settle();
+        w.Combo1->setCurrentIndex(0);
+        w.Combo1Click(0);
+        w.OpenTab(QStringLiteral("prof"));
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Прочее имущество", "Inv_Others", [] {
+        Inv_Others::instance().Open();
+        return shown(Inv_Others::instance());
+    });
+    add("Эхолот", "ecform", [] {
+        ecform& w = ecform::instance();
+        w.Open();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Настройка снасти", "SetDev", [] {
+        auto& g = gs();
+        g.CurSpin = 1;
+        if (g.SpinCount >= 1) {
+            g.Spins[1].Gruzilo = QStringLiteral("poplavok");
+            g.Spins[1].SpPoplWeight = 150;
+        }
+        SetDev::instance().Open();
+        return shown(SetDev::instance());
+    });
+    add("Продажа снастей", "Prodazha", [] {
+        Prodazha& w = Prodazha::instance();
+        w.Open();
+        w.ShowRods();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Садок", "Ulov", [] {
+        Ulov& w = Ulov::instance();
+        w.ShowUlov(gs().UlovCount);
+        return shown(w);
+    });
+    add("Скупщик рыбы", "FishOcenka", [] {
+        FishOcenka& w = FishOcenka::instance();
+        w.Open();
+        return shown(w);
+    });
+    add("Подтверждение", "frmSellAllFish", [] {
+        auto& g = gs();
+        g.SellAllBox.textToShow = QStringLiteral("Вы уверены что хотите продать всю рыбу?");
+        g.SellAllBox.action = QStringLiteral("sellFish");
+        frmSellAllFish::instance().Open();
+        return shown(frmSellAllFish::instance());
+    });
+    add("Отправка рекорда", "Otpravka", [] {
+        Otpravka::instance().Open();
+        return shown(Otpravka::instance());
+    });
+    add("Онлайн трансляция", "TransOnOf", [] {
+        TransOnOf::instance().Open();
+        return shown(TransOnOf::instance());
+    });
+    add("Рекорды", "TabRecord", [] {
+        TabRecord::instance().Open();
+        return shown(TabRecord::instance());
+    });
+    add("Статистика", "Statistica", [] {
+        Statistica& w = Statistica::instance();
+        w.Open();
+        w.SelectRow(3);
+        return shown(w);
+    });
+    add("Информация", "MyInfo", [] {
+        MyInfo::instance().Open();
+        return shown(MyInfo::instance());
+    });
+    add("Статус", "MyStatus", [] {
+        MyStatus::instance().Open();
+        return shown(MyStatus::instance());
+    });
+    return s;
+}
+
+}  // namespace sw::tour
