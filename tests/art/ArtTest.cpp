@@ -127,7 +127,10 @@ TEST(ArtPictures, HotSpotsAndInsetsLieOnTheirPicture) {
         const QRectF r(f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble());
         EXPECT_GT(r.width(), 0);
         EXPECT_GT(r.height(), 0);
-        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(e.size)).contains(r.center()));
+        const QRectF picture(QPointF(0, 0), QSizeF(e.size));
+        EXPECT_TRUE(picture.contains(r.center()));
+        // What the picture draws itself (an inset, a building) is drawn whole, not cut by the edge.
+        if (QLatin1String(key) == "box" || QLatin1String(key) == "zone") EXPECT_TRUE(picture.contains(r));
       }
     }
   }

@@ -24,7 +24,19 @@ void setFontPoints(QFont& f, double points) { f.setPixelSize(fontPixels(points))
 
 int fontPixels(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 
-void applyGameLook() { QApplication::setFont(arialFont(8.25)); }
+void applyGameLook() {
+    QApplication::setFont(arialFont(8.25));
+    // Scroll bars of lists and text boxes in wood rather than the system's grey.
+    qApp->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #d8ccb0; width: 14px; margin: 0; border: 1px solid #8a6a44; }"
+        "QScrollBar:horizontal { background: #d8ccb0; height: 14px; margin: 0; border: 1px solid #8a6a44; }"
+        "QScrollBar::handle:vertical { min-height: 20px; margin: 1px; border-radius: 3px;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #a8794a, stop:1 #6e4622); }"
+        "QScrollBar::handle:horizontal { min-width: 20px; margin: 1px; border-radius: 3px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8794a, stop:1 #6e4622); }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+}
 
 QFont arialFont(double points, bool bold) { return sansFont(QStringLiteral("Liberation Sans"), points, bold); }
 QFont verdanaFont(double points, bool bold) { return sansFont(QStringLiteral("DejaVu Sans"), points, bold); }
