@@ -297,26 +297,35 @@ std::vector<Stop> stops() {
         w.showCentred();
         return shown(w);
     });
-    add("Магазин", "Shop", [] {
-        Shop& w = Shop::instance();
-        w.Open();
-        w.ChooseCategory(QStringLiteral("akses"));
-        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
-        selectRow(w.List1, longestRow(w.List1));
-        w.List1Click();
-        return shown(w);
-    });
-    add("Рюкзак", "Inventar", [] {
-        Inventar& w = Inventar::instance();
-        w.Open(false);
-        settle();
-        w.Combo1->setCurrentIndex(0);
-        w.Combo1Click(0);
-        w.OpenTab(QStringLiteral("prof"));
-        selectRow(w.List1, longestRow(w.List1));
-        w.List1Click();
-        return shown(w);
-    });
+    // The shop once per category, on its longest line, with the longest purchase message.
+    for (const char* category : {"speen", "leska", "hook", "bles", "prof", "akses"})
+        s.push_back({QStringLiteral("Магазин: ") + QString::fromLatin1(category), QStringLiteral("Shop"), [category] {
+                         Shop& w = Shop::instance();
+                         w.Open();
+                         w.ChooseCategory(QString::fromLatin1(category));
+                         for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+                         selectRow(w.List1, longestRow(w.List1));
+                         w.List1Click();
+                         QString message;
+                         for (auto o : {ShopLogic::Outcome::Bought, ShopLogic::Outcome::TooLittleMoney,
+                                        ShopLogic::Outcome::AlreadyOwned})
+                             if (ShopLogic::StatusText(o).size() > message.size()) message = ShopLogic::StatusText(o);
+                         w.Label3->setText(message);
+                         return shown(w);
+                     }});
+    // The backpack once per tab, on its longest line.
+    for (const char* tab : {"bles", "leska", "hook", "prof", "kat"})
+        s.push_back({QStringLiteral("Рюкзак: ") + QString::fromLatin1(tab), QStringLiteral("Inventar"), [tab] {
+                         Inventar& w = Inventar::instance();
+                         w.Open(false);
+                         settle();
+                         w.Combo1->setCurrentIndex(0);
+                         w.Combo1Click(0);
+                         w.OpenTab(QString::fromLatin1(tab));
+                         selectRow(w.List1, longestRow(w.List1));
+                         w.List1Click();
+                         return shown(w);
+                     }});
     add("Прочее имущество", "Inv_Others", [] {
         Inv_Others::instance().Open();
         return shown(Inv_Others::instance());
@@ -349,6 +358,8 @@ std::vector<Stop> stops() {
     add("Садок", "Ulov", [] {
         Ulov& w = Ulov::instance();
         w.ShowUlov(gs().UlovCount);
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
         return shown(w);
     });
     add("Скупщик рыбы", "FishOcenka", [] {

@@ -96,7 +96,8 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Label3 = makeLabel(this, 240, 5280, 2055, 375, QStringLiteral("background: transparent; color: black;"));
+    // Wide enough for the longest purchase message, up to the rods on the counter.
+    Label3 = makeLabel(this, 240, 5280, 2700, 375, QStringLiteral("background: transparent; color: black;"));
     Label3->setFont(sw::verdanaFont(9.75));
     LabelMoney = makeLabel(this, 7200, 4920, 1455, 255, QStringLiteral("background: transparent; color: white;"));
     LabelMoney->setFont(sw::verdanaFont(8.25));
