@@ -2,6 +2,7 @@
 // keepnet shrinks.
 #include "CatchUiFixture.h"
 
+#include "platform/screens/Look.h"
 #include "tackle/screens/Inventar.h"
 
 namespace catchui {
@@ -133,13 +134,13 @@ TEST_F(SaleScreens, TheAnswersGrowUnderTheMouseAndShrinkOverTheBox) {
     frmSellAllFish& box = frmSellAllFish::instance();
     box.Open();
     hoverOver(box.lblYes);
-    EXPECT_EQ(box.lblYes->font().pointSizeF(), 10);
-    EXPECT_EQ(box.lblNo->font().pointSizeF(), 8);
+    EXPECT_EQ(box.lblYes->font().pixelSize(), sw::fontPixels(10));
+    EXPECT_EQ(box.lblNo->font().pixelSize(), sw::fontPixels(8));
     hoverOver(box.lblNo);
-    EXPECT_EQ(box.lblNo->font().pointSizeF(), 10);
+    EXPECT_EQ(box.lblNo->font().pixelSize(), sw::fontPixels(10));
     hoverOver(&box, QPoint(5, 5));
-    EXPECT_EQ(box.lblYes->font().pointSizeF(), 8);
-    EXPECT_EQ(box.lblNo->font().pointSizeF(), 8);
+    EXPECT_EQ(box.lblYes->font().pixelSize(), sw::fontPixels(8));
+    EXPECT_EQ(box.lblNo->font().pixelSize(), sw::fontPixels(8));
 }
 
 }  // namespace
