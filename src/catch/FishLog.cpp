@@ -10,6 +10,7 @@
 #include "catch/CatchCommon.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -101,10 +102,7 @@ bool AppendFishLog(std::int32_t weight, const QString& base, const QString& spec
     const QString date = QLocale::system().toString(sw::clock().now().date(), QLocale::ShortFormat);
     const QString line = QStringList{species, base, date, QString::number(weight), bait,
                                      QString::number(location)}.join(u':');
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray bytes = sw::cp1251::encode(line + QStringLiteral("\r\n"));
-    return f.write(bytes) == bytes.size();
+    return static_cast<bool>(sw::appendToFile(path, sw::cp1251::encode(line + QStringLiteral("\r\n"))));
 }
 
 }  // namespace GameFunc

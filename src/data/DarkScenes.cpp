@@ -1,16 +1,17 @@
 #include "data/DarkScenes.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRunnable>
-#include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
 #include <atomic>
 #include <algorithm>
 
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -59,21 +60,13 @@ bool copiesMissing(const QString& baseDir) {
 
 // Written through a temporary file: a copy that exists is always a whole picture.
 bool savePicture(const QImage& image, const QString& path) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!image.save(&f, "JPG", 90)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "JPG", 90) && sw::writeWholeFile(path, jpeg);
 }
 
-bool saveMarker(const QString& path) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QByteArrayLiteral("true\r\n"));
-    return f.commit();
-}
+bool saveMarker(const QString& path) { return static_cast<bool>(sw::writeWholeFile(path, QByteArrayLiteral("true\r\n"))); }
 
 class DarkenBase final : public QRunnable {
 public:

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "data/GameFunc.h"
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -31,9 +31,8 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
     const QString file = filePath(path);
     if (file.isEmpty()) throw sw::DataError(path, 0, QStringLiteral("not a valid path"));
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw sw::DataError(path, 0, QStringLiteral("cannot write the file: %1").arg(f.errorString()));
+    if (const sw::WriteOutcome w = sw::writeWholeFile(file, bytes); !w)
+        throw sw::DataError(path, 0, w.reason);
 }
 
 // Interleaves a random filler digit 0..8 before every digit.

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -31,14 +31,7 @@ bool writeTextFile(const QString& relativePath, const QString& text) {
     const QString path = resolvePath(relativePath);
     if (path.isEmpty()) return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = cp1251::encode(text);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return static_cast<bool>(writeWholeFile(path, cp1251::encode(text)));
 }
 
 LineReader LineReader::openFile(const QString& relativePath) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/FileWrite.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "profiles/ProgramEnd.h"
@@ -23,10 +24,7 @@ QString usersFolder() {
     return p;
 }
 
-bool createEmptyFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
+bool createEmptyFile(const QString& path) { return static_cast<bool>(sw::writeWholeFile(path, QByteArray())); }
 
 // A folder that sits directly in `parent` under exactly this name, and is no link.
 QString realChild(const QString& parent, const QString& name) {

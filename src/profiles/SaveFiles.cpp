@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -11,6 +10,7 @@
 
 #include "data/Security.h"
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/TextCodec.h"
 #include "profiles/SaveRecords.h"
 
@@ -38,9 +38,7 @@ void syncFolder(const QString& folder) {
 }
 
 void writePlain(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw sw::DataError(path, 0, QStringLiteral("cannot write the file: %1").arg(f.errorString()));
+    if (const sw::WriteOutcome w = sw::writeWholeFile(path, bytes); !w) throw sw::DataError(path, 0, w.reason);
 }
 
 // Moves a staged file over the live one; the replacement is atomic.

@@ -307,7 +307,11 @@ bool SaveGame() {
     } catch (const std::exception& e) {
         DiscardIncompleteSave(folder);
         const bool kept = !QFileInfo::exists(StagingFolder(folder));
-        return saveFailed(QString::fromStdString(e.what()), kept);
+        const auto* written = dynamic_cast<const sw::DataError*>(&e);
+        return saveFailed(written ? QStringLiteral("файл %1 не записан (%2)")
+                                        .arg(QFileInfo(written->file()).fileName(), written->cause())
+                                  : QString::fromStdString(e.what()),
+                          kept);
     }
 
     if (!passwordKept) {

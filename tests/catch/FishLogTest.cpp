@@ -3,9 +3,23 @@
 
 #include "CatchFixture.h"
 #include "catch/FishLog.h"
+#include "platform/Paths.h"
 
 namespace catchtest {
 namespace {
+
+// In a process whose writes stop at a size limit: one catch is logged for the profile "Вася"
+// of the program folder args[0]. Exit 0 when the append reported its failure, 1 when it
+// claimed success.
+int appendUnderALimit(const QStringList& args) {
+    sw::setProgramFolder(args.value(0));
+    sw::gs().ProfileName = QStringLiteral("Вася");
+    return GameFunc::AppendFishLog(1500, QStringLiteral("Река Ока"), QStringLiteral("Щука"),
+                                   QStringLiteral("Червь"), 4)
+               ? 1
+               : 0;
+}
+SW_CHILD_TASK(QStringLiteral("fishlog-under-a-limit"), appendUnderALimit);
 
 class FishLog : public CatchFixture {
 protected:
@@ -77,6 +91,19 @@ TEST_F(FishLog, MissingOrMalformedLogStillGivesTheStatistics) {
     EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука")}));
     EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), QStringLiteral("700 гр")}));
     EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 1 t42")});
+}
+
+TEST_F(FishLog, AFullDiskLeavesNoHalfLineInTheLog) {
+    const QByteArray old = QByteArray("Ерш:Река Ока:03.02.2026:90:Червь:0\r\n").repeated(20);
+    folder.writeBytes(log, old);
+    // The limit cuts the new line in its middle, or takes none of it.
+    for (const qint64 limit : {old.size() + 10, old.size()}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(sw::test::runChildTask(QStringLiteral("fishlog-under-a-limit"), {folder.path()}, limit), 0);
+        QFile f(folder.abs(log));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+    }
 }
 
 }  // namespace

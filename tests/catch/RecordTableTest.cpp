@@ -1,12 +1,24 @@
 // The records table: updates after a catch and the window's rows.
+#include <QDir>
 #include <QFileInfo>
 
 #include "CatchFixture.h"
 #include "catch/RecordTable.h"
 #include "catch/Records.h"
+#include "platform/Paths.h"
 
 namespace catchtest {
 namespace {
+
+// In a process whose writes stop at a size limit: a catch beats every line of the table in
+// the program folder args[0]. Exit 0 when the update reported its failure, 1 when it claimed
+// success.
+int updateUnderALimit(const QStringList& args) {
+    sw::setProgramFolder(args.value(0));
+    sw::gs().ProfileName = QStringLiteral("Вася");
+    return GameFunc::UpdateRecordTable(100000, QStringLiteral("Лещ")) ? 1 : 0;
+}
+SW_CHILD_TASK(QStringLiteral("records-under-a-limit"), updateUnderALimit);
 
 class RecordTable : public CatchFixture {
 protected:
@@ -61,6 +73,20 @@ TEST_F(RecordTable, WindowRowsShowGramsAsStoredAndKilogramsShortest) {
               (QStringList{QStringLiteral("Окунь :: 0 Г :: none"),
                            QStringLiteral("Щука :: ") + dec(QStringLiteral("1.25")) + QStringLiteral(" кг :: Вася"),
                            QStringLiteral("Сом :: 20 кг :: Петя")}));
+}
+
+TEST_F(RecordTable, AFullDiskLeavesTheTableAsItWas) {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QStringLiteral("Лещ:%1:Рыбак номер %1").arg(i);
+    writeTable(lines);
+    const QString before = read();
+    for (const qint64 limit : {0, 100, 4000}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(sw::test::runChildTask(QStringLiteral("records-under-a-limit"), {folder.path()}, limit), 0);
+        EXPECT_EQ(read(), before);
+        EXPECT_EQ(QDir(folder.abs(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("TabRecords.cfg")});  // no temporary file left
+    }
 }
 
 }  // namespace

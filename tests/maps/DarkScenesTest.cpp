@@ -8,6 +8,7 @@
 #include "MapsFixture.h"
 #include "data/DarkScenes.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 using namespace maps_test;
@@ -41,6 +42,15 @@ struct Recorder {
         return {[this](const QString& c) { captions << c; }, [this] { ++done; }};
     }
 };
+
+// In a process whose writes stop at a size limit: prepares the bases of the program folder
+// args[0]. Exit 0 when the work ended.
+int darkenUnderALimit(const QStringList& args) {
+    sw::setProgramFolder(args.value(0));
+    LoadResurse::PrepareMaps();
+    return LoadResurse::WaitForDarkScenes(30000) ? 0 : 1;
+}
+SW_CHILD_TASK(QStringLiteral("darken-under-a-limit"), darkenUnderALimit);
 
 }  // namespace
 
@@ -169,4 +179,23 @@ TEST(DarkScenes, StoppingLeavesNoWorkerAndTheNextStartFinishes) {
         for (int i = 1; i <= 3; ++i) EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/%1/Loc%2").arg(base).arg(i)));
         EXPECT_EQ(marker(base), QStringLiteral("true")) << base.toStdString();
     }
+}
+
+TEST(DarkScenes, AFullDiskLeavesNoBrokenPictureAndNoMarker) {
+    TempProgramFolder f;
+    writeLocations(f, QStringLiteral("alpha"), 2, QStringLiteral("false"));
+    const QString loc = QStringLiteral("Data/Maps/alpha/Loc1");
+    const qint64 pictureSize = QFileInfo(f.abs(loc + QStringLiteral("/Scene.jpg"))).size();
+    // No picture fits, or half of one does.
+    for (const qint64 limit : {qint64{0}, pictureSize / 2}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(sw::test::runChildTask(QStringLiteral("darken-under-a-limit"), {f.path()}, limit), 0);
+        EXPECT_EQ(QDir(f.abs(loc)).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Scene.jpg")});
+        EXPECT_EQ(marker(QStringLiteral("alpha")), QStringLiteral("false"));
+    }
+    // With room again, the next start makes them.
+    LoadResurse::PrepareMaps();
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    EXPECT_TRUE(allCopies(f, loc));
+    EXPECT_EQ(marker(QStringLiteral("alpha")), QStringLiteral("true"));
 }

@@ -4,9 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "data/Security.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "profiles/Profiles.h"
 #include "profiles/SaveFiles.h"
 #include "profiles/SaveLoadGame.h"
+#include "profiles/SaveRecords.h"
 #include "saves/SaveFixture.h"
 
 using namespace saves;
@@ -23,6 +27,84 @@ struct SimulatedCrash {};
 constexpr int kSteps = 15 + 1 + 15 + 1;
 constexpr int kMarkerStep = 16;
 
+// The old save: the rich state. The new one differs in every list and in the money.
+void makeNewState(sw::GameState& g) {
+    g.Money = 99.5;
+    g.UlovCount = 1;
+    g.UlovFish.resize(2);
+    g.HookCount = 1;
+    g.Hooks.resize(2);
+    g.Spins.resize(2);
+    g.SpinCount = 1;
+    g.Spins[1].IndexHook = 1;
+    g.LineCount = 1;
+    g.Lines.resize(2);
+    g.ProfitCount = 1;
+    g.Profits.resize(2);
+    g.ReelCount = 1;
+    g.Reels.resize(2);
+    g.Spins[1].IndexLeska = g.Spins[1].IndexProfit = g.Spins[1].IndexKat = 1;
+    g.DrinkStockCount = 0;
+    g.DrinkStock.resize(1);
+    g.HouseCount = 0;
+    g.Houses.resize(1);
+    g.FoodStockCount = 1;
+    g.FoodStock.resize(2);
+    g.PrikormkaBaseCount = 1;
+    g.PrikormkaBases.resize(2);
+    g.AromatCount = 1;
+    g.Aromats.resize(2);
+    g.PrikormkaMixCount = 1;
+    g.PrikormkaMixes.resize(2);
+    g.CurPrikormkaMix = 1;
+    g.EchoSounderCount = 1;
+    g.EchoSounders.resize(2);
+    g.CurEchoSounder = 1;
+    g.Aromats[1].Price = 0;
+}
+
+// A new state for a save that meets a full disk: the rich state with other money and a keepnet
+// of twelve fish, so that the keepnet's file is the largest of the set.
+void makeBigState(sw::GameState& g) {
+    FillRichState(g);
+    g.Money = 99.5;
+    g.UlovFish.resize(13, g.UlovFish[1]);
+    g.UlovCount = 12;
+}
+
+// A new state whose files all fit a write buffer, the hooks' the largest: a failed write of
+// it shows only when the buffer goes to the disk.
+void makeSmallState(sw::GameState& g) {
+    Profiles::BeginProfile(kProfile);
+    g.MapFolder = QStringLiteral("oka");
+    g.Money = 10;
+    g.Hooks.resize(1);
+    for (int k = 1; k <= 7; ++k) g.Hooks.push_back({QStringLiteral("Крючок %1").arg(k), 12, 80, 9, 10000100 + k});
+    g.HookCount = 7;
+}
+
+// In a process whose writes stop at a size limit: saves the state args[1] ("big" or "small")
+// over the profile of the program folder args[0]. Exit 0 when the save reported its failure and why; 1 when it
+// claimed success; 2 when it failed without telling the player.
+int saveUnderALimit(const QStringList& args) {
+    sw::setProgramFolder(args.value(0));
+    sw::resetGameState();
+    sw::test::ScopedRecordingUi ui;
+    auto previous = sw::setSecretStore(std::make_unique<sw::MemorySecretStore>());
+    if (args.value(1) == u"big")
+        makeBigState(sw::gs());
+    else
+        makeSmallState(sw::gs());
+    const bool saved = SaveLoadGame::SaveGame();
+    sw::setSecretStore(std::move(previous));
+    if (saved) return 1;
+    // Which file, why, and that the last save stands.
+    const bool told = ui->dialogs.size() == 1 && ui->dialogs[0].text.contains(QStringLiteral(".sav не записан (")) &&
+                      ui->dialogs[0].text.contains(QStringLiteral("Прежнее сохранение не изменено"));
+    return told ? 0 : 2;
+}
+SW_CHILD_TASK(QStringLiteral("save-under-a-limit"), saveUnderALimit);
+
 class SaveCrash : public SaveTest {
 protected:
     ~SaveCrash() override { SaveLoadGame::SetSaveStepHook(nullptr); }
@@ -33,42 +115,6 @@ protected:
         SaveLoadGame::SetSaveStepHook([n, at, thrower](SaveStep, int) {
             if (++*n == at) thrower();
         });
-    }
-
-    // The old save: the rich state. The new one differs in every list and in the money.
-    static void makeNewState(sw::GameState& g) {
-        g.Money = 99.5;
-        g.UlovCount = 1;
-        g.UlovFish.resize(2);
-        g.HookCount = 1;
-        g.Hooks.resize(2);
-        g.Spins.resize(2);
-        g.SpinCount = 1;
-        g.Spins[1].IndexHook = 1;
-        g.LineCount = 1;
-        g.Lines.resize(2);
-        g.ProfitCount = 1;
-        g.Profits.resize(2);
-        g.ReelCount = 1;
-        g.Reels.resize(2);
-        g.Spins[1].IndexLeska = g.Spins[1].IndexProfit = g.Spins[1].IndexKat = 1;
-        g.DrinkStockCount = 0;
-        g.DrinkStock.resize(1);
-        g.HouseCount = 0;
-        g.Houses.resize(1);
-        g.FoodStockCount = 1;
-        g.FoodStock.resize(2);
-        g.PrikormkaBaseCount = 1;
-        g.PrikormkaBases.resize(2);
-        g.AromatCount = 1;
-        g.Aromats.resize(2);
-        g.PrikormkaMixCount = 1;
-        g.PrikormkaMixes.resize(2);
-        g.CurPrikormkaMix = 1;
-        g.EchoSounderCount = 1;
-        g.EchoSounders.resize(2);
-        g.CurEchoSounder = 1;
-        g.Aromats[1].Price = 0;
     }
 
     SavedPart loadFresh() {
@@ -145,6 +191,47 @@ TEST_F(SaveCrash, AWriteThatFailsIsReportedAndKeepsThePreviousSave) {
         EXPECT_FALSE(QFileInfo::exists(profilePath(QStringLiteral(".save-new"))));
         EXPECT_EQ(programEnds, 0);
         ExpectSameSave(oldSave, loadFresh());
+    }
+}
+
+TEST_F(SaveCrash, AFullDiskFailsTheSaveAndTheLastSaveStillLoadsWhole) {
+    // For each new state, the size of its first file and of its largest file.
+    struct Kind {
+        QString name;
+        void (*make)(sw::GameState&);
+        int largest;
+    };
+    for (const Kind& kind : {Kind{QStringLiteral("big"), makeBigState, SaveLoadGame::FshSav},
+                             Kind{QStringLiteral("small"), makeSmallState, SaveLoadGame::HooSav}}) {
+        SCOPED_TRACE(kind.name.toStdString());
+        sw::resetGameState();
+        kind.make(sw::gs());
+        const auto texts = SaveLoadGame::BuildSaveTexts(sw::gs());
+        const QString probe = folder.abs(QStringLiteral("probe"));
+        const auto sizeOf = [&](int file) {
+            Security::WriteDigitFile(texts[static_cast<std::size_t>(file)], probe);
+            return QFileInfo(probe).size();
+        };
+        const qint64 first = sizeOf(SaveLoadGame::VarSav);
+        const qint64 largest = sizeOf(kind.largest);
+        for (std::size_t f = 0; f < texts.size(); ++f) ASSERT_LE(sizeOf(static_cast<int>(f)), largest) << f;
+        ASSERT_GT(largest, first + 64);
+        QFile::remove(probe);
+
+        sw::resetGameState();
+        FillRichState(sw::gs());
+        ASSERT_TRUE(SaveLoadGame::SaveGame());
+        const SavedPart oldSave = Capture(sw::gs());
+        // Limits that stop the first file in its middle, and that let it through and stop the
+        // largest.
+        for (const qint64 limit : {qint64{0}, first / 2, first + 64, largest - 1}) {
+            SCOPED_TRACE(limit);
+            EXPECT_EQ(sw::test::runChildTask(QStringLiteral("save-under-a-limit"), {folder.path(), kind.name}, limit),
+                      0);
+            EXPECT_FALSE(QFileInfo::exists(profilePath(QStringLiteral(".save-new"))));
+            ExpectSameSave(oldSave, loadFresh());
+            EXPECT_TRUE(ui->boxes.empty());
+        }
     }
 }
 

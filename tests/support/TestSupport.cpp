@@ -1,8 +1,17 @@
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <sys/resource.h>
 
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
@@ -64,6 +73,55 @@ void useNumberedTexts(int count) {
     g.Texts = QStringList{QString()};
     for (int i = 1; i <= count; ++i) g.Texts << QStringLiteral("T%1").arg(i);
     g.TextCount = count;
+}
+
+namespace {
+
+const char* const kChildTaskOption = "--sw-child-task";
+
+std::map<QString, ChildTask>& childTasks() {
+    static std::map<QString, ChildTask> tasks;
+    return tasks;
+}
+
+}  // namespace
+
+bool registerChildTask(const QString& name, ChildTask task) {
+    childTasks()[name] = std::move(task);
+    return true;
+}
+
+int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit) {
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setChildProcessModifier([fileSizeLimit] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start();
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+std::optional<int> runChildTaskFromCommandLine(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], kChildTaskOption) != 0) return std::nullopt;
+    const auto task = childTasks().find(QString::fromLocal8Bit(argv[2]));
+    if (task == childTasks().end()) return 125;
+    QStringList args;
+    for (int i = 3; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    try {
+        return task->second(args);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "child task %s: %s\n", argv[2], e.what());
+        return 124;
+    }
 }
 
 }  // namespace sw::test

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -90,6 +92,25 @@ private:
 QStringList languageLines(int count = 458);
 // The loaded texts 1..count are "T1".."Tcount", so a test can tell which text a screen shows.
 void useNumberedTexts(int count);
+
+// Child tasks: work a test runs in a fresh process of its own test program, for what cannot
+// be done to the test process itself (a limit on file sizes). A test file registers a task
+// at start-up with SW_CHILD_TASK; the test runs it with runChildTask.
+using ChildTask = std::function<int(const QStringList& args)>;
+bool registerChildTask(const QString& name, ChildTask task);
+#define SW_CHILD_TASK_CAT2(a, b) a##b
+#define SW_CHILD_TASK_CAT(a, b) SW_CHILD_TASK_CAT2(a, b)
+#define SW_CHILD_TASK(name, fn) \
+    static const bool SW_CHILD_TASK_CAT(swChildTask_, __LINE__) = ::sw::test::registerChildTask(name, fn)
+
+// Runs the task `name` with `args` in a fresh process that may not write any file beyond
+// `fileSizeLimit` bytes: the kernel refuses such a write as a full disk refuses one (SIGXFSZ
+// is ignored, so the write fails instead of the process). Returns the task's exit code, or
+// -1 when the child did not end by itself.
+int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit);
+
+// Called by main: when the command line names a child task, runs it and gives its exit code.
+std::optional<int> runChildTaskFromCommandLine(int argc, char** argv);
 
 // Runs `read` and returns the DataError it threw (a default one with line -1 when nothing failed).
 template <class F>

@@ -4,14 +4,21 @@
 
 #include <gif_lib.h>
 
-#include <QFile>
+#include <QByteArray>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "platform/FileWrite.h"
+
 namespace {
+
+int appendOutput(GifFileType* gif, const GifByteType* data, int length) {
+  static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+  return length;
+}
 
 struct Box {
   std::vector<uint32_t> colors; // 0xRRGGBB
@@ -145,9 +152,10 @@ bool saveGif(const QImage& source, const QString& path, QString* error) {
     colors[i].Blue = static_cast<GifByteType>(c & 0xff);
   }
 
+  // Encoded in memory, then written through the checked writer in one piece.
   int err = 0;
-  const QByteArray file = QFile::encodeName(path);
-  GifFileType* gif = EGifOpenFileName(file.constData(), false, &err);
+  QByteArray encoded;
+  GifFileType* gif = EGifOpen(&encoded, &appendOutput, &err);
   auto fail = [&](const char* what) {
     if (error) *error = QStringLiteral("%1: %2").arg(path, QString::fromLatin1(what));
     return false;
@@ -170,7 +178,9 @@ bool saveGif(const QImage& source, const QString& path, QString* error) {
   for (int y = 0; ok && y < h; ++y) ok = EGifPutLine(gif, pixels.data() + static_cast<size_t>(y) * w, w) != GIF_ERROR;
   GifFreeMapObject(map);
   if (EGifCloseFile(gif, &err) == GIF_ERROR) ok = false;
-  return ok ? true : fail("write failed");
+  if (!ok) return fail("cannot encode");
+  if (const sw::WriteOutcome w = sw::writeWholeFile(path, encoded); !w) return fail(qPrintable(w.reason));
+  return true;
 }
 
 } // namespace art

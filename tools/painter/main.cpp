@@ -6,6 +6,7 @@
 #include "Inventory.h"
 #include "Styles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,7 +17,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/FileWrite.h"
+
 namespace {
+
+// Encoded in memory, then written through the checked writer in one piece.
+bool savePicture(const QImage& image, const QString& path, const char* format, int quality = -1) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, format, quality) && sw::writeWholeFile(path, bytes);
+}
 
 QHash<QString, art::LocationInfo> readLocations(const QString& gamedata) {
   QHash<QString, art::LocationInfo> out;
@@ -64,7 +75,7 @@ void contactSheet(const QList<QPair<QString, QImage>>& pictures, const QString& 
   }
   p.end();
   QDir().mkpath(QFileInfo(path).path());
-  sheet.save(path, "PNG");
+  if (!savePicture(sheet, path, "PNG")) std::fprintf(stderr, "painter: %s: cannot write the contact sheet\n", qPrintable(path));
 }
 
 } // namespace
@@ -110,7 +121,7 @@ int main(int argc, char** argv) {
       if (e.isGif()) {
         ok = art::saveGif(img, target, &error);
       } else {
-        ok = img.convertToFormat(QImage::Format_RGB32).save(target, "JPG", 90);
+        ok = savePicture(img.convertToFormat(QImage::Format_RGB32), target, "JPG", 90);
         if (!ok) error = target + ": cannot write JPEG";
       }
       if (!ok) {

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QString>
 #include <cstdio>
 #include <map>
@@ -17,6 +16,7 @@
 #include "fishing/SpeciesFile.h"
 #include "fishing/SpeciesRoster.h"
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 
 namespace {
 
@@ -97,8 +97,7 @@ int main(int argc, char** argv) {
     text += "};\n\nconst std::size_t SpeciesCheckTableSize = sizeof(SpeciesCheckTable) / sizeof(SpeciesCheckTable[0]);\n";
 
     QDir().mkpath(QFileInfo(output).absolutePath());
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return fail(QStringLiteral("%1 cannot be written").arg(output));
+    if (const sw::WriteOutcome w = sw::writeWholeFile(output, text); !w)
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(output, w.reason));
     return 0;
 }

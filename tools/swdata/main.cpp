@@ -12,7 +12,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 
@@ -21,6 +20,7 @@
 #include "data/Security.h"
 #include "fishing/SpeciesFile.h"
 #include "platform/Errors.h"
+#include "platform/FileWrite.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
@@ -62,8 +62,7 @@ QString placeIn(const QString& target, const QString& path) {
 
 bool writeBytes(const QString& file, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    return static_cast<bool>(sw::writeWholeFile(file, bytes));
 }
 
 // Moves everything of `from` into `into` (both folders), merging sub-folders that differ

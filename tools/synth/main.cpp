@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,8 @@
 #include <exception>
 #include <functional>
 #include <vector>
+
+#include "platform/FileWrite.h"
 
 namespace {
 
@@ -315,10 +316,7 @@ bool writeWav(const Buffer& b, double targetPeak, const QString& path) {
   le32(out, static_cast<uint32_t>(data.size()));
   out.append(data);
   QDir().mkpath(QFileInfo(path).path());
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(out);
-  return f.commit();
+  return static_cast<bool>(sw::writeWholeFile(path, out));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The one way the game writes a file. Every writer (saved games, digit containers, the
+// records table, the catch log, trophy exports, darker pictures and their markers, the build
+// tools) goes through these functions and nothing else.
+//
+// A write is a failure unless every byte reached the disk: each write is checked, the data
+// is flushed to the disk and that flush is checked, and only then is the new file put in
+// place. A buffered QSaveFile whose last write hits a full disk still "commits" an empty or
+// short file on the Qt versions we build with; writing unbuffered and checking ourselves is
+// what keeps a full disk from eating a player's saved game.
+#include <QByteArray>
+#include <QString>
+
+namespace sw {
+
+// What became of a write. `reason` says why it failed, in words for the player.
+struct WriteOutcome {
+    bool ok = true;
+    QString reason;
+    explicit operator bool() const { return ok; }
+};
+
+// Replaces the file at `path` (a real path, not a game path) with `bytes` through a
+// temporary file and a rename. On any failure the temporary file is dropped and the file
+// that was there before stays as it was.
+WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// Appends `bytes` to the file at `path`, creating it when missing. On any failure the file
+// is cut back to the length it had, so it never ends in half a line.
+WriteOutcome appendToFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace sw
