@@ -69,8 +69,10 @@ bool ExperienceCheck() {
 bool AddExperience(double points, double rate, std::int32_t weight) {
     if (!ExperienceCheck()) return false;
     auto& g = sw::gs();
+    // No rate, no units: a gain cannot be reckoned, and nothing changes (levels included).
+    if (!(rate > 0)) return true;
 
-    if (rate > 0 && std::isfinite(points)) {
+    if (std::isfinite(points)) {
         const double units = std::floor(static_cast<double>(weight) / rate);
         const double gain = std::trunc(points) * units;
         constexpr double kMax = 9.0e18;  // well inside the 64-bit range

@@ -6,9 +6,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include "catch/Progress.h"
 #include "data/GameFunc.h"
@@ -29,6 +32,25 @@ int& timeoutMs() {
     return ms;
 }
 
+int& deadlineMs() {
+    static int ms = kWebPostDeadlineMs;
+    return ms;
+}
+
+WebPostStats& stats() {
+    static WebPostStats s;
+    return s;
+}
+
+// Reads and drops the answer as it arrives, and abandons a post whose answer grows too big.
+void drainAnswer(QNetworkReply* reply, qint64& taken) {
+    char sink[4096];
+    qint64 n = 0;
+    while ((n = reply->read(sink, sizeof sink)) > 0) taken += n;
+    stats().largestAnswer = std::max(stats().largestAnswer, taken);
+    if (taken > kWebPostReplyCap) reply->abort();
+}
+
 QNetworkAccessManager* manager() {
     static QPointer<QNetworkAccessManager> m;
     if (!m && QCoreApplication::instance()) m = new QNetworkAccessManager(QCoreApplication::instance());
@@ -40,6 +62,8 @@ QString joinFields(const QStringList& fields) { return fields.join(u':'); }
 }  // namespace
 
 void setWebPostTimeout(int ms) { timeoutMs() = ms; }
+void setWebPostDeadline(int ms) { deadlineMs() = ms; }
+const WebPostStats& webPostStats() { return stats(); }
 
 QString WebContent(const QString& text) {
     const QString digits = GameFunc::TextToDigits(text);
@@ -73,9 +97,20 @@ WebPostResult SendWebPost(const QString& path, const QString& text) {
     url.setQuery(query);
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kWebPostMaxRedirects);
     QNetworkReply* reply = m->get(request);
-    // Fire and forget: the answer, an error page or a failed connection are never looked at.
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    reply->setReadBufferSize(16 * 1024);
+    ++stats().inFlight;
+    // Fire and forget: the answer, an error page or a failed connection are never looked at;
+    // the answer is only read so that it can be dropped.
+    auto taken = std::make_shared<qint64>(0);
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, taken] { drainAnswer(reply, *taken); });
+    QTimer::singleShot(deadlineMs(), reply, [reply] { reply->abort(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply] {
+        --stats().inFlight;
+        reply->deleteLater();
+    });
     return WebPostResult::Sent;
 }
 

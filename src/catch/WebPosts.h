@@ -8,6 +8,7 @@
 // example "http://results.example.org" (scheme http or https, host, optional port and path
 // prefix). Without the file, or with an empty line, no post is sent.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 struct HookedFish;
@@ -33,9 +34,25 @@ inline constexpr std::int64_t RecordPostFactorB = 53;
 inline constexpr std::int64_t StatusPostFactorA = 41;
 inline constexpr std::int64_t StatusPostFactorB = 59;
 
-// A request that exchanges nothing for this long is abandoned.
+// Bounds of a post: nothing the site does may keep one alive or make the game grow. A
+// request that exchanges nothing for kWebPostTimeoutMs, or has not ended after
+// kWebPostDeadlineMs in all, is abandoned; so is one whose answer grows past kWebPostReplyCap
+// (the answer is read and dropped as it comes, never kept); redirects are followed at most
+// kWebPostMaxRedirects times, never from https to http.
 inline constexpr int kWebPostTimeoutMs = 10000;
-void setWebPostTimeout(int ms);  // tests
+inline constexpr int kWebPostDeadlineMs = 30000;
+inline constexpr qint64 kWebPostReplyCap = 64 * 1024;
+inline constexpr int kWebPostMaxRedirects = 3;
+void setWebPostTimeout(int ms);   // tests
+void setWebPostDeadline(int ms);  // tests
+
+// What the posts of this run did (tests look at it): posts still on their way, and the most
+// answer bytes any one post took in.
+struct WebPostStats {
+    int inFlight = 0;
+    qint64 largestAnswer = 0;
+};
+const WebPostStats& webPostStats();
 
 // The content encoding: the Windows-1251 codes of the text as three digits each
 // (GameFunc::TextToDigits), with one random noise digit 0..8 put before every digit.

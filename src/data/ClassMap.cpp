@@ -228,9 +228,11 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
                 SpeciesPrefs prefs;
                 // The first species of that name; the data check refuses two of one name.
                 const std::int32_t last = std::min<std::int32_t>(speciesCount, static_cast<std::int32_t>(species.size()) - 1);
+                bool known = false;
                 for (std::int32_t s = 1; s <= last; ++s) {
                     const ClassFish& sp = species[static_cast<std::size_t>(s)];
                     if (sp.FishName.toLower() != name) continue;
+                    known = true;
                     if (s < static_cast<std::int32_t>(speciesTables.size()))
                         prefs = speciesTables[static_cast<std::size_t>(s)];
                     entry.FishAccuratnost = sp.FishAccuratnost;
@@ -258,6 +260,15 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
                     entry.FishVinoslivost = sp.FishVinoslivost;
                     entry.SysName = sp.SysName;
                     break;
+                }
+                // A species without its file would be fished with every value 0. (Without any
+                // species loaded, as the data tool reads a location for its form, none is known.)
+                if (!known && last >= 1) {
+                    bool otherCase = false;
+                    for (std::int32_t s = 1; s <= last; ++s)
+                        otherCase = otherCase || species[static_cast<std::size_t>(s)].FishName.toLower() == name.toLower();
+                    r.fail(otherCase ? QStringLiteral("the species \"%1\" must be written in lower case").arg(name)
+                                     : QStringLiteral("the species \"%1\" has no species file").arg(name));
                 }
                 entry.FishPercent = share;
                 const auto maxVes = sw::ToLong(std::floor(static_cast<double>(entry.FishMaxVes) * w / 100.0));

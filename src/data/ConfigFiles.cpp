@@ -10,10 +10,11 @@ void ReadConfigFile() {
     auto& g = sw::gs();
     sw::LineReader in = sw::LineReader::openFile(QStringLiteral("\\config.cfg"));
     g.LanguageName = in.next();
-    const double interval = static_cast<double>(sw::RoundHalfEven(sw::Val(in.next())));
-    if (interval < 0 || interval > 65535)
+    // A line of hundreds of digits reads as infinity: only the checked conversion may take it.
+    const std::optional<std::int32_t> interval = sw::ToLong(sw::Val(in.next()));
+    if (!interval || *interval < 0 || *interval > 65535)
         in.fail(QStringLiteral("the ambient-sound interval must lie between 0 and 65535 ms"));
-    g.AmbientSoundInterval = static_cast<std::int32_t>(interval);
+    g.AmbientSoundInterval = *interval;
     g.ExportTag = in.atEnd() ? QString() : in.next();
     g.NewSpeciesOption = in.atEnd() ? QString() : in.next();
 }

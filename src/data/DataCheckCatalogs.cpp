@@ -586,7 +586,10 @@ void lotteryRule(const DataSet& d, Report& r) {
                     r.error(file, line, QStringLiteral("a fish line needs name, share and weight percentage"));
                     continue;
                 }
-                sum += RoundHalfEven(Val(f[1]));
+                if (const std::optional<std::int32_t> share = ToLong(Val(f[1])))
+                    sum += *share;
+                else
+                    r.error(file, line, QStringLiteral("the share is too large a number"));
                 if (Val(f[2]) > 100) r.error(file, line, QStringLiteral("the weight percentage is above 100"));
                 if (seen.contains(f[0].toLower())) r.error(file, line, QStringLiteral("\"%1\" is listed twice").arg(f[0]));
                 seen.insert(f[0].toLower());

@@ -180,7 +180,9 @@ void ClassSpin::Provodka() {
 
     if (SpPoplY >= w.MinTop) {
         if (FishInHOOK && weight < 1000) {
-            if (GameFunc::RegisterCatch(SpScenePicIndex)) GameFunc::ShowUlov(sw::gs().UlovCount);
+            // The keepnet opens whether or not the fish passed its registration.
+            GameFunc::RegisterCatch(SpScenePicIndex);
+            GameFunc::ShowUlov(sw::gs().UlovCount);
             KlevSkip();
             EndProvodka();
         }

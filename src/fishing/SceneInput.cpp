@@ -199,12 +199,14 @@ void WaterMouseDown(double x, double y) {
                                static_cast<std::int32_t>(sw::RoundHalfEven(y)), 1000);
         return;
     }
-    if (rod->SpProfit == 0) {
-        fishing::showStatus(137);
-        return;
-    }
+    // A snagged lure or a used-up line leaves the rod broken and without bait: the break is
+    // what the player must hear about, since new bait alone would not make it cast.
     if (rod->SpeenBroken) {
         fishing::showStatus(91);
+        return;
+    }
+    if (rod->SpProfit == 0) {
+        fishing::showStatus(137);
         return;
     }
     if (!rod->SpAnimBlock && !rod->SpPodtyazhkaEnabled && !rod->SpProvodkaEnabled && !rod->FishInHOOK &&
@@ -462,7 +464,6 @@ bool LeaveLocation() {
     // A rod-loss timer must not fire after the rods left the water: it would take a rod
     // away from a player who is no longer fishing.
     for (std::size_t n = 1; n <= 3; ++n) g.DeathForEnabled[n] = false;
-    g.MarkerMode = false;
     g.AtLocation = false;
     return true;
 }

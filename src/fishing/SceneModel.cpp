@@ -127,7 +127,7 @@ void fpsTickSteps() {
 void EndProcessLovli() {
     const SceneChange changed;
     auto& g = sw::gs();
-    // TODO(online): MarkerMode = false
+    g.MarkerMode = false;
     g.Frame4Visible = false;
     g.SoundTimerEnabled = false;
     for (std::int32_t r = 1; r <= g.SpinCount; ++r) {

@@ -38,7 +38,21 @@ QString realChild(const QString& parent, const QString& name) {
 }  // namespace
 
 QStringList ScanPlayers() {
-    return QDir(usersFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QString users = usersFolder();
+    for (const QString& link : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
+        if (QFileInfo(users + u'/' + link).isSymLink())
+            qWarning("Users/%s is a symbolic link, not a profile folder: it is not listed", qUtf8Printable(link));
+    return QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+}
+
+bool IsLinkedProfile(const QString& name) {
+    if (!sw::isPlainName(name)) return false;
+    return QFileInfo(sw::resolvePath(QStringLiteral("\\Users\\") + name)).isSymLink();
+}
+
+QString LinkedProfileMessage(const QString& name) {
+    return QStringLiteral("папка профиля «%1» — ссылка на другую папку, а игра хранит профили только в "
+                          "настоящих папках Users").arg(name);
 }
 
 NameCheck CheckProfileName(const QString& name) {
@@ -73,8 +87,9 @@ void CreateMailFolders(const QString& name) {
     if (!QDir().mkpath(mail + QStringLiteral("/Messages"))) return;
     if (!createEmptyFile(mail + QStringLiteral("/adresbook.txt"))) return;
     for (const QString& blank : {QStringLiteral("от разработчика.html"), QStringLiteral("fon1.jpg")}) {
-        const QString from = sw::resolvePath(QStringLiteral("\\mail\\blanks\\") + blank);
-        if (!QFile::copy(from, mail + QStringLiteral("/Messages/") + blank)) return;
+        QFile from(sw::resolvePath(QStringLiteral("\\mail\\blanks\\") + blank));
+        const QString to = mail + QStringLiteral("/Messages/") + blank;
+        if (!from.open(QIODevice::ReadOnly) || !sw::writeWholeFile(to, from.readAll())) return;
     }
 }
 

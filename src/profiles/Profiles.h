@@ -6,9 +6,17 @@
 
 namespace Profiles {
 
-// Names of the profile folders under \Users\, in the order the folder listing gives them.
-// A missing \Users\ is created.
+// One rule for what lies under \Users\: a profile is a real folder there. A symbolic link
+// is no profile: it is not listed, the game never saves into it and never deletes it, since
+// what it points at may be anything outside the program folder.
+//
+// Names of the profile folders under \Users\, in the order the folder listing gives them;
+// links are left out. A missing \Users\ is created.
 QStringList ScanPlayers();
+// True when \Users\<name> is a symbolic link (dangling or not).
+bool IsLinkedProfile(const QString& name);
+// Why a linked profile is refused, in words for the player.
+QString LinkedProfileMessage(const QString& name);
 
 // Why a name cannot become a profile, or Ok.
 enum class NameCheck { Ok, Empty, RefusedCharacter, DotName, TooLong, NotRepresentable };
@@ -24,7 +32,8 @@ bool CreateProfile(const QString& typedName);
 void CreateMailFolders(const QString& name);
 
 // Deletes a profile folder and its mail folder with everything in them. Only a real folder
-// directly under \Users\ is removed; links are never followed. False when nothing was deleted.
+// directly under \Users\ is removed; links are never followed. False when nothing was deleted
+// (the screen then says why when the folder is a link).
 bool DeleteProfile(const QString& name);
 
 // Sets the player's identity and fresh progress values for entering a profile.

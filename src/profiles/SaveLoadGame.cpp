@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/UiPort.h"
+#include "profiles/Profiles.h"
 #include "profiles/SaveFiles.h"
 #include "profiles/SaveFormat.h"
 #include "profiles/SaveRecords.h"
@@ -265,7 +266,7 @@ LoadResult stopLoading() {
 
 QString ProfileFolder() {
     const QString& name = sw::gs().ProfileName;
-    if (!sw::isPlainName(name)) return {};
+    if (!sw::isPlainName(name) || Profiles::IsLinkedProfile(name)) return {};
     return sw::resolvePath(QStringLiteral("\\Users\\") + name);
 }
 
@@ -285,6 +286,7 @@ bool SaveGame() {
     if (g.SaveBlocked)
         return saveFailed(QStringLiteral("сохранённая игра профиля не прочиталась целиком, и её файлы не "
                                          "перезаписываются"));
+    if (Profiles::IsLinkedProfile(g.ProfileName)) return saveFailed(Profiles::LinkedProfileMessage(g.ProfileName));
     const QString folder = ProfileFolder();
     if (folder.isEmpty() || !IsSavableText(g.ProfileName) || !sw::cp1251::representable(g.ProfileName))
         return saveFailed(QStringLiteral("имя профиля не годится для файлов сохранения"));

@@ -264,6 +264,8 @@ TEST(DataCheck, LocationLotteriesAddUpToAHundred) {
     addLines(d, "Data/Maps/oka/Loc1/Loc.cfg", {"!<fish", "окунь:60:100", "лещ:40:50", "!fish>", "!end", "oka:loc1"});
     addLines(d, "Data/Maps/oka/Loc2/Loc.cfg", {"x", "!<fish", "окунь:60:100", "Лещ:30:100.5", "окунь:5:10", "!fish>", "!end", "oka:loc2"});
     addLines(d, "Data/Maps/oka/Loc3/Loc.cfg", {"!<set", "!end"});
+    // A share of 309 digits reads as infinity.
+    addLines(d, "Data/Maps/oka/Loc4/Loc.cfg", {"!<fish", "окунь:" + QString(309, u'9') + ":100", "лещ:100:50", "!fish>"});
     const Report r = check(d, "location lotteries");
     EXPECT_FALSE(has(r, "Data/Maps/oka/Loc1/Loc.cfg", -1, "")) << qPrintable(all(r));
     const QString loc2 = "Data/Maps/oka/Loc2/Loc.cfg";
@@ -272,7 +274,8 @@ TEST(DataCheck, LocationLotteriesAddUpToAHundred) {
     EXPECT_TRUE(has(r, loc2, 4, "lower-case name"));
     EXPECT_TRUE(has(r, loc2, 5, "listed twice"));
     EXPECT_TRUE(has(r, "Data/Maps/oka/Loc3/Loc.cfg", 0, "no \"!<fish\""));
-    EXPECT_EQ(r.errorCount(), 5) << qPrintable(all(r));
+    EXPECT_TRUE(has(r, "Data/Maps/oka/Loc4/Loc.cfg", 2, "too large"));
+    EXPECT_EQ(r.errorCount(), 6) << qPrintable(all(r));
 }
 
 TEST(DataCheck, TextsTheGameReliesOn) {

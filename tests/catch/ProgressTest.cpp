@@ -37,6 +37,20 @@ TEST_F(Progress, GainIsPointsTimesWholeRateUnits) {
     }
 }
 
+TEST_F(Progress, ARateOfZeroOrLessChangesNothing) {
+    auto& g = sw::gs();
+    for (const double rate : {0.0, -1.0, -50.0}) {
+        SCOPED_TRACE(rate);
+        GameFunc::SetExperience(1500);
+        g.Level = 1;
+        g.NextLevelExperience = 1000;  // a level is due, and still none is given
+        ASSERT_TRUE(GameFunc::AddExperience(7, rate, -900));
+        EXPECT_EQ(g.Experience, 1500);
+        EXPECT_EQ(g.Level, 1);
+        EXPECT_EQ(g.NextLevelExperience, 1000);
+    }
+}
+
 TEST_F(Progress, ExperienceBeyondTheThirtyTwoBitRangeStillCountsAndChecks) {
     auto& g = sw::gs();
     g.Level = 45;

@@ -1,7 +1,10 @@
 // Web posts: the content encoding, and what a result site on 127.0.0.1 actually receives.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -17,9 +20,18 @@
 namespace catchtest {
 namespace {
 
-// A result site that records the request line of every GET it is sent.
+// A result site that records the request line of every GET it is sent, and answers as a
+// good site does or as a bad one might.
 class SiteServer {
 public:
+    enum class Answer {
+        Empty,     // an empty page
+        Silent,    // nothing at all
+        Endless,   // a body that never ends, as fast as the game takes it
+        Drip,      // a body of one byte every 100 ms
+        Redirect,  // "moved" to itself, for ever
+    };
+
     SiteServer() {
         server_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
@@ -36,8 +48,9 @@ public:
     bool waitForRequests(int n) { return QTest::qWaitFor([&] { return requests.size() >= n; }, 5000); }
 
     QStringList requests;
-    bool answer = true;
+    Answer answer = Answer::Empty;
     int disconnects = 0;
+    qint64 bodyBytesSent = 0;
 
 private:
     void read(QTcpSocket* s) {
@@ -47,9 +60,42 @@ private:
         if (end < 0) return;
         requests << QString::fromLatin1(buffer.left(buffer.indexOf("\r\n")));
         buffer.clear();
-        if (!answer) return;
-        s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        s->disconnectFromHost();
+        switch (answer) {
+        case Answer::Empty:
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            break;
+        case Answer::Silent:
+            break;
+        case Answer::Endless: {
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+            const QByteArray chunk(64 * 1024, 'x');
+            auto more = [this, s, chunk] {
+                if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < chunk.size()) {
+                    s->write(chunk);
+                    bodyBytesSent += chunk.size();
+                }
+            };
+            QObject::connect(s, &QTcpSocket::bytesWritten, s, more);
+            more();
+            break;
+        }
+        case Answer::Drip: {
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\nConnection: close\r\n\r\n");
+            auto* drip = new QTimer(s);
+            QObject::connect(drip, &QTimer::timeout, s, [this, s] {
+                s->write("x");
+                ++bodyBytesSent;
+            });
+            drip->start(100);
+            break;
+        }
+        case Answer::Redirect:
+            s->write(QStringLiteral("HTTP/1.1 302 Found\r\nLocation: %1/again\r\nContent-Length: 0\r\n\r\n")
+                         .arg(address())
+                         .toLatin1());
+            break;
+        }
     }
 
     QTcpServer server_;
@@ -85,7 +131,11 @@ protected:
         sw::gs().ResultSiteAddress = site.address();
     }
     void TearDown() override {
+        // Every post this test started ends and is released before the next test.
+        EXPECT_TRUE(QTest::qWaitFor([] { return sw::webPostStats().inFlight == 0; }, 15000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         sw::setWebPostTimeout(sw::kWebPostTimeoutMs);
+        sw::setWebPostDeadline(sw::kWebPostDeadlineMs);
         CatchFixture::TearDown();
     }
     SiteServer site;
@@ -231,7 +281,7 @@ TEST_F(WebPosts, WithoutAnAddressNothingIsSentAndTheCallerIsTold) {
 }
 
 TEST_F(WebPosts, ASilentOrMissingSiteNeverBlocksNorComplains) {
-    site.answer = false;
+    site.answer = SiteServer::Answer::Silent;
     sw::setWebPostTimeout(300);
     EXPECT_EQ(GameFunc::PostFeedEvent(QStringLiteral("x")), sw::WebPostResult::Sent);
     ASSERT_TRUE(site.waitForRequests(1));
@@ -243,6 +293,33 @@ TEST_F(WebPosts, ASilentOrMissingSiteNeverBlocksNorComplains) {
     QTest::qWait(200);
     EXPECT_TRUE(ui->dialogs.empty());
     EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(WebPosts, NoSiteCanKeepAPostAliveNorMakeTheGameGrow) {
+    // Only the bounds of a post may end it here, not the idle time-out.
+    sw::setWebPostTimeout(60000);
+    sw::setWebPostDeadline(1500);
+    for (const auto answer : {SiteServer::Answer::Endless, SiteServer::Answer::Drip, SiteServer::Answer::Silent,
+                              SiteServer::Answer::Redirect}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        site.answer = answer;
+        site.requests.clear();
+        site.bodyBytesSent = 0;
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(GameFunc::PostFeedEvent(QStringLiteral("x")), sw::WebPostResult::Sent);
+        EXPECT_TRUE(QTest::qWaitFor([] { return sw::webPostStats().inFlight == 0; }, 10000));
+        EXPECT_LT(clock.elapsed(), 5000);
+        // The answer was read and dropped: what the game ever held of it stays near the cap.
+        EXPECT_LE(sw::webPostStats().largestAnswer, sw::kWebPostReplyCap + 64 * 1024);
+    }
+    EXPECT_GT(site.bodyBytesSent, 0);
+    // The endless body was cut off at the cap, long before the deadline.
+    EXPECT_GE(sw::webPostStats().largestAnswer, sw::kWebPostReplyCap);
+    // The redirect loop: the first request and at most the allowed number of redirects.
+    EXPECT_LE(site.requests.size(), 1 + sw::kWebPostMaxRedirects);
+    EXPECT_GE(site.requests.size(), 2);
+    EXPECT_TRUE(ui->dialogs.empty());
 }
 
 TEST_F(WebPosts, SpeciesNumbersMatchTheSiteKeysExactly) {

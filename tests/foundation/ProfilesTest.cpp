@@ -134,6 +134,32 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
     Semafor::SetLockFolder(QString());
 }
 
+TEST(DialBoxScreen, ItsSoundGreetsTheBoxWhenItBecomesActiveNotAtEveryRefill) {
+    test::TempProgramFolder f;
+    test::ScopedRecordingUi ui;
+    const auto greetings = [&] { return ui->sounds.filter(QStringLiteral("dialog.wav")).size(); };
+    auto& box = DialBox::instance();
+    box.hide();
+    box.showDialog(QStringLiteral("Заголовок"), QStringLiteral("Первое"), false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(greetings(), 1);
+    // A second message into the box in front: no second sound.
+    box.showDialog(QStringLiteral("Заголовок"), QStringLiteral("Второе"), false);
+    QTest::qWait(50);
+    EXPECT_EQ(greetings(), 1);
+
+    // Another window of the game takes the front: the box steps aside, and greets when it is
+    // shown again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, 2000));
+    box.showDialog(QStringLiteral("Заголовок"), QStringLiteral("Третье"), false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(greetings(), 2);
+    box.hide();
+}
+
 TEST(PlayersListScreen, CreateEnterAndDeleteThroughTheScreen) {
     test::TempProgramFolder f;
     test::ScopedRecordingUi ui;

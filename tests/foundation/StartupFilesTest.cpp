@@ -38,7 +38,10 @@ TEST(ConfigFile, LinesAndTheirDefaults) {
 }
 
 TEST(ConfigFile, Failures) {
-    for (const QStringList& lines : {QStringList{"russian"}, QStringList{"russian", "70000"}, QStringList{"russian", "-1"}}) {
+    // 309 digits read as infinity, which no whole number holds.
+    const QString huge(309, u'9');
+    for (const QStringList& lines : {QStringList{"russian"}, QStringList{"russian", "70000"}, QStringList{"russian", "-1"},
+                                     QStringList{"russian", huge}, QStringList{"russian", u'-' + huge}}) {
         test::TempProgramFolder f;
         f.write(QStringLiteral("config.cfg"), lines);
         EXPECT_THROW(LoadResurse::ReadConfigFile(), DataError) << lines.join('|').toStdString();

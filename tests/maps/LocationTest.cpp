@@ -121,18 +121,30 @@ TEST_F(Location, LotteryFillAndDraws) {
     sw::setRandomSource(std::make_unique<sw::SeededRandom>());
 }
 
-TEST_F(Location, LotterySlotNamingNoSpeciesYieldsNoFish) {
-    // "Perch" with a capital letter matches no species: an empty entry that never bites.
-    writeLocation(1, {QStringLiteral("Perch:50:100"), QStringLiteral("roach:50:100")});
-    map().LoadLocation(1);
-    const auto& g = sw::gs();
-    ASSERT_EQ(g.LocationFishCount, 2);
-    EXPECT_TRUE(g.LocationFish[1].FishName.isEmpty());
-    EXPECT_EQ(g.LocationFish[1].FishMaxVes, 0);
-    sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.1, 0.6}));
-    EXPECT_EQ(GameFunc::DrawLotterySpecies(), 0);
-    EXPECT_EQ(GameFunc::DrawLotterySpecies(), 2);
+TEST_F(Location, AFishLineWithoutItsSpeciesIsALoadError) {
+    // A species without a file, or one written with a capital letter, would be a species of
+    // zero values: the location is refused and names the file, the line and the species.
+    const struct {
+        QString line;
+        QString cause;
+    } cases[] = {
+        {QStringLiteral("sturgeon:50:100"), QStringLiteral("the species \"sturgeon\" has no species file")},
+        {QStringLiteral("Perch:50:100"), QStringLiteral("the species \"Perch\" must be written in lower case")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        writeLocation(1, {QStringLiteral("roach:50:100"), c.line});
+        const sw::DataError e = sw::test::failure([&] { map().LoadLocation(1); });
+        EXPECT_EQ(e.cause(), c.cause);
+        EXPECT_TRUE(e.file().endsWith(QStringLiteral("Loc1\\Loc.cfg"))) << e.file().toStdString();
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_NE(sw::gs().LocationIndex, 1);  // not entered
+    }
+}
 
+TEST_F(Location, LotterySlotNamingNoSpeciesYieldsNoFish) {
+    writeLocation(1, {QStringLiteral("perch:50:100"), QStringLiteral("roach:50:100")});
+    map().LoadLocation(1);
     // A slot number beyond the location's species (a lottery filled by hand) yields no fish.
     sw::gs().FishLottery[1] = 7;
     sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.0}));

@@ -29,6 +29,9 @@ TEST_F(FightTest, IncrementsScaleWithTheReelAndAreCapped) {
         {1000, 100, 0.5, 1000.0 / 1500},
         {40000, 50, 15.0, 40000.0 / 1500 / 0.5},  // a reel of quality 50 is not capped
         {40000, 90, 15.0, 18.0},
+        // The bound itself: quality 80 is not above 80 and stays uncapped, 81 is capped.
+        {40000, 80, 15.0, 40000.0 / 1500 / 0.8},
+        {40000, 81, 15.0, 18.0},
         {500, 50, 0.125, 500.0 / 1500 * 0.5},
     };
     for (const auto& c : cases) {

@@ -259,6 +259,33 @@ TEST_F(RodMotions, RetrieveLandsLightFishAtTheBankAndKeepsHeavyOnes) {
     }
 }
 
+TEST_F(RodMotions, TheKeepnetOpensAfterALandingWhetherOrNotTheFishWasRegistered) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        SetUp();
+        auto& g = sw::gs();
+        g.UlovFish.resize(2);  // one fish from before
+        g.UlovFish[1].Name = QStringLiteral("Окунь 100 г");
+        g.UlovCount = 1;
+        g.UlovWindow.Visible = false;
+        const int r = addRod();
+        putInSlot(r, 1);
+        g.CurSpin = r;
+        hookFish(r, 500, 300, 399);
+        rod(r).SpPoplWeight = 120;
+        rod(r).RemPolozheniePopl = "vertically";
+        // A weight code that does not belong to the weight: the registration refuses the fish.
+        g.HookedFishSlots[1].WeightCode = GameFunc::WeightCodeOf(500) + (sound ? 0 : 1);
+        rod(r).TimeEnabProvodka = 5;
+        rod(r).SpProvodkaEnabled = true;
+        rod(r).SpAnimEnabled = true;
+        rod(r).Provodka();
+        EXPECT_EQ(g.UlovCount, sound ? 2 : 1);
+        EXPECT_TRUE(g.UlovWindow.Visible);
+        EXPECT_FALSE(rod(r).FishInHOOK);
+    }
+}
+
 TEST_F(RodMotions, RunningDepthOfAFloatlessRigFollowsTheSpeed) {
     struct Case { int speed, depth; };
     const std::vector<Case> cases{{1, 35}, {2, 17}, {3, 2}};

@@ -96,7 +96,9 @@ TEST_F(SceneTick, LeavingTheLocationResetsEveryRodAndEmptiesTheSlots) {
     g.TimerAiEnabled = true;
     g.Cons[1] = "x";
     g.List1 << "angler";
+    g.MarkerMode = true;
     SceneLogic::EndProcessLovli();
+    EXPECT_FALSE(g.MarkerMode);  // the next click on the water casts again
     EXPECT_FALSE(rod(a).SpInWater);
     EXPECT_FALSE(rod(a).FishInHOOK);
     EXPECT_FALSE(rod(a).SpeenReset);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "data/Security.h"
 #include "platform/GameEvents.h"
@@ -101,6 +102,42 @@ TEST_F(EnterProfile, AProfileWithoutASaveStartsFromTheStartUpValues) {
     EXPECT_EQ(sw::gs().NextLevelExperience, 1000);
     EXPECT_EQ(sw::gs().SpinCount, 0);
     EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(EnterProfile, AProfileFolderThatIsALinkIsNeitherListedNorSavedIntoNorDeleted) {
+    // Another player's whole profile lies outside the program folder; Users only links to it.
+    QTemporaryDir outside;
+    const QString elsewhere = outside.path() + QStringLiteral("/Чужой");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile(elsewhere + QStringLiteral("/keep.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(elsewhere, folder.abs(QStringLiteral("Users/Чужой"))));
+    auto& list = PlayersList::instance();
+    list.ScanPlayers();
+    ASSERT_EQ(list.List1->count(), 1);
+    EXPECT_EQ(list.List1->item(0)->text(), kProfile);
+
+    // Entered all the same (by a folder that turned into a link after the listing): the save
+    // refuses it and says why, and nothing is written through the link.
+    sw::resetGameState();
+    enterProfile(QStringLiteral("Чужой"));
+    EXPECT_FALSE(SaveLoadGame::HasSavedGame());
+    EXPECT_FALSE(SaveLoadGame::SaveGame());
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_TRUE(ui->dialogs[0].text.contains(QStringLiteral("ссылка на другую папку"))) << ui->dialogs[0].text.toStdString();
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("keep.txt")});
+
+    // The same for deleting: the listed profile becomes a link before the player deletes it.
+    list.List1->setCurrentRow(0);
+    const QString real = folder.abs(QStringLiteral("Users/") + kProfile);
+    ASSERT_TRUE(QDir(folder.abs(QStringLiteral("Users"))).rename(kProfile, QStringLiteral("moved")));
+    ASSERT_TRUE(QFile::link(elsewhere, real));
+    ui->answers.push_back(sw::MsgAnswer::Yes);
+    list.Label4Click();
+    ASSERT_EQ(ui->boxes.size(), 2u);  // "Really?", then why nothing was deleted
+    EXPECT_TRUE(ui->boxes[1].text.contains(QStringLiteral("ссылка на другую папку")));
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("/keep.txt")));
+    EXPECT_EQ(list.List1->count(), 1);  // only the folder "moved" is a profile now
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Damaged save files, at the level of the record texts and of the container bytes: the reader
 // refuses them or reads them within bounds, and never crashes (the sanitizer build runs it).
 #include <QFile>
+#include <cmath>
+#include <optional>
 #include <random>
 
 #include "data/Security.h"
@@ -52,28 +54,53 @@ QString damage(QString t, std::mt19937& rng) {
     return t;
 }
 
-// Runs the reader of file `f` over a text; only the reader's own refusal may come out.
-void parse(int f, const QString& text) {
+// A list read from `text`: element 0 in place, and no more entries than the text has parts
+// ("@" separated), so a damaged count can never make the reader invent entries.
+template <typename T>
+void expectListWithin(const std::vector<T>& list, const QString& text, int reservedParts) {
+    ASSERT_GE(list.size(), 1u);
+    const auto parts = static_cast<std::size_t>(text.count(u'@')) + 1;
+    EXPECT_LE(list.size() - 1, parts > static_cast<std::size_t>(reservedParts) ? parts - reservedParts : 0)
+        << text.left(200).toStdString();
+}
+template <typename T>
+void expectListWithin(const std::optional<std::vector<T>>& list, const QString& text, int reservedParts) {
+    if (list) expectListWithin(*list, text, reservedParts);
+}
+
+// Every number of a player record that was read is a finite value.
+void expectRecordWithin(const SaveLoadGame::PlayerRecord& p) {
+    for (const double v : {p.MoneyA, p.MoneyB, p.LevelA, p.LevelB, p.Experience, p.ExperienceReversed,
+                           p.NextLevelExperience, p.FirstCheck, p.SecondCheck})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_TRUE(p.LevelCheck > -9.0e15 && p.LevelCheck < 9.0e15);
+}
+
+// Runs the reader of file `f` over a text: it refuses the text with its own error, or gives
+// back values within the bounds above. Returns whether it refused.
+bool parse(int f, const QString& text) {
     using namespace SaveLoadGame;
     try {
         switch (f) {
-        case VarSav: ParsePlayerRecord(text); break;
-        case FshSav: ParseKeepnet(text); break;
-        case SpnSav: ParseRods(text); break;
-        case HooSav: ParseHooks(text); break;
-        case LskSav: ParseLines(text); break;
-        case PrfSav: ParseProfits(text); break;
-        case AksSav: ParseReels(text); break;
-        case AlcSav: ParseDrinks(text); break;
-        case NdvSav: ParseHouses(text); break;
-        case EatSav: ParseFood(text); break;
-        case PrkSav: ParsePrikormkaBases(text); break;
-        case AroSav: ParseAromats(text); break;
-        case RprSav: ParseMixes(text); break;
-        default: ParseEchoSounders(text); break;
+        case VarSav: expectRecordWithin(ParsePlayerRecord(text)); break;
+        case FshSav: expectListWithin(ParseKeepnet(text), text, 3); break;  // count, reserved, trailer
+        case SpnSav: expectListWithin(ParseRods(text), text, 2); break;
+        case HooSav: expectListWithin(ParseHooks(text), text, 2); break;
+        case LskSav: expectListWithin(ParseLines(text), text, 2); break;
+        case PrfSav: expectListWithin(ParseProfits(text), text, 2); break;
+        case AksSav: expectListWithin(ParseReels(text), text, 2); break;
+        case AlcSav: expectListWithin(ParseDrinks(text), text, 2); break;
+        case NdvSav: expectListWithin(ParseHouses(text), text, 2); break;
+        case EatSav: expectListWithin(ParseFood(text), text, 2); break;
+        case PrkSav: expectListWithin(ParsePrikormkaBases(text), text, 2); break;
+        case AroSav: expectListWithin(ParseAromats(text), text, 2); break;
+        case RprSav: expectListWithin(ParseMixes(text), text, 2); break;
+        default: expectListWithin(ParseEchoSounders(text), text, 3); break;  // count, last name, trailer
         }
     } catch (const SaveFormatError&) {
+        return true;
     }
+    return false;
 }
 
 template <typename T>
@@ -113,11 +140,17 @@ class SaveFuzz : public SaveTest {};
 TEST_F(SaveFuzz, DamagedRecordTextsAreRefusedOrReadWithinBounds) {
     FillRichState(sw::gs());
     const auto texts = SaveLoadGame::BuildSaveTexts(sw::gs());
+    for (std::size_t f = 0; f < texts.size(); ++f) EXPECT_FALSE(parse(static_cast<int>(f), texts[f])) << f;
     std::mt19937 rng(20261214);
+    int refused = 0;
     for (int i = 0; i < 4000; ++i) {
         const int f = static_cast<int>(rng() % texts.size());
-        parse(f, damage(texts[static_cast<std::size_t>(f)], rng));
+        if (parse(f, damage(texts[static_cast<std::size_t>(f)], rng))) ++refused;
+        if (HasFailure()) break;
     }
+    // Both ways out are taken: damage the reader must refuse, and damage it reads past.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 4000);
 }
 
 TEST_F(SaveFuzz, DamagedFilesNeverCrashTheLoadOrLeaveAnUnsoundState) {

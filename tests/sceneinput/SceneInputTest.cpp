@@ -127,6 +127,11 @@ TEST_F(SceneInput, ClicksOnTheWaterThatCastNothing) {
     rod(r).SpeenBroken = true;
     SceneLogic::WaterMouseDown(300, 300);
     EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("T91"));
+    // A snagged lure leaves the rod broken and without bait: the break is what is said.
+    rod(r).SpProfit = 0;
+    SceneLogic::WaterMouseDown(300, 300);
+    EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("T91"));
+    rod(r).SpProfit = 5001;
     rod(r).SpeenBroken = false;
 
     // A fish on: no cast, but the main tick starts and the pointer shows.

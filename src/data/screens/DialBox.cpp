@@ -61,7 +61,6 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     Label3->setText(text);
     sw::showCentred(this);
     if (withInput) Text1->setFocus();
-    ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
 }
 
 void DialBox::Command1Click() {
@@ -80,8 +79,13 @@ void DialBox::Command1Click() {
 void DialBox::mousePressEvent(QMouseEvent*) { hide(); }
 
 void DialBox::changeEvent(QEvent* e) {
-    // Another window of the game became active: the box steps aside.
-    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) hide();
+    if (e->type() == QEvent::ActivationChange) {
+        // The sound greets the box when it becomes the active window, not every refill of a
+        // box already in front.
+        if (isActiveWindow()) ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
+        // Another window of the game became active: the box steps aside.
+        else if (sw::lostToAnotherWindow(this)) hide();
+    }
     QWidget::changeEvent(e);
 }
 

@@ -84,8 +84,11 @@ void PlayersList::Label4Click() {
     const QString name = selectedName();
     if (!name.isEmpty() &&
         sw::ui().messageBox(QStringLiteral("Really?\n\n%1").arg(name), windowTitle(), sw::MsgButtons::YesNo) ==
-            sw::MsgAnswer::Yes)
-        Profiles::DeleteProfile(name);
+            sw::MsgAnswer::Yes &&
+        !Profiles::DeleteProfile(name) && Profiles::IsLinkedProfile(name)) {
+        const QString why = Profiles::LinkedProfileMessage(name);
+        sw::ui().messageBox(QStringLiteral("Профиль не удалён: ") + why + u'.', windowTitle(), sw::MsgButtons::Ok);
+    }
     ScanPlayers();
 }
 
