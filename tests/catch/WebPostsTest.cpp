@@ -304,7 +304,6 @@ TEST_F(WebPosts, NoSiteCanKeepAPostAliveNorMakeTheGameGrow) {
         SCOPED_TRACE(static_cast<int>(answer));
         site.answer = answer;
         site.requests.clear();
-        site.bodyBytesSent = 0;
         QElapsedTimer clock;
         clock.start();
         ASSERT_EQ(GameFunc::PostFeedEvent(QStringLiteral("x")), sw::WebPostResult::Sent);
