@@ -25,6 +25,7 @@
 #include "state/TravelState.h"
 #include "state/InventoryState.h"
 #include "state/HubState.h"
+#include "state/BaseLifeState.h"
 
 namespace sw {
 
@@ -32,7 +33,7 @@ struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, 
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
                    SaveState, CatchState, SceneControlState, ClockState, RegionState,
-                   InventoryState, HubState {};
+                   InventoryState, HubState, BaseLifeState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).
