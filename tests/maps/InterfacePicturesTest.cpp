@@ -26,8 +26,8 @@ void writeAll(const TempProgramFolder& f, const std::vector<std::pair<QString, Q
 }  // namespace
 
 TEST(InterfacePictures, EveryPictureLandsInTheStoreUnderItsTarget) {
-    // 38 screen backgrounds and 18 pictures of panels and images; 13 animation frames.
-    EXPECT_EQ(LoadResurse::InterfacePictureList().size(), 56u);
+    // 41 screen backgrounds and 22 pictures of panels, images and portraits; 13 animation frames.
+    EXPECT_EQ(LoadResurse::InterfacePictureList().size(), 63u);
     EXPECT_EQ(LoadResurse::SpinAnimationList().size(), 13u);
     TempProgramFolder f;
     sw::images().clear();

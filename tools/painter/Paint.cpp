@@ -659,6 +659,17 @@ void symbol(QPainter& p, const QRectF& rect, const QString& name, uint64_t seed)
       p.drawLine(QPointF(r.left() + s * 0.2, yy), QPointF(c.x() - s * 0.03, yy));
       p.drawLine(QPointF(c.x() + s * 0.03, yy), QPointF(r.right() - s * 0.2, yy));
     }
+  } else if (name == "mail") {
+    // an envelope
+    const QRectF env(r.left() + s * 0.1, r.top() + s * 0.25, s * 0.8, s * 0.5);
+    p.setBrush(QColor(246, 240, 226));
+    pen(QColor(90, 80, 60), 1.2);
+    p.drawRect(env);
+    p.drawLine(env.topLeft(), QPointF(env.center().x(), env.top() + env.height() * 0.55));
+    p.drawLine(env.topRight(), QPointF(env.center().x(), env.top() + env.height() * 0.55));
+    p.setBrush(QColor(190, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(env.center().x(), env.top() + env.height() * 0.55), s * 0.06, s * 0.06);
   } else if (name == "stats") {
     p.setBrush(QColor(250, 250, 250));
     pen(QColor(60, 60, 60), 1);

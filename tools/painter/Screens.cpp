@@ -486,8 +486,8 @@ QImage paintBarRoom(const Entry& e, const Context&) {
   for (int row = 0; row < 2; ++row) {
     p.setBrush(QColor(60, 35, 18));
     p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(w * 0.55, 70 + row * 70, w * 0.42, 6));
-    for (int i = 0; i < 8; ++i) symbol(p, QRectF(w * 0.56 + i * (w * 0.05), 24 + row * 70, w * 0.05, 48), i % 3 ? "drink" : "bottle", i + row);
+    p.drawRect(QRectF(w * 0.55, 108 + row * 56, w * 0.42, 6));
+    for (int i = 0; i < 8; ++i) symbol(p, QRectF(w * 0.56 + i * (w * 0.05), 62 + row * 56, w * 0.05, 46), i % 3 ? "drink" : "bottle", i + row);
   }
   QLinearGradient counter(QPointF(0, h * 0.78), QPointF(0, h));
   counter.setColorAt(0, QColor(120, 70, 35));
@@ -501,10 +501,100 @@ QImage paintBarRoom(const Entry& e, const Context&) {
   p.drawRect(wnd);
   p.setPen(QPen(QColor(60, 35, 18), 3));
   p.drawLine(wnd.center() - QPointF(0, wnd.height() / 2), wnd.center() + QPointF(0, wnd.height() / 2));
-  // insets where the lists of the bar lie (people, conversation)
+  // insets where the lists of the bar lie (people, conversation), the clock and needs over the
+  // shelves, the portrait beside the window, and the commands along the counter
   inset(p, QRectF(16, h * 0.42, w * 0.3, h * 0.34), "dark");
   inset(p, QRectF(w * 0.34, h * 0.42, w * 0.62, h * 0.34), "dark");
   common(p, e);
+  return img;
+}
+
+// One of the bar's four traders, head and shoulders, in the rectangle.
+void traderFace(QPainter& p, const QRectF& r, const QString& who) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const double u = std::min(r.width(), r.height() * 0.8) / 100.0;
+  const QPointF c(r.center().x(), r.top() + r.height() * 0.42);
+  const bool morda = who == "morda", official = who == "chinovnik", old = who == "byvaliy";
+  // shoulders: a quilted jacket, a checked shirt, a sweater or a suit with a tie
+  const QColor coat = official ? QColor(40, 44, 60) : old ? QColor(70, 80, 50) : morda ? QColor(120, 50, 40) : QColor(60, 60, 70);
+  p.setBrush(coat);
+  p.setPen(QPen(QColor(20, 20, 20), 1));
+  p.drawRoundedRect(QRectF(c.x() - 46 * u, c.y() + 34 * u, 92 * u, r.bottom() - c.y() - 34 * u + 8 * u), 18 * u, 18 * u);
+  if (official) {
+    p.setBrush(QColor(240, 240, 240));
+    p.drawPolygon(QPolygonF({c + QPointF(-12 * u, 34 * u), c + QPointF(12 * u, 34 * u), c + QPointF(0, 60 * u)}));
+    p.setBrush(QColor(150, 20, 30));
+    p.drawPolygon(QPolygonF({c + QPointF(-4 * u, 38 * u), c + QPointF(4 * u, 38 * u), c + QPointF(6 * u, 70 * u), c + QPointF(-6 * u, 70 * u)}));
+  }
+  // the head: round and red for the Snout, long and thin for the Noose
+  const double hw = morda ? 40 : who == "petlya" ? 26 : 32, hh = morda ? 38 : who == "petlya" ? 42 : 38;
+  p.setBrush(morda ? QColor(226, 150, 130) : QColor(232, 196, 160));
+  p.setPen(QPen(QColor(110, 70, 40), 1));
+  p.drawEllipse(c, hw * u, hh * u);
+  // hair, cap or hat
+  if (old) {
+    p.setBrush(QColor(60, 70, 45));
+    p.drawChord(QRectF(c.x() - 36 * u, c.y() - 58 * u, 72 * u, 50 * u), 0, 180 * 16);
+    p.drawRect(QRectF(c.x() - 38 * u, c.y() - 36 * u, 76 * u, 6 * u));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawChord(QRectF(c.x() - 30 * u, c.y() + 4 * u, 60 * u, 42 * u), 180 * 16, 180 * 16);
+  } else if (who == "petlya") {
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRect(QRectF(c.x() - 40 * u, c.y() - 40 * u, 80 * u, 5 * u));
+    p.drawRoundedRect(QRectF(c.x() - 24 * u, c.y() - 66 * u, 48 * u, 28 * u), 4 * u, 4 * u);
+  } else if (official) {
+    p.setBrush(QColor(50, 40, 30));
+    p.drawChord(QRectF(c.x() - 32 * u, c.y() - 40 * u, 64 * u, 40 * u), 20 * 16, 140 * 16);
+  } else {
+    p.setBrush(QColor(120, 80, 40));
+    p.drawChord(QRectF(c.x() - 38 * u, c.y() - 40 * u, 76 * u, 36 * u), 30 * 16, 120 * 16);
+  }
+  // eyes, brows, nose and mouth
+  p.setPen(QPen(QColor(30, 20, 10), 2 * u));
+  p.setBrush(QColor(30, 30, 30));
+  const double ey = c.y() - 4 * u;
+  p.drawEllipse(QPointF(c.x() - 12 * u, ey), 2.5 * u, 2.5 * u);
+  p.drawEllipse(QPointF(c.x() + 12 * u, ey), 2.5 * u, 2.5 * u);
+  p.drawLine(QPointF(c.x() - 20 * u, ey - 9 * u), QPointF(c.x() - 6 * u, ey - (who == "petlya" ? 12 : 8) * u));
+  p.drawLine(QPointF(c.x() + 20 * u, ey - 9 * u), QPointF(c.x() + 6 * u, ey - 8 * u));
+  if (official) {
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(c.x() - 12 * u, ey), 8 * u, 7 * u);
+    p.drawEllipse(QPointF(c.x() + 12 * u, ey), 8 * u, 7 * u);
+    p.drawLine(QPointF(c.x() - 4 * u, ey), QPointF(c.x() + 4 * u, ey));
+  }
+  p.setBrush(morda ? QColor(200, 90, 80) : QColor(215, 170, 135));
+  p.setPen(QPen(QColor(110, 70, 40), 1));
+  p.drawEllipse(QPointF(c.x(), c.y() + 6 * u), (morda ? 8 : 5) * u, (morda ? 7 : 8) * u);
+  p.setPen(QPen(QColor(90, 30, 20), 2 * u));
+  p.setBrush(Qt::NoBrush);
+  if (who == "petlya") p.drawArc(QRectF(c.x() - 4 * u, c.y() + 14 * u, 18 * u, 10 * u), 200 * 16, 120 * 16);
+  else if (!old) p.drawArc(QRectF(c.x() - 12 * u, c.y() + 12 * u, 24 * u, 12 * u), 200 * 16, 140 * 16);
+  p.restore();
+}
+
+// A trader's portrait; with a title, the window of his offer (portrait left, price boxes right).
+QImage paintTrader(const Entry& e, const Context& ctx) {
+  const QString who = e.param("who");
+  if (e.param("title").isEmpty()) {
+    QImage img = canvasFor(e, Qt::black);
+    material(img, img.rect(), "leather", seedOf(e));
+    QPainter p(&img);
+    QRadialGradient lamp(QPointF(e.size.width() * 0.5, e.size.height() * 0.3), e.size.width());
+    lamp.setColorAt(0, QColor(255, 220, 150, 60));
+    lamp.setColorAt(1, QColor(0, 0, 0, 120));
+    p.fillRect(img.rect(), lamp);
+    traderFace(p, QRectF(0, 8, e.size.width(), e.size.height() - 8), who);
+    return img;
+  }
+  Entry copy = e;
+  copy.params.prepend({"theme", "dark"});
+  QImage img = paintScreen(copy, ctx);
+  QPainter p(&img);
+  const QRectF frame(12, 40, 120, e.size.height() - 52);
+  inset(p, frame, "dark");
+  traderFace(p, frame.adjusted(4, 4, -4, -4), who);
   return img;
 }
 
@@ -655,6 +745,7 @@ void registerScreenStyles(QHash<QString, Style>& s) {
   s.insert("board", paintBoard);
   s.insert("barroom", paintBarRoom);
   s.insert("barmenu", paintBarMenu);
+  s.insert("trader", paintTrader);
   s.insert("transport", paintTransport);
   s.insert("cars", paintCars);
   s.insert("licences", paintLicences);

@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include "base/BazaLogic.h"
+#include "base/screens/Bar.h"
+#include "base/screens/Gastronom.h"
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
 #include "catch/screens/FishOcenka.h"
@@ -86,9 +88,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     picture(1, 2040, 1560, QStringLiteral("⚖"), QColor(120, 70, 20), sw::Text(110));
     picture(2, 2760, 1560, QStringLiteral("$"), QColor(30, 110, 40), sw::Text(111));
     picture(3, 1320, 1560, QStringLiteral("⚓"), QColor(20, 60, 110), sw::Text(14));
-    // TODO(bar): Image4 (8280, 1560; text 160) enters the bar: AI.ShowBarFishers, "location@<base>@555"
-    // online, GameFunc::ShowNeedsBars, InBar, the bar's lists and chatter timer, show it, hide the hub,
-    // BarMenuOpen cleared.
+    picture(4, 8280, 1560, QStringLiteral("☕"), QColor(150, 90, 20), sw::Text(160));
     // TODO(base): Image5 (3480, 1560; text 165) shows the newspaper stand BaseInfo.
     picture(6, 4200, 1560, QStringLiteral("⚑"), QColor(170, 30, 20), sw::Text(204));
     // TODO(tournament): Image7 (6240, 1560; text 256) registers for the tournament:
@@ -96,7 +96,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // InTournament.
     // TODO(travel): Image9 (1320, 3000; text 308) the licence shop BuyLicense.
     picture(10, 2040, 3000, QStringLiteral("★"), QColor(170, 120, 10), sw::Text(324));
-    // TODO(base): Image11 (2760, 3000; text 344) the grocery Gastronom when BazaLogic::GroceryOpen().
+    picture(11, 2760, 3000, QStringLiteral("♨"), QColor(170, 110, 40), sw::Text(344));
     // TODO(travel): Image12 (3480, 3000; text 369) real estate Nedvizhimost; Image13 (4200, 3000; text
     // 384) the car dealer BuyCar; Image14 (4920, 3000; text 386) the tour form Tur when
     // BazaLogic::ToursOffered(); Image15 (2400, 2280; text 415) the clubs EnterClub.
@@ -106,6 +106,8 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Image[2], &sw::HotSpot::clicked, this, &Baza::Image2Click);
     connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
     connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
+    connect(Image[4], &sw::HotSpot::clicked, this, &Baza::Image4Click);
+    connect(Image[11], &sw::HotSpot::clicked, this, &Baza::Image11Click);
     if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
     if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
     if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
@@ -211,6 +213,12 @@ void Baza::Image2Click() {
 }
 
 void Baza::Image10Click() { TabRecord::instance().Open(); }
+
+void Baza::Image4Click() { Bar::instance().Enter(); }
+
+void Baza::Image11Click() {
+    if (BazaLogic::GroceryOpen()) Gastronom::instance().Open();
+}
 
 void Baza::Image3Click() {
     Shop& shop = Shop::instance();

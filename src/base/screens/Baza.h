@@ -34,6 +34,8 @@ public:
     void Image2Click();   // sell the whole keepnet
     void Image3Click();   // tackle shop
     void Image10Click();  // records table
+    void Image4Click();   // bar
+    void Image11Click();  // grocery
     void Image6Click();   // region window
     void Image16Click();  // online tournament lobby
     void Image17Click();  // magazine

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "base/screens/MailBox.h"
 #include "catch/Status.h"
 #include "catch/screens/CatchWidgets.h"
 #include "catch/screens/MyStatus.h"
@@ -35,7 +36,8 @@ MyInfo::MyInfo() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label3, &HotSpot::clicked, this, &MyInfo::Label3Click);
     connect(Label4, &HotSpot::clicked, this, &MyInfo::Label4Click);
     connect(Label6, &HotSpot::clicked, this, &MyInfo::Label6Click);
-    // The mail spot of the picture leads nowhere: the hub offers no way to the mailbox.
+    Label5 = catch_ui::action(this, 1080, 4200, 1215, 615);
+    connect(Label5, &HotSpot::clicked, this, [] { MailBox::instance().Open(); });
 }
 
 void MyInfo::Open() { sw::showCentred(this); }

@@ -21,6 +21,7 @@ public:
     sw::HotSpot* Label2 = nullptr;
     sw::HotSpot* Label3 = nullptr;
     sw::HotSpot* Label4 = nullptr;
+    sw::HotSpot* Label5 = nullptr;  // mail
     sw::HotSpot* Label6 = nullptr;
 
 protected:

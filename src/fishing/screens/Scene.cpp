@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "base/screens/MoyaProviziya.h"
 #include "catch/Keepnet.h"
 #include "catch/screens/Ulov.h"
 #include "data/GameFunc.h"
@@ -174,7 +175,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                 if (button == Qt::LeftButton) SceneLogic::ListToggle();
                 break;
             case ScenePicture::Hit::Provisions:
-                // TODO(base): show MoyaProviziya
+                MoyaProviziya::instance().Open();
                 break;
             case ScenePicture::Hit::Blocked:
                 break;

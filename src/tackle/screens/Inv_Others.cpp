@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "base/screens/MoyaProviziya.h"
 #include "catch/screens/MyInfo.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
@@ -59,7 +60,7 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
                 // TODO(travel): show the licences the player holds, MyLicezsii.
                 break;
             case 4:
-                // TODO(base): show the provisions MoyaProviziya.
+                MoyaProviziya::instance().Open();
                 break;
             default:
                 if (Possessions::HousesAllowed()) {

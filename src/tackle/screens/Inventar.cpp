@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "base/screens/Mixer.h"
 #include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
@@ -125,9 +126,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     });
     auto* mixer = makeSpot(this, 6480, 5280, 735, 615);
-    connect(mixer, &sw::HotSpot::clicked, this, [] {
-        // TODO(base): show the groundbait mixer Mixer.
-    });
+    connect(mixer, &sw::HotSpot::clicked, this, [] { Mixer::instance().Open(); });
 
     boldOnHover_ = {close, others, Label13};
     for (sw::HotSpot* s : boldOnHover_)

@@ -1,0 +1,255 @@
+#include "base/screens/Bar.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+#include "base/BarLogic.h"
+#include "base/BarMenuLogic.h"
+#include "base/screens/BarMenu.h"
+#include "base/screens/BarTraders.h"
+#include "base/screens/Baza.h"
+#include "data/ImageStore.h"
+#include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
+#include "platform/TextCodec.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/screens/Prodazha.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using sw::twRect;
+using tackle_ui::makeLabel;
+
+namespace {
+Bar*& instanceSlot() {
+    static Bar* b = nullptr;
+    return b;
+}
+
+const QString kLight = QStringLiteral("background: transparent; color: #f4e6c0;");
+const QString kListStyle = QStringLiteral(
+    "QListWidget { background: transparent; color: #f4ecd8; border: 0; }"
+    "QListWidget::item:selected { background: rgba(240, 200, 120, 90); color: white; }");
+
+QString caption(const char* control) { return SetLanguage::Caption(QStringLiteral("Bar"), QString::fromLatin1(control)); }
+}  // namespace
+
+Bar& Bar::instance() {
+    if (!instanceSlot()) instanceSlot() = new Bar();
+    return *instanceSlot();
+}
+
+bool Bar::exists() { return instanceSlot() != nullptr; }
+
+Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Bar"));
+    setWindowTitle(sw::Text(160));
+    setFixedSize(sw::tw(9000), sw::tw(6300));
+    setMouseTracking(true);
+
+    // Clock and needs over the shelves.
+    lblClock = makeLabel(this, 5880, 120, 3000, 270, kLight);
+    lblClock->setFont(sw::arialFont(9, true));
+    lblClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto needsRow = [this](int top, const QString& name, const QColor& colour) {
+        QLabel* caption = makeLabel(this, 5880, top, 1350, 240, kLight);
+        caption->setFont(sw::verdanaFont(7));
+        caption->setText(name);
+        makeLabel(this, 7350, top + 45, 1500, 150, QStringLiteral("background: rgba(0, 0, 0, 120);"));
+        QLabel* bar = makeLabel(this, 7350, top + 45, 0, 150, QStringLiteral("background: %1;").arg(colour.name()));
+        return bar;
+    };
+    LabelEat = needsRow(390, QStringLiteral("Сытость"), QColor(60, 170, 60));
+    LabelAlc = needsRow(600, QStringLiteral("Хмель"), QColor(200, 60, 40));
+
+    Image2 = makeLabel(this, 3225, 465, 1500, 1890);
+    Image2->setScaledContents(true);
+    Image2->hide();
+
+    Label2 = makeLabel(this, 240, 2370, 1350, 240, kLight);
+    Label2->setFont(sw::verdanaFont(8.25, true));
+    Label2->setText(caption("Label2"));
+    Label3 = makeLabel(this, 1620, 2370, 1080, 240, kLight);
+    Label3->setFont(sw::verdanaFont(8.25, true));
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(twRect(300, 2700, 2640, 2070));
+    List1->setFont(sw::verdanaFont(8.25));
+    List1->setStyleSheet(kListStyle);
+    List1->setFocusPolicy(Qt::NoFocus);
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+
+    List2 = new QListWidget(this);
+    List2->setGeometry(twRect(3180, 2700, 5460, 2070));
+    List2->setFont(sw::verdanaFont(8.25));
+    List2->setStyleSheet(kListStyle);
+    List2->setWordWrap(true);
+    List2->setFocusPolicy(Qt::NoFocus);
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    Frame5 = new QWidget(this);
+    Frame5->setGeometry(twRect(3180, 4440, 5460, 360));
+    Text3 = new QLineEdit(Frame5);
+    Text3->setGeometry(0, 0, sw::tw(4380), sw::tw(360));
+    Text3->setMaxLength(80);
+    Text3->setFont(sw::verdanaFont(8.25));
+    Command9 = new QPushButton(QStringLiteral("Послать"), Frame5);
+    Command9->setGeometry(sw::tw(4440), 0, sw::tw(1020), sw::tw(360));
+    Command9->setFont(sw::verdanaFont(8.25));
+    connect(Command9, &QPushButton::clicked, this, &Bar::Command9Click);
+    connect(Text3, &QLineEdit::returnPressed, this, &Bar::Command9Click);
+    Frame5->hide();
+
+    Label6 = makeLabel(this, 300, 4950, 8400, 660, kLight);
+    Label6->setWordWrap(true);
+    Label6->setFont(sw::verdanaFont(8));
+    Label6->setText(QStringLiteral(
+        "Вы можете контактировать с некоторыми персонажами. Нажмите на его имя. Персонаж, к которому приложена "
+        "фотография - активный, чтобы начать диалог кликните по имени два раза."));
+
+    Label7 = command(240, caption("Label7"));
+    Label4 = command(2340, caption("Label4"));
+    Label5 = command(4440, QStringLiteral("Продать"));
+    Label1 = command(6540, caption("Label1"));
+    connect(Label7, &sw::HotSpot::clicked, this, &Bar::Label7Click);
+    connect(Label4, &sw::HotSpot::clicked, this, &Bar::Label4Click);
+    connect(Label5, &sw::HotSpot::clicked, this, &Bar::Label5Click);
+    connect(Label1, &sw::HotSpot::clicked, this, &Bar::Label1Click);
+
+    Timer1.setInterval(BarLogic::kChatterMs);
+    connect(&Timer1, &QTimer::timeout, this, [this] {
+        BarLogic::ChatterTick();
+        refresh();
+    });
+
+    lblClock->setText(sw::gs().WeekDayName + u' ' + sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
+    sw::addClockDisplay(this);
+}
+
+Bar::~Bar() { sw::removeClockDisplay(this); }
+
+sw::HotSpot* Bar::command(int left, const QString& text) {
+    sw::HotSpot* s = tackle_ui::makeSpot(this, left, 5700, 2220, 420);
+    s->setText(text);
+    s->setAlignment(Qt::AlignCenter);
+    s->setStyleSheet(QStringLiteral("background: transparent; color: #ffe7a8;"));
+    s->setFont(sw::verdanaFont(10));
+    connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
+    return s;
+}
+
+void Bar::setCommandsRegular() {
+    for (sw::HotSpot* s : {Label1, Label4, Label5, Label7}) sw::setBold(s, false);
+}
+
+void Bar::Enter() {
+    BarLogic::Enter();
+    List1->clear();
+    List1->addItems(BarLogic::PeopleRows());
+    Frame5->hide();
+    Timer1.start();
+    refresh();
+    sw::showCentred(this);
+    Baza::instance().hide();
+}
+
+void Bar::refresh() {
+    const auto& g = sw::gs();
+    if (List2->count() != g.BarConversation.size()) {
+        List2->clear();
+        List2->addItems(g.BarConversation);
+        // Every new line is chosen, so the newest one scrolls into view.
+        if (List2->count() > 0) List2->setCurrentRow(List2->count() - 1);
+    }
+    Label3->setText(g.BarLevelValue);
+    if (g.BarPortrait.isEmpty()) {
+        Image2->hide();
+    } else {
+        Image2->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Rastr.") + g.BarPortrait)));
+        Image2->show();
+    }
+    // The bars are as many pixels wide as the needs.
+    LabelEat->resize(std::clamp(g.LabelEatWidth, 0, 100), LabelEat->height());
+    LabelAlc->resize(std::clamp(g.LabelAlcWidth, 0, 100), LabelAlc->height());
+    Frame5->setVisible(g.BarChatOpen);
+}
+
+void Bar::showClock(const QString&, const QString& weekdayTime) {
+    lblClock->setText(weekdayTime);
+    refresh();
+}
+
+void Bar::Label1Click() {
+    Timer1.stop();
+    if (BarMenu::exists()) BarMenu::instance().hide();
+    BarLogic::Leave();
+    hide();
+    Baza::instance().showCentred();
+}
+
+void Bar::Label4Click() {
+    BarLogic::DrinksForEveryone();
+    refresh();
+}
+
+void Bar::Label5Click() { Prodazha::instance().Open(); }
+
+void Bar::Label7Click() { BarMenu::instance().Open(); }
+
+void Bar::List1Click() {
+    QListWidgetItem* item = List1->currentItem();
+    if (!item) return;
+    BarLogic::SelectPerson(item->text());
+    refresh();
+}
+
+void Bar::List1DblClick() {
+    QListWidgetItem* item = List1->currentItem();
+    if (!item) return;
+    switch (BarLogic::TraderFor(item->text())) {
+        case TraderLogic::Trader::Byvaliy: BuyDynamite::instance().Open(); break;
+        case TraderLogic::Trader::Petlya: BuyPutevka::instance().Open(); break;
+        case TraderLogic::Trader::Morda: BuyKatushka::instance().Open(); break;
+        case TraderLogic::Trader::Chinovnik:
+            // TODO(travel): the unofficial licence official BuyLicenseLeft.
+            break;
+        case TraderLogic::Trader::None: break;
+    }
+}
+
+void Bar::Command9Click() {
+    BarLogic::SendChat(Text3->text());
+    refresh();
+    setFocus();
+}
+
+void Bar::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    const int c = text.isEmpty() ? -1 : sw::cp1251::code(text.front());
+    if (c >= 0 && BarLogic::ChatKey(c)) {
+        Text3->clear();
+        refresh();
+        if (Frame5->isVisible()) Text3->setFocus();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Bar::mouseMoveEvent(QMouseEvent* e) {
+    setCommandsRegular();
+    QWidget::mouseMoveEvent(e);
+}
+
+void Bar::closeEvent(QCloseEvent* e) {
+    // The window's close is leaving the bar: the game never stays without a window.
+    e->ignore();
+    Label1Click();
+}
+
+void Bar::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Bar")); }

@@ -1,0 +1,117 @@
+#include "base/screens/Gastronom.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+#include "base/Provisions.h"
+#include "base/screens/Baza.h"
+#include "data/GameFunc.h"
+#include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/screens/TackleWidgets.h"
+#include "world/BazaHeader.h"
+
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+namespace {
+const QString kListStyle = QStringLiteral(
+    "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
+    "QListWidget::item:selected { background: #7a4a1a; color: white; }");
+constexpr int kMarkerAway = 10000;
+}  // namespace
+
+Gastronom& Gastronom::instance() {
+    static Gastronom* w = new Gastronom();
+    return *w;
+}
+
+Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Gastronom"));
+    setWindowTitle(sw::Text(344));
+    setFixedSize(sw::tw(7200), sw::tw(4800));
+    setMouseTracking(true);
+
+    Label2 = makeSpot(this, 180, 600, 1440, 1800);
+    Label3 = makeSpot(this, 180, 2550, 1440, 1800);
+    connect(Label2, &sw::HotSpot::clicked, this, &Gastronom::Label2Click);
+    connect(Label3, &sw::HotSpot::clicked, this, &Gastronom::Label3Click);
+    connect(Label2, &sw::HotSpot::hovered, this, [this] { marker(1260); });
+    connect(Label3, &sw::HotSpot::hovered, this, [this] { marker(3210); });
+
+    Image2 = makeLabel(this, 1620, kMarkerAway, 180, 300, QStringLiteral("background: transparent; color: #ffe7a8;"));
+    Image2->setText(QStringLiteral("◀"));
+    Image2->setFont(sw::arialFont(11, true));
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(sw::twRect(1860, 600, 2880, 3180));
+    List1->setFont(sw::verdanaFont(8.25));
+    List1->setStyleSheet(kListStyle);
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+
+    Image1 = makeLabel(this, 5010, 600, 1980, 1980);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Label5 = makeLabel(this, 1860, 3990, 2880, 300, QStringLiteral("background: transparent; color: #2a1a08;"));
+    Label5->setFont(sw::verdanaFont(8.25, true));
+    Label5->setAlignment(Qt::AlignCenter);
+
+    Label4 = makeSpot(this, 6000, 4350, 1050, 360);
+    Label4->setText(SetLanguage::Caption(QStringLiteral("Gastronom"), QStringLiteral("Label4")));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setStyleSheet(QStringLiteral("background: transparent; color: #2a1a08;"));
+    Label4->setFont(sw::verdanaFont(8.25));
+    connect(Label4, &sw::HotSpot::clicked, this, &Gastronom::Label4Click);
+    connect(Label4, &sw::HotSpot::hovered, Label4, [this] { sw::setBold(Label4, true); });
+}
+
+void Gastronom::Open() { sw::showCentred(this); }
+
+void Gastronom::fill(const QStringList& rows) {
+    List1->clear();
+    List1->addItems(rows);
+    if (List1->count() > 0) {
+        List1->setCurrentRow(0);
+        List1Click();
+    }
+}
+
+void Gastronom::Label2Click() { fill(GroceryLogic::ChooseShelf(GroceryLogic::kFood)); }
+void Gastronom::Label3Click() { fill(GroceryLogic::ChooseShelf(GroceryLogic::kDrinks)); }
+
+void Gastronom::List1Click() {
+    const int row = List1->currentRow();
+    Label5->setText(GroceryLogic::PriceLine(row));
+    sw::showPicture(Image1, GroceryLogic::Picture(row));
+}
+
+void Gastronom::List1DblClick() {
+    if (List1->selectedItems().isEmpty()) return;
+    if (GroceryLogic::Buy(List1->currentRow()) == GroceryLogic::Purchase::Bought) GameFunc::ShowBazaHeader();
+}
+
+void Gastronom::Label4Click() {
+    hide();
+    Baza::instance().showCentred();
+}
+
+void Gastronom::marker(int topTwips) { Image2->move(Image2->x(), sw::tw(topTwips)); }
+
+void Gastronom::mouseMoveEvent(QMouseEvent* e) {
+    marker(kMarkerAway);
+    sw::setBold(Label4, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void Gastronom::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
+        hide();
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    }
+    QWidget::changeEvent(e);
+}
+
+void Gastronom::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Gastronom")); }

@@ -1,0 +1,80 @@
+#include "base/screens/MailBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QUrl>
+
+#include "data/GameFunc.h"
+#include "data/screens/StoredBackground.h"
+#include "platform/Paths.h"
+#include "platform/screens/Look.h"
+
+LetterView::LetterView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+        // Only web addresses leave the mailbox, through the opener that refuses every other scheme.
+        if (url.scheme() == u"http" || url.scheme() == u"https") GameFunc::OpenWebPage(url.toString());
+    });
+}
+
+void LetterView::showLetter(const QString& html, const QString& folder) {
+    folder_ = folder;
+    setHtml(html);
+}
+
+QVariant LetterView::loadResource(int type, const QUrl& name) {
+    // Pictures of the letter lie beside it; nothing else is read.
+    if (type != QTextDocument::ImageResource || folder_.isEmpty()) return {};
+    if (!name.scheme().isEmpty() && name.scheme() != u"file") return {};
+    const QString file = QFileInfo(name.path()).fileName();
+    if (!sw::isPlainName(file) || name.path() != file) return {};
+    const QString path = QDir(folder_).filePath(file);
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+MailBox& MailBox::instance() {
+    static MailBox* w = new MailBox();
+    return *w;
+}
+
+MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("MailBox"));
+    setWindowTitle(QStringLiteral("Электронная почта"));
+    setFixedSize(sw::tw(8640), sw::tw(5280));
+    auto list = [this](int top, int height) {
+        auto* l = new QListWidget(this);
+        l->setGeometry(sw::twRect(120, top, 2955, height));
+        l->setFont(sw::verdanaFont(8.25));
+        l->setStyleSheet(QStringLiteral("QListWidget { background: #f4f4f0; color: #202020; }"));
+        return l;
+    };
+    List1 = list(840, 1785);
+    List2 = list(2760, 1770);
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    MailBrowser = new LetterView(this);
+    MailBrowser->setGeometry(sw::twRect(3480, 840, 5055, 4335));
+}
+
+void MailBox::Open() {
+    // Each opening starts from an empty list, so no letter is listed twice.
+    List1->clear();
+    MailBrowser->clear();
+    letters_ = MailLogic::List();
+    for (const auto& l : letters_) List1->addItem(l.Title);
+    sw::showCentred(this);
+}
+
+void MailBox::List1Click() {
+    const int row = List1->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= letters_.size()) return;
+    const QString file = letters_[static_cast<std::size_t>(row)].FileName;
+    const QString path = MailLogic::LetterPath(file);
+    MailBrowser->showLetter(MailLogic::LetterHtml(file), path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+}
+
+void MailBox::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MailBox")); }

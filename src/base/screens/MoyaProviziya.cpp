@@ -1,0 +1,130 @@
+#include "base/screens/MoyaProviziya.h"
+
+#include <QEvent>
+#include <QListWidget>
+
+#include "base/Provisions.h"
+#include "data/GameFunc.h"
+#include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "tackle/screens/TackleWidgets.h"
+
+using tackle_ui::makeLabel;
+using tackle_ui::makeSpot;
+
+namespace {
+MoyaProviziya*& instanceSlot() {
+    static MoyaProviziya* w = nullptr;
+    return w;
+}
+const QString kListStyle = QStringLiteral(
+    "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
+    "QListWidget::item:selected { background: #6a3a1a; color: white; }");
+}  // namespace
+
+MoyaProviziya& MoyaProviziya::instance() {
+    if (!instanceSlot()) instanceSlot() = new MoyaProviziya();
+    return *instanceSlot();
+}
+
+bool MoyaProviziya::exists() { return instanceSlot() != nullptr; }
+
+MoyaProviziya::MoyaProviziya() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("MoyaProviziya"));
+    setWindowTitle(QStringLiteral("Мои припасы"));
+    setFixedSize(sw::tw(6000), sw::tw(4500));
+    setMouseTracking(true);
+
+    Label3 = makeSpot(this, 180, 600, 1320, 1500);
+    Label5 = makeSpot(this, 180, 2250, 1320, 1500);
+    connect(Label3, &sw::HotSpot::clicked, this, &MoyaProviziya::Label3Click);
+    connect(Label5, &sw::HotSpot::clicked, this, &MoyaProviziya::Label5Click);
+
+    List1 = new QListWidget(this);
+    List1->setGeometry(sw::twRect(1710, 600, 2490, 2940));
+    List1->setFont(sw::verdanaFont(8.25));
+    List1->setStyleSheet(kListStyle);
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
+
+    Image1 = makeLabel(this, 4380, 600, 1500, 1500);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    Label1 = makeLabel(this, 1710, 3690, 2490, 300, QStringLiteral("background: transparent; color: #2a1a08;"));
+    Label1->setFont(sw::verdanaFont(8.25, true));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Label4 = makeSpot(this, 4800, 4050, 1050, 360);
+    Label4->setText(SetLanguage::Caption(QStringLiteral("MoyaProviziya"), QStringLiteral("Label4")));
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setStyleSheet(QStringLiteral("background: transparent; color: #2a1a08;"));
+    Label4->setFont(sw::verdanaFont(8.25));
+    connect(Label4, &sw::HotSpot::clicked, this, &QWidget::hide);
+    connect(Label4, &sw::HotSpot::hovered, Label4, [this] { sw::setBold(Label4, true); });
+}
+
+void MoyaProviziya::Open() {
+    ProvisionsLogic::Activate();
+    List1->clear();
+    Label1->clear();
+    Image1->clear();
+    sw::showCentred(this);
+}
+
+void MoyaProviziya::fill(const QStringList& rows, int select) {
+    List1->clear();
+    List1->addItems(rows);
+    if (select >= 0 && select < List1->count()) {
+        List1->setCurrentRow(select);
+        sw::showPicture(Image1, ProvisionsLogic::Picture(select));
+    } else {
+        Image1->clear();
+    }
+    Label1->setText(sw::gs().ProvisionsPortions);
+}
+
+void MoyaProviziya::Label3Click() {
+    const QStringList rows = ProvisionsLogic::ChooseShelf(GroceryLogic::kFood);
+    if (!rows.isEmpty()) ProvisionsLogic::Select(0);
+    fill(rows, 0);
+}
+
+void MoyaProviziya::Label5Click() {
+    const QStringList rows = ProvisionsLogic::ChooseShelf(GroceryLogic::kDrinks);
+    if (!rows.isEmpty()) ProvisionsLogic::Select(0);
+    fill(rows, 0);
+}
+
+void MoyaProviziya::List1Click() {
+    const int row = List1->currentRow();
+    ProvisionsLogic::Select(row);
+    Label1->setText(sw::gs().ProvisionsPortions);
+    sw::showPicture(Image1, ProvisionsLogic::Picture(row));
+}
+
+void MoyaProviziya::List1DblClick() {
+    if (List1->selectedItems().isEmpty()) return;
+    const auto r = ProvisionsLogic::Consume(List1->currentRow());
+    if (r.removed)
+        fill(ProvisionsLogic::Rows(), r.selectRow);
+    else
+        Label1->setText(sw::gs().ProvisionsPortions);
+    if (r.result == ProvisionsLogic::Use::Eaten || r.result == ProvisionsLogic::Use::Drunk) emit consumed();
+}
+
+void MoyaProviziya::mouseMoveEvent(QMouseEvent* e) {
+    sw::setBold(Label4, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void MoyaProviziya::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {
+        ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+        hide();
+    }
+    QWidget::changeEvent(e);
+}
+
+void MoyaProviziya::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MoyaProviziya")); }
