@@ -12,6 +12,7 @@
 #include "base/screens/BarMenu.h"
 #include "base/screens/Baza.h"
 #include "base/screens/Gastronom.h"
+#include "base/screens/HotSpot.h"
 #include "base/screens/MailBox.h"
 #include "base/screens/Mixer.h"
 #include "base/screens/MoyaProviziya.h"

@@ -53,19 +53,19 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setMouseTracking(true);
 
     // Clock and needs over the shelves.
-    lblClock = makeLabel(this, 5880, 120, 3000, 270, kLight);
+    lblClock = makeLabel(this, 5880, 135, 2850, 270, kLight);
     lblClock->setFont(sw::arialFont(9, true));
     lblClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto needsRow = [this](int top, const QString& name, const QColor& colour) {
         QLabel* caption = makeLabel(this, 5880, top, 1350, 240, kLight);
         caption->setFont(sw::verdanaFont(7));
         caption->setText(name);
-        makeLabel(this, 7350, top + 45, 1500, 150, QStringLiteral("background: rgba(0, 0, 0, 120);"));
-        QLabel* bar = makeLabel(this, 7350, top + 45, 0, 150, QStringLiteral("background: %1;").arg(colour.name()));
+        makeLabel(this, 7230, top + 45, 1500, 150, QStringLiteral("background: rgba(0, 0, 0, 120);"));
+        QLabel* bar = makeLabel(this, 7230, top + 45, 0, 150, QStringLiteral("background: %1;").arg(colour.name()));
         return bar;
     };
-    LabelEat = needsRow(390, QStringLiteral("Сытость"), QColor(60, 170, 60));
-    LabelAlc = needsRow(600, QStringLiteral("Хмель"), QColor(200, 60, 40));
+    LabelEat = needsRow(420, QStringLiteral("Сытость"), QColor(60, 170, 60));
+    LabelAlc = needsRow(615, QStringLiteral("Хмель"), QColor(200, 60, 40));
 
     Image2 = makeLabel(this, 3225, 465, 1500, 1890);
     Image2->setScaledContents(true);
