@@ -5,6 +5,7 @@
 #include "base/BarMenuLogic.h"
 #include "data/GameFunc.h"
 #include "fishing/BiteDecision.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -32,7 +33,20 @@ bool drawStory(const Guest&, Story*) { return false; }
 
 void say(const QString& line) { sw::gs().BarConversation << line; }
 
+void chatter(bool on) {
+    sw::gs().BarChatterOn = on;
+    emit sw::events().timersChanged();
+}
+
+void changed() { emit sw::events().barChanged(); }
+
 }  // namespace
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().BarChatterOn; },
+                                       [] { return kChatterMs; }, [] { ChatterTick(); }}};
+    return table;
+}
 
 void Enter() {
     auto& g = sw::gs();
@@ -45,16 +59,21 @@ void Enter() {
     g.BarPortrait.clear();
     g.BarChatOpen = false;
     g.BarMenuOpen = false;
+    chatter(true);
+    changed();
 }
 
 void Leave() {
     auto& g = sw::gs();
+    // The chatter stops first: a menu left open never keeps the player in a silent bar.
+    chatter(false);
     if (g.BarMenuOpen) BarMenuLogic::Close();
     // TODO(online): while IsOnline send "outlocation@<BaseName>@555", then "givetime@me".
     g.BarChatOpen = false;
     g.InBar = false;
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     GameClock::SetInterval(GameClock::kNormalInterval);
+    changed();
 }
 
 QStringList PeopleRows() {
@@ -70,6 +89,7 @@ void ChatterTick() {
     const auto k = static_cast<std::size_t>(sw::Int(sw::Rnd() * static_cast<double>(present.size())));
     const int n = static_cast<int>(sw::Int(sw::Rnd() * 32)) + 1;
     say(present.at(k).name + QStringLiteral(": ") + sw::Text(168 + n));
+    changed();
 }
 
 void SelectPerson(const QString& entry) {
@@ -80,6 +100,7 @@ void SelectPerson(const QString& entry) {
         if (p.name == entry) g.BarLevelValue = QString::number(p.skill);
     g.BarPortrait = TraderLogic::PortraitOf(TraderLogic::TraderOf(entry));
     // TODO(online): send "givelevel@<entry without its ignore mark>".
+    changed();
 }
 
 TraderLogic::Trader TraderFor(const QString& entry) { return TraderLogic::TraderOf(entry); }
@@ -98,6 +119,8 @@ Drinks DrinksForEveryone() {
         g.Money -= kDrinksPrice;
         // TODO(online): send "publicmessage@<BaseName>@555@<text 458>", then "nalilbuhla@<BaseName>@555".
         say(g.PlayerName + QStringLiteral(": ") + sw::Text(458));
+        emit sw::events().moneyChanged();
+        changed();
         return Drinks::Treated;
     }
     sw::Randomize();
@@ -109,6 +132,8 @@ Drinks DrinksForEveryone() {
     g.Money -= kDrinksPrice;
     say(teller.name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' + story.fish + u' ' +
         sw::Text(167) + u' ' + StoryWeight(story.grams));
+    emit sw::events().moneyChanged();
+    changed();
     return Drinks::Story;
 }
 
@@ -121,6 +146,7 @@ bool ChatKey(std::int32_t charCode) {
     if (charCode == 113 || charCode == 233) {  // "q", "й"
         g.BarChatText.clear();
         g.BarChatOpen = true;
+        changed();
         return true;
     }
     return false;
@@ -133,6 +159,7 @@ void SendChat(const QString& text) {
         say(g.PlayerName + QStringLiteral(": ") + text);
     }
     g.BarChatOpen = false;
+    changed();
 }
 
 QString StoryWeight(std::int32_t grams) {

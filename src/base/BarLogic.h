@@ -1,17 +1,22 @@
 #pragma once
 // The bar of a fishing base: its people, their chatter and fish stories, drinks for
 // everyone, the traders, the way to the bar menu and to the resale of the player's tackle.
-// BaseLifeState holds what the bar window shows.
+// BaseLifeState holds what the bar window shows; every change of it emits
+// sw::events().barChanged().
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 #include "base/BarTraders.h"
+#include "platform/GameTimers.h"
 
 namespace BarLogic {
 
 inline constexpr int kChatterMs = 5000;
 inline constexpr std::int32_t kDrinksPrice = 10;
+
+// The bar's chatter ("Timer1" of the bar): one ChatterTick every 5 s while BarChatterOn.
+const sw::TimerTable& Timers();
 
 // Entering from the hub: the people are drawn and listed, the needs bars drawn, InBar set,
 // the conversation and the level emptied, the portrait hidden, the chatter started and the

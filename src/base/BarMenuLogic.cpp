@@ -4,6 +4,7 @@
 
 #include "base/Needs.h"
 #include "data/GameFunc.h"
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "world/LocationView.h"
 
@@ -34,6 +35,7 @@ Order order(const MenuItem& item, bool refused, int refusalText, Serve serve) {
     }
     serve();
     g.Money -= item.Price;
+    emit sw::events().moneyChanged();
     Close();
     return Order::Served;
 }

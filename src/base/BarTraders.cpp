@@ -2,6 +2,7 @@
 
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 
@@ -23,6 +24,7 @@ bool pay(std::int32_t price) {
         return false;
     }
     g.Money -= price;
+    emit sw::events().moneyChanged();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/GameFunc.h"
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -62,6 +63,13 @@ bool Save(const QString& text) {
 }
 
 }  // namespace NotepadLogic
+
+namespace GameFunc {
+void OpenNotepad() {
+    sw::gs().NotepadText = NotepadLogic::Load();
+    emit sw::events().notepadOpened();
+}
+}  // namespace GameFunc
 
 namespace MailLogic {
 

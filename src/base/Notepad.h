@@ -21,6 +21,12 @@ bool Save(const QString& text);
 
 }  // namespace NotepadLogic
 
+namespace GameFunc {
+// The fishing screen's notepad key: the note is read (gs().NotepadText) and the notepad
+// shown (sw::events().notepadOpened()).
+void OpenNotepad();
+}  // namespace GameFunc
+
 namespace MailLogic {
 
 struct Letter {

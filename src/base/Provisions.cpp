@@ -3,6 +3,7 @@
 #include "base/Needs.h"
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -95,6 +96,7 @@ Purchase Buy(int row) {
         OwnedTackle::Append(g.FoodStock, g.FoodStockCount, g.FoodCatalog.at(k));
     else
         OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, g.DrinkCatalog.at(k));
+    emit sw::events().moneyChanged();
     message(37);
     return Purchase::Bought;
 }
@@ -150,6 +152,25 @@ int reselect() {
     Select(0);
     return 0;
 }
+
+// One portion of entry k: the feed post, the portions line, the need raised; the last portion
+// takes the entry out of the stock and chooses the first entry left.
+template <typename Item, typename Raise>
+void takePortion(std::vector<Item>& stock, std::int32_t& count, std::int32_t k, const QString& verb, Raise raise,
+                 UseResult& r) {
+    Item& item = stock[static_cast<std::size_t>(k)];
+    item.Portions -= 1;
+    const Item taken = item;
+    feed(verb, taken.Name);
+    sw::gs().ProvisionsPortions = portionsLine(taken.Portions);
+    raise(taken);
+    if (taken.Portions <= 0) {
+        OwnedTackle::RemoveEntry(stock, count, k);
+        r.removed = true;
+        r.selectRow = reselect();
+    }
+}
+
 }  // namespace
 
 void Select(int row) {
@@ -185,40 +206,18 @@ UseResult Consume(int row) {
             ModSound::PlayWave(QStringLiteral("\\Sound\\ksh.wav"));
             // TODO(online): while IsOnline send "kash@<BaseName>@<LocationIndex>".
         }
-        sw::DrinkItem& d = g.DrinkStock[static_cast<std::size_t>(k)];
-        d.Portions -= 1;
-        const QString name = d.Name;
-        const std::int32_t left = d.Portions;
-        const std::int32_t strength = d.Strength;
-        feed(QStringLiteral("выпил"), name);
-        g.ProvisionsPortions = portionsLine(left);
-        GameFunc::DrinkPortion(strength);
         r.result = Use::Drunk;
-        if (left <= 0) {
-            OwnedTackle::RemoveEntry(g.DrinkStock, g.DrinkStockCount, k);
-            r.removed = true;
-            r.selectRow = reselect();
-        }
+        takePortion(g.DrinkStock, g.DrinkStockCount, k, QStringLiteral("выпил"),
+                    [](const sw::DrinkItem& d) { GameFunc::DrinkPortion(d.Strength); }, r);
     } else {
         if (g.Satiety > 90) {
             message(347);
             r.result = Use::Refused;
             return r;
         }
-        sw::FoodItem& f = g.FoodStock[static_cast<std::size_t>(k)];
-        f.Portions -= 1;
-        const QString name = f.Name;
-        const std::int32_t left = f.Portions;
-        const std::int32_t value = f.Satiety;
-        feed(QStringLiteral("съел"), name);
-        g.ProvisionsPortions = portionsLine(left);
-        GameFunc::EatPortion(value);
         r.result = Use::Eaten;
-        if (left <= 0) {
-            OwnedTackle::RemoveEntry(g.FoodStock, g.FoodStockCount, k);
-            r.removed = true;
-            r.selectRow = reselect();
-        }
+        takePortion(g.FoodStock, g.FoodStockCount, k, QStringLiteral("съел"),
+                    [](const sw::FoodItem& f) { GameFunc::EatPortion(f.Satiety); }, r);
     }
     return r;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Notepad.h"
 #include "catch/Blast.h"
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
@@ -170,9 +171,7 @@ void KeyPress(std::int32_t c) {
             GameFunc::DigForBait();
     }
     if (c >= '1' && c <= '3' && slotShown(c - '0')) SelectSlot(c - '0');
-    if (c == kNotepadLatin || c == kNotepadCyrillic) {
-        // TODO(base): GameFunc::OpenNotepad()
-    }
+    if (c == kNotepadLatin || c == kNotepadCyrillic) GameFunc::OpenNotepad();
 
     if (g.CurSpin == 0) return;
     ClassSpin* rod = activeRod();

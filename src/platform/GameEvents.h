@@ -43,6 +43,8 @@ signals:
     void anglersChanged();
     // The bar's talk or guests changed.
     void barChanged();
+    // The notepad was opened (its text read into gs().NotepadText).
+    void notepadOpened();
     // A list of people online changed (the location's, the base's, the server's).
     void presenceChanged();
     // A message from the game server for the player.

@@ -25,6 +25,8 @@ struct BaseLifeState {
     QString BarPortrait;
     bool BarChatOpen = false;
     QString BarChatText;
+    // The bar's chatter timer runs (from entering the bar to leaving it).
+    bool BarChatterOn = false;
     // The bar menu's information line keeps its last text between openings.
     QString BarMenuInfo;
 
@@ -41,6 +43,9 @@ struct BaseLifeState {
     QString MixAromaSlot = kNone;
     QString MixerCategory = kNone;
     QList<BowlEntry> MixerBowl;
+
+    // The notepad's text as read when it was opened.
+    QString NotepadText;
 };
 
 }  // namespace sw

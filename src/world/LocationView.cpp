@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "state/GameState.h"
 
@@ -34,6 +35,7 @@ void ShowNeedsBars() {
     auto& g = sw::gs();
     g.LabelEatWidth = std::clamp(g.Satiety, 0, 100);
     g.LabelAlcWidth = std::clamp(g.Alcohol, 0, 100);
+    emit sw::events().needsChanged();
 }
 
 }  // namespace GameFunc

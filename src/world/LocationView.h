@@ -13,7 +13,8 @@ void SetLocationPicture();
 // The picture file of the entering column of the hour table: "Scene.jpg" .. "Scene5.jpg".
 QString LocationPictureForHour(std::int32_t hour);
 
-// The satiety and alcohol bars of the fishing screen, as wide as the needs (0..100 px).
+// The satiety and alcohol bars of the fishing screen and the bar, as wide as the needs
+// (0..100 px); announced as sw::events().needsChanged().
 void ShowNeedsBars();
 
 }  // namespace GameFunc

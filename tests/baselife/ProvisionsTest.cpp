@@ -2,7 +2,10 @@
 // reminder stops.
 #include "mainroad/MainRoadFixture.h"
 
+#include <QSignalSpy>
+
 #include "base/Provisions.h"
+#include "platform/GameEvents.h"
 
 namespace {
 
@@ -74,7 +77,9 @@ TEST_F(ProvisionsTest, BuyingWithExactlyEnoughMoneyAndOneShort) {
     EXPECT_EQ(g.FoodStockCount, 0);
     EXPECT_EQ(g.FoodStock.size(), 1u);
     g.Money = 15;
+    QSignalSpy money(&sw::events(), &sw::GameEvents::moneyChanged);
     EXPECT_EQ(GroceryLogic::Buy(1), GroceryLogic::Purchase::Bought);
+    EXPECT_EQ(money.count(), 1);
     EXPECT_DOUBLE_EQ(g.Money, 0);
     ASSERT_EQ(g.FoodStockCount, 1);
     EXPECT_EQ(g.FoodStock[1].Name, QStringLiteral("Сыр"));
@@ -99,6 +104,7 @@ TEST_F(ProvisionsTest, EatingRaisesSatietyAndTheLastPortionLeavesTheStock) {
     EXPECT_TRUE(ProvisionsLogic::Rows().isEmpty());
     ASSERT_EQ(ProvisionsLogic::ChooseShelf(GroceryLogic::kFood).size(), 2);
     ProvisionsLogic::Select(0);
+    QSignalSpy needs(&sw::events(), &sw::GameEvents::needsChanged);
     EXPECT_EQ(g.ProvisionsPortions, QStringLiteral("2 T346"));
 
     auto r = ProvisionsLogic::Consume(0);
@@ -107,6 +113,7 @@ TEST_F(ProvisionsTest, EatingRaisesSatietyAndTheLastPortionLeavesTheStock) {
     EXPECT_EQ(r.selectRow, 0);
     EXPECT_EQ(g.Satiety, 50);
     EXPECT_EQ(g.LabelEatWidth, 50);
+    EXPECT_EQ(needs.count(), 2);  // drawn before the portion and after it
     EXPECT_EQ(g.FoodStock[1].Portions, 1);
     EXPECT_EQ(g.ProvisionsPortions, QStringLiteral("1 T346"));
 

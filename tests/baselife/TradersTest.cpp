@@ -2,6 +2,10 @@
 #include "mainroad/MainRoadFixture.h"
 
 #include <QLocale>
+#include <QSignalSpy>
+
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
 
 #include "base/BarLogic.h"
 #include "base/BarMenuLogic.h"
@@ -122,6 +126,24 @@ TEST_F(TradersTest, EnteringAndLeavingTheBar) {
     EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
     ASSERT_FALSE(ui->sounds.isEmpty());
     EXPECT_TRUE(ui->sounds.back().endsWith(QStringLiteral("clback.wav"), Qt::CaseInsensitive));
+}
+
+TEST_F(TradersTest, TheChatterRunsEveryFiveSecondsFromEnteringToLeaving) {
+    sw::Scheduler s(BarLogic::Timers());
+    EXPECT_TRUE(s.Advance(60000).isEmpty());
+    QSignalSpy timers(&sw::events(), &sw::GameEvents::timersChanged);
+    BarLogic::Enter();
+    EXPECT_EQ(timers.count(), 1);
+    s.Sync();
+    EXPECT_TRUE(s.Advance(4999).isEmpty());
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("Timer1")});
+    EXPECT_EQ(s.Advance(10000).size(), 2);
+    // Leaving with the menu open still stops it.
+    BarMenuLogic::Open();
+    BarLogic::Leave();
+    s.Sync();
+    EXPECT_TRUE(s.Advance(60000).isEmpty());
+    EXPECT_FALSE(sw::gs().BarMenuOpen);
 }
 
 TEST_F(TradersTest, DrinksOnlineNeedTheExchangeOfItems) {

@@ -18,6 +18,8 @@
 #include "base/screens/MoyaProviziya.h"
 #include "base/screens/NotepadMy.h"
 #include "catch/screens/MyInfo.h"
+#include "fishing/SceneInput.h"
+#include "fishing/screens/Scene.h"
 #include "data/SetLanguage.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
@@ -168,8 +170,9 @@ TEST_F(BaseLifeWalkTest, MixerNotepadAndMailbox) {
     EXPECT_FALSE(mixer.isVisible());
     backpack.hide();
 
-    // The notepad keeps its text in the profile folder.
-    GameFunc::OpenNotepad();
+    // The fishing screen's key opens the notepad, which keeps its text in the profile folder.
+    Scene::instance();
+    SceneLogic::KeyPress(110);
     NotepadMy& note = NotepadMy::instance();
     ASSERT_TRUE(note.isVisible());
     EXPECT_TRUE(note.Text1->toPlainText().isEmpty());
@@ -178,7 +181,7 @@ TEST_F(BaseLifeWalkTest, MixerNotepadAndMailbox) {
     QFile file(folder.abs(QStringLiteral("Users/Рыбак/notepad.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(sw::cp1251::decode(file.readAll()), QStringLiteral("лещ у коряги"));
-    GameFunc::OpenNotepad();
+    SceneLogic::KeyPress(242);  // "т" in the Russian layout
     EXPECT_EQ(note.Text1->toPlainText(), QStringLiteral("лещ у коряги"));
     note.hide();
 

@@ -16,11 +16,14 @@
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
+#include "platform/screens/TimerForwarder.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "tackle/screens/Prodazha.h"
 #include "tackle/screens/TackleWidgets.h"
+#include "world/GameClock.h"
 
 using sw::twRect;
 using tackle_ui::makeLabel;
@@ -122,17 +125,15 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Label5, &sw::HotSpot::clicked, this, &Bar::Label5Click);
     connect(Label1, &sw::HotSpot::clicked, this, &Bar::Label1Click);
 
-    Timer1.setInterval(BarLogic::kChatterMs);
-    connect(&Timer1, &QTimer::timeout, this, [this] {
-        BarLogic::ChatterTick();
-        refresh();
-    });
+    timers_ = new sw::TimerForwarder(BarLogic::Timers(), this);
+    timers_->bind(Timer1, u"Timer1");
+    connect(&sw::events(), &sw::GameEvents::barChanged, this, &Bar::refresh);
+    connect(&sw::events(), &sw::GameEvents::needsChanged, this, &Bar::refresh);
+    connect(&sw::events(), &sw::GameEvents::clockShown, this,
+            [this](const QString&, const QString& weekdayTime) { lblClock->setText(weekdayTime); });
 
     lblClock->setText(sw::gs().WeekDayName + u' ' + sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
-    sw::addClockDisplay(this);
 }
-
-Bar::~Bar() { sw::removeClockDisplay(this); }
 
 sw::HotSpot* Bar::command(int left, const QString& text) {
     sw::HotSpot* s = tackle_ui::makeSpot(this, left, 5700, 2220, 420);
@@ -153,7 +154,6 @@ void Bar::Enter() {
     List1->clear();
     List1->addItems(BarLogic::PeopleRows());
     Frame5->hide();
-    Timer1.start();
     refresh();
     sw::showCentred(this);
     Baza::instance().hide();
@@ -180,23 +180,14 @@ void Bar::refresh() {
     Frame5->setVisible(g.BarChatOpen);
 }
 
-void Bar::showClock(const QString&, const QString& weekdayTime) {
-    lblClock->setText(weekdayTime);
-    refresh();
-}
-
 void Bar::Label1Click() {
-    Timer1.stop();
     if (BarMenu::exists()) BarMenu::instance().hide();
     BarLogic::Leave();
     hide();
     Baza::instance().showCentred();
 }
 
-void Bar::Label4Click() {
-    BarLogic::DrinksForEveryone();
-    refresh();
-}
+void Bar::Label4Click() { BarLogic::DrinksForEveryone(); }
 
 void Bar::Label5Click() { Prodazha::instance().Open(); }
 
@@ -206,7 +197,6 @@ void Bar::List1Click() {
     QListWidgetItem* item = List1->currentItem();
     if (!item) return;
     BarLogic::SelectPerson(item->text());
-    refresh();
 }
 
 void Bar::List1DblClick() {
@@ -225,7 +215,6 @@ void Bar::List1DblClick() {
 
 void Bar::Command9Click() {
     BarLogic::SendChat(Text3->text());
-    refresh();
     setFocus();
 }
 
@@ -234,7 +223,6 @@ void Bar::keyPressEvent(QKeyEvent* e) {
     const int c = text.isEmpty() ? -1 : sw::cp1251::code(text.front());
     if (c >= 0 && BarLogic::ChatKey(c)) {
         Text3->clear();
-        refresh();
         if (Frame5->isVisible()) Text3->setFocus();
         return;
     }

@@ -4,17 +4,16 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "world/GameClock.h"
-
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 namespace sw {
 class HotSpot;
+class TimerForwarder;
 }
 
-class Bar : public QWidget, public sw::ClockDisplay {
+class Bar : public QWidget {
     Q_OBJECT
 public:
     static Bar& instance();
@@ -32,7 +31,6 @@ public:
     // Shows what the rules left in the state: talk, level, portrait, needs bars, chat frame.
     void refresh();
 
-    void showClock(const QString& time, const QString& weekdayTime) override;
 
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
@@ -60,7 +58,7 @@ protected:
 
 private:
     Bar();
-    ~Bar() override;
+    sw::TimerForwarder* timers_ = nullptr;
     sw::HotSpot* command(int left, const QString& text);
     void setCommandsRegular();
 };

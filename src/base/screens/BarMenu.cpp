@@ -81,7 +81,6 @@ void BarMenu::ordered(bool served) {
     // The bar takes the player back; the menu goes as it does when it loses the focus.
     closeMenu();
     Bar& bar = Bar::instance();
-    bar.refresh();
     bar.raise();
     bar.activateWindow();
 }
@@ -89,7 +88,6 @@ void BarMenu::ordered(bool served) {
 void BarMenu::closeMenu() {
     hide();
     BarMenuLogic::Close();
-    if (Bar::exists()) Bar::instance().refresh();
 }
 
 void BarMenu::Label4Click() {

@@ -111,7 +111,6 @@ void MoyaProviziya::List1DblClick() {
         fill(ProvisionsLogic::Rows(), r.selectRow);
     else
         Label1->setText(sw::gs().ProvisionsPortions);
-    if (r.result == ProvisionsLogic::Use::Eaten || r.result == ProvisionsLogic::Use::Drunk) emit consumed();
 }
 
 void MoyaProviziya::mouseMoveEvent(QMouseEvent* e) {

@@ -26,10 +26,6 @@ public:
     QLabel* Image1 = nullptr;
     sw::HotSpot* Label4 = nullptr;
 
-signals:
-    // A portion was eaten or drunk: the needs changed.
-    void consumed();
-
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 
 #include "base/Notepad.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
+#include "state/GameState.h"
 
 NotepadMy& NotepadMy::instance() {
     static NotepadMy* w = new NotepadMy();
@@ -23,8 +25,12 @@ NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint |
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffbe8; color: #202020; }"));
 }
 
+void NotepadMy::follow(QObject* context) {
+    QObject::connect(&sw::events(), &sw::GameEvents::notepadOpened, context, [] { instance().Open(); });
+}
+
 void NotepadMy::Open() {
-    Text1->setPlainText(NotepadLogic::Load());
+    Text1->setPlainText(sw::gs().NotepadText);
     open_ = true;
     sw::showCentred(this);
     Text1->setFocus();
@@ -46,7 +52,3 @@ void NotepadMy::closeEvent(QCloseEvent* e) {
     saveAndHide();
     e->accept();
 }
-
-namespace GameFunc {
-void OpenNotepad() { NotepadMy::instance().Open(); }
-}  // namespace GameFunc

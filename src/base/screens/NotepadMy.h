@@ -9,7 +9,10 @@ class NotepadMy : public QWidget {
     Q_OBJECT
 public:
     static NotepadMy& instance();
-    // Loads the note from its file and shows the notepad.
+    // The notepad comes up whenever a rule opens it (GameFunc::OpenNotepad), for as long as
+    // `context` lives.
+    static void follow(QObject* context);
+    // Shows the note as it was read (gs().NotepadText).
     void Open();
     QPlainTextEdit* Text1 = nullptr;
 
@@ -22,8 +25,3 @@ private:
     void saveAndHide();
     bool open_ = false;
 };
-
-namespace GameFunc {
-// The fishing screen's notepad key.
-void OpenNotepad();
-}  // namespace GameFunc

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "base/screens/MoyaProviziya.h"
+#include "base/screens/NotepadMy.h"
 #include "catch/Keepnet.h"
 #include "catch/screens/Ulov.h"
 #include "data/GameFunc.h"
@@ -232,6 +233,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     connect(&sw::events(), &sw::GameEvents::statusLine, this, &Scene::showStatusLine);
     connect(&sw::events(), &sw::GameEvents::consoleLine, this, &Scene::printMultiConsole);
     Ulov::follow(this);
+    NotepadMy::follow(this);
     applySize();
     refresh();
 }
