@@ -13,7 +13,18 @@
 #include <algorithm>
 
 #include "base/screens/About.h"
+#include "base/BarLogic.h"
+#include "base/MixerLogic.h"
+#include "base/Provisions.h"
+#include "base/screens/Bar.h"
+#include "base/screens/BarMenu.h"
+#include "base/screens/BarTraders.h"
 #include "base/screens/Baza.h"
+#include "base/screens/Gastronom.h"
+#include "base/screens/MailBox.h"
+#include "base/screens/Mixer.h"
+#include "base/screens/MoyaProviziya.h"
+#include "base/screens/NotepadMy.h"
 #include "base/screens/MainMenu.h"
 #include "catch/CatchCommon.h"
 #include "catch/Progress.h"
@@ -399,6 +410,78 @@ std::vector<Stop> stops() {
     add("Статус", "MyStatus", [] {
         MyStatus::instance().Open();
         return shown(MyStatus::instance());
+    });
+    // Base life: the bar with a long story told and a trader chosen, its menu with the dearest
+    // drink under the pointer, the shops and stocks on their longest lines.
+    add("Бар", "Bar", [] {
+        Bar& w = Bar::instance();
+        w.Enter();
+        auto& g = gs();
+        g.BarConversation << longPlayerName() + QStringLiteral(": ") + Text(458)
+                          << longPlayerName() + QStringLiteral(": ") + Text(168) + u' ' + Text(166) + u' ' +
+                                 longestSpecies() + u' ' + Text(167) + QStringLiteral(" 12,345 ") + Text(32);
+        BarLogic::SelectPerson(QStringLiteral("Чиновник"));
+        return shown(w);
+    });
+    add("Меню бара", "BarMenu", [] {
+        BarMenu& w = BarMenu::instance();
+        w.Open();
+        emit w.LMassalc[7]->hovered();
+        return shown(w);
+    });
+    add("Бывалый", "BuyDynamite", [] {
+        BuyDynamite::instance().Open();
+        return shown(BuyDynamite::instance());
+    });
+    add("Петля", "BuyPutevka", [] {
+        BuyPutevka::instance().Open();
+        return shown(BuyPutevka::instance());
+    });
+    add("Морда", "BuyKatushka", [] {
+        BuyKatushka::instance().Open();
+        return shown(BuyKatushka::instance());
+    });
+    add("Продукты", "Gastronom", [] {
+        Gastronom& w = Gastronom::instance();
+        w.Open();
+        w.Label2Click();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Мои припасы", "MoyaProviziya", [] {
+        auto& g = gs();
+        for (const QString& shelf : {GroceryLogic::kFood, GroceryLogic::kDrinks}) {
+            const int rows = static_cast<int>(GroceryLogic::ChooseShelf(shelf).size());
+            for (int r = 0; r < rows; ++r) GroceryLogic::Buy(r);
+        }
+        g.Money = 9999999;
+        MoyaProviziya& w = MoyaProviziya::instance();
+        w.Open();
+        w.Label3Click();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        return shown(w);
+    });
+    add("Прикормка", "Mixer", [] {
+        Mixer& w = Mixer::instance();
+        w.Open();
+        w.ShowCategory(MixerLogic::kBases);
+        selectRow(w.List2, longestRow(w.List2));
+        w.List2DblClick();
+        return shown(w);
+    });
+    add("Блокнот", "NotepadMy", [] {
+        gs().NotepadText = QStringLiteral("Лещ у коряги, 3 м, на манку с опарышем.\nКарась — утром у камышей.");
+        NotepadMy::instance().Open();
+        return shown(NotepadMy::instance());
+    });
+    add("Почта", "MailBox", [] {
+        MailBox& w = MailBox::instance();
+        w.Open();
+        selectRow(w.List1, 0);
+        w.List1Click();
+        return shown(w);
     });
     return s;
 }
