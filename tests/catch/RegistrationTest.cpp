@@ -1,4 +1,5 @@
 // Registration of a landed fish and the keepnet's removal rule.
+#include <QTest>
 #include "CatchFixture.h"
 #include "catch/Keepnet.h"
 #include "catch/CatchCommon.h"
@@ -118,6 +119,9 @@ TEST_F(Registration, NeitherAMissingLogNorAnUnreachableSiteLosesTheFish) {
     EXPECT_EQ(g.Experience, 56);
     EXPECT_TRUE(ui->dialogs.empty());
     EXPECT_TRUE(ui->boxes.empty());
+    // Let the refused feed post end and be released, so the leak check at exit sees nothing
+    // of it left behind.
+    QTest::qWait(300);
 }
 
 TEST_F(Registration, AForgedExperienceShadowKeepsTheFishButEndsTheGameWithoutSaving) {
