@@ -1,5 +1,6 @@
 // The start-up loader over the bundled world, and the digit-container decoding inside it
-// beside a plain read of the same files.
+// beside a plain read of the same files. Both work on a copy of the program folder: the
+// loader adds lines to the records table.
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -13,13 +14,17 @@
 
 namespace {
 
-const QString kGame = QStringLiteral(SW_GAME_DIR);
+const QString& game() {
+    static bench::ProgramCopy* copy = new bench::ProgramCopy();
+    static const QString path = copy->path();
+    return path;
+}
 
 // Every digit container of the program folder (the files the game decodes at start-up).
 const QStringList& containers() {
     static const QStringList files = [] {
         QStringList out;
-        QDirIterator it(kGame + QStringLiteral("/Data"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(game() + QStringLiteral("/Data"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
             const QString lower = f.toLower();
@@ -29,7 +34,7 @@ const QStringList& containers() {
                 lower.endsWith(QStringLiteral("/map.cfg")) || lower.endsWith(QStringLiteral("/loc.cfg")))
                 out << f;
         }
-        QDirIterator it2(kGame + QStringLiteral("/data"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it2(game() + QStringLiteral("/data"), QDir::Files, QDirIterator::Subdirectories);
         while (it2.hasNext()) {
             const QString f = it2.next();
             const QString lower = f.toLower();
@@ -48,7 +53,7 @@ qint64 totalBytes() {
 }
 
 void BM_FullLoader(benchmark::State& state) {
-    sw::setProgramFolder(kGame);
+    sw::setProgramFolder(game());
     for (auto _ : state) {
         sw::resetGameState();
         LoadResurse::LoadAllResources();
@@ -74,6 +79,7 @@ void BM_PlainReadSameFiles(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
 BENCHMARK(BM_PlainReadSameFiles)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kDecodeVsRead = bench::compare("BM_DecodeContainers", "BM_PlainReadSameFiles", "decoding vs plain read");
 
 }  // namespace
 

@@ -1,10 +1,16 @@
 // The fishing session's 50 ms main tick with three rods on the water: the active rod in a
 // fight (pull-up held every other tick, so escape and break rolls run), two idle rods that
 // are offered bites. The time per iteration is the time of one tick; the tick has 50 ms.
-#include <QCoreApplication>
+// The rules alone, and the rules with the real fishing screen redrawn (offscreen) after each
+// tick, as the screen's timer does it.
+#include <QApplication>
 
 #include "BenchSupport.h"
+#include "data/ImageStore.h"
+#include "data/InterfacePictures.h"
 #include "fishing/BitePlay.h"
+#include "fishing/screens/Scene.h"
+#include "platform/Paths.h"
 #include "platform/Random.h"
 
 namespace {
@@ -62,9 +68,30 @@ void setUpSession(int biteRollTicks) {
     hook(1);
 }
 
-void runTicks(benchmark::State& state, int biteRollTicks) {
+// The pictures the screen draws, from the built program folder (only read).
+void loadPictures() {
+    static bool loaded = false;
+    if (loaded) return;
+    sw::setProgramFolder(QStringLiteral(SW_GAME_DIR));
+    LoadResurse::LoadInterfacePictures();
+    LoadResurse::LoadSpinAnimation();
+    loaded = true;
+}
+
+void runTicks(benchmark::State& state, int biteRollTicks, bool redraw = false) {
+    if (redraw) loadPictures();
     setUpSession(static_cast<int>(biteRollTicks));
     auto& g = sw::gs();
+    Scene* scene = nullptr;
+    if (redraw) {
+        g.ScenePicture = QStringLiteral("\\Data\\Maps\\home\\Loc1\\Scene.jpg");
+        g.AtLocation = true;
+        for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Left = sw::SceneModel::SlotDesignLeft[n];
+        scene = &Scene::instance();
+        scene->show();
+        scene->refresh();
+        QCoreApplication::processEvents();
+    }
     std::int64_t ticks = 0;
     for (auto _ : state) {
         ClassSpin& active = g.Spins[1];
@@ -79,16 +106,31 @@ void runTicks(benchmark::State& state, int biteRollTicks) {
                 r.SpeenReset = true;
             }
         }
+        if (scene) {
+            scene->refresh();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         ++ticks;
     }
+    if (scene) scene->hide();
 }
 
 void BM_MainTick_BaseInterval(benchmark::State& state) { runTicks(state, 20); }
 void BM_MainTick_RollEveryTick(benchmark::State& state) { runTicks(state, 1); }
 
+void BM_MainTick_SceneRedrawn(benchmark::State& state) { runTicks(state, 20, true); }
+
 BENCHMARK(BM_MainTick_BaseInterval)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainTick_RollEveryTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainTick_SceneRedrawn)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool kRules = bench::compareToPeriod("BM_MainTick_BaseInterval", 0.05, "rules of a tick vs its period");
+[[maybe_unused]] const bool kRedrawn =
+    bench::compareToPeriod("BM_MainTick_SceneRedrawn", 0.05, "tick with the screen redrawn vs its period");
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runBenchmarks<QCoreApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return bench::runBenchmarks<QApplication>(argc, argv);
+}

@@ -201,6 +201,8 @@ BENCHMARK(BM_PlainWrite_SameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteSynced_SameBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead_SameBytes)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kSaveVsWrite = bench::compare("BM_SaveGame", "BM_PlainWriteSynced_SameBytes", "save vs synced plain write");
+[[maybe_unused]] const bool kLoadVsRead = bench::compare("BM_LoadGame", "BM_PlainRead_SameBytes", "load vs plain read");
 
 }  // namespace
 

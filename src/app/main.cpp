@@ -1,5 +1,6 @@
 // «Тихая заводь»: the program's entry.
 #include <QApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QTimer>
 #include <cstdio>
@@ -13,6 +14,19 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
+
+namespace {
+
+// The process's peak resident memory in KiB, for the start-up benchmark's probe.
+long probePeakKib() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -48,7 +62,8 @@ int main(int argc, char** argv) {
             const qsizetype colon = probe.indexOf(u':');
             const QString mode = probe.left(colon);
             if (colon < 0 || (mode != u"profile" && mode != u"profile-save")) {
-                std::printf("ready\n");
+                std::printf("ready platform=%s peak_kib=%ld\n", qPrintable(QGuiApplication::platformName()),
+                            probePeakKib());
                 std::fflush(stdout);
                 QApplication::quit();
                 return;
@@ -63,7 +78,8 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, [mode] {
                 const bool live = MainMenu::exists() && MainMenu::instance().isVisible() &&
                                   MainMenu::instance().Timer1.isActive();
-                std::printf(live ? "ready\n" : "not ready\n");
+                std::printf("%s platform=%s peak_kib=%ld\n", live ? "ready" : "not ready",
+                            qPrintable(QGuiApplication::platformName()), probePeakKib());
                 std::fflush(stdout);
                 if (live && mode == u"profile-save") {
                     MainMenuLogic::Exit();
@@ -75,6 +91,8 @@ int main(int argc, char** argv) {
         });
     }
     const int code = QApplication::exec();
+    // The benchmark's runs leave no darkening behind for the next run.
+    if (qEnvironmentVariableIsSet("STILLWATER_STARTUP_PROBE")) LoadResurse::WaitForDarkScenes();
     // Nothing may paint or play once the application is gone: the picture workers stop first,
     // and the sound player goes with the UI port.
     LoadResurse::StopDarkScenes();

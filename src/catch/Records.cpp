@@ -1,6 +1,7 @@
 #include "catch/Records.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QtGlobal>
 
 #include "platform/Errors.h"
@@ -12,13 +13,16 @@ namespace {
 const QString kRecordsFile = QStringLiteral("\\Data\\TabRecords.cfg");
 }
 
-void EnsureRecordLine(const QString& name) {
+void EnsureRecordLines(const QStringList& names) {
+    if (names.isEmpty()) return;
     const QString path = sw::resolvePath(kRecordsFile);
     QString text;
     if (QFileInfo(path).isFile()) text = sw::readTextFile(kRecordsFile);
 
+    // The first fields of the table in lower case; a name added here counts too, so a name
+    // given twice gets one line.
+    QSet<QString> known;
     const QStringList lines = sw::splitLines(text);
-    bool found = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.isEmpty()) continue;
@@ -28,14 +32,23 @@ void EnsureRecordLine(const QString& name) {
                      qUtf8Printable(kRecordsFile), static_cast<long long>(i + 1));
             continue;
         }
-        if (line.left(colon).compare(name, Qt::CaseInsensitive) == 0) found = true;
+        known.insert(line.left(colon).toCaseFolded());
     }
-    if (found) return;
+    QString added;
+    for (const QString& name : names) {
+        const QString key = name.toCaseFolded();
+        if (known.contains(key)) continue;
+        known.insert(key);
+        added += name + QStringLiteral(":0:none\r\n");
+    }
+    if (added.isEmpty()) return;
 
     if (!text.isEmpty() && !text.endsWith(u'\n')) text += QStringLiteral("\r\n");
-    text += name + QStringLiteral(":0:none\r\n");
+    text += added;
     if (!sw::writeTextFile(kRecordsFile, text))
         throw sw::DataError(kRecordsFile, 0, QStringLiteral("the records table cannot be written"));
 }
+
+void EnsureRecordLine(const QString& name) { EnsureRecordLines(QStringList{name}); }
 
 }  // namespace GameFunc

@@ -2,6 +2,7 @@
 // The records table \Data\TabRecords.cfg: one line "species:weight:holder" per species,
 // shared by every profile of the installation.
 #include <QString>
+#include <QStringList>
 
 namespace GameFunc {
 
@@ -10,5 +11,8 @@ namespace GameFunc {
 // A missing table is created; a line without ":" is skipped with a warning. The table is
 // rewritten whole through a temporary file. Throws sw::DataError when it cannot be written.
 void EnsureRecordLine(const QString& name);
+// The same for several species at once, as the start-up does it: the table is read once,
+// and the lines it lacks are appended, in the order given, in one write.
+void EnsureRecordLines(const QStringList& names);
 
 }  // namespace GameFunc

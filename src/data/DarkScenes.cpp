@@ -7,8 +7,15 @@
 #include <QRunnable>
 #include <QSet>
 #include <QThreadPool>
-#include <atomic>
+#include <QThread>
 #include <algorithm>
+#include <array>
+#include <atomic>
+
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
@@ -19,9 +26,26 @@
 namespace LoadResurse {
 namespace {
 
+// At most two workers, below the program's own priority: the darkening must not take the
+// processor from the start-up and the screens, however many cores the machine has.
+constexpr int kWorkers = 2;
+
 QThreadPool& pool() {
     static QThreadPool p;
+    [[maybe_unused]] static const bool configured = [] {
+        p.setMaxThreadCount(kWorkers);
+        p.setThreadPriority(QThread::LowestPriority);
+        return true;
+    }();
     return p;
+}
+
+// Thread priorities do not reach the scheduler's ordinary class on Linux; the nice value
+// of the worker thread itself does.
+void lowerThisThread() {
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
 }
 
 // Set when the program ends: the workers stop before their next picture.
@@ -74,6 +98,7 @@ public:
         : baseDir_(std::move(baseDir)), markerPath_(std::move(markerPath)), freshBase_(freshBase) {}
 
     void run() override {
+        lowerThisThread();
         bool complete = true;
         for (const QString& loc : locationFolders(baseDir_)) {
             if (stopping || !darkenLocation(loc)) complete = false;
@@ -123,13 +148,18 @@ QString markerLine(const QString& base) {
 }  // namespace
 
 QImage ShiftBrightness(const QImage& picture, int offset) {
+    // Every channel value maps through one table for the offset.
+    std::array<uchar, 256> shifted{};
+    for (int v = 0; v < 256; ++v) shifted[static_cast<std::size_t>(v)] = static_cast<uchar>(std::clamp(v + offset, 0, 255));
     QImage out = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    const int width = out.width();
+    const int height = out.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb p = line[x];
-            line[x] = qRgb(std::clamp(qRed(p) + offset, 0, 255), std::clamp(qGreen(p) + offset, 0, 255),
-                           std::clamp(qBlue(p) + offset, 0, 255));
+            line[x] = qRgb(shifted[static_cast<std::size_t>(qRed(p))], shifted[static_cast<std::size_t>(qGreen(p))],
+                           shifted[static_cast<std::size_t>(qBlue(p))]);
         }
     }
     return out;

@@ -1,6 +1,7 @@
 #include "data/InterfacePictures.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 
 #include "data/ImageStore.h"
@@ -10,13 +11,22 @@
 namespace LoadResurse {
 namespace {
 
-void loadInto(const QString& key, const QString& file) {
-    const QString path = sw::resolvePath(file);
-    QImage image;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        throw sw::DataError(file, 0, QStringLiteral("the picture is missing"));
-    if (!image.load(path)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
-    sw::images().set(key, std::move(image));
+// Loads every picture of the list into the store in list order; a file that several keys
+// share is decoded once and its pixels shared.
+void loadAll(const std::vector<std::pair<QString, QString>>& list) {
+    QHash<QString, QImage> decoded;
+    for (const auto& [key, file] : list) {
+        const QString path = sw::resolvePath(file);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            throw sw::DataError(file, 0, QStringLiteral("the picture is missing"));
+        auto it = decoded.constFind(path);
+        if (it == decoded.cend()) {
+            QImage image;
+            if (!image.load(path)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+            it = decoded.insert(path, std::move(image));
+        }
+        sw::images().set(key, it.value());
+    }
 }
 
 }  // namespace
@@ -111,12 +121,8 @@ std::vector<std::pair<QString, QString>> SpinAnimationList() {
     return list;
 }
 
-void LoadInterfacePictures() {
-    for (const auto& [key, file] : InterfacePictureList()) loadInto(key, file);
-}
+void LoadInterfacePictures() { loadAll(InterfacePictureList()); }
 
-void LoadSpinAnimation() {
-    for (const auto& [key, file] : SpinAnimationList()) loadInto(key, file);
-}
+void LoadSpinAnimation() { loadAll(SpinAnimationList()); }
 
 }  // namespace LoadResurse

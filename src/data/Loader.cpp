@@ -7,14 +7,10 @@
 #include "data/SetLanguage.h"
 #include "data/WorldFiles.h"
 #include "data/SpeciesLoader.h"
+#include "platform/Errors.h"
 #include "state/GameState.h"
 
 namespace LoadResurse {
-namespace {
-void run(const std::function<void()>& step) {
-    if (step) step();
-}
-}  // namespace
 
 void SetStartDefaults() {
     auto& g = sw::gs();
@@ -53,36 +49,64 @@ void SetStartDefaults() {
         g.PrikormkaCatalog[k] = {sw::Text(120 + k), QString::fromLatin1(kBases[k - 1]), 8};
 }
 
-void LoadAllResources(const ScreenSteps& screens) {
+std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
     auto& g = sw::gs();
-    ReadConfigFile();                    // 1
-    ReadResultSiteFile();                // 1 (the result site's address beside the configuration)
-    ReadLanguageFile(g.LanguageName);    // 2
-    LoadInterfacePictures();             // 3
-    run(screens.loadInterfacePictures);
-    ReadSetbitFile();                    // 4
-    ReadBitingFile();                    // 5
-    ReadProfitCatalog();                 // 6
-    ReadAromatCatalog();                 // 7
-    ReadWorldGrid();                     // 8
-    ReadSponsorTournaments();            // 9
-    LoadSpinAnimation();                 // 10
-    run(screens.loadSpinAnimation);
-    LoadFishSpecies();                   // 11
-    ReadRodCatalog();                    // 12
-    ReadLineCatalog();                   // 13
-    ReadHookCatalog();                   // 14
-    ReadReelCatalog();                   // 15
-    SetLanguage::ApplyLanguage();        // 16
-    run(screens.applyLanguage);
-    SetStartDefaults();                  // 17
-    ReadRegionFiles();                   // 18
-    ReadAiSettings();                    // 19
-    ReadAiNames();                       // 20
-    ReadDrinkCatalog();                  // 22
-    ReadFoodCatalog();                   // 23
-    ReadLicenceCatalog();                // 24
-    run(screens.startClock);             // 29
+    auto screen = [](const std::function<void()>& step) {
+        return [step] {
+            if (step) step();
+        };
+    };
+    return {
+        {1, "ReadConfigFile", [] { ReadConfigFile(); }},
+        {1, "ReadResultSiteFile", [] { ReadResultSiteFile(); }},  // the result site's address beside it
+        {2, "ReadLanguageFile", [&g] { ReadLanguageFile(g.LanguageName); }},
+        {3, "LoadInterfacePictures", [] { LoadInterfacePictures(); }},
+        {3, "screens: interface pictures", screen(screens.loadInterfacePictures)},
+        {4, "ReadSetbitFile", [] { ReadSetbitFile(); }},
+        {5, "ReadBitingFile", [] { ReadBitingFile(); }},
+        {6, "ReadProfitCatalog", [] { ReadProfitCatalog(); }},
+        {7, "ReadAromatCatalog", [] { ReadAromatCatalog(); }},
+        {8, "ReadWorldGrid", [] { ReadWorldGrid(); }},
+        {9, "ReadSponsorTournaments", [] { ReadSponsorTournaments(); }},
+        {10, "LoadSpinAnimation", [] { LoadSpinAnimation(); }},
+        {10, "screens: animation frames", screen(screens.loadSpinAnimation)},
+        {11, "LoadFishSpecies", [] { LoadFishSpecies(); }},
+        {12, "ReadRodCatalog", [] { ReadRodCatalog(); }},
+        {13, "ReadLineCatalog", [] { ReadLineCatalog(); }},
+        {14, "ReadHookCatalog", [] { ReadHookCatalog(); }},
+        {15, "ReadReelCatalog", [] { ReadReelCatalog(); }},
+        {16, "ApplyLanguage", [] { SetLanguage::ApplyLanguage(); }},
+        {16, "screens: texts", screen(screens.applyLanguage)},
+        {17, "SetStartDefaults", [] { SetStartDefaults(); }},
+        {18, "ReadRegionFiles", [] { ReadRegionFiles(); }},
+        {19, "ReadAiSettings", [] { ReadAiSettings(); }},
+        {20, "ReadAiNames", [] { ReadAiNames(); }},
+        {22, "ReadDrinkCatalog", [] { ReadDrinkCatalog(); }},
+        {23, "ReadFoodCatalog", [] { ReadFoodCatalog(); }},
+        {24, "ReadLicenceCatalog", [] { ReadLicenceCatalog(); }},
+        {29, "screens: game clock", screen(screens.startClock)},
+    };
 }
+
+LoaderRun::LoaderRun(const ScreenSteps& screens) : steps_(LoaderSteps(screens)) {}
+
+void LoaderRun::runNext() {
+    if (finished()) return;
+    try {
+        steps_[next_++].run();
+    } catch (...) {
+        // The later steps do not run; finish() reports the fault. Nothing is thrown from
+        // here, which the event loop may be calling.
+        error_ = std::current_exception();
+        next_ = steps_.size();
+    }
+}
+
+void LoaderRun::finish() {
+    while (!finished()) runNext();
+    if (error_) std::rethrow_exception(error_);
+}
+
+void LoadAllResources(const ScreenSteps& screens) { LoaderRun(screens).finish(); }
 
 }  // namespace LoadResurse

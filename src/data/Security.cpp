@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "data/GameFunc.h"
 #include "platform/Errors.h"
@@ -35,15 +38,49 @@ void writeWhole(const QString& path, const QByteArray& bytes) {
         throw sw::DataError(path, 0, w.reason);
 }
 
-// Interleaves a random filler digit 0..8 before every digit.
-QByteArray fillerPass(const QByteArray& digits) {
-    QByteArray out;
-    out.reserve(digits.size() * 2);
-    for (char d : digits) {
-        out.append(static_cast<char>('0' + static_cast<int>(sw::Int(sw::Rnd() * 9))));
-        out.append(d);
+// A random filler digit 0..8.
+char fillerDigit() { return static_cast<char>(sw::Int(sw::Rnd() * 9)); }
+
+// The character of each code 0..255, looked up once.
+const std::array<QChar, 256>& characters() {
+    static const std::array<QChar, 256> table = [] {
+        std::array<QChar, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = sw::cp1251::character(c);
+        return t;
+    }();
+    return table;
+}
+
+std::uint32_t recordAt(const uchar* records, qsizetype k) { return qFromLittleEndian<std::uint32_t>(records + 4 * k); }
+
+// The text of the n digit records (every 4th one carries the text, three of them a code).
+QString decodeRecords(const QString& path, const uchar* records, std::int32_t n) {
+    // Every record must hold a digit; the largest one tells whether any does not.
+    std::uint32_t largest = 0;
+    for (std::int32_t k = 0; k < n; ++k) largest = std::max(largest, recordAt(records, k));
+    if (largest > 9) {
+        for (std::int32_t k = 0; k < n; ++k)
+            if (recordAt(records, k) > 9)
+                throw sw::DataError(path, 0, QStringLiteral("record %1 holds %2, not a digit")
+                                                 .arg(k + 2)
+                                                 .arg(static_cast<std::int32_t>(recordAt(records, k))));
     }
-    return out;
+    const qsizetype digits = n / 4;
+    const qsizetype groups = (digits + 2) / 3;
+    const auto& chars = characters();
+    QString text(groups, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype gi = 0; gi < groups; ++gi) {
+        // The group's digits are records 4, 8 and 12 after the group's start; a short last
+        // group reads as the number its digits make.
+        const qsizetype first = 12 * gi + 3;
+        const qsizetype count = std::min<qsizetype>(3, digits - 3 * gi);
+        std::uint32_t code = 0;
+        for (qsizetype d = 0; d < count; ++d) code = code * 10 + recordAt(records, first + 4 * d);
+        if (code > 255) throw sw::DataError(path, 0, QStringLiteral("group %1 is no character code").arg(code));
+        out[gi] = chars[code];
+    }
+    return text;
 }
 
 QString readContainer(const QString& path, bool required) {
@@ -62,36 +99,37 @@ QString readContainer(const QString& path, bool required) {
     const std::int32_t n = qFromLittleEndian<std::int32_t>(raw);
     if (n < 0 || static_cast<qint64>(n) + 1 > bytes.size() / 4)
         throw sw::DataError(path, 0, QStringLiteral("the container's count %1 does not fit the file").arg(n));
-    // Keep every 4th digit (positions 4, 8, ...): the two filler passes dropped.
-    QByteArray digits;
-    digits.reserve(n / 4 + 1);
-    for (std::int32_t k = 1; k <= n; ++k) {
-        const std::int32_t v = qFromLittleEndian<std::int32_t>(raw + 4 * k);
-        if (v < 0 || v > 9)
-            throw sw::DataError(path, 0, QStringLiteral("record %1 holds %2, not a digit").arg(k + 1).arg(v));
-        if (k % 4 == 0) digits.append(static_cast<char>('0' + v));
-    }
-    QString text;
-    text.reserve(digits.size() / 3 + 1);
-    for (qsizetype i = 0; i < digits.size(); i += 3) {
-        const int code = digits.mid(i, 3).toInt();
-        if (code > 255)
-            throw sw::DataError(path, 0, QStringLiteral("group %1 is no character code").arg(code));
-        text.append(sw::cp1251::character(code));
-    }
-    return text;
+    return decodeRecords(path, raw + 4, n);
 }
 
 }  // namespace
 
 void WriteDigitFile(const QString& text, const QString& path) {
     sw::Randomize();
-    const QByteArray code = GameFunc::TextToDigits(text).toLatin1();
-    const QByteArray digits = fillerPass(fillerPass(code));
-    QByteArray out;
-    out.reserve((digits.size() + 1) * 4);
-    appendRecord(out, static_cast<std::int32_t>(digits.size()));
-    for (char d : digits) appendRecord(out, d - '0');
+    // The three-digit codes, then two filler passes: each puts a random digit before every
+    // digit it is given. The second pass goes straight into the records.
+    const qsizetype length = text.size();
+    std::vector<char> first(static_cast<std::size_t>(6 * length));
+    std::size_t at = 0;
+    for (QChar c : text) {
+        int code = sw::cp1251::code(c);
+        if (code < 0) code = '?';
+        const char digits[3] = {static_cast<char>(code / 100), static_cast<char>(code / 10 % 10),
+                                static_cast<char>(code % 10)};
+        for (char d : digits) {
+            first[at++] = fillerDigit();
+            first[at++] = d;
+        }
+    }
+    QByteArray out(4 * (12 * length + 1), Qt::Uninitialized);
+    char* rec = out.data();
+    qToLittleEndian<std::int32_t>(static_cast<std::int32_t>(12 * length), rec);
+    rec += 4;
+    for (char d : first) {
+        qToLittleEndian<std::int32_t>(fillerDigit(), rec);
+        qToLittleEndian<std::int32_t>(d, rec + 4);
+        rec += 8;
+    }
     writeWhole(path, out);
 }
 

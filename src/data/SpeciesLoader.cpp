@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "catch/Records.h"
 #include "data/Security.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -28,11 +29,25 @@ void LoadFishSpecies() {
     g.SpeciesTables.assign(1, SpeciesPrefs{});
     g.FishSpeciesCount = 0;
     g.SpeciesLookup.clear();
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString file = folder + u'\\' + names[i];
-        sw::LineReader reader(file, Security::ReadDigitFileRequired(file));
-        g.FishSpecies[static_cast<std::size_t>(i) + 1].LoadFish(reader, static_cast<std::int32_t>(i) + 1);
+    // The records table is read once for all species, and the lines it lacks are added in
+    // one write; a species file that fails still gets the lines of the species read before it.
+    QStringList recordNames;
+    try {
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString file = folder + u'\\' + names[i];
+            sw::LineReader reader(file, Security::ReadDigitFileRequired(file));
+            g.FishSpecies[static_cast<std::size_t>(i) + 1].LoadFish(reader, static_cast<std::int32_t>(i) + 1,
+                                                                    &recordNames);
+        }
+    } catch (const sw::DataError&) {
+        // The species file's fault is what the start-up reports.
+        try {
+            GameFunc::EnsureRecordLines(recordNames);
+        } catch (const sw::DataError&) {
+        }
+        throw;
     }
+    GameFunc::EnsureRecordLines(recordNames);
 }
 
 }  // namespace LoadResurse

@@ -4,7 +4,7 @@
 #include "fishing/SpeciesFile.h"
 #include "state/GameState.h"
 
-void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM) {
+void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList* recordNames) {
     auto& g = sw::gs();
     g.FishSpeciesCount += 1;
     g.SpeciesTables.resize(static_cast<std::size_t>(g.FishSpeciesCount) + 1);
@@ -17,6 +17,11 @@ void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM) {
             reader.fail(QStringLiteral("the species system name \"%1\" is used twice").arg(sysName));
         g.SpeciesLookup.insert(key, static_cast<std::int16_t>(IndM));
     };
-    events.onName = [](const QString& name) { GameFunc::EnsureRecordLine(name); };
+    events.onName = [recordNames](const QString& name) {
+        if (recordNames)
+            recordNames->append(name);
+        else
+            GameFunc::EnsureRecordLine(name);
+    };
     sw::ReadSpeciesFile(reader, *this, g.SpeciesTables[entry], events);
 }

@@ -3,6 +3,7 @@
 // sw::gs().FishSpecies (entry 0 is an empty placeholder); every location keeps copies of the
 // species living there. A new object has every number 0 and every text empty.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace sw {
@@ -45,8 +46,9 @@ public:
     // Reads one species file (already decoded) into this object and appends its preference
     // lists to SpeciesTables. Each "system name" line adds its lower-case key to
     // SpeciesLookup with IndM (this species' index in FishSpecies); each "name" line makes
-    // sure the records table has a line for the species. Throws sw::DataError on a fault.
-    void LoadFish(sw::LineReader& reader, std::int32_t IndM);
+    // sure the records table has a line for the species, or, given recordNames, is added to
+    // it for the caller to do so. Throws sw::DataError on a fault.
+    void LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList* recordNames = nullptr);
 
     // Bite tests of the species (each in its own source file).
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QtEndian>
 
 #include "data/GameFunc.h"
 #include "data/Security.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/TextCodec.h"
 #include "platform/Random.h"
 #include "support/TestSupport.h"
 
@@ -33,7 +38,77 @@ QByteArray recordBytes(std::initializer_list<std::int32_t> values) {
     return out;
 }
 
+// The container reader spelled out step by step, as plainly as it can be said: every record
+// as decimal text, the even positions kept twice, then groups of three digits as codes.
+QString spelledOutRead(const QString& path) {
+    const auto r = records(path);
+    if (r.empty()) return {};
+    QString digits;
+    for (std::int32_t k = 1; k <= r[0]; ++k) digits += QString::number(r[static_cast<std::size_t>(k)]);
+    auto evenPositions = [](const QString& in) {
+        QString out;
+        for (qsizetype i = 1; i < in.size(); i += 2) out += in[i];
+        return out;
+    };
+    digits = evenPositions(evenPositions(digits));
+    QString text;
+    for (qsizetype i = 0; i < digits.size(); i += 3) text += cp1251::character(digits.mid(i, 3).toInt());
+    return text;
+}
+
+// The writer spelled out the same way: codes, two filler passes, then the records.
+QByteArray spelledOutWrite(const QString& text) {
+    Randomize();
+    QString digits = GameFunc::TextToDigits(text);
+    for (int pass = 0; pass < 2; ++pass) {
+        QString out;
+        for (QChar d : digits) out += QString::number(static_cast<int>(Int(Rnd() * 9))) + d;
+        digits = out;
+    }
+    QByteArray bytes = recordBytes({static_cast<std::int32_t>(digits.size())});
+    for (QChar d : digits) bytes += recordBytes({d.digitValue()});
+    return bytes;
+}
+
 }  // namespace
+
+TEST(DigitFile, EveryShippedContainerReadsAsTheSpelledOutReaderReadsIt) {
+    const QString game = QStringLiteral(SW_GAME_DIR);
+    QStringList containers;
+    QDirIterator it(game + QStringLiteral("/Data"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString lower = f.toLower();
+        if ((lower.contains(u"/dev/") && lower.endsWith(u".cfg")) || lower.contains(u".fsh") ||
+            lower.contains(u".rgn") || lower.endsWith(u"/map.cfg") || lower.endsWith(u"/loc.cfg"))
+            containers << f;
+    }
+    if (containers.size() < 10) GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+    for (const QString& f : containers) {
+        const QString text = Security::ReadDigitFile(f);
+        EXPECT_FALSE(text.isEmpty()) << f.toStdString();
+        EXPECT_EQ(text, spelledOutRead(f)) << f.toStdString();
+    }
+}
+
+TEST(DigitFile, WriterDrawsItsFillersAsTheSpelledOutWriterDoes) {
+    test::TempProgramFolder folder;
+    auto previousClock = setClock(std::make_unique<FixedClock>(QDateTime(QDate(2026, 5, 1), QTime(6, 30))));
+    auto previousRandom = setRandomSource(std::make_unique<SeededRandom>(7));
+    for (const QString& text : {QStringLiteral("Ab"), QStringLiteral("!<fish\r\nЩука:pike:1500\r\n"), QString()}) {
+        setRandomSource(std::make_unique<SeededRandom>(7));
+        Security::WriteDigitFile(text, QStringLiteral("\\w.cfg"));
+        const double next = Rnd();
+        QFile written(folder.abs(QStringLiteral("w.cfg")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        setRandomSource(std::make_unique<SeededRandom>(7));
+        EXPECT_EQ(written.readAll(), spelledOutWrite(text)) << text.toStdString();
+        // The generator is left where the spelled-out writer leaves it.
+        EXPECT_EQ(Rnd(), next);
+    }
+    setClock(std::move(previousClock));
+    setRandomSource(std::move(previousRandom));
+}
 
 TEST(DigitFile, LayoutOfAShortText) {
     test::TempProgramFolder folder;
@@ -91,6 +166,11 @@ TEST(DigitFile, RefusesDamagedContainers) {
         folder.writeBytes(QStringLiteral("bad.cfg"), c.bytes);
         EXPECT_THROW(Security::ReadDigitFile(QStringLiteral("\\bad.cfg")), DataError) << c.name;
     }
+    // A count that leaves a last group of one or two digits: they read as the number they make.
+    folder.writeBytes(QStringLiteral("short.cfg"), recordBytes({8, 0, 0, 0, 6, 0, 0, 0, 5}));
+    EXPECT_EQ(Security::ReadDigitFile(QStringLiteral("\\short.cfg")), QStringLiteral("A"));
+    folder.writeBytes(QStringLiteral("one.cfg"), recordBytes({5, 0, 0, 0, 9, 4}));
+    EXPECT_EQ(Security::ReadDigitFile(QStringLiteral("\\one.cfg")), QString(QChar(9)));
     // Records after the count are ignored.
     folder.writeBytes(QStringLiteral("tail.cfg"), recordBytes({12, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 5, 7, 7}));
     EXPECT_EQ(Security::ReadDigitFile(QStringLiteral("\\tail.cfg")), QStringLiteral("A"));

@@ -159,6 +159,36 @@ TEST(Loader, AMissingConfigurationStopsTheFirstStepBeforeAnyTable) {
     EXPECT_TRUE(gs().LanguageName.isEmpty());
 }
 
+TEST(Loader, StepByStepRunKeepsTheOrderAndHoldsAFaultForTheEnd) {
+    // The steps keep the start-up's numbering and order; the screens' steps sit among them.
+    LoadResurse::ScreenSteps screens;
+    std::vector<QString> calls;
+    screens.loadInterfacePictures = [&] { calls.push_back(QStringLiteral("pictures")); };
+    screens.startClock = [&] { calls.push_back(QStringLiteral("clock")); };
+    const auto steps = LoadResurse::LoaderSteps(screens);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().number, 1);
+    EXPECT_EQ(steps.back().number, 29);
+    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i - 1].number, steps[i].number) << steps[i].name;
+
+    // A fault in step 1: running on does not throw, no later step runs, the end reports it.
+    test::TempProgramFolder f;
+    f.write(QStringLiteral("Data/Languages/russian.txt"), test::languageLines());
+    LoadResurse::LoaderRun run(screens);
+    EXPECT_FALSE(run.finished());
+    EXPECT_NO_THROW(run.runNext());
+    EXPECT_TRUE(run.finished());
+    EXPECT_NO_THROW(run.runNext());
+    try {
+        run.finish();
+        FAIL();
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.file().contains(QStringLiteral("config.cfg")));
+    }
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(gs().TextCount, 0);
+}
+
 TEST(SmallServices, WeightSerialAndWebPage) {
     test::TempProgramFolder f;
     f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());

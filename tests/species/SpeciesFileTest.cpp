@@ -231,6 +231,25 @@ TEST(SpeciesLoader, ReadsEveryContainerInMemoryInNameOrder) {
               (QStringList{"Лещ:1500:vasya", "Белый амур:0:none"}));
 }
 
+TEST(SpeciesLoader, ABrokenSpeciesFileKeepsTheRecordLinesOfTheSpeciesBeforeIt) {
+    TempProgramFolder f;
+    f.mkdir(QStringLiteral("Data/Fish"));
+    Security::WriteDigitFile(QStringLiteral("system name:Lesh\nname:Лещ\nend!Version-1.5\n"),
+                             f.abs(QStringLiteral("Data/Fish/a.fsh")));
+    Security::WriteDigitFile(QStringLiteral("system name:Amur\nname:Белый амур\nmaximal weight:3000000000\nend!Version-1.5\n"),
+                             f.abs(QStringLiteral("Data/Fish/b.fsh")));
+    f.write(QStringLiteral("Data/TabRecords.cfg"), {"Окунь:1250:vasya"});
+    try {
+        LoadResurse::LoadFishSpecies();
+        FAIL() << "the broken species file was taken";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("b.fsh"))) << e.message().toStdString();
+    }
+    // Both names were read before the fault, as the game meets them.
+    EXPECT_EQ(sw::splitLines(sw::readTextFile(QStringLiteral("\\Data\\TabRecords.cfg"))),
+              (QStringList{"Окунь:1250:vasya", "Лещ:0:none", "Белый амур:0:none"}));
+}
+
 TEST(SpeciesLoader, MissingFolderAndBrokenContainerStopTheStartUp) {
     {
         TempProgramFolder f;

@@ -34,6 +34,9 @@ StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     lblLoading->setAlignment(Qt::AlignCenter);
     lblLoading->setFont(sw::arialFont(9, true));
     lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    // The profile list is made, and fills its list, once the screen texts are there, so
+    // that the end of the start-up only has to show it.
+    screenSteps.applyLanguage = [] { PlayersList::instance(); };
     // The last loading step loads the main menu, whose timer is the game clock.
     screenSteps.startClock = [] { MainMenu::instance().StartClock(); };
     Timer1.setInterval(1500);
@@ -52,6 +55,8 @@ bool StartForm::FormLoad() {
     }
     sw::centreOnScreen(this);
     Timer1.start();
+    loader_ = std::make_unique<LoadResurse::LoaderRun>(screenSteps);
+    QTimer::singleShot(0, this, &StartForm::loadNextStep);
     return true;
 }
 
@@ -62,6 +67,12 @@ void StartForm::showAtOnce() {
     while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 250)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     repaint();
+}
+
+void StartForm::loadNextStep() {
+    if (!loader_ || loader_->finished()) return;
+    loader_->runNext();
+    if (!loader_->finished()) QTimer::singleShot(0, this, &StartForm::loadNextStep);
 }
 
 bool StartForm::Timer1Timer() {
@@ -81,7 +92,10 @@ bool StartForm::Timer1Timer() {
                                       lblLoading->setText(design);
                                       lblLoading->repaint();
                                   }});
-        LoadResurse::LoadAllResources(screenSteps);
+        // The loading began with the splash; what it has not done yet is done now.
+        std::unique_ptr<LoadResurse::LoaderRun> loader = std::move(loader_);
+        if (!loader) loader = std::make_unique<LoadResurse::LoaderRun>(screenSteps);
+        loader->finish();
     } catch (const sw::DataError& e) {
         failure = e.message();
         std::fprintf(stderr, "stillwater: start-up failed: %s\n", failure.toLocal8Bit().constData());

@@ -3,6 +3,7 @@
 // 1500 ms after it appears.
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "data/LoadResurse.h"
 
@@ -14,11 +15,15 @@ public:
     static StartForm& instance();
 
     // Runs the single-instance check; false when another copy runs (the caller ends).
+    // Otherwise starts the timer and the loader, whose steps run one per turn of the event
+    // loop while the splash is up.
     bool FormLoad();
     // Shows the splash and paints it before returning, so it is on screen while the rest of the
     // program starts (the window system's first expose is waited for, a short while at most).
     void showAtOnce();
-    // The whole start-up; false after a failure was reported.
+    // The rest of the start-up: the darker pictures, the loader steps not yet run (all of
+    // them when the loading was not started), the profile list. False after a failure was
+    // reported.
     bool Timer1Timer();
 
     // The loader's screen steps (the main menu installs its clock start here).
@@ -39,4 +44,8 @@ protected:
 
 private:
     StartForm();
+    void loadNextStep();
+
+    // The loading under way while the splash is up; taken by the timer.
+    std::unique_ptr<LoadResurse::LoaderRun> loader_;
 };

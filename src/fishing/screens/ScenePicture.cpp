@@ -46,6 +46,12 @@ QString ScenePicture::rodPictureKey(const QString& name) {
     return QStringLiteral("Rastr.") + name;
 }
 
+const QPixmap& ScenePicture::rodPixmap(const QString& name) {
+    auto it = rodCache_.constFind(name);
+    if (it == rodCache_.cend()) it = rodCache_.insert(name, storePixmap(rodPictureKey(name)));
+    return *it;
+}
+
 const QPixmap& ScenePicture::storePixmap(const QString& key) {
     auto it = cache_.find(key);
     if (it == cache_.end()) it = cache_.insert(key, QPixmap::fromImage(sw::images().get(key)));
@@ -78,7 +84,7 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
             items.push_back({});
             continue;
         }
-        const QPixmap& pm = storePixmap(rodPictureKey(f.Picture));
+        const QPixmap& pm = rodPixmap(f.Picture);
         const int height = std::clamp(f.Height, 0, pm.isNull() ? 22 : pm.height());
         items.push_back({QRect(f.Left, f.Top, pm.isNull() ? 7 : pm.width(), height), h(f.Picture)});
     }
@@ -203,7 +209,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& f = g.Popl[n];
         if (!f.Visible) continue;
-        const QPixmap& pm = storePixmap(rodPictureKey(f.Picture));
+        const QPixmap& pm = rodPixmap(f.Picture);
         const int height = std::clamp(f.Height, 0, pm.height());
         if (height > 0) p.drawPixmap(QPoint(f.Left, f.Top), pm, QRect(0, 0, pm.width(), height));
     }
@@ -217,7 +223,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& s = g.SpeenPic[n];
         if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
-            p.drawPixmap(QPoint(s.Left, s.Top), storePixmap(rodPictureKey(s.Picture)));
+            p.drawPixmap(QPoint(s.Left, s.Top), rodPixmap(s.Picture));
     }
     if (g.UkazatelVisible) {
         p.setRenderHint(QPainter::Antialiasing, true);

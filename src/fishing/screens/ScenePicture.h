@@ -28,6 +28,8 @@ public:
     const QPixmap& filePixmap(const QString& relative);
     // The image-store key of a rod or float picture name of the session ("SpIzgib3").
     static QString rodPictureKey(const QString& name);
+    // The picture of a rod or float picture name of the session.
+    const QPixmap& rodPixmap(const QString& name);
 
     // Fixed places of the screen's own decorations, pixels of the picture.
     static QRect barRect() { return QRect(0, 440, 640, 107); }
@@ -72,4 +74,6 @@ private:
 
     std::vector<Item> painted_;
     QHash<QString, QPixmap> cache_;
+    // Rod and float pictures by the session's name for them, looked up every frame.
+    QHash<QString, QPixmap> rodCache_;
 };
