@@ -1,8 +1,11 @@
 #include "data/InterfacePictures.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 #include "data/ImageStore.h"
 #include "platform/Errors.h"
@@ -11,21 +14,32 @@
 namespace LoadResurse {
 namespace {
 
-// Loads every picture of the list into the store in list order; a file that several keys
-// share is decoded once and its pixels shared.
+// A picture format the program reads, with a size in its header.
+bool readablePicture(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+// Stores every picture of the list in list order. Each file is read once and its header
+// checked; its pixels are decoded when a screen first draws it. Keys that share a file share
+// the picture.
 void loadAll(const std::vector<std::pair<QString, QString>>& list) {
-    QHash<QString, QImage> decoded;
+    QHash<QString, QString> firstKey;  // file -> the key it was stored under first
     for (const auto& [key, file] : list) {
         const QString path = sw::resolvePath(file);
         if (path.isEmpty() || !QFileInfo(path).isFile())
             throw sw::DataError(file, 0, QStringLiteral("the picture is missing"));
-        auto it = decoded.constFind(path);
-        if (it == decoded.cend()) {
-            QImage image;
-            if (!image.load(path)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
-            it = decoded.insert(path, std::move(image));
+        if (auto it = firstKey.constFind(path); it != firstKey.cend()) {
+            sw::images().share(key, it.value());
+            continue;
         }
-        sw::images().set(key, it.value());
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+        QByteArray bytes = in.readAll();
+        if (!readablePicture(bytes)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+        sw::images().setEncoded(key, std::move(bytes));
+        firstKey.insert(path, key);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "data/GameFunc.h"
@@ -55,10 +56,25 @@ std::uint32_t recordAt(const uchar* records, qsizetype k) { return qFromLittleEn
 
 // The text of the n digit records (every 4th one carries the text, three of them a code).
 QString decodeRecords(const QString& path, const uchar* records, std::int32_t n) {
-    // Every record must hold a digit; the largest one tells whether any does not.
-    std::uint32_t largest = 0;
-    for (std::int32_t k = 0; k < n; ++k) largest = std::max(largest, recordAt(records, k));
-    if (largest > 9) {
+    // Every record must hold a digit. A value v of 0..9 keeps both v and v + 6 below 16;
+    // every other value (negative ones too) sets a higher bit in one of them. Or-ing them all,
+    // two records at a time, tells in one quick pass whether any record needs a closer look
+    // (a carry out of the lower record only happens for a value the raw bits flag already).
+    std::uint64_t raw = 0, shifted = 0;
+    std::int32_t k = 0;
+    for (; k + 2 <= n; k += 2) {
+        std::uint64_t two;
+        std::memcpy(&two, records + 4 * static_cast<qsizetype>(k), 8);
+        two = qFromLittleEndian(two);
+        raw |= two;
+        shifted |= two + 0x0000000600000006ull;
+    }
+    if (k < n) {
+        const std::uint64_t last = recordAt(records, k);
+        raw |= last;
+        shifted |= last + 6;
+    }
+    if (((raw | shifted) & 0xFFFFFFF0FFFFFFF0ull) != 0) {
         for (std::int32_t k = 0; k < n; ++k)
             if (recordAt(records, k) > 9)
                 throw sw::DataError(path, 0, QStringLiteral("record %1 holds %2, not a digit")

@@ -1,6 +1,7 @@
 #include "platform/Numbers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace sw {
@@ -49,6 +50,17 @@ std::optional<double> ToNumber(const QString& text) {
     if (t.isEmpty()) return std::nullopt;
     const int len = numberLength(t, 0);
     if (len != t.size()) return std::nullopt;
+    // Whole numbers, by far the most fields of the saves, are read exactly without the
+    // general conversion; up to 15 digits every value is exact in a double.
+    if (len <= 16 && !t.contains(u'.')) {
+        const bool negative = t[0] == u'-';
+        qsizetype i = (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+        if (len - i <= 15) {
+            std::int64_t whole = 0;
+            for (; i < len; ++i) whole = whole * 10 + (t[i].unicode() - u'0');
+            return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok) return std::nullopt;

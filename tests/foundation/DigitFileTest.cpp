@@ -44,7 +44,14 @@ QString spelledOutRead(const QString& path) {
     const auto r = records(path);
     if (r.empty()) return {};
     QString digits;
-    for (std::int32_t k = 1; k <= r[0]; ++k) digits += QString::number(r[static_cast<std::size_t>(k)]);
+    digits.reserve(r[0]);
+    for (std::int32_t k = 1; k <= r[0]; ++k) {
+        const std::int32_t v = r[static_cast<std::size_t>(k)];
+        if (v >= 0 && v <= 9)
+            digits += QChar(u'0' + v);
+        else
+            digits += QString::number(v);
+    }
     auto evenPositions = [](const QString& in) {
         QString out;
         for (qsizetype i = 1; i < in.size(); i += 2) out += in[i];

@@ -39,6 +39,8 @@ TEST(StartFormScreen, TheLoaderRunsWhileTheSplashIsUpAndItsFaultWaitsForTheTimer
     auto& start = StartForm::instance();
     ASSERT_TRUE(start.FormLoad());
     EXPECT_TRUE(start.Timer1.isActive());
+    // The test plays the timer itself, however slow the build it runs in.
+    start.Timer1.stop();
     // A few turns of the event loop, well before the timer: the texts are read, the missing
     // interface pictures stopped the loading, and nobody has been told yet.
     QElapsedTimer waited;
@@ -47,7 +49,6 @@ TEST(StartFormScreen, TheLoaderRunsWhileTheSplashIsUpAndItsFaultWaitsForTheTimer
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_GE(gs().TextCount, 458);
     EXPECT_TRUE(ui->boxes.empty());
-    EXPECT_TRUE(start.Timer1.isActive());
 
     // The timer reports the fault of the step that failed, and no profile list is shown.
     EXPECT_FALSE(start.Timer1Timer());

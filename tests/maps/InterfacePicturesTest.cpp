@@ -40,6 +40,8 @@ TEST(InterfacePictures, EveryPictureLandsInTheStoreUnderItsTarget) {
     const QImage& dial = sw::images().get(QStringLiteral("DialBox"));
     ASSERT_FALSE(dial.isNull());
     EXPECT_EQ(dial.size(), sw::images().get(QStringLiteral("frmSellAllFish")).size());
+    // ... and is decoded once for both: they share their pixels.
+    EXPECT_EQ(dial.constBits(), sw::images().get(QStringLiteral("frmSellAllFish")).constBits());
     for (const char* key : {"MapLarge", "Ulov.Picture1", "BarMenu", "Scene.Podsach_Pic", "Rastr.SpIzgib(3)",
                             "Rastr.SpNormal", "Rastr.PoplH", "Rastr.PoplW", "Rastr.SpPods(2)", "OnlineTurnir"})
         EXPECT_FALSE(sw::images().get(QString::fromLatin1(key)).isNull()) << key;
