@@ -50,7 +50,6 @@ void SetStartDefaults() {
 }
 
 std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
-    auto& g = sw::gs();
     auto screen = [](const std::function<void()>& step) {
         return [step] {
             if (step) step();
@@ -59,7 +58,7 @@ std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
     return {
         {1, "ReadConfigFile", [] { ReadConfigFile(); }},
         {1, "ReadResultSiteFile", [] { ReadResultSiteFile(); }},  // the result site's address beside it
-        {2, "ReadLanguageFile", [&g] { ReadLanguageFile(g.LanguageName); }},
+        {2, "ReadLanguageFile", [] { ReadLanguageFile(sw::gs().LanguageName); }},
         {3, "LoadInterfacePictures", [] { LoadInterfacePictures(); }},
         {3, "screens: interface pictures", screen(screens.loadInterfacePictures)},
         {4, "ReadSetbitFile", [] { ReadSetbitFile(); }},
