@@ -57,13 +57,11 @@ BarMenu::BarMenu() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1 = makeLabel(this, 210, 3855, 3690, 300, QStringLiteral("background: transparent; color: #3c2410;"));
     Label1->setFont(sw::verdanaFont(8.25, true));
     Label1->setAlignment(Qt::AlignCenter);
-    Label4 = makeSpot(this, 4050, 3840, 1200, 330);
-    Label4->setText(SetLanguage::Caption(QStringLiteral("BarMenu"), QStringLiteral("Label4")));
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setStyleSheet(QStringLiteral("background: transparent; color: #3c2410;"));
-    Label4->setFont(sw::verdanaFont(8.25));
+    Label4 = sw::makeCaptionSpot(this, {4050, 3840, 1200, 330},
+                                 SetLanguage::Caption(QStringLiteral("BarMenu"), QStringLiteral("Label4")),
+                                 QStringLiteral("#3c2410"));
+    sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &BarMenu::Label4Click);
-    connect(Label4, &sw::HotSpot::hovered, Label4, [this] { sw::setBold(Label4, true); });
 }
 
 void BarMenu::Open() {

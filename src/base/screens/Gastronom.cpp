@@ -5,6 +5,7 @@
 
 #include "base/Provisions.h"
 #include "base/screens/Baza.h"
+#include "base/screens/ShelfWidgets.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
@@ -17,9 +18,6 @@ using tackle_ui::makeLabel;
 using tackle_ui::makeSpot;
 
 namespace {
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
-    "QListWidget::item:selected { background: #7a4a1a; color: white; }");
 constexpr int kMarkerAway = 10000;
 }  // namespace
 
@@ -45,27 +43,20 @@ Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Image2->setText(QStringLiteral("◀"));
     Image2->setFont(sw::arialFont(11, true));
 
-    List1 = new QListWidget(this);
-    List1->setGeometry(sw::twRect(1860, 600, 2880, 3180));
-    List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(kListStyle);
+    List1 = base_ui::makeShelfList(this, {1860, 600, 2880, 3180}, QStringLiteral("#7a4a1a"));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     Image1 = makeLabel(this, 5010, 600, 1980, 1980);
     Image1->setAlignment(Qt::AlignCenter);
 
-    Label5 = makeLabel(this, 1860, 3990, 2880, 300, QStringLiteral("background: transparent; color: #2a1a08;"));
-    Label5->setFont(sw::verdanaFont(8.25, true));
-    Label5->setAlignment(Qt::AlignCenter);
+    Label5 = base_ui::makeShelfInfoLine(this, {1860, 3990, 2880, 300});
 
-    Label4 = makeSpot(this, 6000, 4350, 1050, 360);
-    Label4->setText(SetLanguage::Caption(QStringLiteral("Gastronom"), QStringLiteral("Label4")));
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setStyleSheet(QStringLiteral("background: transparent; color: #2a1a08;"));
-    Label4->setFont(sw::verdanaFont(8.25));
+    Label4 = sw::makeCaptionSpot(this, {6000, 4350, 1050, 360},
+                                 SetLanguage::Caption(QStringLiteral("Gastronom"), QStringLiteral("Label4")),
+                                 base_ui::kShelfInk);
+    sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &Gastronom::Label4Click);
-    connect(Label4, &sw::HotSpot::hovered, Label4, [this] { sw::setBold(Label4, true); });
 }
 
 void Gastronom::Open() { sw::showCentred(this); }

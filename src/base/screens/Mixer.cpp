@@ -14,7 +14,6 @@ using tackle_ui::makeLabel;
 using tackle_ui::makeSpot;
 
 namespace {
-const QString kDark = QStringLiteral("background: transparent; color: #2a1a08;");
 const QString kCaption = QStringLiteral("background: transparent; color: #ffe7a8;");
 const QString kListStyle = QStringLiteral(
     "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
@@ -67,12 +66,7 @@ Mixer::Mixer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     auto command = [this](int left, int top, const QString& text) {
-        sw::HotSpot* s = makeSpot(this, left, top, 1350, 360);
-        s->setText(text);
-        s->setAlignment(Qt::AlignCenter);
-        s->setStyleSheet(kDark);
-        s->setFont(sw::verdanaFont(8.25));
-        return s;
+        return sw::makeCaptionSpot(this, {left, top, 1350, 360}, text, QStringLiteral("#2a1a08"));
     };
     Label2 = command(4500, 4050, caption("Label2"));
     Label8 = command(6000, 4050, caption("Label8"));
@@ -80,7 +74,7 @@ Mixer::Mixer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label2, &sw::HotSpot::clicked, this, &Mixer::Label2Click);
     connect(Label8, &sw::HotSpot::clicked, this, &Mixer::Label8Click);
     connect(Label1, &sw::HotSpot::clicked, this, &Mixer::Label1Click);
-    connect(Label8, &sw::HotSpot::hovered, Label8, [this] { sw::setBold(Label8, true); });
+    sw::boldWhileHovered(Label8);
 }
 
 void Mixer::Open() {

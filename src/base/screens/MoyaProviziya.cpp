@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "base/Provisions.h"
+#include "base/screens/ShelfWidgets.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
@@ -19,9 +20,6 @@ MoyaProviziya*& instanceSlot() {
     static MoyaProviziya* w = nullptr;
     return w;
 }
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
-    "QListWidget::item:selected { background: #6a3a1a; color: white; }");
 }  // namespace
 
 MoyaProviziya& MoyaProviziya::instance() {
@@ -42,27 +40,20 @@ MoyaProviziya::MoyaProviziya() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindow
     connect(Label3, &sw::HotSpot::clicked, this, &MoyaProviziya::Label3Click);
     connect(Label5, &sw::HotSpot::clicked, this, &MoyaProviziya::Label5Click);
 
-    List1 = new QListWidget(this);
-    List1->setGeometry(sw::twRect(1710, 600, 2490, 2940));
-    List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(kListStyle);
+    List1 = base_ui::makeShelfList(this, {1710, 600, 2490, 2940}, QStringLiteral("#6a3a1a"));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     Image1 = makeLabel(this, 4380, 600, 1500, 1500);
     Image1->setAlignment(Qt::AlignCenter);
 
-    Label1 = makeLabel(this, 1710, 3690, 2490, 300, QStringLiteral("background: transparent; color: #2a1a08;"));
-    Label1->setFont(sw::verdanaFont(8.25, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = base_ui::makeShelfInfoLine(this, {1710, 3690, 2490, 300});
 
-    Label4 = makeSpot(this, 4800, 4050, 1050, 360);
-    Label4->setText(SetLanguage::Caption(QStringLiteral("MoyaProviziya"), QStringLiteral("Label4")));
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setStyleSheet(QStringLiteral("background: transparent; color: #2a1a08;"));
-    Label4->setFont(sw::verdanaFont(8.25));
+    Label4 = sw::makeCaptionSpot(this, {4800, 4050, 1050, 360},
+                                 SetLanguage::Caption(QStringLiteral("MoyaProviziya"), QStringLiteral("Label4")),
+                                 base_ui::kShelfInk);
+    sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &QWidget::hide);
-    connect(Label4, &sw::HotSpot::hovered, Label4, [this] { sw::setBold(Label4, true); });
 }
 
 void MoyaProviziya::Open() {

@@ -42,12 +42,9 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label2 = catch_ui::action(this, 240, 3330, 1350, 990);
     connect(Label2, &HotSpot::clicked, this, &FishOcenka::Label2Click);
 
-    Label3 = catch_ui::action(this, 4380, 4020, 1470, 360, QStringLiteral("Свернуть"));
-    Label3->setFont(sw::verdanaFont(8.25));
-    Label3->setAlignment(Qt::AlignCenter);
-    catch_ui::setTextColour(Label3, QStringLiteral("black"));
+    Label3 = sw::makeCaptionSpot(this, {4380, 4020, 1470, 360}, QStringLiteral("Свернуть"), QStringLiteral("black"));
+    sw::boldWhileHovered(Label3);
     connect(Label3, &HotSpot::clicked, this, &FishOcenka::Label3Click);
-    connect(Label3, &HotSpot::hovered, this, [this] { sw::setBold(Label3, true); });
 }
 
 void FishOcenka::Open() {

@@ -65,14 +65,11 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     // Its dark ground starts just below the club lines, so the text keeps to the label's foot.
     Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     catch_ui::setTextColour(Label11, QStringLiteral("white"));
-    Label4 = catch_ui::action(this, 2880, 3360, 1575, 255, QStringLiteral("Закрыть"));
-    Label4->setFont(sw::verdanaFont(8.25));
-    Label4->setAlignment(Qt::AlignCenter);
-    catch_ui::setTextColour(Label4, QStringLiteral("white"));
+    Label4 = sw::makeCaptionSpot(this, {2880, 3360, 1575, 255}, QStringLiteral("Закрыть"), QStringLiteral("white"));
     connect(Label11, &HotSpot::clicked, this, &MyStatus::Label11Click);
     connect(Label4, &HotSpot::clicked, this, &MyStatus::Label4Click);
-    connect(Label11, &HotSpot::hovered, this, [this] { sw::setBold(Label11, true); });
-    connect(Label4, &HotSpot::hovered, this, [this] { sw::setBold(Label4, true); });
+    sw::boldWhileHovered(Label11);
+    sw::boldWhileHovered(Label4);
 }
 
 void MyStatus::Open() {

@@ -69,12 +69,11 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     // The location column has no click of its own: it follows the others.
     List7->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = catch_ui::action(this, 4350, 4680, 1500, 390, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label1"), 6));
-    Label1->setFont(sw::verdanaFont(9));
-    Label1->setAlignment(Qt::AlignCenter);
-    catch_ui::setTextColour(Label1, QStringLiteral("black"));
+    Label1 = sw::makeCaptionSpot(this, {4350, 4680, 1500, 390},
+                                 catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label1"), 6),
+                                 QStringLiteral("black"), 9);
+    sw::boldWhileHovered(Label1);
     connect(Label1, &HotSpot::clicked, this, &Statistica::Label1Click);
-    connect(Label1, &HotSpot::hovered, this, [this] { sw::setBold(Label1, true); });
 }
 
 void Statistica::Open() {

@@ -133,4 +133,20 @@ void showCentred(QWidget* w) {
     w->activateWindow();
 }
 
+
+HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& text, const QString& colour,
+                         double points) {
+    auto* s = new HotSpot(parent);
+    s->setGeometry(QRect(tw(twips.left()), tw(twips.top()), tw(twips.width()), tw(twips.height())));
+    s->setText(text);
+    s->setAlignment(Qt::AlignCenter);
+    s->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
+    s->setFont(verdanaFont(points));
+    return s;
+}
+
+void boldWhileHovered(HotSpot* s) {
+    QObject::connect(s, &HotSpot::hovered, s, [s] { setBold(s, true); });
+}
+
 }  // namespace sw

@@ -69,6 +69,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// A caption drawn over a window's picture that acts as a button ("Закрыть", "Свернуть"):
+// centred text in `colour` at a twips rectangle, with the window's Verdana.
+HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& text, const QString& colour,
+                         double points = 8.25);
+// The caption turns bold while the pointer is on it; the window's own mouse-move handler turns
+// it back, since the spot keeps the moves over itself.
+void boldWhileHovered(HotSpot* s);
+
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {
     Q_OBJECT
