@@ -4,6 +4,7 @@
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"

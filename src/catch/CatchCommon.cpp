@@ -1,18 +1,15 @@
 #include "catch/CatchCommon.h"
 
-#include <QLocale>
 
+#include "data/GameFunc.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "state/GameState.h"
 
 namespace sw {
 
-QString KgText(double grams) {
-    QLocale loc = QLocale::system();
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(grams / 1000.0, 'f', QLocale::FloatingPointShortest);
-}
+QString KgText(double grams) { return DecimalText(grams / 1000.0); }
 
 bool isSpeciesSysName(const QString& name) {
     if (!isPlainName(name) || name.trimmed() != name) return false;
@@ -45,9 +42,6 @@ QString CatchTimeText(const QTime& time) {
            time.toString(QStringLiteral("mm"));
 }
 
-QString UlovCaption(const QString& name, std::int32_t weight) {
-    if (weight < 1000) return name + u' ' + QString::number(weight) + u' ' + sw::Text(95).toLower();
-    return name + u' ' + sw::KgText(weight) + u' ' + sw::Text(32);
-}
+QString UlovCaption(const QString& name, std::int32_t weight) { return name + u' ' + FormatWeight(weight); }
 
 }  // namespace GameFunc

@@ -1,6 +1,5 @@
 #include "catch/Keepnet.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <exception>
@@ -17,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -82,22 +82,6 @@ void hide() {
 QString fishPicture(const HookedFish& f) {
     if (!sw::isSpeciesSysName(f.SpeciesSysName)) return {};
     return QStringLiteral("\\images\\fish\\") + f.SpeciesSysName + QStringLiteral(".jpg");
-}
-
-// A number as the captions write it: the system's format, shortest, no group separators.
-QString numberText(double v) {
-    QLocale loc = QLocale::system();
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(v, 'f', QLocale::FloatingPointShortest);
-}
-
-std::optional<double> parseNumber(const QString& word) {
-    bool ok = false;
-    QLocale loc = QLocale::system();
-    double v = loc.toDouble(word, &ok);
-    if (!ok) v = QLocale::c().toDouble(word, &ok);
-    if (!ok) return std::nullopt;
-    return v;
 }
 
 }  // namespace
@@ -237,12 +221,12 @@ Actions ActionsFor(std::int32_t weight, bool hasSmokehouse) {
 QString DrunkRow(const QString& caption, std::int32_t alcohol) {
     QStringList words = caption.split(u' ');
     if (words.size() < 3) return caption;
-    const std::optional<double> second = parseNumber(words[1]);
+    const std::optional<double> second = sw::ReadDecimalText(words[1]);
     const qsizetype weightWord = second && *second > 0 ? 1 : 2;
-    const std::optional<double> v = parseNumber(words[weightWord]);
+    const std::optional<double> v = sw::ReadDecimalText(words[weightWord]);
     if (!v) return caption;
     const double k = sw::Int(alcohol / 10.0);
-    words[weightWord] = numberText(sw::Int(k * *v * sw::Rnd()) + *v);
+    words[weightWord] = sw::DecimalText(sw::Int(k * *v * sw::Rnd()) + *v);
     return QStringList(words.mid(0, weightWord + 2)).join(u' ');
 }
 

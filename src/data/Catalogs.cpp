@@ -1,5 +1,8 @@
 #include "data/Catalogs.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include "data/DataFields.h"
 #include "data/Security.h"
 #include "state/GameState.h"
@@ -34,6 +37,52 @@ void readList(LineReader& in, int limit, const QString& marker, F&& entry) {
     }
 }
 
+// The Russian names a rod, hook or reel line may carry after its listed fields. They live beside
+// the tables, which keep the game's record layout: the names stand for the table they were read
+// with and are forgotten as soon as the table holds other items.
+class Titles {
+public:
+    template <class Row>
+    void remember(const std::vector<Row>& table, const QHash<QString, QString>& read) {
+        const QStringList now = keysOf(table);
+        QStringList shown;
+        for (const QString& k : now) shown << read.value(k);
+        // Rows that were there before this read keep the names read with them.
+        for (qsizetype i = 0; i < now.size() && i < keys_.size(); ++i)
+            if (keys_[i] == now[i] && !read.contains(now[i])) shown[i] = shown_[i];
+        keys_ = now;
+        shown_ = shown;
+    }
+    template <class Row>
+    QString of(const std::vector<Row>& table, const QString& name) const {
+        if (keys_.isEmpty() || keysOf(table) != keys_) return name;
+        const qsizetype i = keys_.indexOf(name);
+        return i < 0 || shown_[i].isEmpty() ? name : shown_[i];
+    }
+
+private:
+    template <class Row>
+    static QStringList keysOf(const std::vector<Row>& table) {
+        QStringList k;
+        for (std::size_t i = 1; i < table.size(); ++i) k << table[i].Name;
+        return k;
+    }
+    QStringList keys_, shown_;
+};
+
+Titles& rodTitles() {
+    static Titles t;
+    return t;
+}
+Titles& hookTitles() {
+    static Titles t;
+    return t;
+}
+Titles& reelTitles() {
+    static Titles t;
+    return t;
+}
+
 // A scrambled catalogue decoded in memory: no plain copy ever touches the disk.
 LineReader container(const QString& path) {
     return LineReader(path, Security::ReadDigitFileRequired(path));
@@ -56,13 +105,16 @@ void ParseProfitCatalog(LineReader& in, sw::CatalogState& t) {
 }
 
 void ParseRodCatalog(LineReader& in, sw::CatalogState& t) {
+    QHash<QString, QString> shown;
     readList(in, kTackleLines, QStringLiteral("!end>"), [&](const QString& line) {
         const QStringList f = fields::split(in, line, 3);
         sw::CatalogRod& r = append(t.RodCatalog, t.RodCatalogCount);
         r.Name = f[0];
         r.LoadRating = fields::whole(in, f, 1);
         r.Price = fields::whole(in, f, 2);
+        shown.insert(r.Name, f.value(3));
     });
+    rodTitles().remember(t.RodCatalog, shown);
 }
 
 void ParseLineCatalog(LineReader& in, sw::CatalogState& t) {
@@ -76,6 +128,7 @@ void ParseLineCatalog(LineReader& in, sw::CatalogState& t) {
 }
 
 void ParseHookCatalog(LineReader& in, sw::CatalogState& t) {
+    QHash<QString, QString> shown;
     readList(in, kTackleLines, QStringLiteral("!end"), [&](const QString& line) {
         const QStringList f = fields::split(in, line, 4);
         sw::CatalogHook& h = append(t.HookCatalog, t.HookCatalogCount);
@@ -83,10 +136,13 @@ void ParseHookCatalog(LineReader& in, sw::CatalogState& t) {
         h.Price = fields::whole(in, f, 1);
         h.Quality = fields::whole(in, f, 2);
         h.Pieces = fields::whole(in, f, 3);
+        shown.insert(h.Name, f.value(4));
     });
+    hookTitles().remember(t.HookCatalog, shown);
 }
 
 void ParseReelCatalog(LineReader& in, sw::CatalogState& t) {
+    QHash<QString, QString> shown;
     readList(in, kTackleLines, QStringLiteral("!end"), [&](const QString& line) {
         const QStringList f = fields::split(in, line, 6);
         sw::CatalogReel& r = append(t.ReelCatalog, t.ReelCatalogCount);
@@ -97,7 +153,9 @@ void ParseReelCatalog(LineReader& in, sw::CatalogState& t) {
         r.Price = fields::whole(in, f, 3);
         r.Quality = fields::whole(in, f, 4);
         r.Resource = fields::whole(in, f, 5);
+        shown.insert(r.Name, f.value(6));
     });
+    reelTitles().remember(t.ReelCatalog, shown);
 }
 
 void ParseAromatCatalog(LineReader& in, sw::CatalogState& t) {
@@ -201,3 +259,11 @@ void ReadLicenceCatalog() {
 }
 
 }  // namespace LoadResurse
+
+namespace sw {
+
+QString RodTitle(const QString& name) { return LoadResurse::rodTitles().of(gs().RodCatalog, name); }
+QString HookTitle(const QString& name) { return LoadResurse::hookTitles().of(gs().HookCatalog, name); }
+QString ReelTitle(const QString& name) { return LoadResurse::reelTitles().of(gs().ReelCatalog, name); }
+
+}  // namespace sw

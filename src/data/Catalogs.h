@@ -32,3 +32,13 @@ void ParseFoodCatalog(sw::LineReader& in, sw::CatalogState& t);
 void ParseLicenceCatalog(sw::LineReader& in, sw::CatalogState& t);
 
 }  // namespace LoadResurse
+
+namespace sw {
+
+// The name a player reads for a rod, hook or reel: the catalogue's Russian name of the item
+// whose key is `name`, or `name` itself when the catalogue gives none.
+QString RodTitle(const QString& name);
+QString HookTitle(const QString& name);
+QString ReelTitle(const QString& name);
+
+}  // namespace sw

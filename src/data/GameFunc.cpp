@@ -1,10 +1,10 @@
 #include "data/GameFunc.h"
 
-#include <QLocale>
 #include <QUrl>
 
 #include "platform/Errors.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -66,11 +66,7 @@ bool OpenWebPage(const QString& url) {
 QString FormatWeight(int grams) {
     try {
         if (grams < 1000) return QString::number(grams) + u' ' + sw::Text(95).toLower();
-        // Plain decimal digits: no exponent and no group separator, whatever the weight.
-        QLocale locale = QLocale::system();
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        const QString kg = locale.toString(grams / 1000.0, 'f', QLocale::FloatingPointShortest);
-        return kg + u' ' + sw::Text(32);
+        return sw::DecimalText(grams / 1000.0) + u' ' + sw::Text(32);
     } catch (const sw::DataError&) {
         return {};
     }

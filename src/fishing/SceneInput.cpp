@@ -5,6 +5,7 @@
 #include "base/Notepad.h"
 #include "catch/Blast.h"
 #include "catch/Keepnet.h"
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
@@ -241,7 +242,7 @@ void SelectSlot(std::int32_t slot) {
     const std::int32_t tag = g.SpeenPic[static_cast<std::size_t>(slot)].Tag;
     g.CurSpin = SlotRod(slot);
     const ClassSpin& rod = SlotSpin(slot);
-    GameFunc::ShowStatusLine(rod.SpName + QLatin1Char(' ') + QString::number(tag));
+    GameFunc::ShowStatusLine(sw::RodTitle(rod.SpName) + QLatin1Char(' ') + QString::number(tag));
     InventoryLogic::PrintCurProfit();
     g.EchDepthCaption = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
 }

@@ -2,6 +2,7 @@
 // removed item leaves every rod that held it, so no rod's cached position ever names the
 // entry that moved into its place.
 #include "catch/WebPosts.h"
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
@@ -91,7 +92,7 @@ void ClassSpin::KillSpin() {
     loseLure(*this);
     if (g.WebFeedOn)
         GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
-                                QStringLiteral(" сломал спининг ") + SpName);
+                                QStringLiteral(" сломал спининг ") + sw::RodTitle(SpName));
     if (g.IsOnline) {
         // TODO(online): send "speencrash" @ BaseName @ LocationIndex
     }

@@ -16,6 +16,9 @@ public:
     virtual ~UiPort() = default;
     // The game's non-blocking message box (title, text, optional input row).
     virtual void showDialog(const QString& title, const QString& text, bool withInput) = 0;
+    // The same box for a reminder that comes back at every clock step: it never takes the
+    // keyboard from the window the player is using.
+    virtual void showReminder(const QString& title, const QString& text) { showDialog(title, text, false); }
     // One wave file at a time; a new sound cuts off the previous one. Never blocks.
     virtual void playWave(const QString& path) = 0;
     // A modal system message box. Tests answer it from a script.

@@ -4,8 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "fishing/SceneModel.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
@@ -30,8 +32,6 @@ QString sizeText(const ClassProfit& p) {
     if (p.ProfitFishName.endsWith(u'b')) return sw::Text(101);
     return QString();
 }
-
-QString decimalText(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
 
 template <typename T>
 T* entry(std::vector<T>& list, std::int32_t count, std::int32_t k) {
@@ -153,14 +153,14 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
             const sw::OwnedHook* h = hookAt(i);
             if (!h) break;
             if (TackleLinks::HookMounted(h->SerialNumber)) continue;
-            v.rows.push_back({h->Name, h->SerialNumber});
+            v.rows.push_back({sw::HookTitle(h->Name), h->SerialNumber});
         }
     } else {
         for (std::int32_t i = 1; i <= g.ReelCount; ++i) {
             const sw::OwnedReel* r = reelAt(i);
             if (!r) break;
             if (TackleLinks::ReelMounted(r->SerialNumber)) continue;
-            v.rows.push_back({r->Name, r->SerialNumber});
+            v.rows.push_back({sw::ReelTitle(r->Name), r->SerialNumber});
         }
     }
     return v;
@@ -169,7 +169,7 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
 QStringList RodNames() {
     QStringList names;
     for (std::int32_t i = 1; i <= G().SpinCount; ++i)
-        if (const ClassSpin* r = RodAt(i)) names << r->SpName;
+        if (const ClassSpin* r = RodAt(i)) names << sw::RodTitle(r->SpName);
     return names;
 }
 
@@ -190,7 +190,7 @@ RodChoice ChooseRod(int row) {
     if (!rod || rod->SpName.trimmed().isEmpty()) return c;
     c.chosen = true;
     c.rodPicture = TackleLinks::RodPicture(rod->SpName);
-    c.loadText = sw::Text(31) + QStringLiteral(": ") + decimalText(rod->SpWeight / 1000.0) + u' ' + sw::Text(32);
+    c.loadText = sw::Text(31) + QStringLiteral(": ") + sw::DecimalText(rod->SpWeight / 1000.0) + u' ' + sw::Text(32);
     g.InventRod = row + 1;
     g.CurSpin = row + 1;
     if (rod->Gruzilo.isEmpty() && !rod->SpInWater) {

@@ -1,5 +1,6 @@
 #include "tackle/Resale.h"
 
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
@@ -53,22 +54,33 @@ QStringList SetMode(const QString& mode) {
     return Rows();
 }
 
-QStringList Rows() {
+namespace {
+
+// The names of the listed items as saves and the catalogues know them.
+QStringList keys() {
     const auto& g = sw::gs();
-    QStringList rows;
+    QStringList names;
     if (g.ResaleMode == u"speen") {
         for (std::int32_t i = 1; i <= g.SpinCount && i < static_cast<std::int32_t>(g.Spins.size()); ++i)
-            rows << g.Spins[static_cast<std::size_t>(i)].SpName;
+            names << g.Spins[static_cast<std::size_t>(i)].SpName;
     } else if (g.ResaleMode == u"kat") {
         for (std::int32_t i = 1; i <= g.ReelCount && i < static_cast<std::int32_t>(g.Reels.size()); ++i)
-            rows << g.Reels[static_cast<std::size_t>(i)].Name;
+            names << g.Reels[static_cast<std::size_t>(i)].Name;
     }
+    return names;
+}
+
+}  // namespace
+
+QStringList Rows() {
+    QStringList rows = keys();
+    for (QString& r : rows) r = sw::gs().ResaleMode == u"speen" ? sw::RodTitle(r) : sw::ReelTitle(r);
     return rows;
 }
 
 std::optional<std::int64_t> PriceOf(int row) {
     const auto& g = sw::gs();
-    const QStringList rows = Rows();
+    const QStringList rows = keys();
     if (row < 0 || row >= rows.size()) return std::nullopt;
     std::optional<std::int32_t> p;
     if (g.ResaleMode == u"speen")

@@ -1,6 +1,8 @@
 #include "tackle/Shop.h"
 
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
@@ -61,9 +63,6 @@ std::int32_t newSerial() { return static_cast<std::int32_t>(GameFunc::NewSerialN
 
 QString lower(int n) { return sw::Text(n).toLower(); }
 
-// "1,5": the game writes decimals with the comma of its Russian number format.
-QString decimalText(double v) { return QString::number(v, 'g', 15).replace(u'.', u','); }
-
 bool isLure(const ClassProfit& p) { return p.ProfitType == u"blesna" || p.ProfitType == u"vobler"; }
 
 // Charges `price` when the player can pay; false otherwise.
@@ -92,7 +91,7 @@ std::vector<ShopRow> Listing(const QString& category) {
             if (r->Name == u"cardiff110" || r->Name == u"cardiff66") continue;
             if (r->Name == u"diamond40" && g.ClubKey != u"sport fishing") continue;
             if (r->Name == u"diamond100" && g.ClubKey != u"kelvarro") continue;
-            rows.push_back({ItemKind::Rod, i, r->Name});
+            rows.push_back({ItemKind::Rod, i, sw::RodTitle(r->Name)});
         }
     } else if (category == u"leska") {
         for (std::int32_t i = 1; i <= g.LineCatalogCount; ++i) {
@@ -104,7 +103,7 @@ std::vector<ShopRow> Listing(const QString& category) {
         for (std::int32_t i = 1; i <= g.HookCatalogCount; ++i) {
             const auto* h = hook(i);
             if (!h) break;
-            rows.push_back({ItemKind::Hook, i, h->Name});
+            rows.push_back({ItemKind::Hook, i, sw::HookTitle(h->Name)});
         }
     } else if (category == u"bles") {
         for (std::int32_t i = 1; i <= g.ProfitCatalogCount; ++i) {
@@ -130,7 +129,7 @@ std::vector<ShopRow> Listing(const QString& category) {
         for (std::int32_t i = 1; i <= g.ReelCatalogCount; ++i) {
             const auto* r = reel(i);
             if (!r) break;
-            rows.push_back({ItemKind::Reel, i, r->Name});
+            rows.push_back({ItemKind::Reel, i, sw::ReelTitle(r->Name)});
         }
         rows.push_back({ItemKind::Shovel, 0, lower(319)});
         rows.push_back({ItemKind::LandingNet, 0, lower(88)});
@@ -202,7 +201,7 @@ Details DetailsOf(const ShopRow& row) {
             picture(QStringLiteral("\\images\\dev\\sp_") + r->Name + QStringLiteral(".jpg"));
             d.info1 = priceLine + u'$';
             info2(sw::Text(30));
-            info3(sw::Text(31) + u' ' + decimalText(r->LoadRating / 1000.0) + u' ' + sw::Text(32));
+            info3(sw::Text(31) + u' ' + sw::DecimalText(r->LoadRating / 1000.0) + u' ' + sw::Text(32));
         }
         break;
     case ItemKind::Line:
@@ -391,10 +390,7 @@ Outcome BuyLure(const ShopRow& row, const QString& size) {
 }
 
 QString MoneyText() {
-    const double m = sw::gs().Money;
-    if (m == sw::Int(m) && m > -1e15 && m < 1e15)
-        return u'$' + QString::number(static_cast<std::int64_t>(m));
-    return u'$' + QString::number(m, 'f', 2);
+    return u'$' + sw::MoneyText(sw::gs().Money);
 }
 
 }  // namespace ShopLogic

@@ -5,6 +5,7 @@
 #include "fishing/Groundbait.h"
 #include "fishing/SceneModel.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "state/GameState.h"
 #include "world/LocationView.h"
 
@@ -12,7 +13,7 @@ namespace BaseMap {
 
 QString ClockToolTip() {
     const auto& g = sw::gs();
-    return QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + QString::number(g.Money) +
+    return QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + sw::MoneyText(g.Money) +
            QStringLiteral(" ");
 }
 

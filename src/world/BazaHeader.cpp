@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "state/GameState.h"
 #include "world/GameClock.h"
 

@@ -9,9 +9,11 @@
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/UiPort.h"
 #include "state/GameState.h"
 #include "world/LocationView.h"
 
@@ -31,7 +33,7 @@ void guarded(F&& f) {
 class LiveClockEffects final : public ClockEffects {
 public:
     void needsBars() override { GameFunc::ShowNeedsBars(); }
-    void dialog(const QString& title, const QString& text) override { GameFunc::ShowDialog(title, text, false); }
+    void dialog(const QString& title, const QString& text) override { ui().showReminder(title, text); }
     void feedPost(const QString& text) override { GameFunc::PostFeedEvent(text); }
     void statusLine(const QString& text) override { GameFunc::ShowStatusLine(text); }
     void onlineSend(const QString&) override {
@@ -83,17 +85,6 @@ ClockEffects& clockEffects() { return *effectsSlot(); }
 
 QString ClockTimeText(std::int32_t hour, std::int32_t minute) {
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
-}
-
-QString MoneyText(double money) {
-    if (std::isfinite(money) && money == std::floor(money) && std::fabs(money) < 1e15)
-        return QString::number(static_cast<qint64>(money));
-    QString t = QString::number(money, 'f', 4);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(u'.')) t.chop(1);
-    }
-    return t;
 }
 
 std::optional<QString> FullHourPicture(std::int32_t hour) {

@@ -39,8 +39,6 @@ ClockEffects& clockEffects();
 
 // "09:00"-style text of an hour and minute.
 QString ClockTimeText(std::int32_t hour, std::int32_t minute);
-// Money as the platform writes a number: whole amounts without decimals.
-QString MoneyText(double money);
 // The picture file ("Scene2.jpg") that the full hour brings, or none for the hours that keep
 // the picture (1 to 3 and 8 to 20).
 std::optional<QString> FullHourPicture(std::int32_t hour);

@@ -1,6 +1,7 @@
 // The pictures and sounds of the program folder: everything the inventory names was made, at its
 // size and in its format, and the inventory's rules follow the plain sources.
 #include "../../tools/painter/Inventory.h"
+#include "data/DarkScenes.h"
 #include "platform/Paths.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -99,6 +101,47 @@ TEST(ArtPictures, FloatsRodsAndNetAreSeeThroughWhereNothingIsDrawn) {
       for (int x = 0; x < img.width(); ++x) (qAlpha(img.pixel(x, y)) == 0 ? clear : solid)++;
     EXPECT_GT(clear, 0);
     EXPECT_GT(solid, 0);
+  }
+}
+
+TEST(ArtPictures, TheFloatStandsOutOnEveryWaterByDayAndAtDusk) {
+  // What shows above the water at rest (the top 13 rows of the standing float, the whole lying
+  // one) must hold a patch of colour far from the water under it, not a sliver.
+  struct Float { const char* path; int rows; };
+  QList<QRgb> shown[2];
+  int k = 0;
+  for (const Float f : {Float{"images/popl(w).gif", 13}, Float{"images/popl(h).gif", 7}}) {
+    const QImage img = QImage(inGame(f.path)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull()) << f.path;
+    for (int y = 0; y < std::min(f.rows, img.height()); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qAlpha(img.pixel(x, y)) == 255) shown[k] << img.pixel(x, y);
+    ++k;
+  }
+  auto apart = [](QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+    return dr * dr + dg * dg + db * db > 150 * 150;
+  };
+  const QStringList bases = QDir(kGamedata + "/Data/Maps").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const QString& base : bases) {
+    const QStringList locs = QDir(kGamedata + "/Data/Maps/" + base).entryList({"Loc*"}, QDir::Dirs);
+    for (const QString& loc : locs) {
+      const QImage day = QImage(inGame("Data/Maps/" + base + "/" + loc + "/Scene.jpg")).convertToFormat(QImage::Format_RGB32);
+      ASSERT_FALSE(day.isNull()) << (base + "/" + loc).toStdString();
+      // The day and the two dusk pictures; the water lies between the far bank and the bottom bar.
+      for (const int offset : {0, -25, -50}) {
+        const QImage scene = offset == 0 ? day : LoadResurse::ShiftBrightness(day, offset);
+        for (int y = 300; y < 430; y += 13)
+          for (int x = 5; x < scene.width(); x += 29) {
+            const QRgb water = scene.pixel(x, y);
+            for (const QList<QRgb>& pixels : shown) {
+              const auto seen = std::count_if(pixels.begin(), pixels.end(), [&](QRgb p) { return apart(p, water); });
+              ASSERT_GE(seen, 50) << (base + "/" + loc).toStdString() << " offset " << offset << " at " << x << ","
+                                  << y;
+            }
+          }
+      }
+    }
   }
 }
 

@@ -40,6 +40,13 @@ TEST(RodCatalog, PriceStandsLastAndOnlyItsOwnMarkerEndsTheList) {
     EXPECT_EQ(g.RodCatalog[1].LoadRating, 2000);
     EXPECT_EQ(g.RodCatalog[1].Price, 350);
     EXPECT_EQ(g.RodCatalog[2].Name, u"fox");
+    // The field after the listed ones is the name the player reads; the name stays the key.
+    EXPECT_EQ(RodTitle(QStringLiteral("fox")), u"extra");
+    EXPECT_EQ(RodTitle(QStringLiteral("bambuk")), u"bambuk");
+    EXPECT_EQ(RodTitle(QStringLiteral("unknown")), u"unknown");
+    // A table that holds other items no longer answers with the names read for this one.
+    gs().RodCatalog[1].Name = QStringLiteral("other");
+    EXPECT_EQ(RodTitle(QStringLiteral("fox")), u"fox");
 }
 
 TEST(RodCatalog, MarkerFirstGivesAnEmptyTable) {

@@ -111,7 +111,7 @@ protected:
 
     // A decimal number as the system writes it ("1.25" or "1,25").
     static QString dec(const QString& plain) {
-        return QString(plain).replace(u'.', QLocale::system().decimalPoint());
+        return QString(plain).replace(u'.', u',');
     }
 
     QString fileText(const QString& relative) const {

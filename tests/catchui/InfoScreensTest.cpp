@@ -32,7 +32,7 @@ TEST_F(InfoScreens, TheRecordsWindowListsTheTableAndReadsItAnewEachTime) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь :: 0 Г :: none"),
                                           QStringLiteral("Лещ :: ") +
-                                              QString(QStringLiteral("1.25")).replace(u'.', QLocale::system().decimalPoint()) +
+                                              QStringLiteral("1,25") +
                                               QStringLiteral(" кг :: Петя")}));
     EXPECT_EQ(w.List1->currentRow(), -1);
 

@@ -10,7 +10,7 @@
 namespace catchui {
 namespace {
 
-QString dec(const QString& plain) { return QString(plain).replace(u'.', QLocale::system().decimalPoint()); }
+QString dec(const QString& plain) { return QString(plain).replace(u'.', u','); }
 
 TEST_F(CatchUiTest, ALandedFishIsListedWithItsRowAndTheTotal) {
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 999));

@@ -4,6 +4,7 @@
 #include "data/LoadResurse.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
@@ -189,6 +190,18 @@ TEST(Loader, StepByStepRunKeepsTheOrderAndHoldsAFaultForTheEnd) {
     EXPECT_EQ(gs().TextCount, 0);
 }
 
+TEST(SmallServices, DecimalsAreWrittenOneWayAndReadBack) {
+    struct Case { double v; const char* text; };
+    for (const Case& c : {Case{1.5, "1,5"}, Case{0.211, "0,211"}, Case{12, "12"}, Case{1e6, "1000000"},
+                          Case{-2.25, "-2,25"}, Case{0, "0"}}) {
+        EXPECT_EQ(DecimalText(c.v), QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(ReadDecimalText(QString::fromUtf8(c.text)), c.v) << c.text;
+    }
+    EXPECT_EQ(ReadDecimalText(QStringLiteral("1.5")), 1.5);
+    EXPECT_EQ(ReadDecimalText(QStringLiteral("кг")), std::nullopt);
+    EXPECT_EQ(ReadDecimalText(QString()), std::nullopt);
+}
+
 TEST(SmallServices, WeightSerialAndWebPage) {
     test::TempProgramFolder f;
     f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());
@@ -197,8 +210,9 @@ TEST(SmallServices, WeightSerialAndWebPage) {
     gs().Texts[32] = QStringLiteral("кг");
     EXPECT_EQ(GameFunc::FormatWeight(999), QStringLiteral("999 г"));
     EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1 кг"));
-    EXPECT_TRUE(GameFunc::FormatWeight(1500).startsWith(QStringLiteral("1")));
-    EXPECT_TRUE(GameFunc::FormatWeight(1500).endsWith(QStringLiteral("5 кг")));
+    // The Russian decimal comma, whatever the machine's locale.
+    EXPECT_EQ(GameFunc::FormatWeight(1500), QStringLiteral("1,5 кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(1211), QStringLiteral("1,211 кг"));
     // Large weights stay plain decimal numbers.
     EXPECT_EQ(GameFunc::FormatWeight(1000000), QStringLiteral("1000 кг"));
     EXPECT_EQ(GameFunc::FormatWeight(123000), QStringLiteral("123 кг"));

@@ -9,6 +9,7 @@
 #include "base/BazaLogic.h"
 #include "base/MainMenuLogic.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "world/BazaHeader.h"
 
 namespace mainroad {
@@ -116,7 +117,7 @@ TEST_F(BaseLifeTest, MoneyIsWrittenAsAPlainNumber) {
     EXPECT_EQ(sw::MoneyText(150), QStringLiteral("150"));
     EXPECT_EQ(sw::MoneyText(1234567), QStringLiteral("1234567"));
     EXPECT_EQ(sw::MoneyText(-20), QStringLiteral("-20"));
-    EXPECT_EQ(sw::MoneyText(99.5), QStringLiteral("99.5"));
+    EXPECT_EQ(sw::MoneyText(99.5), QStringLiteral("99,5"));
     sw::gs().Money = 75;
     EXPECT_EQ(MainMenuLogic::MoneyLabel(), QStringLiteral("75$"));
 }

@@ -56,7 +56,7 @@ protected:
 };
 
 const char* const kPurchases[][2] = {
-    {"speen", "bambuk"}, {"leska", "1 кг"}, {"hook", "hook16"}, {"akses", "neva1000"}, {"prof", "Червь"}};
+    {"speen", "Бамбуковая удочка"}, {"leska", "1 кг"}, {"hook", "Крючок №16"}, {"akses", "Нева 1000"}, {"prof", "Червь"}};
 
 TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheRules) {
     auto& g = sw::gs();
@@ -68,6 +68,11 @@ TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheRules) {
     }
     EXPECT_LT(g.Money, 150.0);
     EXPECT_GE(g.Money, 0.0);
+    // The player reads Russian names; saves and pictures keep the catalogue's keys.
+    EXPECT_EQ(g.Spins[1].SpName, QStringLiteral("bambuk"));
+    EXPECT_EQ(g.Hooks[1].Name, QStringLiteral("hook16"));
+    EXPECT_EQ(g.Reels[1].Name, QStringLiteral("neva1000"));
+    EXPECT_EQ(InventoryLogic::RodNames(), QStringList{QStringLiteral("Бамбуковая удочка")});
 
     InventoryLogic::Activate();
     g.InventoryFromScene = true;

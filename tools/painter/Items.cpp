@@ -1240,38 +1240,33 @@ QImage paintNet(const Entry& e, const Context&) {
   return img;
 }
 
+// The float a player must find at once on bright day water and on dark dusk water alike: bright
+// fluorescent bands inside a black outline, drawn pixel-sharp (no soft edge melts into the
+// water). Standing, only the top 13 rows are above the water at rest: the antenna fills them.
 QImage paintFloat(const Entry& e, const Context&) {
   QImage img = canvasFor(e);
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double w = img.width(), h = img.height();
-  if (e.param("pose") == "w") { // standing: red antenna, white-red body above the water line
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 30, 20));
-    p.drawRect(QRectF(w / 2 - 1.2, 0, 2.4, h * 0.45));
-    p.setBrush(QColor(250, 240, 60));
-    p.drawRect(QRectF(w / 2 - 1.2, h * 0.2, 2.4, 2));
-    QPainterPath body;
-    body.moveTo(w / 2, h * 0.4);
-    body.quadTo(w, h * 0.65, w / 2, h);
-    body.quadTo(0, h * 0.65, w / 2, h * 0.4);
-    p.setBrush(QColor(250, 250, 245));
-    p.setPen(QPen(QColor(60, 60, 60), 0.6));
-    p.drawPath(body);
-    p.setBrush(QColor(230, 30, 20));
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(1, h * 0.55, w - 2, h * 0.12));
-  } else { // lying on the water
-    QPainterPath body;
-    body.moveTo(0, h * 0.5);
-    body.quadTo(w * 0.4, 0, w, h * 0.5);
-    body.quadTo(w * 0.4, h, 0, h * 0.5);
-    p.setBrush(QColor(250, 250, 245));
-    p.setPen(QPen(QColor(60, 60, 60), 0.6));
-    p.drawPath(body);
-    p.setBrush(QColor(230, 30, 20));
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(0, h * 0.3, w * 0.4, h * 0.4));
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const int w = img.width(), h = img.height();
+  const QColor outline(10, 10, 10), hot(255, 50, 0), glow(255, 240, 0), body(250, 250, 245);
+  if (e.param("pose") == "w") {
+    const int tip = std::min(13, h);
+    p.fillRect(1, 0, w - 2, 1, outline);  // a rounded top
+    p.fillRect(0, 1, w, tip - 1, outline);
+    for (int y = 1; y < tip - 1; ++y)  // red, yellow, red, yellow bands of three rows
+      p.fillRect(1, y, w - 2, 1, ((y - 1) / 3) % 2 == 0 ? hot : glow);
+    // the body under the water line shows while a fish lifts the float; it narrows to the keel
+    p.fillRect(0, tip - 1, w, h - tip - 1, outline);
+    p.fillRect(1, h - 2, w - 2, 1, outline);
+    p.fillRect(2, h - 1, w - 4, 1, outline);
+    p.fillRect(1, tip, w - 2, h - tip - 2, body);
+    p.fillRect(1, tip + (h - tip) / 2 - 1, w - 2, 2, hot);
+  } else {  // lying on the water
+    const int bh = std::max(3, h - 2), by = (h - bh) / 2;
+    p.fillRect(0, by, w, bh, outline);
+    p.fillRect(1, by + 1, w - 2, bh - 2, body);
+    p.fillRect(1, by + 1, (w - 2) * 2 / 5, bh - 2, hot);
+    p.fillRect(1 + (w - 2) * 2 / 5, by + 1, 2, bh - 2, glow);
   }
   return img;
 }

@@ -613,9 +613,9 @@ void symbol(QPainter& p, const QRectF& rect, const QString& name, uint64_t seed)
     p.drawEllipse(QRectF(r.left() + s * 0.1, c.y() - s * 0.07, s * 0.8, s * 0.14));
     pen(QColor(100, 70, 40), lw);
     p.drawLine(QPointF(c.x() + s * 0.1, c.y()), QPointF(c.x() + s * 0.3, r.top() + s * 0.15));
-  } else if (name == "tab") {
-    p.setBrush(QColor(200, 170, 90));
-    pen(QColor(80, 60, 20), 1);
+  } else if (name == "tab") {  // the handle of a drawer: bright enough to be found at a glance
+    p.setBrush(QColor(255, 205, 40));
+    pen(QColor(60, 30, 0), 1.5);
     QPolygonF tri;
     tri << QPointF(r.right() - s * 0.25, r.top() + s * 0.2) << QPointF(r.left() + s * 0.25, c.y()) << QPointF(r.right() - s * 0.25, r.bottom() - s * 0.2);
     p.drawPolygon(tri);

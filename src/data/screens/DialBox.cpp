@@ -1,6 +1,8 @@
 #include "data/screens/DialBox.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,21 +53,57 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     sw::styleGameButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &DialBox::Command1Click);
     connect(Text1, &QLineEdit::returnPressed, this, &DialBox::Command1Click);
+
+    // Escape reaches the box through the window beside which it stands.
+    qApp->installEventFilter(this);
 }
 
-void DialBox::showDialog(const QString& title, const QString& text, bool withInput) {
+void DialBox::showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys) {
+    const bool alreadyShown = isVisible();
     Label1->setText(title);
     setWindowTitle(title);
     Command1->setVisible(withInput);
     Text1->setVisible(withInput);
     Label3->setText(text);
-    sw::showCentred(this);
-    if (withInput) Text1->setFocus();
+
+    QWidget* active = QApplication::activeWindow();
+    if (active == this) active = nullptr;
+    const bool keepsKeys = active && active->property(KeepsKeyboard).toBool();
+    const bool aside = !withInput && (keys == Keyboard::Leave || keepsKeys);
+    if (active) returnTo_ = active;
+    // A box that already has the keyboard keeps it; one beside a window leaves it there.
+    standingAside_ = aside && !isActiveWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
+    if (standingAside_) {
+        sw::centreOnScreen(this);
+        show();
+        raise();
+    } else {
+        sw::showCentred(this);
+        if (withInput) {
+            Text1->setFocus();
+            // What was typed stays; a new name typed over it replaces it.
+            Text1->selectAll();
+        } else {
+            setFocus();
+        }
+    }
+    // The sound greets a box coming onto the screen, with the keyboard or without; a new
+    // message into a box already shown comes quietly.
+    if (!alreadyShown) ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
 }
 
 void DialBox::Command1Click() {
     if (!Profiles::CreateProfile(Text1->text())) {
+        // The box stays for a corrected name while the refusal is on screen.
+        refusing_ = true;
         sw::ui().messageBox(sw::Text(12), sw::Text(7), sw::MsgButtons::Ok);
+        refusing_ = false;
+        if (isVisible()) {
+            sw::showCentred(this);
+            Text1->setFocus();
+            Text1->selectAll();
+        }
         return;
     }
     auto& list = PlayersList::instance();
@@ -73,20 +111,46 @@ void DialBox::Command1Click() {
     list.show();
     list.raise();
     list.activateWindow();
+    returnTo_ = &list;
     hide();
 }
 
 void DialBox::mousePressEvent(QMouseEvent*) { hide(); }
 
-void DialBox::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) {
-        // The sound greets the box when it becomes the active window, not every refill of a
-        // box already in front.
-        if (isActiveWindow()) ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
-        // Another window of the game became active: the box steps aside.
-        else if (sw::lostToAnotherWindow(this)) hide();
+void DialBox::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // Enter in the input row creates the profile (the row's own signal); it does not close.
+    if (e->key() == Qt::Key_Escape || (enter && !Text1->isVisible())) {
+        hide();
+        return;
     }
+    QWidget::keyPressEvent(e);
+}
+
+void DialBox::changeEvent(QEvent* e) {
+    // Another window of the game became active: the box steps aside, unless that window is the
+    // refusal of the name typed into it.
+    if (e->type() == QEvent::ActivationChange && !refusing_ && sw::lostToAnotherWindow(this)) hide();
     QWidget::changeEvent(e);
+}
+
+void DialBox::hideEvent(QHideEvent* e) {
+    // The keyboard goes back where it was, unless the player already went to another window.
+    QWidget* now = QApplication::activeWindow();
+    if (returnTo_ && returnTo_->isVisible() && (now == this || now == nullptr)) returnTo_->activateWindow();
+    returnTo_ = nullptr;
+    standingAside_ = false;
+    QWidget::hideEvent(e);
+}
+
+bool DialBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && standsAside() && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DialBox::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("DialBox")); }

@@ -1,6 +1,8 @@
 #pragma once
 // The game's own message box: title, message and, for a new profile, an input row with "ok".
-// It never blocks the caller and hides on a click or when another window becomes active.
+// It never blocks the caller and hides on a click, on Enter or Escape, or when another window
+// becomes active. The window that had the keyboard gets it back when the box goes.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -12,7 +14,17 @@ class DialBox : public QWidget {
 public:
     static DialBox& instance();
 
-    void showDialog(const QString& title, const QString& text, bool withInput);
+    // Whether the box may take the keyboard. A box asked for with Leave, and any box shown over
+    // a window that keeps its keys (the fishing screen, where a key held to reel in must come up
+    // where it went down), stands beside that window: it closes with a click or with Escape.
+    enum class Keyboard { Take, Leave };
+    // A window that sets this property to true never loses the keyboard to the box.
+    static constexpr const char* KeepsKeyboard = "swKeepsKeyboard";
+
+    void showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys = Keyboard::Take);
+
+    // True while the box is shown without the keyboard.
+    bool standsAside() const { return isVisible() && standingAside_; }
 
     QLabel* Label1 = nullptr;     // title
     QLabel* Label3 = nullptr;     // message; a click hides the box
@@ -24,9 +36,16 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DialBox();
+
+    QPointer<QWidget> returnTo_;   // the window that had the keyboard before the box took it
+    bool standingAside_ = false;
+    bool refusing_ = false;        // the refusal of a name is on screen: the box stays
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <utility>
 
 #include "base/screens/MoyaProviziya.h"
 #include "base/screens/NotepadMy.h"
@@ -15,6 +16,7 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/DialBox.h"
 #include "fishing/BaitPicker.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/Groundbait.h"
@@ -82,6 +84,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     setObjectName(QStringLiteral("Scene"));
     setWindowTitle(SetLanguage::Caption(QStringLiteral("Scene")));
     setFocusPolicy(Qt::StrongFocus);
+    // Keys held to reel in or pull up must come up where they went down: a message box
+    // shown over the water never takes the keyboard.
+    setProperty(DialBox::KeepsKeyboard, true);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -326,7 +331,11 @@ void Scene::leave() {
 }
 
 void Scene::keyPressEvent(QKeyEvent* e) {
-    if (const int k = physicalKeyCode(e)) SceneLogic::KeyDown(k);
+    if (const int k = physicalKeyCode(e)) {
+        SceneLogic::KeyDown(k);
+        const auto& g = sw::gs();
+        if ((k == g.KeyProvodka || k == g.KeyPodtyazhka) && !held_.contains(k)) held_ << k;
+    }
     const QString text = e->text();
     if (!text.isEmpty()) {
         const int c = sw::cp1251::code(text.front());
@@ -338,7 +347,10 @@ void Scene::keyReleaseEvent(QKeyEvent* e) {
     // The keyboard's auto-repeat sends releases while the key is still held; the retrieve
     // and the pull-up end only when it really comes up.
     if (e->isAutoRepeat()) return;
-    if (const int k = physicalKeyCode(e)) SceneLogic::KeyUp(k);
+    if (const int k = physicalKeyCode(e)) {
+        held_.removeAll(k);
+        SceneLogic::KeyUp(k);
+    }
 }
 
 bool Scene::eventFilter(QObject* watched, QEvent* event) {
@@ -375,6 +387,11 @@ void Scene::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         setWindowTitle(QStringLiteral("Рыболовная база ") + sw::gs().BaseName);
         applySize();
+    } else if (e->type() == QEvent::ActivationChange && !held_.isEmpty()) {
+        // Another window (the keepnet after a landing) took the keyboard with G or H down: its
+        // key-up would never come here, and the rod would go on reeling and refuse every cast.
+        const QList<int> keys = std::exchange(held_, {});
+        for (const int k : keys) SceneLogic::KeyUp(k);
     }
     QWidget::changeEvent(e);
 }

@@ -93,6 +93,9 @@ private:
     static QString fishingTextOr(int n);
 
     sw::TimerForwarder* timers_ = nullptr;
+    // Key codes held down on this screen (retrieve, pull-up): a window that takes the keyboard
+    // while one is held gets its key-up, so the screen lets them go itself.
+    QList<int> held_;
     QStringList shownList1_, shownList2_;
     int shownList1Left_ = -1;
     QString shownMulti_;

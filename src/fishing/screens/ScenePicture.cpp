@@ -215,7 +215,11 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     }
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& d = g.Sled[n];
-        if (d.Visible) p.fillRect(QRect(d.Left, d.Top, 3, 3), QColor(230, 230, 230));
+        if (!d.Visible) continue;
+        // The line dot: a white ring that shows on dark water around a black core that shows
+        // on bright water.
+        p.fillRect(QRect(d.Left, d.Top, 3, 3), Qt::white);
+        p.fillRect(QRect(d.Left + 1, d.Top + 1, 1, 1), Qt::black);
     }
 
     // The bottom bar, the rods standing on it and the pointer under the active one.

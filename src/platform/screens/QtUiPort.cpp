@@ -33,6 +33,10 @@ void QtUiPort::showDialog(const QString& title, const QString& text, bool withIn
     DialBox::instance().showDialog(title, text, withInput);
 }
 
+void QtUiPort::showReminder(const QString& title, const QString& text) {
+    DialBox::instance().showDialog(title, text, false, DialBox::Keyboard::Leave);
+}
+
 void QtUiPort::playWave(const QString& path) {
     prepareSound();
     if (!audio_ || path.isEmpty()) return;

@@ -104,6 +104,8 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Image1 = makeLabel(this, 9000, 360, 1080, 4500);
     Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
     auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
+    menuExt->setToolTip(QStringLiteral("Разделы снастей: блёсны, леска, крючки, наживка, катушки"));
+    menuExt->setCursor(Qt::PointingHandCursor);
     connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });
     for (int i = 0; i < 5; ++i) {
         tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);

@@ -1,0 +1,18 @@
+#pragma once
+// Numbers as the game writes them for its Russian player, whatever the machine's locale: one
+// way for every decimal, one for every amount of money.
+#include <QString>
+#include <optional>
+
+namespace sw {
+
+// A decimal comma, no group separator, no exponent and the fewest digits that name the value
+// ("1,5", "0,211", "12").
+QString DecimalText(double v);
+// Reads back a number written by DecimalText (a "." is taken as well); nullopt otherwise.
+std::optional<double> ReadDecimalText(const QString& text);
+// An amount of money: DecimalText of the amount to four decimals at most ("150", "99,5");
+// where the "$" goes is each screen's own.
+QString MoneyText(double money);
+
+}  // namespace sw
