@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMap>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -128,12 +129,24 @@ TEST(ArtPictures, TheFloatStandsOutOnEveryWaterByDayAndAtDusk) {
     for (const QString& loc : locs) {
       const QImage day = QImage(inGame("Data/Maps/" + base + "/" + loc + "/Scene.jpg")).convertToFormat(QImage::Format_RGB32);
       ASSERT_FALSE(day.isNull()) << (base + "/" + loc).toStdString();
-      // The day and the two dusk pictures; the water lies between the far bank and the bottom bar.
+      // The water the location's settings give: near and far edge, left and right edge.
+      QMap<QString, int> edge;
+      for (const QString& line : art::readUtf8Lines(kGamedata + "/Data/Maps/" + base + "/" + loc + "/Loc.cfg")) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) edge[line.left(colon)] = line.mid(colon + 1).toInt();
+      }
+      const int nearY = edge.value("Ближний край"), farY = edge.value("Дальний край");
+      const int leftX = edge.value("Левый край"), rightX = edge.value("Правый край");
+      ASSERT_LT(farY, nearY);
+      ASSERT_LT(leftX, rightX);
+      // The day and the two dusk pictures.
       for (const int offset : {0, -25, -50}) {
         const QImage scene = offset == 0 ? day : LoadResurse::ShiftBrightness(day, offset);
-        for (int y = 300; y < 430; y += 13)
-          for (int x = 5; x < scene.width(); x += 29) {
+        for (int y = farY; y < std::min(nearY, scene.height()); y += 23)
+          for (int x = leftX; x < std::min(rightX, scene.width()); x += 37) {
             const QRgb water = scene.pixel(x, y);
+            // Jetties, reeds and banks drawn into the water's rectangle are not water.
+            if (qRed(water) >= qGreen(water) || qRed(water) >= qBlue(water)) continue;
             for (const QList<QRgb>& pixels : shown) {
               const auto seen = std::count_if(pixels.begin(), pixels.end(), [&](QRgb p) { return apart(p, water); });
               ASSERT_GE(seen, 50) << (base + "/" + loc).toStdString() << " offset " << offset << " at " << x << ","

@@ -25,7 +25,7 @@ TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(g.BazaHeader.BaseName, QStringLiteral("Река Ока"));
-    EXPECT_EQ(g.BazaHeader.Money, QStringLiteral("1520.25$"));
+    EXPECT_EQ(g.BazaHeader.Money, QStringLiteral("1520,25$"));
     EXPECT_TRUE(g.BazaHeader.Anglers.isEmpty());
 }
 

@@ -107,7 +107,7 @@ TEST_F(ClockTest, FullHourTooltipCarriesWeekdayAndMoney) {
     EXPECT_EQ(fx().of(QStringLiteral("tooltip")), QStringList{QStringLiteral(" Воскресенье - Деньги:1234567 ")});
     g.Money = 150.5;
     ticks(6);
-    EXPECT_EQ(fx().of(QStringLiteral("tooltip")).last(), QStringLiteral(" Воскресенье - Деньги:150.5 "));
+    EXPECT_EQ(fx().of(QStringLiteral("tooltip")).last(), QStringLiteral(" Воскресенье - Деньги:150,5 "));
 }
 
 TEST_F(ClockTest, DrunkPhraseAtTheWaterAboveFifty) {

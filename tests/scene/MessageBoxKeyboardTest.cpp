@@ -33,8 +33,11 @@ void release(int qtKey) {
     QTest::keyRelease(w, static_cast<Qt::Key>(qtKey), Qt::NoModifier);
 }
 
+// True once `w` is the active window and stays so while the activations under way settle.
 bool activeIs(QWidget* w) {
-    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000);
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000)) return false;
+    QTest::qWait(50);
+    return QApplication::activeWindow() == w;
 }
 
 class MessageBoxKeyboard : public SceneTest {
@@ -81,8 +84,7 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
         for (int step = 0; step < 3; ++step) c.show();  // it comes back at every clock step
         ASSERT_TRUE(box.isVisible());
         EXPECT_TRUE(box.standsAside());
-        QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), &scene);
+        EXPECT_TRUE(activeIs(&scene));
 
         press(Qt::Key_G);
         EXPECT_TRUE(rod(r).SpProvodkaEnabled);
@@ -104,14 +106,15 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
         // Escape closes the box and the screen keeps the keyboard.
         press(Qt::Key_Escape);
         EXPECT_FALSE(box.isVisible());
-        EXPECT_EQ(QApplication::activeWindow(), &scene);
+        EXPECT_TRUE(activeIs(&scene));
     }
 
     // A click on the message closes it as well.
     port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    ASSERT_TRUE(activeIs(&scene));
     QTest::mouseClick(box.Label3, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), &scene);
+    EXPECT_TRUE(activeIs(&scene));
 }
 
 TEST_F(MessageBoxKeyboard, AWindowThatOpensWhileGIsHeldDoesNotLeaveTheRodReelingForever) {
@@ -161,8 +164,7 @@ TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClick
     // The reminder never takes it, wherever the player is; Escape closes it.
     box.showDialog(QStringLiteral("T75"), QStringLiteral("T357"), false, DialBox::Keyboard::Leave);
     EXPECT_TRUE(box.standsAside());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), &menu);
+    EXPECT_TRUE(activeIs(&menu));
     press(Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
 }

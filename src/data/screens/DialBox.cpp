@@ -72,7 +72,8 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     const bool aside = !withInput && (keys == Keyboard::Leave || keepsKeys);
     if (active) returnTo_ = active;
     // A box that already has the keyboard keeps it; one beside a window leaves it there.
-    standingAside_ = aside && !isActiveWindow();
+    const bool wasAside = isVisible() && standingAside_;
+    standingAside_ = aside && (wasAside || !isActiveWindow());
     setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
     if (standingAside_) {
         sw::centreOnScreen(this);
@@ -128,9 +129,16 @@ void DialBox::keyPressEvent(QKeyEvent* e) {
 }
 
 void DialBox::changeEvent(QEvent* e) {
-    // Another window of the game became active: the box steps aside, unless that window is the
-    // refusal of the name typed into it.
-    if (e->type() == QEvent::ActivationChange && !refusing_ && sw::lostToAnotherWindow(this)) hide();
+    if (e->type() == QEvent::ActivationChange) {
+        if (standingAside_ && isActiveWindow() && returnTo_ && returnTo_->isVisible()) {
+            // A platform that activates every window it shows: the keys go straight back.
+            returnTo_->activateWindow();
+        } else if (!refusing_ && !standingAside_ && sw::lostToAnotherWindow(this)) {
+            // Another window of the game became active: the box steps aside, unless that window
+            // is the refusal of the name typed into it.
+            hide();
+        }
+    }
     QWidget::changeEvent(e);
 }
 
