@@ -73,6 +73,7 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
     SceneLogic::SelectSlot(1);
     scene.refresh();
     DialBox& box = DialBox::instance();
+    const auto greetings = [&] { return ui_->sounds.filter(QStringLiteral("dialog.wav")).size(); };
 
     struct Case { const char* what; std::function<void()> show; };
     const Case cases[] = {
@@ -81,7 +82,9 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const qsizetype soundsBefore = greetings();
         for (int step = 0; step < 3; ++step) c.show();  // it comes back at every clock step
+        EXPECT_EQ(greetings(), soundsBefore + 1) << "one sound for the box, none for its refills";
         ASSERT_TRUE(box.isVisible());
         EXPECT_TRUE(box.standsAside());
         EXPECT_TRUE(activeIs(&scene));
@@ -110,7 +113,9 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
     }
 
     // A click on the message closes it as well.
+    const qsizetype soundsBefore = greetings();
     port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    EXPECT_EQ(greetings(), soundsBefore + 1);
     ASSERT_TRUE(activeIs(&scene));
     QTest::mouseClick(box.Label3, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());

@@ -72,7 +72,7 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     const bool aside = !withInput && (keys == Keyboard::Leave || keepsKeys);
     if (active) returnTo_ = active;
     // A box that already has the keyboard keeps it; one beside a window leaves it there.
-    const bool wasAside = isVisible() && standingAside_;
+    const bool wasAside = alreadyShown && standingAside_;
     standingAside_ = aside && (wasAside || !isActiveWindow());
     setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
     if (standingAside_) {
