@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "world/Inspector.h"
 
 namespace sw {
 
@@ -110,7 +111,8 @@ void ExplodeDynamite() {
     }
     ShowUlov(g.UlovCount);
     g.HasExplosive = false;
-    // TODO(world): GameFunc::InspectorVisit() -- he adds the blast fine while BlastInProgress is set.
+    // He adds the blast fine while BlastInProgress is set.
+    InspectorVisit();
     g.BlastInProgress = false;
 }
 

@@ -9,6 +9,7 @@
 #include "data/SpeciesLoader.h"
 #include "platform/Errors.h"
 #include "state/GameState.h"
+#include "world/TripOffer.h"
 
 namespace LoadResurse {
 
@@ -83,6 +84,7 @@ std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
         {22, "ReadDrinkCatalog", [] { ReadDrinkCatalog(); }},
         {23, "ReadFoodCatalog", [] { ReadFoodCatalog(); }},
         {24, "ReadLicenceCatalog", [] { ReadLicenceCatalog(); }},
+        {25, "MakeTripOffer", [] { GameFunc::MakeTripOffer(); }},
         {29, "screens: game clock", screen(screens.startClock)},
     };
 }

@@ -159,6 +159,7 @@ void storeLaterFields(const PlayerRecord& p, sw::GameState& g) {
     g.HasExplosive = p.HasExplosive;
     g.ExplosiveSize = p.ExplosiveSize;
     g.TicketStatus = p.TicketStatus;
+    g.HasRareLicence = p.HasRareLicence;
     g.HasShovel = p.HasShovel;
     g.StayHoursLeft = p.StayHoursLeft;
     g.Satiety = p.Satiety;

@@ -71,7 +71,8 @@ QString buildPlayer(const sw::GameState& g) {
         w.scaled(p.ItemValue, "TournamentPrizes.ItemValue").scaled(p.PrizeMoney, "TournamentPrizes.PrizeMoney");
     }
     w.flag(g.HasExplosive).text(g.ExplosiveSize, "ExplosiveSize").text(g.TicketStatus, "TicketStatus");
-    w.flag(false).scaled(0, "reserved");
+    // The spare flag keeps the rare-species licence (older saves hold "false" there).
+    w.flag(g.HasRareLicence).scaled(0, "reserved");
     w.raw(QStringLiteral("%1.%2").arg(SW_VERSION_MAJOR).arg(SW_VERSION_MINOR));
     w.flag(g.HasShovel).scaled(g.StayHoursLeft, "StayHoursLeft").scaled(g.Satiety, "Satiety");
     w.scaled(g.Alcohol, "Alcohol").flag(g.HasSmokehouse).text(g.CarClass, "CarClass");
@@ -286,7 +287,8 @@ PlayerRecord ParsePlayerRecord(const QString& text) {
     p.HasExplosive = r.word(37);
     p.ExplosiveSize = r.text(38);
     p.TicketStatus = r.text(39);
-    // Fields 40 to 42 are written and never read.
+    p.HasRareLicence = r.word(40);
+    // Fields 41 and 42 are written and never read.
     p.HasShovel = r.word(43);
     p.StayHoursLeft = r.scaledLenient(44);
     p.Satiety = r.scaledLenient(45);

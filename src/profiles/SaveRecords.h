@@ -57,6 +57,7 @@ struct PlayerRecord {
     bool HasExplosive = false;
     QString ExplosiveSize;
     QString TicketStatus;
+    bool HasRareLicence = false;
     bool HasShovel = false;
     std::int32_t StayHoursLeft = 0;
     std::int32_t Satiety = 0;

@@ -35,6 +35,8 @@ struct RegionState {
     bool ArrDownVisible = false;
     bool ArrLeftVisible = false;
     bool ArrRightVisible = false;
+    // The voucher panel (Frame1) is open.
+    bool VoucherPanelVisible = false;
 };
 
 }  // namespace sw

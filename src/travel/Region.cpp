@@ -79,20 +79,39 @@ bool Move(Direction d) {
         case Direction::Right: ++col; break;
     }
     if (!onGrid(row, col) || !onGrid(g.WorldRow, g.WorldCol)) return false;
-    // TODO(travel): hide the voucher panel RegionForm.Frame1.
+    g.VoucherPanelVisible = false;
     GameFunc::ShowRegion(cell(row, col));
     return true;
 }
 
 void BaseButtonClick(std::int32_t i) {
-    // TODO(travel): show the transport chooser TripSelect, hide the voucher panel and write base
-    // i's four voucher prices into it.
-    sw::gs().TripMapIndex = i;
+    auto& g = sw::gs();
+    g.VoucherPanelVisible = false;
+    g.TripMapIndex = i;
 }
 
+bool FindBaseByName(const QString& name) {
+    auto& g = sw::gs();
+    const QString wanted = name.toLower();
+    bool found = false;
+    for (std::int32_t r = 1; r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r) {
+        const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
+        for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j)
+            if (region.Maps[static_cast<std::size_t>(j)].Name.toLower() == wanted) {
+                g.TripRegionIndex = r;
+                g.TripMapIndex = j;
+                found = true;
+            }
+    }
+    return found;
+}
+
+QString BaseNotFoundText() { return QStringLiteral("Эта база сейчас недоступна."); }
+
 void BackToBase() {
-    // TODO(travel): hide the voucher panel RegionForm.Frame1.
-    sw::gs().HasUnofficialTicket = false;
+    auto& g = sw::gs();
+    g.VoucherPanelVisible = false;
+    g.HasUnofficialTicket = false;
 }
 
 std::int32_t DescPanelLeft(std::int32_t i, std::int32_t currentLeft, std::int32_t pictureWidth) {

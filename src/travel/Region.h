@@ -25,8 +25,15 @@ QString Caption();
 // there is no cell that way). Otherwise the neighbour's region is shown; the screen hides
 // and shows itself so that its activation runs.
 bool Move(Direction d);
-// A base button's click: TripMapIndex = i.
+// A base button's click: TripMapIndex = i, the voucher panel hidden (the screen then shows
+// the transport chooser).
 void BaseButtonClick(std::int32_t i);
+
+// Finds a base by its display name (any case) in every region for a tour or a house trip:
+// the last match sets TripRegionIndex and TripMapIndex. False, with both kept, without one.
+bool FindBaseByName(const QString& name);
+// The refusal of a trip to a base no region lists.
+QString BaseNotFoundText();
 // The back label: drops an unofficial ticket.
 void BackToBase();
 

@@ -15,7 +15,10 @@
 #include "platform/Random.h"
 #include "platform/UiPort.h"
 #include "state/GameState.h"
+#include "travel/StayExpiry.h"
+#include "world/Inspector.h"
 #include "world/LocationView.h"
+#include "world/TripOffer.h"
 
 namespace sw {
 namespace {
@@ -40,12 +43,8 @@ public:
         // TODO(online): hand the message to the online client's send queue.
     }
     void clockToolTip(const QString& tip) override { gs().Label4ToolTip = tip; }
-    void stayExpired() override {
-        // TODO(travel): show the stay-expiry form Check without waiting and enable Check.Timer1.
-    }
-    void inspectorVisit() override {
-        // TODO(world): GameFunc::InspectorVisit()
-    }
+    void stayExpired() override { StayExpiry::StayExpired(); }
+    void inspectorVisit() override { GameFunc::InspectorVisit(); }
     void finishTournament() override {
         // TODO(tournament): GameFunc::FinishTournament()
     }
@@ -53,9 +52,7 @@ public:
     void announceTournament() override {
         // TODO(tournament): GameFunc::AnnounceTournament()
     }
-    void makeTripOffer() override {
-        // TODO(world): GameFunc::MakeTripOffer()
-    }
+    void makeTripOffer() override { GameFunc::MakeTripOffer(); }
     void locationPicture(const QString& file) override {
         // A darker picture that was not made keeps the one shown.
         const QString path = resolvePath(file);

@@ -76,6 +76,7 @@ void FillRichState(sw::GameState& g) {
     g.HasExplosive = true;
     g.ExplosiveSize = QStringLiteral("medium");
     g.TicketStatus = QStringLiteral("license");
+    g.HasRareLicence = true;
     g.HasShovel = true;
     g.StayHoursLeft = 36;
     g.Satiety = 55;
@@ -382,6 +383,7 @@ void ExpectSameSave(const SavedPart& e, const SavedPart& a) {
     const auto& ar = a.travel;
     EXPECT_EQ(ar.StayHoursLeft, er.StayHoursLeft);
     EXPECT_EQ(ar.TicketStatus, er.TicketStatus);
+    EXPECT_EQ(ar.HasRareLicence, er.HasRareLicence);
     EXPECT_EQ(ar.CarClass, er.CarClass);
     EXPECT_EQ(ar.LicenceHours, er.LicenceHours);
     ASSERT_EQ(ar.HouseCount, er.HouseCount);

@@ -1,0 +1,58 @@
+#include "travel/Clubs.h"
+
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "state/GameState.h"
+
+namespace Clubs {
+namespace {
+
+struct Club {
+    const char16_t* key;
+    int nameText;
+    std::int32_t level, wins, clubLevel, clubValue, shop, trip, rank;
+    const char16_t* feed;
+};
+constexpr Club kClubs[] = {
+    {u"", 0, 0, 0, 0, 0, 0, 0, 0, u""},
+    {u"kelvarro", 412, 26, 6, 26, 100, 30, 35, 3, u" вступил в рыболовный клуб Kelvarro"},
+    {u"sport fishing", 413, 20, 3, 20, 65, 15, 5, 2, u" вступил в рыболовный клуб Sport Fishing"},
+    {u"fisher", 414, 12, 1, 12, 30, 5, 3, 1, u" вступил в рыболовный клуб Fisher"},
+};
+
+std::int32_t rankOf(const QString& key) {
+    for (int r = 1; r <= 3; ++r)
+        if (key == QString::fromUtf16(kClubs[r].key)) return kClubs[r].rank;
+    return 0;
+}
+
+void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
+
+}  // namespace
+
+Requirement Describe(std::int32_t row) {
+    if (row < 1 || row > 3) return {};
+    return {sw::Text(416) + QStringLiteral(": ") + QString::number(kClubs[row].level),
+            sw::Text(424) + QStringLiteral(": ") + QString::number(kClubs[row].wins)};
+}
+
+void Join(std::int32_t row) {
+    auto& g = sw::gs();
+    if (row < 1 || row > 3) return;
+    const Club& c = kClubs[row];
+    const QString key = QString::fromUtf16(c.key);
+    if (g.Level < c.level) return say(sw::Text(408));
+    if (g.TournamentWins < c.wins) return say(sw::Text(425));
+    if (rankOf(g.ClubKey) > c.rank) return say(sw::Text(418));
+    if (g.ClubKey == key) return say(sw::Text(419));
+    g.ClubKey = key;
+    g.ClubName = sw::Text(c.nameText);
+    g.ClubLevel = c.clubLevel;
+    g.ClubValue = c.clubValue;
+    g.ClubShopDiscount = c.shop;
+    g.ClubTripDiscount = c.trip;
+    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QString::fromUtf16(c.feed));
+    say(sw::Text(417) + u' ' + g.ClubName);
+}
+
+}  // namespace Clubs

@@ -1,0 +1,83 @@
+#include "travel/Licences.h"
+
+#include <algorithm>
+
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "state/GameState.h"
+
+namespace Licence {
+namespace {
+
+const sw::FishingLicence* licence(std::int32_t k) {
+    if (k < 1 || k > 3) return nullptr;
+    return &sw::gs().Licences[static_cast<std::size_t>(k)];
+}
+
+void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
+
+}  // namespace
+
+QString Name(std::int32_t k) { return k >= 1 && k <= 3 ? sw::Text(399 + k) : QString(); }
+
+QString Description(std::int32_t k) {
+    const sw::FishingLicence* l = licence(k);
+    return l ? QString(l->Description).replace(u'-', u' ') : QString();
+}
+
+Info Describe(std::int32_t k) {
+    Info i;
+    const sw::FishingLicence* l = licence(k);
+    if (!l) return i;
+    i.price = sw::Text(29) + QStringLiteral(": ") + QString::number(l->Price) + QStringLiteral(" y.e.");
+    i.duration = sw::Text(403) + QStringLiteral(": ") + QString::number(l->Days) + u' ' + sw::Text(404);
+    i.level = sw::Text(164) + QStringLiteral(": ") + QString::number(l->MinLevel);
+    i.heading = sw::Text(405) + QStringLiteral(": ");
+    i.description = Description(k);
+    return i;
+}
+
+void Buy(std::int32_t k) {
+    auto& g = sw::gs();
+    const sw::FishingLicence* l = licence(k);
+    if (!l) return;
+    if (g.Level < l->MinLevel) {
+        say(sw::Text(408));
+        return;
+    }
+    if (g.Money < l->Price) {
+        say(sw::Text(23));
+        return;
+    }
+    g.Money -= l->Price;
+    std::int32_t& hours = g.LicenceHours[static_cast<std::size_t>(k)];
+    hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
+    say(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
+        sw::Text(404));
+}
+
+void BuyRare(std::int32_t price) {
+    auto& g = sw::gs();
+    // Nothing more to buy once held: a second licence would be paid for nothing.
+    if (g.HasRareLicence) {
+        say(sw::Text(306));
+        return;
+    }
+    if (g.Money < price) {
+        say(sw::Text(23));
+        return;
+    }
+    g.Money -= price;
+    g.HasRareLicence = true;
+    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
+    say(sw::Text(307));
+}
+
+QString HeldLine(std::int32_t k) {
+    if (k < 1 || k > 3) return QString();
+    const std::int32_t hours = sw::gs().LicenceHours[static_cast<std::size_t>(k)];
+    const QString head = Name(k) + u' ' + sw::Text(409).toLower() + QStringLiteral(" - ");
+    return hours != 0 ? head + QString::number(hours) + u' ' + sw::Text(382).toLower() : head + sw::Text(410).toLower();
+}
+
+}  // namespace Licence

@@ -1,0 +1,89 @@
+#include "travel/RealEstate.h"
+
+#include <algorithm>
+
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "state/GameState.h"
+#include "travel/Region.h"
+
+namespace RealEstate {
+namespace {
+
+void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
+
+const sw::OwnedHouse* house(std::int32_t s) {
+    const auto& g = sw::gs();
+    if (s < 1 || s > g.HouseCount || s >= static_cast<std::int32_t>(g.Houses.size())) return nullptr;
+    return &g.Houses[static_cast<std::size_t>(s)];
+}
+
+}  // namespace
+
+std::int32_t HousePrice() {
+    const std::int64_t p = std::int64_t{sw::gs().CurrentMap.MapRating} * kPricePerRating;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(p, 0, INT32_MAX));
+}
+
+QString OfferLine() { return sw::Text(370) + QStringLiteral(" - ") + QString::number(HousePrice()) + QStringLiteral(" $"); }
+
+void Buy() {
+    auto& g = sw::gs();
+    const std::int32_t price = HousePrice();
+    if (g.Money < price) {
+        say(sw::Text(23));
+        return;
+    }
+    for (std::int32_t s = 1; s <= g.HouseCount; ++s)
+        if (house(s) && house(s)->SysName == g.CurrentMap.MapSysName) {
+            say(sw::Text(372));
+            return;
+        }
+    g.Money -= price;
+    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" купил дом в ") + g.CurrentMap.MapName);
+    g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
+    g.Houses.push_back({g.CurrentMap.MapSysName, price, g.CurrentMap.MapName});
+    g.HouseCount += 1;
+    say(sw::Text(371));
+}
+
+QStringList Open() {
+    auto& g = sw::gs();
+    g.TripToOwnHouse = false;
+    QStringList names;
+    for (std::int32_t s = 1; s <= g.HouseCount; ++s)
+        if (const sw::OwnedHouse* h = house(s)) names << h->Name;
+    if (names.isEmpty()) say(sw::Text(390));
+    return names;
+}
+
+QString PriceLine(std::int32_t s) {
+    const sw::OwnedHouse* h = house(s);
+    return h ? sw::Text(374) + QStringLiteral(": ") + QString::number(h->Price) + QStringLiteral(" $") : QString();
+}
+
+bool Sell(std::int32_t s) {
+    auto& g = sw::gs();
+    const sw::OwnedHouse* h = house(s);
+    if (!h) return false;
+    const sw::OwnedHouse sold = *h;
+    g.Money += sold.Price;
+    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" продал дом в ") + sold.Name);
+    g.Houses[static_cast<std::size_t>(s)] = g.Houses[static_cast<std::size_t>(g.HouseCount)];
+    g.HouseCount -= 1;
+    g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
+    return true;
+}
+
+bool TripTo(std::int32_t s) {
+    const sw::OwnedHouse* h = house(s);
+    if (!h) return false;
+    if (!RegionLogic::FindBaseByName(h->Name)) {
+        say(RegionLogic::BaseNotFoundText());
+        return false;
+    }
+    sw::gs().TripToOwnHouse = true;
+    return true;
+}
+
+}  // namespace RealEstate

@@ -1,0 +1,261 @@
+#include "travel/Trip.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "catch/WebPosts.h"
+#include "data/GameFunc.h"
+#include "fishing/SceneModel.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "travel/Region.h"
+#include "travel/TravelNotices.h"
+#include "world/GameClock.h"
+#include "world/Inspector.h"
+
+namespace Trip {
+namespace {
+
+const sw::RegionEntry* destinationRegion() {
+    const auto& g = sw::gs();
+    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
+        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
+        return nullptr;
+    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+}
+
+void postFeed(const QString& text) {
+    if (sw::gs().WebFeedOn) GameFunc::PostFeedEvent(sw::gs().PlayerName + text);
+}
+
+// Leaving the water for the road: the rods come out as when the player walks away.
+void leaveLocation() {
+    auto& g = sw::gs();
+    if (!g.AtLocation) return;
+    if (g.IsOnline) {
+        // TODO(online): send "outlocation@" + BaseName + "@" + LocationIndex.
+    }
+    SceneLogic::EndProcessLovli();
+    g.AtLocation = false;
+}
+
+// The base of the trip is loaded first: a base that cannot be read costs nothing and moves
+// no one. The message names what failed.
+bool loadDestination(const sw::RegionMap& dest) {
+    try {
+        sw::gs().CurrentMap.LoadMap(dest.MapFolder);
+    } catch (const sw::DataError& e) {
+        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Поездка невозможна: база не загружается.\n%1").arg(e.message()));
+        return false;
+    }
+    return true;
+}
+
+// The clock runs fast and the marker starts from its corner.
+void setOff() {
+    auto& g = sw::gs();
+    g.IsTravelling = true;
+    g.MarkerLeft = kMarkerStartLeft;
+    g.MarkerTop = kMarkerStartTop;
+    g.JourneyTimerEnabled = true;
+    g.HasUnofficialTicket = false;
+    GameClock::SetInterval(GameClock::kTravelInterval);
+    // Off and on again: the fast count starts afresh.
+    GameClock::SetEnabled(false);
+    GameClock::SetEnabled(true);
+    if (g.IsOnline) {
+        // TODO(online): send "location@" + BaseName + "@0", the event queue run just before and after.
+    }
+    // TODO(ai): AI::MoveSomeFishers()
+    sw::travelNotices().journeyStarted();
+}
+
+// The own-house and tour journeys: no voucher, a lawful stay of the given hours.
+Choice freeJourney(bool tour) {
+    auto& g = sw::gs();
+    const sw::RegionEntry* region = destinationRegion();
+    const sw::RegionMap* dest = Destination();
+    if (!region || !dest) return Choice::Refused;
+    if (!loadDestination(*dest)) return Choice::Refused;
+    GameFunc::ShowRegion(region->SysName);
+    leaveLocation();
+    g.TicketStatus = QStringLiteral("license");
+    if (tour) {
+        g.StayHoursLeft = g.TripOfferDays * 24;
+        g.TripIsTour = false;
+    } else {
+        g.StayHoursLeft = 10000;
+        g.TripToOwnHouse = false;
+    }
+    postFeed(tour ? QStringLiteral(" собрался в тур на рыболовную базу: ") + g.BaseName
+                  : QStringLiteral(" отправился жить на рыболовную базу: ") + g.BaseName);
+    setOff();
+    return tour ? Choice::TourJourney : Choice::OwnHouseJourney;
+}
+
+}  // namespace
+
+std::int32_t Speed(const QString& transport, const QString& carClass) {
+    if (transport == u"plane") return kPlaneSpeed;
+    if (transport == u"train") return kTrainSpeed;
+    if (transport != u"car") return 0;
+    if (carClass == u"super") return 170;
+    if (carClass == u"normal") return 140;
+    if (carClass == u"bad") return 80;
+    return 0;
+}
+
+std::int32_t Fare(const QString& transport, std::int32_t distance) {
+    const std::int64_t d = std::max(0, distance);
+    if (transport == u"plane") return static_cast<std::int32_t>(d / 10);
+    if (transport == u"train") return static_cast<std::int32_t>(d * 4 / 100);
+    return 0;
+}
+
+std::optional<Plan> PlanJourney(const QString& transport, std::int32_t distance, const QString& carClass) {
+    const std::int32_t speed = Speed(transport, carClass);
+    if (speed <= 0) return std::nullopt;
+    Plan p;
+    p.hours = std::max(1, std::max(0, distance) / speed);
+    p.stepLeft = std::max(1, 3240 / (p.hours * 6));
+    p.stepTop = std::max(1, 1920 / (p.hours * 6));
+    return p;
+}
+
+const sw::RegionMap* Destination() {
+    const sw::RegionEntry* region = destinationRegion();
+    const auto& g = sw::gs();
+    if (!region || g.TripMapIndex < 1 || g.TripMapIndex > region->MapCount ||
+        g.TripMapIndex >= static_cast<std::int32_t>(region->Maps.size()))
+        return nullptr;
+    return &region->Maps[static_cast<std::size_t>(g.TripMapIndex)];
+}
+
+QString FareHint(const QString& transport) {
+    if (transport == u"car") return sw::Text(378) + QStringLiteral(": ") + sw::Text(379).toLower();
+    const sw::RegionMap* dest = Destination();
+    const std::int32_t fare = dest ? Fare(transport, dest->Distance) : 0;
+    return sw::Text(378) + QStringLiteral(": ") + QString::number(fare) + QStringLiteral(" y.e.");
+}
+
+Choice ChooseTransport(const QString& transport) {
+    const sw::RegionMap* dest = Destination();
+    if (!dest) return Choice::Refused;
+    if (transport == u"car" && Speed(transport, sw::gs().CarClass) == 0) {
+        GameFunc::ShowDialog(sw::Text(75), sw::Text(380));
+        return Choice::Refused;
+    }
+    return SelComplete(transport, Fare(transport, dest->Distance));
+}
+
+Choice SelComplete(const QString& nachem, std::int32_t stoimost) {
+    auto& g = sw::gs();
+    const sw::RegionMap* dest = Destination();
+    if (!dest) return Choice::Refused;
+    const std::optional<Plan> plan = PlanJourney(nachem, dest->Distance, g.CarClass);
+    if (!plan) return Choice::Refused;
+    g.TripTransport = nachem;
+    g.TravelHours = plan->hours;
+    g.TravelCost = stoimost;
+    g.TravelStepLeft = plan->stepLeft;
+    g.TravelStepTop = plan->stepTop;
+    if (dest->MapFolder == u"kashirka" || dest->MapFolder == u"home") g.TripToOwnHouse = true;
+    if (g.TripToOwnHouse) return freeJourney(false);
+    if (g.TripIsTour) return freeJourney(true);
+    g.VoucherPanelVisible = true;
+    return Choice::VoucherPanel;
+}
+
+void ChooserClosed() { sw::gs().TripToOwnHouse = false; }
+
+std::int32_t VoucherHours(std::int32_t row) {
+    static constexpr std::int32_t kHours[] = {0, 24, 48, 72, 120};
+    return row >= 1 && row <= 4 ? kHours[row] : 0;
+}
+
+std::int32_t VoucherPrice(std::int32_t basePrice, std::int32_t row, std::int32_t discount) {
+    // Twice the factors (1, 1.5, 2.5, 3.5), so the whole part is taken of an exact fraction.
+    static constexpr std::int64_t kTwiceFactor[] = {0, 2, 3, 5, 7};
+    if (row < 1 || row > 4) return 0;
+    const std::int64_t p = std::int64_t{basePrice} * kTwiceFactor[row] * (100 - std::int64_t{discount});
+    // Floor, also for a negative product.
+    const std::int64_t v = p >= 0 ? p / 200 : -((-p + 199) / 200);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+QString VoucherCaption(std::int32_t row) {
+    const sw::RegionMap* dest = Destination();
+    const std::int32_t v = dest ? VoucherPrice(dest->Price, row, sw::gs().ClubTripDiscount) : 0;
+    return QString::number(v) + QStringLiteral(" y.e.");
+}
+
+bool VoucherRowOpen(std::int32_t row) { return row == 1 || !sw::gs().HasUnofficialTicket; }
+
+VoucherResult TakeVoucher(std::int32_t row) {
+    auto& g = sw::gs();
+    const sw::RegionMap* dest = Destination();
+    const std::int32_t hours = VoucherHours(row);
+    if (!dest || hours == 0 || !VoucherRowOpen(row)) return VoucherResult::NotOffered;
+    const bool onTicket = g.HasUnofficialTicket;
+    double due = 0;
+    if (!onTicket) {
+        due = double(VoucherPrice(dest->Price, row, g.ClubTripDiscount)) + g.TravelCost;
+        if (due > g.Money || due < 0) {
+            GameFunc::ShowDialog(sw::Text(75), sw::Text(278));
+            g.VoucherPanelVisible = false;
+            return VoucherResult::NoMoney;
+        }
+    }
+    if (!loadDestination(*dest)) return VoucherResult::Failed;
+    g.Money -= due;
+    g.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
+    leaveLocation();
+    postFeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
+    g.StayHoursLeft = hours;
+    g.VoucherPanelVisible = false;
+    setOff();
+    return VoucherResult::Started;
+}
+
+QString JourneyText() {
+    return sw::Text(381) + u' ' + QString::number(sw::gs().TravelHours) + u' ' + sw::Text(382);
+}
+
+Tick JourneyTick() {
+    auto& g = sw::gs();
+    if (!g.JourneyTimerEnabled) return Tick::Moving;
+    sw::Randomize();
+    const std::int32_t r1 = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 8)) + 1;
+    // The marker stays where the police stopped it.
+    if (g.TripTransport == u"car" && r1 == 8 && GameFunc::PoliceStop()) return Tick::PoliceStopped;
+    const std::int32_t r2 = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 5)) + 1;
+    if (g.TripTransport == u"plane" && g.Alcohol > 5 && r2 == 5) g.Alcohol = std::min(100, g.Alcohol + 10);
+    Tick result = Tick::Moving;
+    if (g.MarkerTop < kArrivalTop) {
+        g.JourneyTimerEnabled = false;
+        g.IsTravelling = false;
+        GameClock::SetInterval(GameClock::kNormalInterval);
+        if (g.IsOnline) {
+            // TODO(online): send "givetime@me", the event queue run just before and after.
+        }
+        result = Tick::Arrived;
+    }
+    g.MarkerTop -= g.TravelStepTop;
+    g.MarkerLeft += g.TravelStepLeft;
+    if (result == Tick::Arrived) sw::travelNotices().journeyEnded();
+    else sw::travelNotices().journeyMoved();
+    return result;
+}
+
+void ResumeAfterPolice() {
+    auto& g = sw::gs();
+    GameClock::SetEnabled(true);
+    g.JourneyTimerEnabled = true;
+    g.IsTravelling = true;
+    g.GibddView.Shown = false;
+    sw::travelNotices().journeyMoved();
+}
+
+}  // namespace Trip

@@ -1,0 +1,146 @@
+#include "world/Inspector.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "catch/WebPosts.h"
+#include "fishing/ClassSpin.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "state/GameState.h"
+#include "travel/TravelNotices.h"
+#include "world/GameClock.h"
+
+namespace sw {
+
+std::int32_t LicenceOfSpecies(const QString& speciesSysName) {
+    const QString name = speciesSysName.trimmed().toLower();
+    if (name.isEmpty()) return 0;
+    const auto& g = gs();
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        // A list names species separated by commas; "osetr" is not "osetr vostochnosibirsky".
+        const QStringList items = g.Licences[static_cast<std::size_t>(k)].FishList.split(u',');
+        for (const QString& item : items)
+            if (item.trimmed().toLower() == name) return k;
+    }
+    return 0;
+}
+
+}  // namespace sw
+
+namespace GameFunc {
+namespace {
+
+QString ye(std::int64_t amount) { return QString::number(amount) + QStringLiteral(" y.e."); }
+
+// Money short of a fine: it all goes, and a rod with it.
+void loseRod(std::int32_t k) {
+    auto& g = sw::gs();
+    if (k < 1 || k > g.SpinCount || k >= static_cast<std::int32_t>(g.Spins.size())) return;
+    ClassSpin& rod = g.Spins[static_cast<std::size_t>(k)];
+    rod.KlevSkip();
+    rod.MainKlevEnabled = false;
+    rod.FishInHOOK = false;
+    rod.SpKlevEnabled = false;
+    rod.EndProvodka();
+    rod.KillSpin();
+}
+
+}  // namespace
+
+void InspectorVisit() {
+    auto& g = sw::gs();
+    sw::Randomize();
+    const double a = sw::Int(g.CurrentMap.MapRating * 10 * sw::Rnd());
+    const double b = sw::Int(sw::Rnd() * 250);
+    if (!(a > b)) return;
+
+    double m = 1;
+    QString picture = QStringLiteral("\\images\\interface\\inspector.jpg");
+    if (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 6)) + 1 == 6) {
+        m = 2;
+        picture = QStringLiteral("\\images\\interface\\inspector2.jpg");
+    } else if (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 2)) + 1 == 2) {
+        m = 0.5;
+        picture = QStringLiteral("\\images\\interface\\inspector3.jpg");
+    }
+    sw::InspectorNotice notice;
+    notice.Picture = picture;
+
+    static constexpr double kFishFine[] = {0, 100, 300, 700};
+    std::int64_t fishSum = 0;
+    for (std::int32_t i = 1; i <= g.UlovCount && i < static_cast<std::int32_t>(g.UlovFish.size()); ++i) {
+        const std::int32_t k = sw::LicenceOfSpecies(g.UlovFish[static_cast<std::size_t>(i)].SpeciesSysName);
+        if (k > 0 && g.LicenceHours[static_cast<std::size_t>(k)] == 0)
+            fishSum += static_cast<std::int64_t>(sw::Int(m * kFishFine[k]));
+    }
+    if (fishSum > 0) notice.Lines[1] = sw::Text(315) + QStringLiteral(": ") + ye(fishSum);
+
+    std::int64_t ticketFine = 0;
+    if (g.TicketStatus == u"black") {
+        ticketFine = static_cast<std::int64_t>(sw::Int(m * 1000));
+        notice.Lines[2] = sw::Text(318) + QStringLiteral(": ") + ye(ticketFine);
+        g.TicketStatus = QStringLiteral("normal");
+    }
+
+    std::int64_t blastFine = 0;
+    if (g.BlastInProgress) {
+        blastFine = static_cast<std::int64_t>(sw::Int(m * 2000));
+        notice.Lines[3] = sw::Text(317) + u' ' + ye(blastFine);
+    }
+    if (g.HasExplosive) {
+        static const struct { const char16_t* size; int text; std::int64_t fine; } kCharges[] = {
+            {u"small", 311, 2000}, {u"medium", 312, 3500}, {u"big", 313, 5000}};
+        for (const auto& c : kCharges)
+            if (g.ExplosiveSize == c.size) {
+                blastFine = c.fine;
+                notice.Lines[3] = sw::Text(c.text) + u' ' + ye(c.fine);
+            }
+        // The charge is taken whatever its size.
+        g.HasExplosive = false;
+    }
+
+    const std::int64_t total = fishSum + ticketFine + blastFine;
+    notice.Lines[4] = ye(total);
+    if (total > g.Money) {
+        g.Money = 0;
+        notice.Lines[5] = sw::Text(411);
+        if (g.SpinCount > 0) loseRod(static_cast<std::int32_t>(sw::Int(sw::Rnd() * g.SpinCount)) + 1);
+    } else {
+        g.Money -= static_cast<double>(total);
+    }
+    if (total <= 0) return;
+    if (g.WebFeedOn)
+        PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName + u' ' + sw::Text(314) +
+                      u' ' + QString::number(total));
+    notice.Shown = true;
+    g.InspectorView = notice;
+    sw::travelNotices().inspectorNotice();
+}
+
+bool PoliceStop() {
+    auto& g = sw::gs();
+    if (g.Alcohol <= 5) return false;
+    GameClock::SetEnabled(false);
+    g.JourneyTimerEnabled = false;
+    g.IsTravelling = false;
+    sw::PoliceNotice notice;
+    notice.Message = sw::Text(391) + QStringLiteral(": 500 y.e. ");
+    if (g.WebFeedOn)
+        PostFeedEvent(g.PlayerName + QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
+    g.Alcohol = 0;
+    if (g.Money < 500) {
+        g.Money = 0;
+        notice.Message += sw::Text(392);
+        if (g.SpinCount > 0) g.Spins[1].KillSpin();
+    } else {
+        g.Money -= 500;
+    }
+    notice.Fine = QStringLiteral("500 y.e.");
+    notice.Shown = true;
+    g.GibddView = notice;
+    sw::travelNotices().policeStop();
+    return true;
+}
+
+}  // namespace GameFunc

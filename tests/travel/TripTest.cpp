@@ -1,0 +1,275 @@
+// The trip: travel time, fare and marker steps per transport and car class, the transport
+// chooser's outcomes, voucher prices and payment, the unofficial ticket, and the journey's
+// ticks with the police stop and the drink on the plane.
+#include "TravelFixture.h"
+
+#include "fishing/ClassSpin.h"
+#include "travel/RealEstate.h"
+#include "travel/Trip.h"
+#include "world/GameClock.h"
+#include "world/Inspector.h"
+
+namespace travel {
+namespace {
+
+struct PlanCase {
+    const char* transport;
+    const char* carClass;
+    int distance;
+    int hours, stepLeft, stepTop, fare;
+};
+
+TEST(TripPlan, HoursStepsAndFareByTransportAndCarClass) {
+    const PlanCase cases[] = {
+        {"plane", "", 1640, 2, 270, 160, 164},
+        {"train", "", 1640, 25, 21, 12, 65},
+        {"car", "bad", 400, 5, 108, 64, 0},
+        {"car", "normal", 1400, 10, 54, 32, 0},
+        {"car", "super", 340, 2, 270, 160, 0},
+        // Shorter than an hour: one hour, not a division by nothing.
+        {"plane", "", 100, 1, 540, 320, 10},
+        {"car", "super", 0, 1, 540, 320, 0},
+        // Longer than 320 hours: the marker still moves up by at least a twip a tick.
+        {"train", "", 26000, 400, 1, 1, 1040},
+        {"train", "", 65 * 600, 600, 1, 1, 1560},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(std::string(c.transport) + " " + c.carClass + " " + std::to_string(c.distance));
+        const auto plan = Trip::PlanJourney(QString::fromLatin1(c.transport), c.distance, QString::fromLatin1(c.carClass));
+        ASSERT_TRUE(plan.has_value());
+        EXPECT_EQ(plan->hours, c.hours);
+        EXPECT_EQ(plan->stepLeft, c.stepLeft);
+        EXPECT_EQ(plan->stepTop, c.stepTop);
+        EXPECT_EQ(Trip::Fare(QString::fromLatin1(c.transport), c.distance), c.fare);
+    }
+    // No car, or a class the road does not know: no journey at all.
+    EXPECT_FALSE(Trip::PlanJourney(QStringLiteral("car"), 400, QString()).has_value());
+    EXPECT_FALSE(Trip::PlanJourney(QStringLiteral("car"), 400, QStringLiteral("rusty")).has_value());
+    EXPECT_FALSE(Trip::PlanJourney(QStringLiteral("boat"), 400, QString()).has_value());
+}
+
+TEST(TripPlan, VoucherPricesWithAndWithoutTheClubDiscount) {
+    struct { int price, discount; int v[4]; } cases[] = {
+        {1234, 35, {802, 1203, 2005, 2807}},
+        {1234, 0, {1234, 1851, 3085, 4319}},
+        {100, 3, {97, 145, 242, 339}},
+        {75, 5, {71, 106, 178, 249}},
+    };
+    for (const auto& c : cases)
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(Trip::VoucherPrice(c.price, row, c.discount), c.v[row - 1])
+                << c.price << " at " << c.discount << "% row " << row;
+    EXPECT_EQ(Trip::VoucherHours(1), 24);
+    EXPECT_EQ(Trip::VoucherHours(4), 120);
+}
+
+class TripChoiceTest : public TravelTest {};
+
+TEST_F(TripChoiceTest, CarWithoutAKnownClassIsRefusedWithItsMessage) {
+    choose(1, 3);
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::Refused);
+    EXPECT_EQ(lastDialog(), QStringLiteral("T380"));
+    sw::gs().CarClass = QStringLiteral("rusty");
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::Refused);
+    EXPECT_FALSE(sw::gs().VoucherPanelVisible);
+    EXPECT_FALSE(sw::gs().IsTravelling);
+}
+
+TEST_F(TripChoiceTest, TransportChoiceOpensTheVoucherPanelWithTheFare) {
+    choose(1, 2);
+    EXPECT_EQ(Trip::FareHint(QStringLiteral("plane")), QStringLiteral("T378: 164 y.e."));
+    EXPECT_EQ(Trip::FareHint(QStringLiteral("car")), QStringLiteral("T378: t379"));
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::VoucherPanel);
+    const auto& g = sw::gs();
+    EXPECT_TRUE(g.VoucherPanelVisible);
+    EXPECT_EQ(g.TravelCost, 65);
+    EXPECT_EQ(g.TravelHours, 25);
+    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("1234 y.e."));
+}
+
+TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    g.Money = 1234 + 164 - 1;
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::NoMoney);
+    EXPECT_EQ(lastDialog(), QStringLiteral("T278"));
+    EXPECT_EQ(g.Money, 1397);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    EXPECT_FALSE(g.VoucherPanelVisible);
+    EXPECT_FALSE(g.IsTravelling);
+
+    g.Money = 1234 + 164;
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
+    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
+    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(g.StayHoursLeft, 24);
+    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_TRUE(g.JourneyTimerEnabled);
+    EXPECT_EQ(g.ClockInterval, GameClock::kTravelInterval);
+    EXPECT_EQ(Trip::JourneyText(), QStringLiteral("T381 2 T382"));
+}
+
+TEST_F(TripChoiceTest, ByCarOnlyTheVoucherIsPaid) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    g.CarClass = QStringLiteral("bad");
+    g.ClubTripDiscount = 35;
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::VoucherPanel);
+    g.Money = 2807;
+    EXPECT_EQ(Trip::TakeVoucher(4), Trip::VoucherResult::Started);
+    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(g.StayHoursLeft, 120);
+}
+
+TEST_F(TripChoiceTest, UnofficialTicketTravelsFreeOnTheDayRowOnly) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    g.Money = 10;
+    g.HasUnofficialTicket = true;
+    g.TicketStatus = QStringLiteral("license");
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    // A longer row is not for the ticket: nothing is taken, nothing is marked.
+    EXPECT_FALSE(Trip::VoucherRowOpen(2));
+    EXPECT_EQ(Trip::TakeVoucher(2), Trip::VoucherResult::NotOffered);
+    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
+    EXPECT_TRUE(g.HasUnofficialTicket);
+    EXPECT_FALSE(g.IsTravelling);
+
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
+    EXPECT_EQ(g.Money, 10);
+    EXPECT_EQ(g.TicketStatus, QStringLiteral("black"));
+    EXPECT_EQ(g.StayHoursLeft, 24);
+    EXPECT_FALSE(g.HasUnofficialTicket);
+}
+
+TEST_F(TripChoiceTest, HomeIsAlwaysTheFreeLawfulStay) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    g.MapFolder = QStringLiteral("veshenskaya");
+    g.Money = 5;
+    g.TicketStatus = QStringLiteral("black");
+    choose(1, 1);
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::OwnHouseJourney);
+    EXPECT_EQ(g.Money, 5);
+    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(g.StayHoursLeft, 10000);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    EXPECT_FALSE(g.TripToOwnHouse);
+    EXPECT_TRUE(g.IsTravelling);
+}
+
+TEST_F(TripChoiceTest, ClosingTheChooserDropsTheHouseTrip) {
+    auto& g = sw::gs();
+    g.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
+    g.HouseCount = 1;
+    ASSERT_TRUE(RealEstate::TripTo(1));
+    EXPECT_TRUE(g.TripToOwnHouse);
+    EXPECT_EQ(g.TripRegionIndex, 2);
+    Trip::ChooserClosed();
+    // The next trip from the region window is paid for again.
+    choose(1, 2);
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+}
+
+TEST_F(TripChoiceTest, AHouseWhoseBaseNoRegionListsGoesNowhere) {
+    auto& g = sw::gs();
+    g.Houses.push_back({QStringLiteral("atlantis"), 60000, QStringLiteral("Атлантида")});
+    g.HouseCount = 1;
+    choose(1, 3);
+    EXPECT_FALSE(RealEstate::TripTo(1));
+    EXPECT_FALSE(g.TripToOwnHouse);
+    EXPECT_EQ(g.TripRegionIndex, 1);
+    EXPECT_EQ(g.TripMapIndex, 3);
+}
+
+class JourneyTest : public TravelTest {
+protected:
+    void travel(const char* transport, int hours) {
+        auto& g = sw::gs();
+        g.TripTransport = QString::fromLatin1(transport);
+        const auto plan = Trip::PlanJourney(g.TripTransport, hours * Trip::Speed(g.TripTransport, g.CarClass), g.CarClass);
+        g.TravelHours = plan->hours;
+        g.TravelStepLeft = plan->stepLeft;
+        g.TravelStepTop = plan->stepTop;
+        g.MarkerLeft = Trip::kMarkerStartLeft;
+        g.MarkerTop = Trip::kMarkerStartTop;
+        g.JourneyTimerEnabled = true;
+        g.IsTravelling = true;
+        g.ClockEnabled = true;
+    }
+    int ticksToArrive(int limit) {
+        for (int n = 1; n <= limit; ++n)
+            if (Trip::JourneyTick() == Trip::Tick::Arrived) return n;
+        return -1;
+    }
+};
+
+TEST_F(JourneyTest, TheMarkerArrivesForShortAndVeryLongJourneys) {
+    travel("plane", 2);  // steps 270 and 160: after 13 moves the top is under the line
+    EXPECT_EQ(ticksToArrive(100), 14);
+    auto& g = sw::gs();
+    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_FALSE(g.JourneyTimerEnabled);
+    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    travel("train", 600);
+    EXPECT_EQ(ticksToArrive(5000), 1922);
+}
+
+TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
+    auto& g = sw::gs();
+    g.CarClass = QStringLiteral("bad");
+    travel("car", 5);
+    g.Spins.push_back(ClassSpin());
+    g.Spins[1].SpName = QStringLiteral("rod");
+    g.SpinCount = 1;
+
+    g.Alcohol = 5;
+    script({0.99, 0.0});  // r1 = 8: the police look, and let a sober driver go
+    EXPECT_EQ(Trip::JourneyTick(), Trip::Tick::Moving);
+    EXPECT_EQ(g.MarkerTop, Trip::kMarkerStartTop - g.TravelStepTop);
+
+    g.Alcohol = 6;
+    g.Money = 300;
+    const int top = g.MarkerTop;
+    script({0.99});
+    EXPECT_EQ(Trip::JourneyTick(), Trip::Tick::PoliceStopped);
+    EXPECT_EQ(g.Alcohol, 0);
+    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(g.SpinCount, 0);
+    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_FALSE(g.ClockEnabled);
+    EXPECT_FALSE(g.JourneyTimerEnabled);
+    EXPECT_EQ(g.GibddView.Message, QStringLiteral("T391: 500 y.e. T392"));
+    EXPECT_EQ(g.GibddView.Fine, QStringLiteral("500 y.e."));
+    EXPECT_EQ(g.MarkerTop, top);
+
+    Trip::ResumeAfterPolice();
+    EXPECT_TRUE(g.IsTravelling && g.ClockEnabled && g.JourneyTimerEnabled);
+    EXPECT_EQ(g.MarkerTop, top);
+
+    g.Alcohol = 40;
+    g.Money = 800;
+    EXPECT_TRUE(GameFunc::PoliceStop());
+    EXPECT_EQ(g.Money, 300);
+    EXPECT_EQ(g.GibddView.Message, QStringLiteral("T391: 500 y.e. "));
+}
+
+TEST_F(JourneyTest, OnlyADrunkPlanePassengerGetsTheDrink) {
+    auto& g = sw::gs();
+    travel("plane", 3);
+    struct { int before; double r2; int after; } cases[] = {{5, 0.99, 5}, {6, 0.99, 16}, {6, 0.5, 6}, {95, 0.99, 100}};
+    for (const auto& c : cases) {
+        g.Alcohol = c.before;
+        script({0.0, c.r2});
+        Trip::JourneyTick();
+        EXPECT_EQ(g.Alcohol, c.after) << c.before << " with " << c.r2;
+    }
+}
+
+}  // namespace
+}  // namespace travel
