@@ -1,10 +1,9 @@
 #include "travel/Cars.h"
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
 #include "state/GameState.h"
-#include "travel/Trip.h"
 #include "travel/Region.h"
+#include "travel/TravelCommon.h"
+#include "travel/Trip.h"
 
 namespace Cars {
 namespace {
@@ -30,18 +29,17 @@ void Buy(std::int32_t row) {
     auto& g = sw::gs();
     if (!valid(row)) return;
     if (g.CarClass == ClassOf(row)) {
-        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Этот автомобиль у вас уже есть."));
+        sw::TellPlayer(QStringLiteral("Этот автомобиль у вас уже есть."));
         return;
     }
     if (g.Money < PriceOf(row)) {
-        GameFunc::ShowDialog(sw::Text(75), sw::Text(23));
+        sw::TellPlayer(sw::Text(23));
         return;
     }
     g.CarClass = ClassOf(row);
     g.Money -= PriceOf(row);
-    if (g.WebFeedOn)
-        GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" купил автомобиль за %1 у.е.").arg(PriceOf(row)));
-    GameFunc::ShowDialog(sw::Text(75), sw::Text(383));
+    sw::PostDeed(QStringLiteral(" купил автомобиль за %1 у.е.").arg(PriceOf(row)));
+    sw::TellPlayer(sw::Text(383));
 }
 
 QString Picture() {
@@ -69,20 +67,20 @@ Lines Describe() {
 bool Buy() {
     auto& g = sw::gs();
     if (g.Money < g.TripOfferPrice) {
-        GameFunc::ShowDialog(sw::Text(75), sw::Text(23));
+        sw::TellPlayer(sw::Text(23));
         return false;
     }
     if (!RegionLogic::FindBaseByName(g.TripOfferBase)) {
-        GameFunc::ShowDialog(sw::Text(75), RegionLogic::BaseNotFoundText());
+        sw::TellPlayer(RegionLogic::BaseNotFoundText());
         return false;
     }
     g.TripToOwnHouse = false;
     g.TripIsTour = true;
-    // Paid once the journey is under way: a tour that cannot start costs nothing.
-    if (Trip::SelComplete(g.TripOfferTransport, g.TripOfferPrice) != Trip::Choice::TourJourney) {
-        g.TripIsTour = false;
-        return false;
-    }
+    // Paid once the journey is under way: a tour that cannot start costs nothing. A tour home
+    // travels as the trip home does; either way the next choice is no tour.
+    const Trip::Choice c = Trip::SelComplete(g.TripOfferTransport, g.TripOfferPrice);
+    g.TripIsTour = false;
+    if (c != Trip::Choice::TourJourney && c != Trip::Choice::OwnHouseJourney) return false;
     g.Money -= g.TripOfferPrice;
     return true;
 }

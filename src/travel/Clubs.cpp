@@ -1,8 +1,7 @@
 #include "travel/Clubs.h"
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 
 namespace Clubs {
 namespace {
@@ -26,8 +25,6 @@ std::int32_t rankOf(const QString& key) {
     return 0;
 }
 
-void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
-
 }  // namespace
 
 Requirement Describe(std::int32_t row) {
@@ -41,18 +38,18 @@ void Join(std::int32_t row) {
     if (row < 1 || row > 3) return;
     const Club& c = kClubs[row];
     const QString key = QString::fromUtf16(c.key);
-    if (g.Level < c.level) return say(sw::Text(408));
-    if (g.TournamentWins < c.wins) return say(sw::Text(425));
-    if (rankOf(g.ClubKey) > c.rank) return say(sw::Text(418));
-    if (g.ClubKey == key) return say(sw::Text(419));
+    if (g.Level < c.level) return sw::TellPlayer(sw::Text(408));
+    if (g.TournamentWins < c.wins) return sw::TellPlayer(sw::Text(425));
+    if (rankOf(g.ClubKey) > c.rank) return sw::TellPlayer(sw::Text(418));
+    if (g.ClubKey == key) return sw::TellPlayer(sw::Text(419));
     g.ClubKey = key;
     g.ClubName = sw::Text(c.nameText);
     g.ClubLevel = c.clubLevel;
     g.ClubValue = c.clubValue;
     g.ClubShopDiscount = c.shop;
     g.ClubTripDiscount = c.trip;
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QString::fromUtf16(c.feed));
-    say(sw::Text(417) + u' ' + g.ClubName);
+    sw::PostDeed(QString::fromUtf16(c.feed));
+    sw::TellPlayer(sw::Text(417) + u' ' + g.ClubName);
 }
 
 }  // namespace Clubs

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 
 namespace Licence {
 namespace {
@@ -13,8 +12,6 @@ const sw::FishingLicence* licence(std::int32_t k) {
     if (k < 1 || k > 3) return nullptr;
     return &sw::gs().Licences[static_cast<std::size_t>(k)];
 }
-
-void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
 
 }  // namespace
 
@@ -42,17 +39,17 @@ void Buy(std::int32_t k) {
     const sw::FishingLicence* l = licence(k);
     if (!l) return;
     if (g.Level < l->MinLevel) {
-        say(sw::Text(408));
+        sw::TellPlayer(sw::Text(408));
         return;
     }
     if (g.Money < l->Price) {
-        say(sw::Text(23));
+        sw::TellPlayer(sw::Text(23));
         return;
     }
     g.Money -= l->Price;
     std::int32_t& hours = g.LicenceHours[static_cast<std::size_t>(k)];
     hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
-    say(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
+    sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
         sw::Text(404));
 }
 
@@ -60,17 +57,17 @@ void BuyRare(std::int32_t price) {
     auto& g = sw::gs();
     // Nothing more to buy once held: a second licence would be paid for nothing.
     if (g.HasRareLicence) {
-        say(sw::Text(306));
+        sw::TellPlayer(sw::Text(306));
         return;
     }
     if (g.Money < price) {
-        say(sw::Text(23));
+        sw::TellPlayer(sw::Text(23));
         return;
     }
     g.Money -= price;
     g.HasRareLicence = true;
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
-    say(sw::Text(307));
+    sw::PostDeed(QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
+    sw::TellPlayer(sw::Text(307));
 }
 
 QString HeldLine(std::int32_t k) {

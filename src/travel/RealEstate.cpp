@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 #include "travel/Region.h"
 
 namespace RealEstate {
 namespace {
-
-void say(const QString& text) { GameFunc::ShowDialog(sw::Text(75), text); }
 
 const sw::OwnedHouse* house(std::int32_t s) {
     const auto& g = sw::gs();
@@ -31,20 +28,20 @@ void Buy() {
     auto& g = sw::gs();
     const std::int32_t price = HousePrice();
     if (g.Money < price) {
-        say(sw::Text(23));
+        sw::TellPlayer(sw::Text(23));
         return;
     }
     for (std::int32_t s = 1; s <= g.HouseCount; ++s)
         if (house(s) && house(s)->SysName == g.CurrentMap.MapSysName) {
-            say(sw::Text(372));
+            sw::TellPlayer(sw::Text(372));
             return;
         }
     g.Money -= price;
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" купил дом в ") + g.CurrentMap.MapName);
+    sw::PostDeed(QStringLiteral(" купил дом в ") + g.CurrentMap.MapName);
     g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
     g.Houses.push_back({g.CurrentMap.MapSysName, price, g.CurrentMap.MapName});
     g.HouseCount += 1;
-    say(sw::Text(371));
+    sw::TellPlayer(sw::Text(371));
 }
 
 QStringList Open() {
@@ -53,7 +50,7 @@ QStringList Open() {
     QStringList names;
     for (std::int32_t s = 1; s <= g.HouseCount; ++s)
         if (const sw::OwnedHouse* h = house(s)) names << h->Name;
-    if (names.isEmpty()) say(sw::Text(390));
+    if (names.isEmpty()) sw::TellPlayer(sw::Text(390));
     return names;
 }
 
@@ -68,7 +65,7 @@ bool Sell(std::int32_t s) {
     if (!h) return false;
     const sw::OwnedHouse sold = *h;
     g.Money += sold.Price;
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" продал дом в ") + sold.Name);
+    sw::PostDeed(QStringLiteral(" продал дом в ") + sold.Name);
     g.Houses[static_cast<std::size_t>(s)] = g.Houses[static_cast<std::size_t>(g.HouseCount)];
     g.HouseCount -= 1;
     g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
@@ -79,7 +76,7 @@ bool TripTo(std::int32_t s) {
     const sw::OwnedHouse* h = house(s);
     if (!h) return false;
     if (!RegionLogic::FindBaseByName(h->Name)) {
-        say(RegionLogic::BaseNotFoundText());
+        sw::TellPlayer(RegionLogic::BaseNotFoundText());
         return false;
     }
     sw::gs().TripToOwnHouse = true;

@@ -1,10 +1,9 @@
 #include "travel/StayExpiry.h"
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
 #include "fishing/SceneModel.h"
 #include "platform/Errors.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 #include "travel/TravelNotices.h"
 
 namespace StayExpiry {
@@ -33,7 +32,7 @@ void CancelButtonClick() {
 
 void Timer1Timer() {
     auto& g = sw::gs();
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" прогнали с базы ") + g.BaseName);
+    sw::PostDeed(QStringLiteral(" прогнали с базы ") + g.BaseName);
     GoHome();
     closeNotice();
     sw::travelNotices().sentHome();
@@ -50,7 +49,8 @@ void GoHome() {
         g.CurrentMap.LoadMap(QStringLiteral("home"));
     } catch (const sw::DataError& e) {
         // Without a readable home the player stays where he is; the notice comes back.
-        GameFunc::ShowDialog(sw::Text(75), e.message());
+        qWarning("home: %s", qUtf8Printable(e.message()));
+        sw::TellPlayer(QStringLiteral("Дорога домой закрыта: домашняя база не загружается."));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 #include "travel/Region.h"
 #include "travel/TravelNotices.h"
 #include "world/GameClock.h"
@@ -24,10 +25,6 @@ const sw::RegionEntry* destinationRegion() {
         g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
         return nullptr;
     return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
-}
-
-void postFeed(const QString& text) {
-    if (sw::gs().WebFeedOn) GameFunc::PostFeedEvent(sw::gs().PlayerName + text);
 }
 
 // Leaving the water for the road: the rods come out as when the player walks away.
@@ -47,7 +44,8 @@ bool loadDestination(const sw::RegionMap& dest) {
     try {
         sw::gs().CurrentMap.LoadMap(dest.MapFolder);
     } catch (const sw::DataError& e) {
-        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Поездка невозможна: база не загружается.\n%1").arg(e.message()));
+        qWarning("trip: %s", qUtf8Printable(e.message()));
+        sw::TellPlayer(QStringLiteral("Поездка невозможна: база не загружается."));
         return false;
     }
     return true;
@@ -89,7 +87,7 @@ Choice freeJourney(bool tour) {
         g.StayHoursLeft = 10000;
         g.TripToOwnHouse = false;
     }
-    postFeed(tour ? QStringLiteral(" собрался в тур на рыболовную базу: ") + g.BaseName
+    sw::PostDeed(tour ? QStringLiteral(" собрался в тур на рыболовную базу: ") + g.BaseName
                   : QStringLiteral(" отправился жить на рыболовную базу: ") + g.BaseName);
     setOff();
     return tour ? Choice::TourJourney : Choice::OwnHouseJourney;
@@ -144,7 +142,7 @@ Choice ChooseTransport(const QString& transport) {
     const sw::RegionMap* dest = Destination();
     if (!dest) return Choice::Refused;
     if (transport == u"car" && Speed(transport, sw::gs().CarClass) == 0) {
-        GameFunc::ShowDialog(sw::Text(75), sw::Text(380));
+        sw::TellPlayer(sw::Text(380));
         return Choice::Refused;
     }
     return SelComplete(transport, Fare(transport, dest->Distance));
@@ -203,7 +201,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
     if (!onTicket) {
         due = double(VoucherPrice(dest->Price, row, g.ClubTripDiscount)) + g.TravelCost;
         if (due > g.Money || due < 0) {
-            GameFunc::ShowDialog(sw::Text(75), sw::Text(278));
+            sw::TellPlayer(sw::Text(278));
             g.VoucherPanelVisible = false;
             return VoucherResult::NoMoney;
         }
@@ -212,7 +210,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
     g.Money -= due;
     g.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
     leaveLocation();
-    postFeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
+    sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
     g.StayHoursLeft = hours;
     g.VoucherPanelVisible = false;
     setOff();

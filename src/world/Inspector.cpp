@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "travel/TravelCommon.h"
 #include "travel/TravelNotices.h"
 #include "world/GameClock.h"
 
@@ -126,8 +127,7 @@ bool PoliceStop() {
     g.IsTravelling = false;
     sw::PoliceNotice notice;
     notice.Message = sw::Text(391) + QStringLiteral(": 500 y.e. ");
-    if (g.WebFeedOn)
-        PostFeedEvent(g.PlayerName + QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
+    sw::PostDeed(QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
     g.Alcohol = 0;
     if (g.Money < 500) {
         g.Money = 0;

@@ -201,6 +201,15 @@ TEST_F(PropertyTest, TourIsPaidOnceAndStartsTheStay) {
     EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
     EXPECT_FALSE(g.TripIsTour);
     EXPECT_TRUE(g.IsTravelling);
+
+    // A tour home is the trip home, paid once; the next transport choice is no tour.
+    g.TripOfferBase = QStringLiteral("Домашний пруд");
+    g.TripOfferPrice = 30;
+    EXPECT_TRUE(Tour::Buy());
+    EXPECT_EQ(g.Money, 500 - 112 - 30);
+    EXPECT_EQ(g.StayHoursLeft, 10000);
+    EXPECT_FALSE(g.TripIsTour);
+    EXPECT_FALSE(g.TripToOwnHouse);
 }
 
 TEST_F(PropertyTest, HousesAreBoughtOncePerBaseSoldAtTheirPriceAndListed) {
