@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTest>
 
 #include "base/screens/About.h"
 #include "base/screens/Baza.h"
@@ -20,12 +21,16 @@
 #include "fishing/screens/Scene.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
+#include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/Shop.h"
 #include "travel/Region.h"
+#include "travel/Trip.h"
 #include "travel/screens/MapLarge.h"
 #include "travel/screens/RegionForm.h"
+#include "travel/screens/TripScreens.h"
+#include "world/GameClock.h"
 
 namespace mainroad {
 namespace {
@@ -268,6 +273,86 @@ TEST_F(WalkTest, ABaseThatCannotLoadStopsTheEntryWithoutSaving) {
     EXPECT_EQ(ends, std::vector<int>{1});
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
+}
+
+// A trip from the region window: the transport, the voucher, the journey on the travel map and
+// the arrival at the new base's map, where the player fishes; the saved game keeps the stay.
+TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
+    auto& g = sw::gs();
+    enterProfile();
+    g.Money = 5000;
+    MainMenu& menu = MainMenu::instance();
+    menu.Label11Click();
+    Baza& hub = Baza::instance();
+    hub.Image6Click();
+    RegionForm& region = RegionForm::instance();
+    ASSERT_TRUE(region.isVisible());
+    const auto& rostov = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    int target = 0;
+    for (int j = 1; j <= rostov.MapCount && target == 0; ++j)
+        if (rostov.Maps[static_cast<std::size_t>(j)].MapFolder != u"home" &&
+            rostov.Maps[static_cast<std::size_t>(j)].MapFolder != u"kashirka")
+            target = j;
+    ASSERT_GT(target, 0);
+    const sw::RegionMap dest = rostov.Maps[static_cast<std::size_t>(target)];
+
+    region.BaseButtonClick(target);
+    TripSelect& chooser = TripSelect::instance();
+    ASSERT_TRUE(chooser.isVisible());
+    chooser.TransportClick(QStringLiteral("plane"));
+    EXPECT_FALSE(chooser.isVisible());
+    ASSERT_TRUE(region.Frame1->isVisible());
+    EXPECT_EQ(region.VoucherLabel[1]->text(), QStringLiteral("%1 y.e.").arg(dest.Price));
+
+    region.VoucherClick(1);
+    MoveToBase& journey = MoveToBase::instance();
+    ASSERT_TRUE(journey.isVisible());
+    EXPECT_FALSE(region.isVisible());
+    EXPECT_FALSE(hub.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_EQ(menu.Timer1.interval(), GameClock::kTravelInterval);
+    EXPECT_EQ(g.MapFolder, dest.MapFolder);
+    EXPECT_EQ(g.Money, 5000 - dest.Price - Trip::Fare(QStringLiteral("plane"), dest.Distance));
+
+    // The journey runs on its own timer until the marker has arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(!g.IsTravelling, 20000);
+    MapLarge& map = MapLarge::instance();
+    ASSERT_TRUE(map.isVisible());
+    EXPECT_FALSE(journey.isVisible());
+    EXPECT_EQ(menu.Timer1.interval(), GameClock::kNormalInterval);
+    EXPECT_EQ(map.Label3->text(), dest.Name);
+    ASSERT_FALSE(map.LocPic.isEmpty());
+    map.LocPicClick(1);
+    ASSERT_TRUE(Scene::instance().isVisible());
+    EXPECT_TRUE(g.AtLocation);
+    EXPECT_TRUE(g.LocationKey.startsWith(dest.MapFolder));
+    emit Scene::instance().Label3->clicked();
+    EXPECT_FALSE(g.AtLocation);
+
+    g.LicenceHours = {0, 5, 0, 7};
+    g.CarClass = QStringLiteral("normal");
+    g.Houses.push_back({dest.MapFolder, 60000, dest.Name});
+    g.HouseCount = 1;
+    g.ClubKey = QStringLiteral("fisher");
+    ASSERT_TRUE(SaveLoadGame::SaveGame());
+    g.MapFolder = QStringLiteral("home");
+    g.StayHoursLeft = 0;
+    g.LicenceHours = {};
+    g.CarClass.clear();
+    g.Houses.resize(1);
+    g.HouseCount = 0;
+    g.ClubKey.clear();
+    ASSERT_EQ(SaveLoadGame::LoadGame(), SaveLoadGame::LoadResult::Loaded);
+    EXPECT_EQ(g.MapFolder, dest.MapFolder);
+    EXPECT_EQ(g.StayHoursLeft, 24);
+    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(g.LicenceHours[3], 7);
+    EXPECT_EQ(g.CarClass, QStringLiteral("normal"));
+    ASSERT_EQ(g.HouseCount, 1);
+    EXPECT_EQ(g.Houses[1].Name, dest.Name);
+    EXPECT_EQ(g.ClubKey, QStringLiteral("fisher"));
+    emit map.Label1->clicked();
 }
 
 }  // namespace

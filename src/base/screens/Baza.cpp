@@ -21,6 +21,7 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "tackle/screens/Shop.h"
+#include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"
 #include "world/BazaHeader.h"
 #include "world/GameClock.h"
@@ -94,12 +95,13 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // TODO(tournament): Image7 (6240, 1560; text 256) registers for the tournament:
     // BazaLogic::TournamentRegistration() == Open shows Instru, hides the hub and the main menu, sets
     // InTournament.
-    // TODO(travel): Image9 (1320, 3000; text 308) the licence shop BuyLicense.
+    picture(9, 1320, 3000, QStringLiteral("✉"), QColor(40, 100, 60), sw::Text(308));
     picture(10, 2040, 3000, QStringLiteral("★"), QColor(170, 120, 10), sw::Text(324));
     picture(11, 2760, 3000, QStringLiteral("♨"), QColor(170, 110, 40), sw::Text(344));
-    // TODO(travel): Image12 (3480, 3000; text 369) real estate Nedvizhimost; Image13 (4200, 3000; text
-    // 384) the car dealer BuyCar; Image14 (4920, 3000; text 386) the tour form Tur when
-    // BazaLogic::ToursOffered(); Image15 (2400, 2280; text 415) the clubs EnterClub.
+    picture(12, 3480, 3000, QStringLiteral("⌂"), QColor(60, 110, 30), sw::Text(369));
+    picture(13, 4200, 3000, QStringLiteral("☸"), QColor(30, 70, 150), sw::Text(384));
+    picture(14, 4920, 3000, QStringLiteral("✈"), QColor(20, 110, 160), sw::Text(386));
+    picture(15, 2400, 2280, QStringLiteral("♣"), QColor(120, 40, 30), sw::Text(415));
     picture(16, 3120, 2280, QStringLiteral("⚔"), QColor(30, 60, 140), sw::Text(428));
     picture(17, 3840, 2280, QStringLiteral("✍"), QColor(40, 90, 40), QStringLiteral("Online Журнал"));
     connect(Image[1], &sw::HotSpot::clicked, this, &Baza::Image1Click);
@@ -108,6 +110,13 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
     connect(Image[4], &sw::HotSpot::clicked, this, &Baza::Image4Click);
     connect(Image[11], &sw::HotSpot::clicked, this, &Baza::Image11Click);
+    connect(Image[9], &sw::HotSpot::clicked, this, [] { BuyLicense::instance().Open(); });
+    connect(Image[12], &sw::HotSpot::clicked, this, [] { Nedvizhimost::instance().Open(); });
+    connect(Image[13], &sw::HotSpot::clicked, this, [] { BuyCar::instance().Open(); });
+    connect(Image[14], &sw::HotSpot::clicked, this, [] {
+        if (BazaLogic::ToursOffered()) Tur::instance().Open();
+    });
+    connect(Image[15], &sw::HotSpot::clicked, this, [] { EnterClub::instance().Open(); });
     if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
     if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
     if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
@@ -232,7 +241,8 @@ void Baza::Image3Click() {
 }
 
 void Baza::Image6Click() {
-    // TODO(travel): hide the voucher panel RegionForm.Frame1.
+    sw::gs().VoucherPanelVisible = false;
+    RegionForm::instance().SyncVoucherPanel();
     RegionForm::instance().showCentred();
 }
 

@@ -10,6 +10,7 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
+#include "travel/screens/PropertyScreens.h"
 
 using sw::HotSpot;
 
@@ -53,9 +54,7 @@ void MyInfo::Label3Click() { Statistica::instance().Open(); }
 
 void MyInfo::Label4Click() { MyStatus::instance().Open(); }
 
-void MyInfo::Label6Click() {
-    // TODO(travel): show the player's car ShowMycar.
-}
+void MyInfo::Label6Click() { ShowMycar::instance().Open(); }
 
 void MyInfo::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && sw::lostToAnotherWindow(this)) {

@@ -13,6 +13,7 @@
 #include "state/GameState.h"
 #include "tackle/Possessions.h"
 #include "tackle/screens/TackleWidgets.h"
+#include "travel/screens/PropertyScreens.h"
 
 using sw::twRect;
 using tackle_ui::makeLabel;
@@ -57,15 +58,13 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
                 MyInfo::instance().Open();
                 break;
             case 3:
-                // TODO(travel): show the licences the player holds, MyLicezsii.
+                MyLicezsii::instance().Open();
                 break;
             case 4:
                 MoyaProviziya::instance().Open();
                 break;
             default:
-                if (Possessions::HousesAllowed()) {
-                    // TODO(travel): show the houses the player owns, MyNedvizh.
-                }
+                if (Possessions::HousesAllowed()) MyNedvizh::instance().Open();
                 break;
             }
         });

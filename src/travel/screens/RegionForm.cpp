@@ -16,6 +16,8 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "travel/Region.h"
+#include "travel/Trip.h"
+#include "travel/screens/TripScreens.h"
 
 using sw::twRect;
 
@@ -101,6 +103,30 @@ private:
     QString name_;
 };
 
+// The voucher panel's own picture: a dark board with the stay of each row written at its left.
+class VoucherBoard : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        static const char* const kStays[] = {"24 часа", "48 часов", "72 часа", "120 часов"};
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), QColor(16, 12, 8));
+        p.setPen(QPen(QColor(226, 190, 110), 2));
+        p.setBrush(QColor(40, 30, 20));
+        p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), 6, 6);
+        p.setFont(sw::verdanaFont(9, true));
+        p.setPen(QColor(226, 190, 110));
+        p.drawText(QRect(14, 6, width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Путёвка на базу"));
+        p.setFont(sw::verdanaFont(9));
+        p.setPen(QColor(255, 246, 220));
+        for (int r = 0; r < 4; ++r)
+            p.drawText(QRect(18, 28 + r * 22, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kStays[r]));
+    }
+};
+
 // The way back to the hub: light text on a dark plate, readable on any region picture.
 class BackLabel : public sw::HotSpot {
 public:
@@ -167,6 +193,32 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     descTop = kHiddenTop;
     placePanel();
 
+    Frame1 = new VoucherBoard(this);
+    Frame1->setGeometry(twRect(2565, 2400, 4455, 1935));
+    Frame1->setMouseTracking(true);
+    for (int row = 1; row <= 4; ++row) {
+        auto* l = new sw::HotSpot(Frame1);
+        l->setGeometry(140, 28 + (row - 1) * 22, 140, 20);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(sw::verdanaFont(9, true));
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &sw::HotSpot::clicked, this, [this, row] { VoucherClick(row); });
+        VoucherLabel[row] = l;
+    }
+    Label7 = new sw::HotSpot(Frame1);
+    Label7->setGeometry(200, 104, 80, 20);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7->setText(QStringLiteral("Cancel"));
+    Label7->setFont(sw::verdanaFont(9));
+    Label7->setStyleSheet(QStringLiteral("color: #e2be6e; background: transparent;"));
+    connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
+    connect(Label7, &sw::HotSpot::clicked, this, [this] {
+        sw::gs().VoucherPanelVisible = false;
+        SyncVoucherPanel();
+    });
+    Frame1->hide();
+    connect(&TripSelect::instance(), &TripSelect::voucherPanel, this, &RegionForm::SyncVoucherPanel);
+
     DescUp.setInterval(50);
     DescDown.setInterval(50);
     connect(&DescUp, &QTimer::timeout, this, &RegionForm::DescUpTimer);
@@ -203,6 +255,32 @@ void RegionForm::LoadButtons() {
 void RegionForm::FormActivate() {
     descTop = kHiddenTop;
     placePanel();
+
+    Frame1 = new VoucherBoard(this);
+    Frame1->setGeometry(twRect(2565, 2400, 4455, 1935));
+    Frame1->setMouseTracking(true);
+    for (int row = 1; row <= 4; ++row) {
+        auto* l = new sw::HotSpot(Frame1);
+        l->setGeometry(140, 28 + (row - 1) * 22, 140, 20);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFont(sw::verdanaFont(9, true));
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &sw::HotSpot::clicked, this, [this, row] { VoucherClick(row); });
+        VoucherLabel[row] = l;
+    }
+    Label7 = new sw::HotSpot(Frame1);
+    Label7->setGeometry(200, 104, 80, 20);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7->setText(QStringLiteral("Cancel"));
+    Label7->setFont(sw::verdanaFont(9));
+    Label7->setStyleSheet(QStringLiteral("color: #e2be6e; background: transparent;"));
+    connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
+    connect(Label7, &sw::HotSpot::clicked, this, [this] {
+        sw::gs().VoucherPanelVisible = false;
+        SyncVoucherPanel();
+    });
+    Frame1->hide();
+    connect(&TripSelect::instance(), &TripSelect::voucherPanel, this, &RegionForm::SyncVoucherPanel);
     RegionLogic::ScanWorldMass();
     const auto& g = sw::gs();
     arr_up->setVisible(g.ArrUpVisible);
@@ -214,12 +292,39 @@ void RegionForm::FormActivate() {
 
 void RegionForm::ArrowClick(int direction) {
     if (!RegionLogic::Move(static_cast<RegionLogic::Direction>(direction))) return;
+    SyncVoucherPanel();
     // Hidden and shown again: the activation finds the new cell, its arrows and caption.
     hide();
     show();
 }
 
-void RegionForm::BaseButtonClick(int i) { RegionLogic::BaseButtonClick(i); }
+void RegionForm::BaseButtonClick(int i) {
+    RegionLogic::BaseButtonClick(i);
+    SyncVoucherPanel();
+    TripSelect::instance().Open();
+}
+
+void RegionForm::SyncVoucherPanel() {
+    const bool shown = sw::gs().VoucherPanelVisible;
+    if (shown) {
+        for (int row = 1; row <= 4; ++row) {
+            VoucherLabel[row]->setText(Trip::VoucherCaption(row));
+            // An unofficial ticket is good for the day row only.
+            const bool open = Trip::VoucherRowOpen(row);
+            VoucherLabel[row]->setEnabled(open);
+            VoucherLabel[row]->setStyleSheet(open ? QStringLiteral("color: #fff6dc; background: transparent;")
+                                                  : QStringLiteral("color: #7a6a50; background: transparent;"));
+        }
+        sw::setBold(Label7, false);
+        Frame1->raise();
+    }
+    Frame1->setVisible(shown);
+}
+
+void RegionForm::VoucherClick(int row) {
+    Trip::TakeVoucher(row);
+    SyncVoucherPanel();
+}
 
 void RegionForm::BaseButtonMouseMove(int i) {
     const auto& g = sw::gs();
@@ -233,6 +338,7 @@ void RegionForm::BaseButtonMouseMove(int i) {
 }
 
 void RegionForm::Picture1MouseMove() {
+    if (Label7) sw::setBold(Label7, false);
     DescUp.stop();
     if (descTop < kHiddenTop && !DescDown.isActive()) DescDown.start();
     setLabel1Bold(false);
@@ -240,6 +346,7 @@ void RegionForm::Picture1MouseMove() {
 
 void RegionForm::Label1Click() {
     RegionLogic::BackToBase();
+    SyncVoucherPanel();
     hide();
     Baza::instance().showCentred();
 }

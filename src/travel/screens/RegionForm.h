@@ -27,6 +27,9 @@ public:
     void Label1Click();
     void DescUpTimer();
     void DescDownTimer();
+    // The voucher panel follows the rules' VoucherPanelVisible, with the destination's prices.
+    void SyncVoucherPanel();
+    void VoucherClick(int row);
 
     sw::HotSpot* arr_up = nullptr;
     sw::HotSpot* arr_down = nullptr;
@@ -36,6 +39,10 @@ public:
     QLabel* LRegName = nullptr;
     QLabel* LRegDesc = nullptr;
     sw::HotSpot* Label1 = nullptr;
+    // The voucher panel: rows 1..4 (Label2..Label5) for 24, 48, 72 and 120 hours, and Label7.
+    QFrame* Frame1 = nullptr;
+    sw::HotSpot* VoucherLabel[5] = {};
+    sw::HotSpot* Label7 = nullptr;
     // Elements 1..RegionButtonCount; element 0 stays empty.
     std::vector<sw::HotSpot*> But_Base{nullptr};
     QTimer DescUp;

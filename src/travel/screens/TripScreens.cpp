@@ -1,0 +1,166 @@
+#include "travel/screens/TripScreens.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "data/SetLanguage.h"
+#include "platform/screens/Look.h"
+#include "state/GameState.h"
+#include "travel/StayExpiry.h"
+#include "travel/Trip.h"
+
+// ---------------------------------------------------------------- TripSelect
+
+TripSelect& TripSelect::instance() {
+    static TripSelect* w = new TripSelect();
+    return *w;
+}
+
+TripSelect::TripSelect() : TravelWindow("TripSelect", 4485, 3750) {
+    // The labels lie over the painted plane, train and car.
+    auto transport = [this](sw::HotSpot*& l, int x, const char* way) {
+        l = action(x, 40, 86, 90, QString());
+        const QString t = QString::fromLatin1(way);
+        connect(l, &sw::HotSpot::hovered, this, [this, t] { Label1->setText(Trip::FareHint(t)); });
+        connect(l, &sw::HotSpot::clicked, this, [this, t] { TransportClick(t); });
+    };
+    transport(Label_sam, 12, "plane");
+    transport(Label_poezd, 106, "train");
+    transport(Label_auto, 200, "car");
+    Label1 = text(20, 152, 258, 52, 9, true, Qt::AlignCenter);
+    Label4 = closeLabel(200, 216, 86, 24);
+}
+
+void TripSelect::FormActivate() {
+    chosen_ = false;
+    Label1->clear();
+}
+
+void TripSelect::BackgroundMove() { Label1->clear(); }
+
+void TripSelect::aside() {
+    if (!chosen_) Trip::ChooserClosed();
+}
+
+void TripSelect::TransportClick(const QString& transport) {
+    chosen_ = true;
+    hide();
+    const Trip::Choice c = Trip::ChooseTransport(transport);
+    if (c == Trip::Choice::Refused) Trip::ChooserClosed();
+    if (c == Trip::Choice::VoucherPanel) emit voucherPanel();
+}
+
+// ---------------------------------------------------------------- MoveToBase
+
+MoveToBase& MoveToBase::instance() {
+    static MoveToBase* w = new MoveToBase();
+    return *w;
+}
+
+MoveToBase::MoveToBase() : TravelWindow("MoveToBase", 4500, 3750) {
+    Label1 = text(8, 222, 284, 22, 9, true, Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 22, 12, 200); border-radius: 4px;"));
+}
+
+void MoveToBase::ShowJourney() {
+    Label1->setText(Trip::JourneyText());
+    Open();
+    update();
+}
+
+void MoveToBase::paintEvent(QPaintEvent* e) {
+    TravelWindow::paintEvent(e);
+    const auto& g = sw::gs();
+    QPainter p(this);
+    p.setPen(QPen(QColor(90, 0, 0), 1));
+    p.setBrush(QColor(220, 20, 20));
+    p.drawRect(QRect(sw::tw(g.MarkerLeft), sw::tw(g.MarkerTop), sw::tw(135), sw::tw(135)));
+}
+
+void MoveToBase::changeEvent(QEvent* e) {
+    // On the road the map stays in front.
+    if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this) && sw::gs().IsTravelling)
+        raise();
+    TravelWindow::changeEvent(e);
+}
+
+// ---------------------------------------------------------------- Gibdd
+
+Gibdd& Gibdd::instance() {
+    static Gibdd* w = new Gibdd();
+    return *w;
+}
+
+Gibdd::Gibdd() : TravelWindow("Gibdd", 4035, 4215) {
+    Label1 = text(20, 152, 229, 66, 9, true, Qt::AlignCenter);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label2 = text(20, 228, 229, 36, 12, true, Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Gibdd::ShowNotice() {
+    const auto& n = sw::gs().GibddView;
+    Label1->setText(n.Message);
+    Label2->setText(n.Fine);
+    Open();
+}
+
+void Gibdd::Resume() {
+    Trip::ResumeAfterPolice();
+    hide();
+    MoveToBase::instance().ShowJourney();
+}
+
+void Gibdd::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Resume();
+}
+
+// ---------------------------------------------------------------- Check
+
+Check& Check::instance() {
+    static Check* w = new Check();
+    return *w;
+}
+
+Check::Check() : TravelWindow("Check", 3990, 2250) {
+    Label1 = text(22, 44, 222, 56, 9, true, Qt::AlignCenter);
+    Label1->setText(QStringLiteral("Срок поездки истек. В течении 15 секунд вы будете отправлены домой."));
+    CancelButton = new QPushButton(QStringLiteral("Уехать"), this);
+    CancelButton->setGeometry(88, 104, 90, 26);
+    CancelButton->setFont(sw::verdanaFont(9, true));
+    CancelButton->setCursor(Qt::PointingHandCursor);
+    CancelButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: #2a1a08; background: #e8d9b0; border: 1px solid #7a5a30; border-radius: 4px; }"
+                       "QPushButton:hover { background: #f4e8c8; }"));
+    connect(CancelButton, &QPushButton::clicked, this, [] { StayExpiry::CancelButtonClick(); });
+    setWindowTitle(QStringLiteral("Оплата "));
+}
+
+// ---------------------------------------------------------------- RybInspector
+
+RybInspector& RybInspector::instance() {
+    static RybInspector* w = new RybInspector();
+    return *w;
+}
+
+RybInspector::RybInspector() : TravelWindow("RybInspector", 4020, 4200) {
+    for (int i = 1; i <= 5; ++i) Label[i] = text(16, 170 + (i - 1) * 20, 236, 20, 8, i == 4);
+    Label[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void RybInspector::ShowNotice() {
+    const auto& n = sw::gs().InspectorView;
+    for (int i = 1; i <= 5; ++i) Label[i]->setText(n.Lines[static_cast<std::size_t>(i)]);
+    picture_ = sw::programPicture(n.Picture);
+    Open();
+    update();
+}
+
+void RybInspector::paintEvent(QPaintEvent* e) {
+    if (picture_.isNull()) return TravelWindow::paintEvent(e);
+    QPainter p(this);
+    p.drawPixmap(rect(), picture_);
+}
