@@ -39,6 +39,18 @@ signals:
     void needsChanged();
     // A journey, the region or the stay changed (the travel map, the region window).
     void travelChanged();
+    // A journey began: the travel map comes to the front and the place left goes away.
+    void journeyStarted();
+    // The journey arrived: the new base's map opens.
+    void journeyArrived();
+    // The traffic police stopped the car; their notice is in gs().GibddView.
+    void policeStopped();
+    // The fish inspector fined the player; his notice is in gs().InspectorView.
+    void inspectorVisited();
+    // The paid stay ran out: the notice Check is shown and its timer runs.
+    void stayExpired();
+    // The player was sent home at the end of the stay: the home base's map opens.
+    void sentHome();
     // The computer anglers' places or catches changed (their console lines go as consoleLine).
     void anglersChanged();
     // The bar's talk or guests changed.

@@ -1,5 +1,6 @@
 #include "travel/Cars.h"
 
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "travel/Region.h"
 #include "travel/TravelCommon.h"
@@ -38,6 +39,7 @@ void Buy(std::int32_t row) {
     }
     g.CarClass = ClassOf(row);
     g.Money -= PriceOf(row);
+    emit sw::events().moneyChanged();
     sw::PostDeed(QStringLiteral(" купил автомобиль за %1 у.е.").arg(PriceOf(row)));
     sw::TellPlayer(sw::Text(383));
 }
@@ -82,6 +84,7 @@ bool Buy() {
     g.TripIsTour = false;
     if (c != Trip::Choice::TourJourney && c != Trip::Choice::OwnHouseJourney) return false;
     g.Money -= g.TripOfferPrice;
+    emit sw::events().moneyChanged();
     return true;
 }
 

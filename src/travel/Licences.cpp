@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "travel/TravelCommon.h"
 
@@ -47,6 +48,7 @@ void Buy(std::int32_t k) {
         return;
     }
     g.Money -= l->Price;
+    emit sw::events().moneyChanged();
     std::int32_t& hours = g.LicenceHours[static_cast<std::size_t>(k)];
     hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
     sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
@@ -65,6 +67,7 @@ void BuyRare(std::int32_t price) {
         return;
     }
     g.Money -= price;
+    emit sw::events().moneyChanged();
     g.HasRareLicence = true;
     sw::PostDeed(QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
     sw::TellPlayer(sw::Text(307));

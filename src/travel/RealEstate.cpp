@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "travel/TravelCommon.h"
 #include "travel/Region.h"
@@ -37,6 +38,7 @@ void Buy() {
             return;
         }
     g.Money -= price;
+    emit sw::events().moneyChanged();
     sw::PostDeed(QStringLiteral(" купил дом в ") + g.CurrentMap.MapName);
     g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
     g.Houses.push_back({g.CurrentMap.MapSysName, price, g.CurrentMap.MapName});
@@ -65,6 +67,7 @@ bool Sell(std::int32_t s) {
     if (!h) return false;
     const sw::OwnedHouse sold = *h;
     g.Money += sold.Price;
+    emit sw::events().moneyChanged();
     sw::PostDeed(QStringLiteral(" продал дом в ") + sold.Name);
     g.Houses[static_cast<std::size_t>(s)] = g.Houses[static_cast<std::size_t>(g.HouseCount)];
     g.HouseCount -= 1;

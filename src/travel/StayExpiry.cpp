@@ -1,10 +1,11 @@
 #include "travel/StayExpiry.h"
 
+#include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
 #include "platform/Errors.h"
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "travel/TravelCommon.h"
-#include "travel/TravelNotices.h"
 
 namespace StayExpiry {
 namespace {
@@ -13,6 +14,7 @@ void closeNotice() {
     auto& g = sw::gs();
     g.CheckShown = false;
     g.CheckTimerEnabled = false;
+    emit sw::events().timersChanged();
 }
 
 }  // namespace
@@ -21,13 +23,14 @@ void StayExpired() {
     auto& g = sw::gs();
     g.CheckShown = true;
     g.CheckTimerEnabled = true;
-    sw::travelNotices().stayExpired();
+    emit sw::events().timersChanged();
+    emit sw::events().stayExpired();
 }
 
 void CancelButtonClick() {
     GoHome();
     closeNotice();
-    sw::travelNotices().sentHome();
+    emit sw::events().sentHome();
 }
 
 void Timer1Timer() {
@@ -35,15 +38,14 @@ void Timer1Timer() {
     sw::PostDeed(QStringLiteral(" прогнали с базы ") + g.BaseName);
     GoHome();
     closeNotice();
-    sw::travelNotices().sentHome();
+    emit sw::events().sentHome();
 }
 
 void GoHome() {
     auto& g = sw::gs();
-    if (g.AtLocation && g.IsOnline) {
-        // TODO(online): send "outlocation@" + BaseName + "@" + LocationIndex.
-    }
-    SceneLogic::EndProcessLovli();
+    // From the water the rods come out as when the player walks away (the server hears of it).
+    if (g.AtLocation) SceneLogic::LeaveLocation();
+    else SceneLogic::EndProcessLovli();
     g.AtLocation = false;
     try {
         g.CurrentMap.LoadMap(QStringLiteral("home"));
@@ -52,6 +54,12 @@ void GoHome() {
         qWarning("home: %s", qUtf8Printable(e.message()));
         sw::TellPlayer(QStringLiteral("Дорога домой закрыта: домашняя база не загружается."));
     }
+}
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().CheckTimerEnabled; },
+                                       [] { return kTimerInterval; }, [] { Timer1Timer(); }}};
+    return table;
 }
 
 }  // namespace StayExpiry

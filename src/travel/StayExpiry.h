@@ -2,6 +2,8 @@
 // The end of a paid stay: the notice Check ("Срок поездки истек...") with its 15 s timer, and
 // sending the player home. The clock raises the notice at every full hour while the stay is
 // used up; the screen shows gs().CheckShown.
+#include "platform/GameTimers.h"
+
 namespace StayExpiry {
 inline constexpr int kTimerInterval = 15000;
 // The clock found the stay used up: the notice is shown and its timer runs.
@@ -13,4 +15,6 @@ void Timer1Timer();
 // Rods out of the water, the fishing session ended, the home base loaded; the screens then
 // show the base map.
 void GoHome();
+// The notice's timer ("Timer1" of Check).
+const sw::TimerTable& Timers();
 }  // namespace StayExpiry

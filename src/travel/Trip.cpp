@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "catch/WebPosts.h"
-#include "data/GameFunc.h"
-#include "fishing/SceneModel.h"
+#include "fishing/SceneInput.h"
 #include "platform/Errors.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
-#include "travel/TravelCommon.h"
 #include "travel/Region.h"
-#include "travel/TravelNotices.h"
+#include "travel/TravelCommon.h"
 #include "world/GameClock.h"
 #include "world/Inspector.h"
 
@@ -29,13 +27,7 @@ const sw::RegionEntry* destinationRegion() {
 
 // Leaving the water for the road: the rods come out as when the player walks away.
 void leaveLocation() {
-    auto& g = sw::gs();
-    if (!g.AtLocation) return;
-    if (g.IsOnline) {
-        // TODO(online): send "outlocation@" + BaseName + "@" + LocationIndex.
-    }
-    SceneLogic::EndProcessLovli();
-    g.AtLocation = false;
+    if (sw::gs().AtLocation) SceneLogic::LeaveLocation();
 }
 
 // The base of the trip is loaded first: a base that cannot be read costs nothing and moves
@@ -67,7 +59,7 @@ void setOff() {
         // TODO(online): send "location@" + BaseName + "@0", the event queue run just before and after.
     }
     // TODO(ai): AI::MoveSomeFishers()
-    sw::travelNotices().journeyStarted();
+    emit sw::events().journeyStarted();
 }
 
 // The own-house and tour journeys: no voucher, a lawful stay of the given hours.
@@ -208,6 +200,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
     }
     if (!loadDestination(*dest)) return VoucherResult::Failed;
     g.Money -= due;
+    emit sw::events().moneyChanged();
     g.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
     leaveLocation();
     sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
@@ -242,18 +235,24 @@ Tick JourneyTick() {
     }
     g.MarkerTop -= g.TravelStepTop;
     g.MarkerLeft += g.TravelStepLeft;
-    if (result == Tick::Arrived) sw::travelNotices().journeyEnded();
-    else sw::travelNotices().journeyMoved();
+    if (result == Tick::Arrived) emit sw::events().journeyArrived();
+    else emit sw::events().travelChanged();
     return result;
 }
 
 void ResumeAfterPolice() {
     auto& g = sw::gs();
-    GameClock::SetEnabled(true);
     g.JourneyTimerEnabled = true;
     g.IsTravelling = true;
+    GameClock::SetEnabled(true);
     g.GibddView.Shown = false;
-    sw::travelNotices().journeyMoved();
+    emit sw::events().travelChanged();
+}
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().JourneyTimerEnabled; },
+                                       [] { return kJourneyTickMs; }, [] { JourneyTick(); }}};
+    return table;
 }
 
 }  // namespace Trip

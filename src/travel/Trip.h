@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/GameTimers.h"
+
 namespace sw {
 struct RegionMap;
 }
@@ -85,5 +87,10 @@ enum class Tick { Moving, PoliceStopped, Arrived };
 Tick JourneyTick();
 // The police notice was closed: the clock and the journey go on from where they stopped.
 void ResumeAfterPolice();
+
+// The journey's timer ("Timer1" of the travel map): JourneyTick every 120 ms while the marker
+// is on its way.
+inline constexpr std::int32_t kJourneyTickMs = 120;
+const sw::TimerTable& Timers();
 
 }  // namespace Trip

@@ -5,11 +5,11 @@
 
 #include "catch/WebPosts.h"
 #include "fishing/ClassSpin.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
 #include "travel/TravelCommon.h"
-#include "travel/TravelNotices.h"
 #include "world/GameClock.h"
 
 namespace sw {
@@ -110,21 +110,22 @@ void InspectorVisit() {
     } else {
         g.Money -= static_cast<double>(total);
     }
+    emit sw::events().moneyChanged();
     if (total <= 0) return;
     if (g.WebFeedOn)
         PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName + u' ' + sw::Text(314) +
                       u' ' + QString::number(total));
     notice.Shown = true;
     g.InspectorView = notice;
-    sw::travelNotices().inspectorNotice();
+    emit sw::events().inspectorVisited();
 }
 
 bool PoliceStop() {
     auto& g = sw::gs();
     if (g.Alcohol <= 5) return false;
-    GameClock::SetEnabled(false);
     g.JourneyTimerEnabled = false;
     g.IsTravelling = false;
+    GameClock::SetEnabled(false);
     sw::PoliceNotice notice;
     notice.Message = sw::Text(391) + QStringLiteral(": 500 y.e. ");
     sw::PostDeed(QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
@@ -136,10 +137,12 @@ bool PoliceStop() {
     } else {
         g.Money -= 500;
     }
+    emit sw::events().moneyChanged();
+    emit sw::events().needsChanged();
     notice.Fine = QStringLiteral("500 y.e.");
     notice.Shown = true;
     g.GibddView = notice;
-    sw::travelNotices().policeStop();
+    emit sw::events().policeStopped();
     return true;
 }
 

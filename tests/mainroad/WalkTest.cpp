@@ -321,12 +321,12 @@ TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
     ASSERT_TRUE(map.isVisible());
     EXPECT_FALSE(journey.isVisible());
     EXPECT_EQ(menu.Timer1.interval(), GameClock::kNormalInterval);
-    EXPECT_EQ(map.Label3->text(), dest.Name);
+    EXPECT_EQ(map.Label3->text(), g.BaseName);
+    EXPECT_EQ(g.CurrentMap.MapSysName, dest.MapFolder);
     ASSERT_FALSE(map.LocPic.isEmpty());
     map.LocPicClick(1);
     ASSERT_TRUE(Scene::instance().isVisible());
     EXPECT_TRUE(g.AtLocation);
-    EXPECT_TRUE(g.LocationKey.startsWith(dest.MapFolder));
     emit Scene::instance().Label3->clicked();
     EXPECT_FALSE(g.AtLocation);
 

@@ -3,8 +3,13 @@
 // ticks with the police stop and the drink on the plane.
 #include "TravelFixture.h"
 
+#include <QSignalSpy>
+
 #include "fishing/ClassSpin.h"
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
 #include "travel/RealEstate.h"
+#include "travel/StayExpiry.h"
 #include "travel/Trip.h"
 #include "world/GameClock.h"
 #include "world/Inspector.h"
@@ -185,6 +190,49 @@ TEST_F(TripChoiceTest, AHouseWhoseBaseNoRegionListsGoesNowhere) {
     EXPECT_FALSE(g.TripToOwnHouse);
     EXPECT_EQ(g.TripRegionIndex, 1);
     EXPECT_EQ(g.TripMapIndex, 3);
+}
+
+TEST_F(TripChoiceTest, TheJourneyRunsOnItsTimerAndArrives) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    QSignalSpy started(&sw::events(), &sw::GameEvents::journeyStarted);
+    QSignalSpy arrived(&sw::events(), &sw::GameEvents::journeyArrived);
+    sw::Scheduler timers(Trip::Timers());
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    g.Money = 5000;
+    ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
+    EXPECT_EQ(started.count(), 1);
+    timers.Sync();
+    // Steps of 270 and 160 twips: the fourteenth tick finds the marker over the line.
+    timers.Advance(13 * Trip::kJourneyTickMs);
+    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_EQ(arrived.count(), 0);
+    timers.Advance(Trip::kJourneyTickMs);
+    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_EQ(arrived.count(), 1);
+    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    timers.Advance(10 * Trip::kJourneyTickMs);
+    EXPECT_EQ(arrived.count(), 1);
+}
+
+TEST_F(TripChoiceTest, TheStayNoticeSendsThePlayerHomeAfterFifteenSeconds) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    g.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
+    g.WebFeedOn = false;
+    QSignalSpy home(&sw::events(), &sw::GameEvents::sentHome);
+    sw::Scheduler timers(StayExpiry::Timers());
+    StayExpiry::StayExpired();
+    timers.Sync();
+    timers.Advance(StayExpiry::kTimerInterval - 1);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
+    timers.Advance(1);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    EXPECT_EQ(home.count(), 1);
+    EXPECT_FALSE(g.CheckShown);
+    timers.Advance(3 * StayExpiry::kTimerInterval);
+    EXPECT_EQ(home.count(), 1);
 }
 
 class JourneyTest : public TravelTest {

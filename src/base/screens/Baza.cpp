@@ -147,6 +147,10 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
     connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
     connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
+    // A purchase behind one of the doors shows in the header at once.
+    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, [this] {
+        if (isVisible()) GameFunc::ShowBazaHeader();
+    });
 }
 
 Baza::~Baza() = default;

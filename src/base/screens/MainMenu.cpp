@@ -19,6 +19,7 @@
 #include "state/GameState.h"
 #include "tackle/screens/Inventar.h"
 #include "travel/screens/MapLarge.h"
+#include "travel/screens/TravelScreens.h"
 #include "world/GameClock.h"
 
 namespace {
@@ -85,6 +86,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     clock_->bind(Timer1, u"Timer1");
 
     connect(&sw::events(), &sw::GameEvents::profileEntered, this, &MainMenu::EnterProfile);
+    TravelScreens::Install(this);
 }
 
 sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const QString& hint) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "data/SetLanguage.h"
+#include "platform/GameEvents.h"
+#include "platform/screens/TimerForwarder.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 #include "travel/StayExpiry.h"
@@ -63,6 +65,13 @@ MoveToBase& MoveToBase::instance() {
 MoveToBase::MoveToBase() : TravelWindow("MoveToBase", 4500, 3750) {
     Label1 = text(8, 222, 284, 22, 9, true, Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 22, 12, 200); border-radius: 4px;"));
+    Timer1.setTimerType(Qt::PreciseTimer);
+    timers_ = new sw::TimerForwarder(Trip::Timers(), this);
+    timers_->bind(Timer1, u"Timer1");
+    timers_->Sync();
+    connect(&sw::events(), &sw::GameEvents::travelChanged, this, [this] {
+        if (isVisible()) update();
+    });
 }
 
 void MoveToBase::ShowJourney() {
@@ -136,6 +145,9 @@ Check::Check() : TravelWindow("Check", 3990, 2250) {
         QStringLiteral("QPushButton { color: #2a1a08; background: #e8d9b0; border: 1px solid #7a5a30; border-radius: 4px; }"
                        "QPushButton:hover { background: #f4e8c8; }"));
     connect(CancelButton, &QPushButton::clicked, this, [] { StayExpiry::CancelButtonClick(); });
+    timers_ = new sw::TimerForwarder(StayExpiry::Timers(), this);
+    timers_->bind(Timer1, u"Timer1");
+    timers_->Sync();
     setWindowTitle(QStringLiteral("Оплата "));
 }
 

@@ -5,8 +5,13 @@
 // world/Inspector.h decide, these draw and forward.
 #include "travel/screens/TravelWindow.h"
 
+#include <QTimer>
+
 class QLabel;
 class QPushButton;
+namespace sw {
+class TimerForwarder;
+}
 
 class TripSelect : public TravelWindow {
     Q_OBJECT
@@ -44,6 +49,8 @@ public:
     void ShowJourney();
 
     QLabel* Label1 = nullptr;
+    // Forwards to the journey's game timer.
+    QTimer Timer1;
 
 protected:
     bool stepsAside() const override { return false; }
@@ -52,6 +59,7 @@ protected:
 
 private:
     MoveToBase();
+    sw::TimerForwarder* timers_ = nullptr;
 };
 
 class Gibdd : public TravelWindow {
@@ -81,12 +89,15 @@ public:
 
     QLabel* Label1 = nullptr;
     QPushButton* CancelButton = nullptr;
+    // Forwards to the notice's 15 s game timer.
+    QTimer Timer1;
 
 protected:
     bool stepsAside() const override { return false; }
 
 private:
     Check();
+    sw::TimerForwarder* timers_ = nullptr;
 };
 
 class RybInspector : public TravelWindow {
