@@ -123,7 +123,7 @@ protected:
         p.setFont(sw::verdanaFont(9));
         p.setPen(QColor(255, 246, 220));
         for (int r = 0; r < 4; ++r)
-            p.drawText(QRect(18, 28 + r * 22, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kStays[r]));
+            p.drawText(QRect(18, 26 + r * 20, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kStays[r]));
     }
 };
 
@@ -198,7 +198,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Frame1->setMouseTracking(true);
     for (int row = 1; row <= 4; ++row) {
         auto* l = new sw::HotSpot(Frame1);
-        l->setGeometry(140, 28 + (row - 1) * 22, 140, 20);
+        l->setGeometry(140, 26 + (row - 1) * 20, 140, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(sw::verdanaFont(9, true));
         l->setCursor(Qt::PointingHandCursor);
@@ -206,7 +206,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
         VoucherLabel[row] = l;
     }
     Label7 = new sw::HotSpot(Frame1);
-    Label7->setGeometry(200, 104, 80, 20);
+    Label7->setGeometry(200, 106, 80, 18);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setText(QStringLiteral("Cancel"));
     Label7->setFont(sw::verdanaFont(9));
@@ -261,7 +261,7 @@ void RegionForm::FormActivate() {
     Frame1->setMouseTracking(true);
     for (int row = 1; row <= 4; ++row) {
         auto* l = new sw::HotSpot(Frame1);
-        l->setGeometry(140, 28 + (row - 1) * 22, 140, 20);
+        l->setGeometry(140, 26 + (row - 1) * 20, 140, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(sw::verdanaFont(9, true));
         l->setCursor(Qt::PointingHandCursor);
@@ -269,7 +269,7 @@ void RegionForm::FormActivate() {
         VoucherLabel[row] = l;
     }
     Label7 = new sw::HotSpot(Frame1);
-    Label7->setGeometry(200, 104, 80, 20);
+    Label7->setGeometry(200, 106, 80, 18);
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setText(QStringLiteral("Cancel"));
     Label7->setFont(sw::verdanaFont(9));
