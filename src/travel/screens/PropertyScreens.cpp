@@ -70,8 +70,12 @@ MyLicezsii& MyLicezsii::instance() {
 
 MyLicezsii::MyLicezsii() : TravelWindow("MyLicezsii", 4500, 3750) {
     for (int k = 1; k <= 3; ++k) {
-        Line[k] = action(16, 38 + (k - 1) * 22, 268, 22, QString(), 8);
-        Line[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The lines only point at their description: they stay plain under the mouse, so the
+        // longest of them keeps to its row.
+        Line[k] = new sw::HotSpot(this);
+        Line[k]->setGeometry(16, 38 + (k - 1) * 22, 270, 22);
+        Line[k]->setFont(sw::verdanaFont(7.5));
+        Line[k]->setStyleSheet(QStringLiteral("color: #2a1a08; background: transparent;"));
         connect(Line[k], &sw::HotSpot::hovered, this, [this, k] { Label5->setText(Licence::Description(k)); });
     }
     Label5 = text(16, 116, 268, 92, 9, false, Qt::AlignLeft | Qt::AlignTop);
