@@ -56,8 +56,11 @@
 #include "tackle/screens/Shop.h"
 #include "travel/BaseMap.h"
 #include "travel/Region.h"
+#include "travel/Trip.h"
 #include "travel/screens/MapLarge.h"
+#include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"
+#include "travel/screens/TripScreens.h"
 
 namespace sw::tour {
 
@@ -81,6 +84,19 @@ QString longestBase() {
         for (const RegionMap& m : r.Maps)
             if (m.Name.size() > best.size()) best = m.Name;
     return best;
+}
+
+// Makes the base of the region shown (TripRegionIndex) with the largest `measure` the trip's
+// destination.
+template <class F>
+void chooseDestination(F measure) {
+    auto& g = gs();
+    const RegionEntry& r = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    std::int32_t best = 0;
+    for (std::int32_t j = 1; j <= r.MapCount && j < static_cast<std::int32_t>(r.Maps.size()); ++j)
+        if (best == 0 || measure(r.Maps[static_cast<std::size_t>(j)]) > measure(r.Maps[static_cast<std::size_t>(best)]))
+            best = j;
+    g.TripMapIndex = best;
 }
 
 // The data of a program folder, without the program itself.
@@ -223,6 +239,14 @@ void setUpWorld(const QString& shippedFolder, const QString& scratch) {
     g.ClubTripDiscount = 15;
     g.HasSmokehouse = true;
     g.HasLandingNet = true;
+    // A car, every licence for a long time and a house at every base.
+    g.CarClass = QStringLiteral("super");
+    g.LicenceHours = {0, 99999, 99999, 99999};
+    for (const RegionEntry& r : g.Regions)
+        for (std::size_t j = 1; j < r.Maps.size(); ++j) {
+            g.Houses.push_back({r.Maps[j].MapFolder, 9999999, r.Maps[j].Name});
+            ++g.HouseCount;
+        }
     writeCatchLog();
     buyEverything();
     const ClassFish* big = nullptr;
@@ -307,6 +331,56 @@ std::vector<Stop> stops() {
         RegionForm& w = RegionForm::instance();
         w.showCentred();
         return shown(w);
+    });
+    // The voucher panel for the dearest base of the region.
+    add("Путёвка", "RegionForm", [] {
+        GameFunc::ShowRegion(QStringLiteral("rostov"));
+        chooseDestination([](const RegionMap& m) { return m.Price; });
+        RegionForm& w = RegionForm::instance();
+        w.showCentred();
+        gs().VoucherPanelVisible = true;
+        w.SyncVoucherPanel();
+        return shown(w);
+    });
+    add("Выбор транспорта", "TripSelect", [] {
+        GameFunc::ShowRegion(QStringLiteral("rostov"));
+        chooseDestination([](const RegionMap& m) { return m.Distance; });
+        TripSelect& w = TripSelect::instance();
+        w.Open();
+        emit w.Label_sam->hovered();
+        return shown(w);
+    });
+    add("В пути", "MoveToBase", [] {
+        auto& g = gs();
+        g.TravelHours = 320;
+        g.MarkerLeft = Trip::kMarkerStartLeft;
+        g.MarkerTop = Trip::kMarkerStartTop;
+        MoveToBase& w = MoveToBase::instance();
+        w.ShowJourney();
+        return shown(w);
+    });
+    add("ГИБДД", "Gibdd", [] {
+        auto& n = gs().GibddView;
+        n.Message = Text(391) + QStringLiteral(": 500 y.e. ") + Text(392);
+        n.Fine = QStringLiteral("500 y.e.");
+        Gibdd::instance().ShowNotice();
+        return shown(Gibdd::instance());
+    });
+    add("Срок поездки истёк", "Check", [] {
+        Check::instance().Open();
+        return shown(Check::instance());
+    });
+    // The inspector in his worst mood with every fine and more than the player has.
+    add("Рыбинспектор", "RybInspector", [] {
+        auto& n = gs().InspectorView;
+        n.Picture = QStringLiteral("\\images\\interface\\inspector2.jpg");
+        n.Lines[1] = Text(315) + QStringLiteral(": 999999 y.e.");
+        n.Lines[2] = Text(318) + QStringLiteral(": 2000 y.e.");
+        n.Lines[3] = Text(313) + QStringLiteral(" 5000 y.e.");
+        n.Lines[4] = QStringLiteral("1006999 y.e.");
+        n.Lines[5] = Text(411);
+        RybInspector::instance().ShowNotice();
+        return shown(RybInspector::instance());
     });
     // The shop once per category, on its longest line, with the longest purchase message.
     for (const char* category : {"speen", "leska", "hook", "bles", "prof", "akses"})
@@ -481,6 +555,59 @@ std::vector<Stop> stops() {
         w.Open();
         selectRow(w.List1, 0);
         w.List1Click();
+        return shown(w);
+    });
+    // Travel and property: the longest licence described, the dearest car under the pointer,
+    // the longest base at the estate agent, a house at every base.
+    add("Лицензии", "BuyLicense", [] {
+        BuyLicense& w = BuyLicense::instance();
+        w.Open();
+        emit w.LicenceLabel[3]->hovered();
+        return shown(w);
+    });
+    add("Мои лицензии", "MyLicezsii", [] {
+        MyLicezsii& w = MyLicezsii::instance();
+        w.Open();
+        emit w.Line[1]->hovered();
+        return shown(w);
+    });
+    add("Автосалон", "BuyCar", [] {
+        BuyCar& w = BuyCar::instance();
+        w.Open();
+        emit w.Car[3]->hovered();
+        return shown(w);
+    });
+    add("Мой автомобиль", "ShowMycar", [] {
+        ShowMycar::instance().Open();
+        return shown(ShowMycar::instance());
+    });
+    add("Тур недели", "Tur", [] {
+        auto& g = gs();
+        g.TripOfferBase = longestBase();
+        for (const RegionEntry& r : g.Regions)
+            for (const RegionMap& m : r.Maps)
+                if (m.Description.size() > g.TripOfferText.size()) g.TripOfferText = m.Description;
+        g.TripOfferDays = 5;
+        g.TripOfferPrice = 999999;
+        g.TripOfferTransport = QStringLiteral("plane");
+        Tur::instance().Open();
+        return shown(Tur::instance());
+    });
+    add("Недвижимость", "Nedvizhimost", [] {
+        gs().CurrentMap.MapName = longestBase();
+        Nedvizhimost::instance().Open();
+        return shown(Nedvizhimost::instance());
+    });
+    add("Моя недвижимость", "MyNedvizh", [] {
+        MyNedvizh& w = MyNedvizh::instance();
+        w.Open();
+        selectRow(w.List1, longestRow(w.List1));
+        return shown(w);
+    });
+    add("Рыболовные клубы", "EnterClub", [] {
+        EnterClub& w = EnterClub::instance();
+        w.Open();
+        emit w.Image[1]->hovered();
         return shown(w);
     });
     return s;

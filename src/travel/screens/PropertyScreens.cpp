@@ -25,7 +25,7 @@ BuyLicense& BuyLicense::instance() {
     return *w;
 }
 
-BuyLicense::BuyLicense() : TravelWindow("BuyLicense", 4500, 3750) {
+BuyLicense::BuyLicense() : TravelWindow("BuyLicense", QStringLiteral("Лицензии на рыбалку"), 4500, 3750) {
     static const char* const kLabels[] = {"", "Label6", "Label7", "Label8"};
     for (int k = 1; k <= 3; ++k) {
         LicenceLabel[k] = action(16, 38 + (k - 1) * 22, 268, 22, caption("BuyLicense", kLabels[k]));
@@ -68,7 +68,7 @@ MyLicezsii& MyLicezsii::instance() {
     return *w;
 }
 
-MyLicezsii::MyLicezsii() : TravelWindow("MyLicezsii", 4500, 3750) {
+MyLicezsii::MyLicezsii() : TravelWindow("MyLicezsii", QStringLiteral("Мои лицензии"), 4500, 3750) {
     for (int k = 1; k <= 3; ++k) {
         // The lines only point at their description: they stay plain under the mouse, so the
         // longest of them keeps to its row.
@@ -96,7 +96,7 @@ BuyCar& BuyCar::instance() {
     return *w;
 }
 
-BuyCar::BuyCar() : TravelWindow("BuyCar", 5970, 2400) {
+BuyCar::BuyCar() : TravelWindow("BuyCar", QStringLiteral("Автосалон"), 5970, 2400) {
     for (int row = 1; row <= 3; ++row) {
         Car[row] = action(8 + (row - 1) * 130, 26, 124, 84, QString());
         connect(Car[row], &sw::HotSpot::hovered, this, [this, row] { Label1->setText(Cars::Hint(row)); });
@@ -115,7 +115,7 @@ ShowMycar& ShowMycar::instance() {
     return *w;
 }
 
-ShowMycar::ShowMycar() : TravelWindow("ShowMycar", 3795, 3105) {
+ShowMycar::ShowMycar() : TravelWindow("ShowMycar", QStringLiteral("Мой автомобиль"), 3795, 3105) {
     Image1 = text(30, 24, 194, 106);
     Image1->setAlignment(Qt::AlignCenter);
     closeLabel(170, 178, 74, 22);
@@ -134,7 +134,7 @@ Tur& Tur::instance() {
     return *w;
 }
 
-Tur::Tur() : TravelWindow("Tur", 4500, 3750) {
+Tur::Tur() : TravelWindow("Tur", QStringLiteral("Тур недели"), 4500, 3750) {
     Label2 = text(18, 40, 264, 22, 10, true);
     Label3 = text(18, 62, 264, 60, 8, false, Qt::AlignLeft | Qt::AlignTop);
     Label5 = text(18, 124, 264, 20, 9);
@@ -165,7 +165,7 @@ Nedvizhimost& Nedvizhimost::instance() {
     return *w;
 }
 
-Nedvizhimost::Nedvizhimost() : TravelWindow("Nedvizhimost", 4485, 3735) {
+Nedvizhimost::Nedvizhimost() : TravelWindow("Nedvizhimost", QStringLiteral("Недвижимость"), 4485, 3735) {
     BaseLabel = text(18, 48, 164, 134, 10, true, Qt::AlignCenter);
     Label1 = action(10, 200, 180, 24, QString());
     connect(Label1, &sw::HotSpot::clicked, this, [] { RealEstate::Buy(); });
@@ -184,7 +184,7 @@ MyNedvizh& MyNedvizh::instance() {
     return *w;
 }
 
-MyNedvizh::MyNedvizh() : TravelWindow("MyNedvizh", 4500, 3720) {
+MyNedvizh::MyNedvizh() : TravelWindow("MyNedvizh", QStringLiteral("Моя недвижимость"), 4500, 3720) {
     List1 = new QListWidget(this);
     List1->setGeometry(14, 44, 172, 142);
     List1->setFont(sw::verdanaFont(9));
@@ -246,7 +246,7 @@ EnterClub& EnterClub::instance() {
     return *w;
 }
 
-EnterClub::EnterClub() : TravelWindow("EnterClub", 4545, 3750) {
+EnterClub::EnterClub() : TravelWindow("EnterClub", QStringLiteral("Рыболовные клубы"), 4545, 3750) {
     static const char* const kPictures[] = {"", "club_kelvarro.jpg", "club_sportfishing.jpg", "club_fisher.jpg"};
     static const char* const kLabels[] = {"", "Label1", "Label2", "Label3"};
     for (int row = 1; row <= 3; ++row) {

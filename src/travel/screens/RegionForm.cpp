@@ -255,32 +255,6 @@ void RegionForm::LoadButtons() {
 void RegionForm::FormActivate() {
     descTop = kHiddenTop;
     placePanel();
-
-    Frame1 = new VoucherBoard(this);
-    Frame1->setGeometry(twRect(2565, 2400, 4455, 1935));
-    Frame1->setMouseTracking(true);
-    for (int row = 1; row <= 4; ++row) {
-        auto* l = new sw::HotSpot(Frame1);
-        l->setGeometry(140, 26 + (row - 1) * 20, 140, 20);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setFont(sw::verdanaFont(9, true));
-        l->setCursor(Qt::PointingHandCursor);
-        connect(l, &sw::HotSpot::clicked, this, [this, row] { VoucherClick(row); });
-        VoucherLabel[row] = l;
-    }
-    Label7 = new sw::HotSpot(Frame1);
-    Label7->setGeometry(200, 106, 80, 18);
-    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label7->setText(QStringLiteral("Cancel"));
-    Label7->setFont(sw::verdanaFont(9));
-    Label7->setStyleSheet(QStringLiteral("color: #e2be6e; background: transparent;"));
-    connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
-    connect(Label7, &sw::HotSpot::clicked, this, [this] {
-        sw::gs().VoucherPanelVisible = false;
-        SyncVoucherPanel();
-    });
-    Frame1->hide();
-    connect(&TripSelect::instance(), &TripSelect::voucherPanel, this, &RegionForm::SyncVoucherPanel);
     RegionLogic::ScanWorldMass();
     const auto& g = sw::gs();
     arr_up->setVisible(g.ArrUpVisible);

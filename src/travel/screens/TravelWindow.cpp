@@ -10,9 +10,10 @@
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
-TravelWindow::TravelWindow(const char* name, int widthTw, int heightTw)
+TravelWindow::TravelWindow(const char* name, const QString& title, int widthTw, int heightTw)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), pictureKey_(QString::fromLatin1(name)) {
     setObjectName(pictureKey_);
+    setWindowTitle(title);
     setFixedSize(sw::tw(widthTw), sw::tw(heightTw));
     setMouseTracking(true);
 }

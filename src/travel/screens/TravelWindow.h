@@ -23,8 +23,9 @@ signals:
     void left();
 
 protected:
-    // `name` keys the background picture; sizes in twips.
-    TravelWindow(const char* name, int widthTw, int heightTw);
+    // `name` keys the background picture; the title names the window in the task switcher;
+    // sizes in twips.
+    TravelWindow(const char* name, const QString& title, int widthTw, int heightTw);
     virtual void FormActivate() {}
     // The pointer is over the background: bold faces off.
     virtual void BackgroundMove() {}

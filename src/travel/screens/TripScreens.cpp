@@ -21,7 +21,7 @@ TripSelect& TripSelect::instance() {
     return *w;
 }
 
-TripSelect::TripSelect() : TravelWindow("TripSelect", 4485, 3750) {
+TripSelect::TripSelect() : TravelWindow("TripSelect", QStringLiteral("Выбор транспорта"), 4485, 3750) {
     // The labels lie over the painted plane, train and car.
     auto transport = [this](sw::HotSpot*& l, int x, const char* way) {
         l = action(x, 40, 86, 90, QString());
@@ -62,7 +62,7 @@ MoveToBase& MoveToBase::instance() {
     return *w;
 }
 
-MoveToBase::MoveToBase() : TravelWindow("MoveToBase", 4500, 3750) {
+MoveToBase::MoveToBase() : TravelWindow("MoveToBase", QStringLiteral("В пути"), 4500, 3750) {
     Label1 = text(8, 222, 284, 22, 9, true, Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 22, 12, 200); border-radius: 4px;"));
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -103,7 +103,7 @@ Gibdd& Gibdd::instance() {
     return *w;
 }
 
-Gibdd::Gibdd() : TravelWindow("Gibdd", 4035, 4215) {
+Gibdd::Gibdd() : TravelWindow("Gibdd", QStringLiteral("ГИБДД"), 4035, 4215) {
     Label1 = text(20, 152, 229, 66, 9, true, Qt::AlignCenter);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label2 = text(20, 228, 229, 36, 12, true, Qt::AlignCenter);
@@ -134,7 +134,7 @@ Check& Check::instance() {
     return *w;
 }
 
-Check::Check() : TravelWindow("Check", 3990, 2250) {
+Check::Check() : TravelWindow("Check", QStringLiteral("Оплата "), 3990, 2250) {
     Label1 = text(22, 44, 222, 56, 9, true, Qt::AlignCenter);
     Label1->setText(QStringLiteral("Срок поездки истек. В течении 15 секунд вы будете отправлены домой."));
     CancelButton = new QPushButton(QStringLiteral("Уехать"), this);
@@ -148,7 +148,6 @@ Check::Check() : TravelWindow("Check", 3990, 2250) {
     timers_ = new sw::TimerForwarder(StayExpiry::Timers(), this);
     timers_->bind(Timer1, u"Timer1");
     timers_->Sync();
-    setWindowTitle(QStringLiteral("Оплата "));
 }
 
 // ---------------------------------------------------------------- RybInspector
@@ -158,7 +157,7 @@ RybInspector& RybInspector::instance() {
     return *w;
 }
 
-RybInspector::RybInspector() : TravelWindow("RybInspector", 4020, 4200) {
+RybInspector::RybInspector() : TravelWindow("RybInspector", QStringLiteral("Рыбинспектор"), 4020, 4200) {
     for (int i = 1; i <= 5; ++i) Label[i] = text(16, 170 + (i - 1) * 20, 236, 20, 8, i == 4);
     Label[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
