@@ -10,6 +10,7 @@
 
 #include "base/screens/Bar.h"
 #include "base/screens/BarMenu.h"
+#include "base/screens/BarTraders.h"
 #include "base/screens/Baza.h"
 #include "base/screens/Gastronom.h"
 #include "base/screens/HotSpot.h"
@@ -150,6 +151,30 @@ TEST_F(BaseLifeWalkTest, TheBarItsMenuTheResaleAndLeaving) {
     EXPECT_TRUE(hub.isVisible());
     EXPECT_FALSE(g.InBar);
     EXPECT_FALSE(g.BarMenuOpen);
+}
+
+TEST_F(BaseLifeWalkTest, TheBarsOfficialSellsTheRareSpeciesLicenceAtTheBarPrice) {
+    auto& g = sw::gs();
+    enterProfile();
+    MainMenu::instance().Label11Click();
+    emit Baza::instance().Image[4]->clicked();
+    Bar& bar = Bar::instance();
+    ASSERT_TRUE(bar.isVisible());
+    // The official sits among the people of the bar; a double click on him opens his offer.
+    bar.List1->addItem(QStringLiteral("Чиновник"));
+    bar.List1->setCurrentRow(bar.List1->count() - 1);
+    bar.List1DblClick();
+    BuyLicenseLeft& official = BuyLicenseLeft::instance();
+    ASSERT_TRUE(official.isVisible());
+    g.Money = 300;
+    emit official.Label1->clicked();
+    EXPECT_TRUE(g.HasRareLicence);
+    EXPECT_DOUBLE_EQ(g.Money, 50);
+    // Held once, it is not sold again.
+    emit official.Label1->clicked();
+    EXPECT_DOUBLE_EQ(g.Money, 50);
+    official.hide();
+    bar.Label1Click();
 }
 
 TEST_F(BaseLifeWalkTest, MixerNotepadAndMailbox) {

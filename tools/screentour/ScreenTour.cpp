@@ -515,6 +515,10 @@ std::vector<Stop> stops() {
         BuyKatushka::instance().Open();
         return shown(BuyKatushka::instance());
     });
+    add("Чиновник", "BuyLicenseLeft", [] {
+        BuyLicenseLeft::instance().Open();
+        return shown(BuyLicenseLeft::instance());
+    });
     add("Продукты", "Gastronom", [] {
         Gastronom& w = Gastronom::instance();
         w.Open();

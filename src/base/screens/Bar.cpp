@@ -206,9 +206,7 @@ void Bar::List1DblClick() {
         case TraderLogic::Trader::Byvaliy: BuyDynamite::instance().Open(); break;
         case TraderLogic::Trader::Petlya: BuyPutevka::instance().Open(); break;
         case TraderLogic::Trader::Morda: BuyKatushka::instance().Open(); break;
-        case TraderLogic::Trader::Chinovnik:
-            // TODO(travel): the unofficial licence official BuyLicenseLeft.
-            break;
+        case TraderLogic::Trader::Chinovnik: BuyLicenseLeft::instance().Open(); break;
         case TraderLogic::Trader::None: break;
     }
 }

@@ -6,6 +6,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "tackle/screens/TackleWidgets.h"
+#include "travel/Licences.h"
 #include "travel/screens/RegionForm.h"
 
 namespace {
@@ -92,4 +93,19 @@ BuyKatushka::BuyKatushka() : TraderOffer("BuyKatushka", QStringLiteral("Морд
     connect(Label1, &sw::HotSpot::clicked, this, [this] {
         if (TraderLogic::BuyReel() == TraderLogic::Sale::Sold) hide();
     });
+}
+
+BuyLicenseLeft& BuyLicenseLeft::instance() {
+    static BuyLicenseLeft* w = new BuyLicenseLeft();
+    return *w;
+}
+
+BuyLicenseLeft::BuyLicenseLeft() : TraderOffer("BuyLicenseLeft", QStringLiteral("Чиновник"), 2250) {
+    Label1 = priceLabel(0, QStringLiteral("Купить - 250$"));
+    connect(Label1, &sw::HotSpot::clicked, this, [] { Licence::BuyRare(Licence::kRareBarPrice); });
+}
+
+// The official's window keeps its own picture; the start-up does not load it.
+void BuyLicenseLeft::paintEvent(QPaintEvent*) {
+    sw::paintProgramBackground(this, QStringLiteral("\\images\\interface\\licenseleft.jpg"));
 }

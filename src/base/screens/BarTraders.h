@@ -1,5 +1,6 @@
 #pragma once
-// The offers of the bar's traders: the explosive charge, the unofficial ticket and the reel.
+// The offers of the bar's traders: the explosive charge, the unofficial ticket, the reel and
+// the official's rare-species licence.
 // Small windows that go as soon as they lose the focus.
 #include <QWidget>
 #include <array>
@@ -60,4 +61,18 @@ public:
 
 private:
     BuyKatushka();
+};
+
+// The official's rare-species licence, at the bar's price.
+class BuyLicenseLeft : public TraderOffer {
+    Q_OBJECT
+public:
+    static BuyLicenseLeft& instance();
+    sw::HotSpot* Label1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    BuyLicenseLeft();
 };
