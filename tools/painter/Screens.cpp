@@ -674,7 +674,8 @@ QImage paintLicences(const Entry& e, const Context& ctx) {
   p.drawEllipse(QPointF(e.size.width() - 40, 22), 13, 13);
   symbol(p, QRectF(e.size.width() - 50, 12, 20, 20), "licence", 1);
   p.setFont(sans(15, true));
-  outlinedText(p, QRectF(10, 6, e.size.width() - 80, 24), Qt::AlignLeft | Qt::AlignVCenter, "Лицензии на лов", QColor(255, 236, 170));
+  outlinedText(p, QRectF(10, 6, e.size.width() - 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               e.param("heading", QStringLiteral("Лицензии на лов")), QColor(255, 236, 170));
   return img;
 }
 

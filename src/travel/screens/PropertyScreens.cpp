@@ -37,10 +37,11 @@ BuyLicense::BuyLicense() : TravelWindow("BuyLicense", QStringLiteral("Лицен
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setWordWrap(false);
     connect(Label1, &sw::HotSpot::clicked, this, [] { Licence::BuyRare(Licence::kRareOfficePrice); });
-    Label2 = text(16, 132, 268, 16, 8);
-    Label9 = text(16, 148, 268, 16, 8);
-    Label3 = text(16, 164, 268, 16, 8, true);
-    Label5 = text(16, 180, 268, 30, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    // The duration and the level share a row, so the description has three lines.
+    Label2 = text(16, 132, 170, 16, 8);
+    Label9 = text(186, 132, 98, 16, 8, false, Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = text(16, 148, 268, 16, 8, true);
+    Label5 = text(16, 164, 268, 46, 8, false, Qt::AlignLeft | Qt::AlignTop);
     closeLabel(210, 218, 80, 24);
 }
 
@@ -70,15 +71,16 @@ MyLicezsii& MyLicezsii::instance() {
 
 MyLicezsii::MyLicezsii() : TravelWindow("MyLicezsii", QStringLiteral("Мои лицензии"), 4500, 3750) {
     for (int k = 1; k <= 3; ++k) {
-        // The lines only point at their description: they stay plain under the mouse, so the
-        // longest of them keeps to its row.
+        // The lines only point at their description: they stay plain under the mouse. A long
+        // name with many hours goes on over a second line of its row.
         Line[k] = new sw::HotSpot(this);
-        Line[k]->setGeometry(16, 38 + (k - 1) * 22, 270, 22);
+        Line[k]->setGeometry(16, 40 + (k - 1) * 32, 268, 30);
         Line[k]->setFont(sw::verdanaFont(7.5));
+        Line[k]->setWordWrap(true);
         Line[k]->setStyleSheet(QStringLiteral("color: #2a1a08; background: transparent;"));
         connect(Line[k], &sw::HotSpot::hovered, this, [this, k] { Label5->setText(Licence::Description(k)); });
     }
-    Label5 = text(16, 116, 268, 92, 9, false, Qt::AlignLeft | Qt::AlignTop);
+    Label5 = text(16, 146, 268, 62, 8, false, Qt::AlignLeft | Qt::AlignTop);
     closeLabel(210, 218, 80, 24);
 }
 

@@ -158,7 +158,10 @@ RybInspector& RybInspector::instance() {
 }
 
 RybInspector::RybInspector() : TravelWindow("RybInspector", QStringLiteral("Рыбинспектор"), 4020, 4200) {
-    for (int i = 1; i <= 5; ++i) Label[i] = text(16, 170 + (i - 1) * 20, 236, 20, 8, i == 4);
+    // Four one-line rows on the notice's light panel; the last line, the word that the money
+    // did not reach, may take two.
+    for (int i = 1; i <= 4; ++i) Label[i] = text(12, 168 + (i - 1) * 18, 244, 18, 7.5, i == 4);
+    Label[5] = text(12, 240, 244, 30, 7.5);
     Label[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
