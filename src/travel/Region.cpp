@@ -27,14 +27,6 @@ void ShowRegion(const QString& name) {
 namespace RegionLogic {
 namespace {
 
-const sw::RegionEntry* shownRegion() {
-    const auto& g = sw::gs();
-    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
-        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
-        return nullptr;
-    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
-}
-
 bool onGrid(std::int32_t row, std::int32_t col) { return row >= 1 && row <= 3 && col >= 1 && col <= 3; }
 
 const QString& cell(std::int32_t row, std::int32_t col) {
@@ -45,9 +37,17 @@ bool open(std::int32_t row, std::int32_t col) { return onGrid(row, col) && cell(
 
 }  // namespace
 
+const sw::RegionEntry* ShownRegion() {
+    const auto& g = sw::gs();
+    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
+        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
+        return nullptr;
+    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+}
+
 void ScanWorldMass() {
     auto& g = sw::gs();
-    if (const sw::RegionEntry* region = shownRegion()) {
+    if (const sw::RegionEntry* region = ShownRegion()) {
         for (std::int32_t row = 1; row <= 3; ++row)
             for (std::int32_t col = 1; col <= 3; ++col)
                 if (cell(row, col) == region->SysName) {
@@ -64,7 +64,7 @@ void ScanWorldMass() {
 }
 
 QString Caption() {
-    const sw::RegionEntry* region = shownRegion();
+    const sw::RegionEntry* region = ShownRegion();
     return region ? region->Name : QString();
 }
 

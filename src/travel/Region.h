@@ -5,6 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace sw {
+struct RegionEntry;
+}
+
 namespace GameFunc {
 // Fills the window with the region of system name `name` (exact comparison): its picture
 // "\data\regions\<name>.jpg", TripRegionIndex and one button per base. Without a match the
@@ -16,6 +20,9 @@ namespace RegionLogic {
 
 enum class Direction { Up, Down, Left, Right };
 
+// The region shown (TripRegionIndex), which is also the region of the trip's destination; none
+// when the index lies outside the regions read.
+const sw::RegionEntry* ShownRegion();
 // Finds the shown region on the grid (the last matching cell in row order wins) and sets
 // the four arrows: an arrow shows when its neighbouring cell is not "none".
 void ScanWorldMass();

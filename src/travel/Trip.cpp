@@ -17,14 +17,6 @@
 namespace Trip {
 namespace {
 
-const sw::RegionEntry* destinationRegion() {
-    const auto& g = sw::gs();
-    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
-        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
-        return nullptr;
-    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
-}
-
 // Leaving the water for the road: the rods come out as when the player walks away.
 void leaveLocation() {
     if (sw::gs().AtLocation) SceneLogic::LeaveLocation();
@@ -65,7 +57,7 @@ void setOff() {
 // The own-house and tour journeys: no voucher, a lawful stay of the given hours.
 Choice freeJourney(bool tour) {
     auto& g = sw::gs();
-    const sw::RegionEntry* region = destinationRegion();
+    const sw::RegionEntry* region = RegionLogic::ShownRegion();
     const sw::RegionMap* dest = Destination();
     if (!region || !dest) return Choice::Refused;
     if (!loadDestination(*dest)) return Choice::Refused;
@@ -115,7 +107,7 @@ std::optional<Plan> PlanJourney(const QString& transport, std::int32_t distance,
 }
 
 const sw::RegionMap* Destination() {
-    const sw::RegionEntry* region = destinationRegion();
+    const sw::RegionEntry* region = RegionLogic::ShownRegion();
     const auto& g = sw::gs();
     if (!region || g.TripMapIndex < 1 || g.TripMapIndex > region->MapCount ||
         g.TripMapIndex >= static_cast<std::int32_t>(region->Maps.size()))
