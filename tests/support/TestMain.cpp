@@ -1,6 +1,13 @@
-// Every test program runs with a QApplication (offscreen unless told otherwise), so widget
-// tests and logic tests share one main.
+// The main of every test program. The screens' programs (SW_TEST_WIDGETS) run with a
+// QApplication; the rules' programs have no widgets, only the QGuiApplication the game's
+// pictures and fonts need. Both are offscreen unless told otherwise.
+#ifdef SW_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,7 +25,7 @@ extern "C" __attribute__((used)) const char* __ubsan_default_options() {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     if (const auto code = sw::test::runChildTaskFromCommandLine(argc, argv)) {
         // A child task ends at once: what it leaves behind is the test's concern, not its own.
         std::fflush(nullptr);

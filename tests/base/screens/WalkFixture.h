@@ -1,0 +1,51 @@
+#pragma once
+// The real screens over the program folder the build made: every shipped file linked into a
+// temporary program folder, the world loaded, and a profile "Рыбак" ready to enter.
+#include "support/MainRoadFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "base/screens/MainMenu.h"
+#include "data/LoadResurse.h"
+#include "profiles/Profiles.h"
+#include "profiles/screens/PlayersList.h"
+
+namespace mainroad {
+
+class WalkTest : public MainRoadTest {
+protected:
+    void SetUp() override {
+        const QString game = QStringLiteral(SW_GAME_DIR);
+        if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
+            GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+        // The shipped data beside a profile folder of our own.
+        for (const QString& entry : QDir(game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (entry == u"Users" || entry == u"stillwater") continue;
+            ASSERT_TRUE(QFile::link(game + u'/' + entry, folder.abs(entry))) << qPrintable(entry);
+        }
+        sw::resetGameState();
+        sw::setClockEffects(nullptr);  // the live clock, writing on the real screens
+        LoadResurse::ScreenSteps steps;
+        steps.startClock = [] { MainMenu::instance().StartClock(); };
+        LoadResurse::LoadAllResources(steps);
+        ASSERT_TRUE(Profiles::CreateProfile(QStringLiteral("Рыбак")));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        MainMenu::instance().Timer1.stop();
+    }
+
+    void enterProfile() {
+        PlayersList& list = PlayersList::instance();
+        list.ScanPlayers();
+        const auto found = list.List1->findItems(QStringLiteral("Рыбак"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list.List1->setCurrentItem(found.first());
+        list.Label6Click();
+    }
+};
+
+}  // namespace mainroad

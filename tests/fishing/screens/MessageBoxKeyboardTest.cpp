@@ -1,0 +1,199 @@
+// The game's message box and the keyboard: a box shown over the fishing screen, and the reminder
+// that comes back at every clock step, leave the keys with the screen the player uses; a box that
+// takes the keyboard closes with Enter, Escape or a click and hands it back.
+#include "fishing/SceneFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+#include "data/screens/DialBox.h"
+#include "fishing/SceneInput.h"
+#include "fishing/screens/Scene.h"
+#include "platform/screens/Look.h"
+#include "platform/screens/QtUiPort.h"
+#include "travel/screens/MapLarge.h"
+
+using namespace scene_test;
+
+namespace {
+
+// Keys as the keyboard sends them: to whichever window has the focus now.
+void press(int qtKey, const QString& text = {}) {
+    QWindow* w = QGuiApplication::focusWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::keyPress(w, static_cast<Qt::Key>(qtKey), Qt::NoModifier);
+    Q_UNUSED(text);
+}
+void release(int qtKey) {
+    QWindow* w = QGuiApplication::focusWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::keyRelease(w, static_cast<Qt::Key>(qtKey), Qt::NoModifier);
+}
+
+// True once `w` is the active window and stays so while the activations under way settle.
+bool activeIs(QWidget* w) {
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000)) return false;
+    QTest::qWait(50);
+    return QApplication::activeWindow() == w;
+}
+
+class MessageBoxKeyboard : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        DialBox::instance().hide();
+    }
+    void TearDown() override {
+        DialBox::instance().hide();
+        Scene::instance().hide();
+        MapLarge::instance().hide();
+        SceneTest::TearDown();
+    }
+
+    Scene& fish() {
+        MapLarge& map = MapLarge::instance();
+        map.show();
+        QTest::mouseClick(map.LocPic[0], Qt::LeftButton);
+        Scene& scene = Scene::instance();
+        scene.activateWindow();
+        EXPECT_TRUE(activeIs(&scene));
+        return scene;
+    }
+};
+
+TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFishingScreen) {
+    auto& g = sw::gs();
+    sw::QtUiPort port;  // the live box, as the game clock reaches it
+    Scene& scene = fish();
+    const int r = addRod();
+    putInSlot(r, 1);
+    SceneLogic::SelectSlot(1);
+    scene.refresh();
+    DialBox& box = DialBox::instance();
+    const auto greetings = [&] { return ui_->sounds.filter(QStringLiteral("dialog.wav")).size(); };
+
+    struct Case { const char* what; std::function<void()> show; };
+    const Case cases[] = {
+        {"the hunger reminder", [&] { port.showReminder(QStringLiteral("T75"), QStringLiteral("T357")); }},
+        {"a notice of the fishing screen", [&] { port.showDialog(QStringLiteral("T75"), QStringLiteral("T143"), false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype soundsBefore = greetings();
+        for (int step = 0; step < 3; ++step) c.show();  // it comes back at every clock step
+        EXPECT_EQ(greetings(), soundsBefore + 1) << "one sound for the box, none for its refills";
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.standsAside());
+        EXPECT_TRUE(activeIs(&scene));
+
+        press(Qt::Key_G);
+        EXPECT_TRUE(rod(r).SpProvodkaEnabled);
+        release(Qt::Key_G);
+        EXPECT_FALSE(rod(r).SpProvodkaEnabled);
+
+        rod(r).SpAnimBlock = false;
+        press(Qt::Key_Return);
+        EXPECT_EQ(rod(r).SpAnimType, QStringLiteral("podsechka"));
+        EXPECT_TRUE(box.isVisible()) << "Enter strikes; it does not close the box beside the water";
+        rod(r).SpAnimBlock = false;
+        rod(r).SpAnimEnabled = false;
+
+        g.HasLandingNet = true;
+        press(Qt::Key_F);
+        EXPECT_TRUE(scene.Timer_podsak.isActive());
+        scene.Timer_podsak.stop();
+
+        // Escape closes the box and the screen keeps the keyboard.
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_TRUE(activeIs(&scene));
+    }
+
+    // A click on the message closes it as well.
+    const qsizetype soundsBefore = greetings();
+    port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    EXPECT_EQ(greetings(), soundsBefore + 1);
+    ASSERT_TRUE(activeIs(&scene));
+    QTest::mouseClick(box.Label3, Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&scene));
+}
+
+TEST_F(MessageBoxKeyboard, AWindowThatOpensWhileGIsHeldDoesNotLeaveTheRodReelingForever) {
+    Scene& scene = fish();
+    const int r = addRod();
+    putInSlot(r, 1);
+    SceneLogic::SelectSlot(1);
+    scene.refresh();
+    press(Qt::Key_G);
+    ASSERT_TRUE(rod(r).SpProvodkaEnabled);
+
+    // The fish reaches the bank and the keepnet opens with the key still down; the key-up goes
+    // to the keepnet.
+    QWidget keepnet;
+    keepnet.show();
+    keepnet.activateWindow();
+    ASSERT_TRUE(activeIs(&keepnet));
+    release(Qt::Key_G);
+    EXPECT_FALSE(rod(r).SpProvodkaEnabled);
+    EXPECT_FALSE(rod(r).SpAnimEnabled);
+}
+
+TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClickAndGivesItBack) {
+    QWidget menu;
+    menu.resize(200, 100);
+    menu.show();
+    menu.activateWindow();
+    ASSERT_TRUE(activeIs(&menu));
+    DialBox& box = DialBox::instance();
+
+    struct Case { const char* what; std::function<void()> close; };
+    const Case cases[] = {
+        {"Enter", [] { press(Qt::Key_Return); }},
+        {"Escape", [] { press(Qt::Key_Escape); }},
+        {"a click", [&] { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.showDialog(QStringLiteral("T75"), QStringLiteral("T80"), false);
+        ASSERT_TRUE(activeIs(&box));
+        EXPECT_FALSE(box.standsAside());
+        c.close();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_TRUE(activeIs(&menu));
+    }
+
+    // The reminder never takes it, wherever the player is; Escape closes it.
+    box.showDialog(QStringLiteral("T75"), QStringLiteral("T357"), false, DialBox::Keyboard::Leave);
+    EXPECT_TRUE(box.standsAside());
+    EXPECT_TRUE(activeIs(&menu));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(MessageBoxKeyboard, ARefusedProfileNameLeavesTheBoxOpenWithTheNameReadyToBeTypedOver) {
+    QWidget list;
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(activeIs(&list));
+    DialBox& box = DialBox::instance();
+    box.showDialog(QStringLiteral("T11"), QStringLiteral("T13"), true);
+    ASSERT_TRUE(activeIs(&box));
+    box.Text1->setText(QStringLiteral("два слова"));  // an inner blank is refused
+    QTest::keyClick(box.Text1, Qt::Key_Return);
+    ASSERT_EQ(ui_->boxes.size(), 1u);
+    EXPECT_EQ(ui_->boxes[0].text, QStringLiteral("T12"));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.Text1->text(), QStringLiteral("два слова"));
+    EXPECT_EQ(box.Text1->selectedText(), QStringLiteral("два слова"));
+
+    // Escape gives up: the box goes and the list has the keyboard again.
+    QTest::keyClick(box.Text1, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&list));
+}
+
+}  // namespace

@@ -1,0 +1,399 @@
+// The fishing screen and the base map as widgets: entering and leaving a location, the cast
+// click, the keys in both keyboard layouts, the rendered frame, and one whole fishing trip.
+#include "fishing/SceneFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <cmath>
+
+#include "base/screens/MainMenu.h"
+#include "fishing/BitePlay.h"
+#include "fishing/SceneInput.h"
+#include "fishing/screens/Scene.h"
+#include "fishing/screens/ScenePicture.h"
+#include "platform/screens/Look.h"
+#include "travel/screens/MapLarge.h"
+
+using namespace scene_test;
+
+namespace {
+
+class SceneScreen : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        Scene::instance().hide();
+        MapLarge::instance().hide();
+    }
+    void TearDown() override {
+        Scene::instance().hide();
+        MapLarge::instance().hide();
+        SceneTest::TearDown();
+    }
+
+    // The base map shown and location n entered by a click on its marker.
+    Scene& enter(int n = 1) {
+        MapLarge& map = MapLarge::instance();
+        map.show();
+        EXPECT_EQ(map.LocPic.size(), 2);
+        QTest::mouseClick(map.LocPic[n - 1], Qt::LeftButton);
+        return Scene::instance();
+    }
+
+    static void key(QWidget* w, QEvent::Type type, int qtKey, const QString& text, bool autoRepeat = false) {
+        QKeyEvent e(type, qtKey, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(w, &e);
+    }
+
+    // n main ticks as the screen's 50 ms timer runs them.
+    static void ticks(Scene& s, int n) {
+        for (int i = 0; i < n; ++i) {
+            SceneLogic::FpsTick();
+            s.refresh();
+        }
+    }
+
+    static bool near(QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
+               std::abs(qBlue(a) - qBlue(b)) < 40;
+    }
+};
+
+TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
+    auto& g = sw::gs();
+    Scene& scene = enter(2);
+    EXPECT_TRUE(scene.isVisible());
+    EXPECT_FALSE(MapLarge::instance().isVisible());
+    EXPECT_EQ(g.LocationIndex, 2);
+    EXPECT_EQ(scene.size(), QSize(641, 545));
+    EXPECT_TRUE(scene.FPS.isActive());
+    EXPECT_TRUE(scene.SoundTimer.isActive());
+    EXPECT_EQ(scene.SoundTimer.interval(), 15000);
+    EXPECT_EQ(MapLarge::instance().LocPic[1]->toolTip(), QStringLiteral("Локация 2"));
+
+    const int r = addRod();
+    putInSlot(r, 1);
+    g.DeathForEnabled[1] = true;  // a floatless rig hooked a fish on a rod that is not active
+    scene.refresh();
+    EXPECT_TRUE(scene.DeathFor[1].isActive());
+    EXPECT_EQ(scene.DeathFor[1].interval(), 3000);
+    QTest::mouseClick(scene.Label3, Qt::LeftButton);
+    EXPECT_FALSE(scene.DeathFor[1].isActive());
+    EXPECT_FALSE(scene.isVisible());
+    EXPECT_TRUE(MapLarge::instance().isVisible());
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(rod(r).SpInWater);
+    EXPECT_FALSE(scene.SoundTimer.isActive());
+    EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
+}
+
+// The window manager's close is the exit label: the game is never left with rods in the water
+// behind a hidden screen, nor without a window.
+TEST_F(SceneScreen, ClosingTheWindowLeavesTheLocationLikeTheExitLabel) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    scene.refresh();
+    EXPECT_FALSE(scene.close());
+    EXPECT_FALSE(scene.isVisible());
+    EXPECT_TRUE(MapLarge::instance().isVisible());
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(rod(r).SpInWater);
+    EXPECT_EQ(g.SpeenPic[1].Tag, 0);
+    EXPECT_FALSE(scene.SoundTimer.isActive());
+}
+
+TEST_F(SceneScreen, TheMapsWayBackIsRefusedDuringATournament) {
+    auto& g = sw::gs();
+    MapLarge& map = MapLarge::instance();
+    map.show();
+    g.InTournament = true;
+    QTest::mouseClick(map.Label1, Qt::LeftButton);
+    EXPECT_TRUE(map.isVisible());
+    ASSERT_EQ(ui_->dialogs.size(), 1u);
+    EXPECT_EQ(ui_->dialogs[0].title, QStringLiteral("T75"));
+    EXPECT_EQ(ui_->dialogs[0].text, QStringLiteral("T265"));
+    EXPECT_EQ(played(QStringLiteral("/clback.wav")), 0);
+    g.InTournament = false;
+    QTest::mouseClick(map.Label1, Qt::LeftButton);
+    EXPECT_FALSE(map.isVisible());
+    EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
+    MainMenu::instance().hide();
+}
+
+TEST_F(SceneScreen, AnAmbientIntervalOfZeroNeverStartsTheSoundTimer) {
+    sw::gs().AmbientSoundInterval = 0;
+    Scene& scene = enter(1);
+    EXPECT_TRUE(sw::gs().SoundTimerEnabled);
+    EXPECT_FALSE(scene.SoundTimer.isActive());
+}
+
+TEST_F(SceneScreen, ACastLandsWhereTheModelSaysAndTheFrameShowsRodAndFloat) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(1).center());
+    ASSERT_EQ(g.CurSpin, r);
+
+    script({0.7, 0.0, 0.0});  // down-right by one pixel
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(250, 300));
+    EXPECT_EQ(rod(r).SpToX, 251);
+    EXPECT_EQ(rod(r).SpToY, 301);
+    ticks(scene, 20);
+    ASSERT_FALSE(rod(r).SpAnimEnabled);
+    EXPECT_EQ(rod(r).SpPoplX, 251);
+    EXPECT_TRUE(g.Popl[1].Visible);
+    EXPECT_EQ(g.Popl[1].Left, 251);
+
+    const QImage frame = scene.picture()->grab().toImage();
+    const QRect rodRect = scene.slotRect(1);
+    EXPECT_TRUE(near(frame.pixel(rodRect.center().x(), rodRect.top() + 20), kRod));
+    EXPECT_TRUE(near(frame.pixel(g.Popl[1].Left + 3, g.Popl[1].Top + 3), kFloat));
+    EXPECT_TRUE(near(frame.pixel(100, 150), kWater));
+    EXPECT_FALSE(near(frame.pixel(rodRect.center().x() + 60, rodRect.top() + 20), kRod));
+}
+
+TEST_F(SceneScreen, ThePhysicalKeysWorkInTheRussianLayout) {
+    struct Case { int qtKey; QString text; };
+    // G, then the same key in the Russian layout ("П" reported by its Cyrillic letter).
+    for (const Case& c : {Case{Qt::Key_G, "g"}, Case{0x41F, QStringLiteral("п")}}) {
+        SetUp();
+        Scene& scene = enter(1);
+        const int r = addRod();
+        putInSlot(r, 1);
+        SceneLogic::SelectSlot(1);
+        scene.refresh();
+        key(&scene, QEvent::KeyPress, c.qtKey, c.text);
+        EXPECT_TRUE(rod(r).SpProvodkaEnabled) << c.text.toStdString();
+        // An auto-repeat release while the key is held does not end the retrieve.
+        key(&scene, QEvent::KeyRelease, c.qtKey, c.text, true);
+        EXPECT_TRUE(rod(r).SpProvodkaEnabled);
+        key(&scene, QEvent::KeyRelease, c.qtKey, c.text);
+        EXPECT_FALSE(rod(r).SpProvodkaEnabled);
+        // Pull-up ("Р" on H) and the landing net ("А" on F).
+        key(&scene, QEvent::KeyPress, 0x420, QStringLiteral("р"));
+        EXPECT_TRUE(rod(r).SpPodtyazhkaEnabled);
+        key(&scene, QEvent::KeyRelease, 0x420, QStringLiteral("р"));
+        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
+        sw::gs().HasLandingNet = true;
+        key(&scene, QEvent::KeyPress, 0x410, QStringLiteral("а"));
+        EXPECT_TRUE(scene.Timer_podsak.isActive());
+        TearDown();
+    }
+}
+
+TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    key(&scene, QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(g.CurSpin, r);
+    key(&scene, QEvent::KeyPress, 0x423, QStringLiteral("у"));  // echo sounder, none chosen
+    ASSERT_EQ(ui_->dialogs.size(), 1u);
+    EXPECT_EQ(ui_->dialogs[0].text, QStringLiteral("T143"));
+    key(&scene, QEvent::KeyPress, Qt::Key_E, QStringLiteral("E"));  // upper case: no key
+    EXPECT_EQ(ui_->dialogs.size(), 1u);
+
+    // The chat line opens with "й", takes the typing, and Enter closes it.
+    key(&scene, QEvent::KeyPress, 0x419, QStringLiteral("й"));
+    EXPECT_TRUE(scene.Frame5->isVisible());
+    for (const QChar c : QStringLiteral("клюёт")) key(scene.Text3, QEvent::KeyPress, 0, QString(c));
+    EXPECT_EQ(g.Text3, QStringLiteral("клюёт"));
+    QTest::keyClick(scene.Text3, Qt::Key_Return);
+    EXPECT_FALSE(scene.Frame5->isVisible());
+    EXPECT_FALSE(g.Frame5Visible);
+}
+
+TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    scene.showStatusLine(QStringLiteral("hello"));
+    EXPECT_EQ(g.InfoCaption, QStringLiteral("hello"));
+    EXPECT_TRUE(scene.Timer_Messanger.isActive());
+    EXPECT_EQ(scene.Timer_Messanger.interval(), 5000);
+
+    // The people list slides out on its handle and back.
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(g.Image6Left + 10, ScenePicture::PeopleTop + 100));
+    EXPECT_TRUE(scene.TimerListDown.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.TimerListDown.isActive(), 2000);
+    EXPECT_EQ(g.Image6Left, 608);
+    EXPECT_EQ(scene.List1->x(), 640);
+
+    // A double click on a rod's slot takes it out of the water.
+    const int r = addRod();
+    putInSlot(r, 3);
+    scene.refresh();
+    QTest::mouseDClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(3).center());
+    EXPECT_FALSE(rod(r).SpInWater);
+    EXPECT_EQ(g.SpinsInWater, 0);
+}
+
+// The point clicked on the depth profile is told on the status line: a modal box would stop
+// the main tick while a fish is on.
+TEST_F(SceneScreen, AClickOnTheDepthProfileTellsThePointWithoutHoldingUpTheGame) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    g.Picture2Visible = true;
+    g.Picture2Left = 194;
+    g.Picture2Top = 310;
+    g.Picture2Width = 254;
+    g.Picture2Height = 81;
+    g.Profile.ScaleWidth = 508;
+    g.Profile.ScaleHeight = 162;
+    scene.refresh();
+    ui_->dialogs.clear();
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(204, 320));
+    EXPECT_EQ(g.InfoCaption, QStringLiteral("20 : 20"));
+    EXPECT_TRUE(scene.Timer_Messanger.isActive());
+    EXPECT_TRUE(ui_->dialogs.empty());
+    EXPECT_TRUE(ui_->boxes.empty());
+    EXPECT_TRUE(g.FpsEnabled);
+}
+
+// A long status message stays inside its corner of the bar: nothing of it runs under the
+// landing net or out of the area that is repainted when the message is cleared.
+TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
+    auto& g = sw::gs();
+    g.HasLandingNet = true;
+    Scene& scene = enter(1);
+    scene.refresh();
+    const QImage before = scene.picture()->grab().toImage();
+    scene.showStatusLine(QStringLiteral("Вы прозевали поклёвку: рыба ушла вместе со снастью! ") +
+                         QStringLiteral("Вы прозевали поклёвку: рыба ушла вместе со снастью!"));
+    const QImage during = scene.picture()->grab().toImage();
+    ASSERT_EQ(before.size(), during.size());
+    const QRect corner = ScenePicture::infoRect();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != during.pixel(x, y)) ++(corner.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(corner.intersects(QRect(g.PodsachLeft, g.PodsachTop, 60, 130)));
+    EXPECT_FALSE(corner.intersects(ScenePicture::reelBarRect(164)));
+    EXPECT_FALSE(corner.intersects(ScenePicture::baitIndicatorRect()));
+}
+
+// The tension bars show their gradient over the design width: a low tension shows only its
+// calm start, the red end only near the red zone.
+TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
+    auto& g = sw::gs();
+    Scene& scene = enter(1);
+    const QRgb blue = kBarCalm;
+    struct Case { int width; QRgb atItsEnd; };
+    for (const Case c : {Case{40, kBarCalm}, Case{160, kBarRed}}) {
+        g.RodTension = c.width;
+        g.ReelTension = c.width;
+        scene.refresh();
+        const QImage frame = scene.picture()->grab().toImage();
+        const QRect rod = ScenePicture::rodBarRect(c.width), reel = ScenePicture::reelBarRect(c.width);
+        EXPECT_TRUE(near(frame.pixel(rod.right() - 1, rod.center().y()), c.atItsEnd)) << c.width;
+        EXPECT_TRUE(near(frame.pixel(reel.right() - 1, reel.center().y()), c.atItsEnd)) << c.width;
+        EXPECT_TRUE(near(frame.pixel(rod.left() + 1, rod.center().y()), blue)) << c.width;
+        EXPECT_FALSE(near(frame.pixel(rod.right() + 2, rod.center().y()), blue)) << c.width;
+    }
+}
+
+TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
+    Scene& scene = enter(1);
+    for (int slot = 1; slot <= 3; ++slot) putInSlot(addRod(), slot);
+    scene.refresh();
+    EXPECT_EQ(scene.picture()->invalidateChanged(), 0);
+    ticks(scene, 5);
+    EXPECT_EQ(scene.picture()->invalidateChanged(), 0);
+}
+
+// One trip with scripted draws: the base map, the location, the cast, the bite decision,
+// the nibble, the real bite, the strike, the fight and the end of it (landed or lost).
+TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
+    auto& g = sw::gs();
+    g.BiteRarity = 18;
+    g.NewSpeciesOption = QStringLiteral("new=yes");  // the fixture's species is not in the check table
+    ClassFish& master = g.FishSpecies[1];
+    master.FishMaxVes = 1000;
+    master.FishMinVes = 100;
+    master.FishMaxGlubina = 500;
+    master.FishMinGlubina = 10;
+    master.FishFavGlubinaTop = 100;
+    master.FishFavGlubinaCen = 100;
+    master.FishFavGlubinaBot = 100;
+    master.FishFilter = 1;
+    master.FishVinoslivost = 40;
+    master.FishAccuratnost = 10;
+    master.FishDayActive = 100;
+    master.FishNightActive = 100;
+    master.FishPower = 5;
+    SpeciesPrefs prefs;
+    prefs.NasadkaList.push_back({QStringLiteral("червь"), 100, QStringLiteral("bio")});
+    prefs.NasadkaListCount = 1;
+    prefs.PatternList << QStringLiteral("utop");
+    prefs.PatternListCount = 1;
+    g.SpeciesTables[1] = prefs;
+    g.SpeciesLookup.insert(QStringLiteral("testfish"), 1);
+    sw::BitePattern utop;
+    utop.Name = QStringLiteral("utop");
+    utop.StepCount = 6;
+    utop.Steps.assign(7, sw::BiteStep{0, 1, QStringLiteral("vertically")});
+    g.BitePatterns.resize(1);
+    g.BitePatterns.push_back(utop);
+    g.BitePatternCount = 1;
+
+    Scene& scene = enter(1);
+    ASSERT_EQ(g.LocationFishCount, 1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    // Water 2 m deep, the bait 10 cm above the bottom, where the species feeds.
+    for (int row = 1; row <= 10; ++row)
+        for (int col = 1; col <= 10; ++col) g.DepthGrid.at(row, col).Depth = 200;
+    rod(r).SpPoplWeight = 190;
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(1).center());
+
+    // Cast draws, then the bite decision's (lottery, roll, two weights, tests, serial,
+    // pattern); the nibble and the fight draw from the script's fixed-seed continuation.
+    auto owned = std::make_unique<sw::ScriptedRandom>(std::vector<double>{
+        0.7, 0.0, 0.0,  // cast one pixel down-right
+        0.0, 0.47, 0.5, 0.1, 0.0, 0.0, 0.5, 0.5, 0.5, 0.25, 0.0});
+    sw::ScriptedRandom* draws = owned.get();
+    sw::setRandomSource(std::move(owned));
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(300, 300));
+    int n = 0;
+    while (!rod(r).SpKlevEnabled && !rod(r).MainKlevEnabled && n < 200) {
+        ticks(scene, 1);
+        ++n;
+    }
+    ASSERT_TRUE(rod(r).SpKlevEnabled || rod(r).MainKlevEnabled) << "no bite after " << n << " ticks";
+    EXPECT_EQ(draws->remaining(), 0u);
+    EXPECT_EQ(g.HookedFishSlots[1].Weight, 190);
+    EXPECT_EQ(played(QStringLiteral("/kluet.wav")), 1);
+
+    // The nibble dips the float until the fish takes the bait for real.
+    for (n = 0; !rod(r).MainKlevEnabled && rod(r).SpKlevEnabled && n < 2000; ++n) ticks(scene, 1);
+    ASSERT_TRUE(rod(r).MainKlevEnabled) << "the nibble ended without a real bite";
+
+    key(&scene, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+    ticks(scene, 6);
+    ASSERT_TRUE(rod(r).FishInHOOK);
+    EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpIzgib(1));
+
+    // Retrieve until the fish is landed at the bank or lost.
+    key(&scene, QEvent::KeyPress, Qt::Key_G, QStringLiteral("g"));
+    for (n = 0; rod(r).FishInHOOK && n < 3000; ++n) {
+        if (n % 10 == 0) key(&scene, QEvent::KeyPress, Qt::Key_G, QStringLiteral("g"), true);
+        ticks(scene, 1);
+    }
+    key(&scene, QEvent::KeyRelease, Qt::Key_G, QStringLiteral("g"));
+    EXPECT_FALSE(rod(r).FishInHOOK);
+    EXPECT_FALSE(rod(r).SpeenReset);  // the rod waits for its next cast
+    // A 190 g fish comes to the bank under the retrieve; an escape is told by its splash.
+    const bool landed = rod(r).SpPoplY == g.CurrentMap.LocMinTop + 2;
+    EXPECT_TRUE(landed || played(QStringLiteral("/pluh.wav")) > 0);
+    EXPECT_FALSE(scene.DeathFor[1].isActive());
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+// The game clock: its interval rules, the needs, the hourly events, the day and week wrap with
+// the order of the midnight events, the location picture by hour, and a step that always
+// completes its time update.
+#include "support/MainRoadFixture.h"
+
+#include <QSignalSpy>
+
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
+#include "world/GameClock.h"
+
+namespace mainroad {
+namespace {
+
+using ClockTest = MainRoadTest;
+
+struct IntervalCase {
+    const char* name;
+    bool inBar, online, travelling;
+    int alcohol, before, after;
+};
+
+TEST_F(ClockTest, IntervalFollowsTheBarTheJourneyAndTheDrink) {
+    const IntervalCase cases[] = {
+        {"normal resets a journey's speed", false, false, false, 1, 120, 15000},
+        {"travelling keeps its speed", false, false, true, 1, 120, 120},
+        {"drunk 60 in the bar", true, false, false, 60, 15000, 7500},
+        {"drunk 100 in the bar", true, false, false, 100, 15000, 1500},
+        {"sobered to 59 in the bar", true, false, false, 59, 7500, 15000},
+        {"59 in the bar from the start", true, false, false, 59, 15000, 15000},
+        {"online in the bar keeps it", true, true, false, 100, 15000, 15000},
+        {"online in the bar keeps a short one", true, true, false, 10, 7500, 7500},
+    };
+    for (const auto& c : cases) {
+        auto& g = sw::gs();
+        g.InBar = c.inBar;
+        g.IsOnline = c.online;
+        g.IsTravelling = c.travelling;
+        g.Alcohol = c.alcohol;
+        g.ClockInterval = c.before;
+        g.GameMinute = 0;
+        GameFunc::ClockTick();
+        EXPECT_EQ(g.ClockInterval, c.after) << c.name;
+    }
+}
+
+TEST_F(ClockTest, HungerWarnsAtEveryStepBelowFive) {
+    auto& g = sw::gs();
+    g.PlayerName = QStringLiteral("Иван");
+    g.Satiety = 4;
+    g.WebFeedOn = true;
+    ticks(3);
+    EXPECT_EQ(fx().of(QStringLiteral("dialog")), QStringList(3, QStringLiteral("T75/T357")));
+    EXPECT_EQ(fx().of(QStringLiteral("feed")), QStringList(3, QStringLiteral("Иван хочет есть")));
+
+    fx().log.clear();
+    g.WebFeedOn = false;
+    ticks(1);
+    EXPECT_EQ(fx().count(QStringLiteral("dialog")), 1);
+    EXPECT_EQ(fx().count(QStringLiteral("feed")), 0);
+
+    fx().log.clear();
+    g.Satiety = 5;
+    g.GameMinute = 0;
+    ticks(1);
+    EXPECT_EQ(fx().count(QStringLiteral("dialog")), 0);
+    // The bars show the needs before the step's hourly drop, and first of all.
+    EXPECT_EQ(fx().log.first(), QStringLiteral("bars|"));
+}
+
+TEST_F(ClockTest, HourlyDropsStopAtZeroAndPauseOnAJourney) {
+    auto& g = sw::gs();
+    g.GameMinute = 50;
+    g.Alcohol = 3;
+    g.Satiety = 70;
+    g.MapFolder = QStringLiteral("oka");
+    g.StayHoursLeft = 10;
+    g.LicenceHours = {0, 2, 0, 1};
+    ticks(1);
+    EXPECT_EQ(g.Alcohol, 0);
+    EXPECT_EQ(g.Satiety, 65);
+    EXPECT_EQ(g.StayHoursLeft, 9);
+    EXPECT_EQ(g.LicenceHours[1], 1);
+    EXPECT_EQ(g.LicenceHours[2], 0);
+    EXPECT_EQ(g.LicenceHours[3], 0);
+    EXPECT_EQ(g.GameHour, 13);
+    EXPECT_EQ(g.GameMinute, 0);
+
+    ticks(6);
+    EXPECT_EQ(g.Alcohol, 0);
+
+    g.IsTravelling = true;
+    g.TravelHours = 5;
+    g.Alcohol = 40;
+    ticks(12);
+    EXPECT_EQ(g.TravelHours, 3);
+    EXPECT_EQ(g.Alcohol, 40);
+    EXPECT_EQ(g.Satiety, 60);
+    EXPECT_EQ(g.StayHoursLeft, 8);
+}
+
+TEST_F(ClockTest, FullHourTooltipCarriesWeekdayAndMoney) {
+    auto& g = sw::gs();
+    g.GameMinute = 50;
+    g.Money = 1234567;
+    ticks(1);
+    EXPECT_EQ(fx().of(QStringLiteral("tooltip")), QStringList{QStringLiteral(" Воскресенье - Деньги:1234567 ")});
+    g.Money = 150.5;
+    ticks(6);
+    EXPECT_EQ(fx().of(QStringLiteral("tooltip")).last(), QStringLiteral(" Воскресенье - Деньги:150,5 "));
+}
+
+TEST_F(ClockTest, DrunkPhraseAtTheWaterAboveFifty) {
+    auto& g = sw::gs();
+    g.AtLocation = true;
+    g.BaseName = QStringLiteral("Река Ока");
+    g.LocationIndex = 3;
+    g.GameMinute = 50;
+    g.Alcohol = 55;
+    ticks(1);
+    EXPECT_EQ(g.Alcohol, 50);
+    EXPECT_EQ(fx().count(QStringLiteral("status")), 0);
+
+    sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.5}));
+    g.Alcohol = 56;
+    g.IsOnline = true;
+    ticks(6);
+    EXPECT_EQ(g.Alcohol, 51);
+    EXPECT_EQ(fx().of(QStringLiteral("status")), QStringList{QStringLiteral("phrase 15")});
+    EXPECT_EQ(fx().of(QStringLiteral("send")), QStringList{QStringLiteral("publicmessage@Река Ока@3@phrase 15")});
+    // The inspector comes at every full hour at the water.
+    EXPECT_EQ(fx().count(QStringLiteral("inspector")), 2);
+}
+
+TEST_F(ClockTest, StayRunsDownAwayFromHomeOutsideTournaments) {
+    auto& g = sw::gs();
+    g.MapFolder = QStringLiteral("oka");
+    g.StayHoursLeft = 1;
+    ticks(6);
+    EXPECT_EQ(g.StayHoursLeft, 0);
+    EXPECT_EQ(fx().count(QStringLiteral("stay")), 1);
+    ticks(6);
+    EXPECT_EQ(g.StayHoursLeft, -1);
+    EXPECT_EQ(fx().count(QStringLiteral("stay")), 2);
+
+    g.InTournament = true;
+    ticks(6);
+    EXPECT_EQ(g.StayHoursLeft, -1);
+    g.InTournament = false;
+    g.MapFolder = QStringLiteral("home");
+    ticks(6);
+    EXPECT_EQ(g.StayHoursLeft, -1);
+    EXPECT_EQ(fx().count(QStringLiteral("stay")), 2);
+}
+
+TEST_F(ClockTest, SundayFiveOClockEndsOnlyAnOfflineTournament) {
+    auto& g = sw::gs();
+    g.GameHour = 4;
+    g.InTournament = true;
+    g.InOnlineTournament = true;
+    ticks(6);
+    EXPECT_EQ(fx().count(QStringLiteral("results")), 0);
+    g.GameHour = 4;
+    g.InOnlineTournament = false;
+    ticks(6);
+    EXPECT_EQ(fx().count(QStringLiteral("results")), 1);
+    g.GameHour = 4;
+    g.WeekDayName = QStringLiteral("Суббота");
+    ticks(6);
+    EXPECT_EQ(fx().count(QStringLiteral("results")), 1);
+}
+
+TEST_F(ClockTest, MidnightFromSundayRunsItsEventsInOrder) {
+    auto& g = sw::gs();
+    g.MapFolder = QStringLiteral("oka");
+    g.StayHoursLeft = 100;
+    g.LocationIndex = 2;
+    g.GameHour = 23;
+    g.GameMinute = 50;
+    g.CookedToday = true;
+    g.HasNewspaper = true;
+    ticks(1);
+    EXPECT_EQ(g.GameHour, 0);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
+    EXPECT_FALSE(g.CookedToday);
+    EXPECT_FALSE(g.HasNewspaper);
+    const QStringList expected{
+        QStringLiteral("bars|"),
+        QStringLiteral("tooltip| Воскресенье - Деньги:0 "),
+        QStringLiteral("weekday|Понедельник"),
+        QStringLiteral("announce|"),
+        QStringLiteral("offer|"),
+        QStringLiteral("picture|\\Data\\Maps\\oka\\Loc2\\Scene5.jpg"),
+        QStringLiteral("clock|00:00/Понедельник 00:00"),
+    };
+    EXPECT_EQ(fx().log, expected);
+}
+
+TEST_F(ClockTest, ADayIs144StepsAndAWeekBringsTheSameDayBack) {
+    auto& g = sw::gs();
+    ticks(144);
+    EXPECT_EQ(g.GameHour, 12);
+    EXPECT_EQ(g.GameMinute, 0);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
+    EXPECT_EQ(fx().count(QStringLiteral("clock")), 144);
+    EXPECT_EQ(fx().count(QStringLiteral("tooltip")), 24);
+
+    fx().log.clear();
+    ticks(1008 - 144);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(fx().of(QStringLiteral("weekday")),
+              (QStringList{QStringLiteral("Вторник"), QStringLiteral("Среда"), QStringLiteral("Четверг"),
+                           QStringLiteral("Пятница"), QStringLiteral("Суббота"), QStringLiteral("Воскресенье")}));
+    EXPECT_EQ(fx().count(QStringLiteral("announce")), 0);
+    ticks(144);
+    EXPECT_EQ(fx().count(QStringLiteral("announce")), 1);
+    EXPECT_EQ(fx().count(QStringLiteral("offer")), 1);
+}
+
+TEST_F(ClockTest, AnUnknownWeekdayWrapsTheHourButKeepsTheDay) {
+    auto& g = sw::gs();
+    g.WeekDayName = QStringLiteral("воскресенье");
+    g.GameHour = 23;
+    g.GameMinute = 50;
+    g.HasNewspaper = true;
+    ticks(1);
+    EXPECT_EQ(g.GameHour, 0);
+    EXPECT_FALSE(g.HasNewspaper);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("воскресенье"));
+    EXPECT_EQ(fx().count(QStringLiteral("weekday")), 0);
+    EXPECT_EQ(fx().count(QStringLiteral("announce")), 0);
+}
+
+TEST_F(ClockTest, LocationPictureChangesAtDuskNightAndDawnOnly) {
+    auto& g = sw::gs();
+    g.MapFolder = QStringLiteral("oka");
+    g.LocationIndex = 1;
+    g.GameHour = 20;
+    ticks(144);
+    QStringList byHour;
+    for (const QString& f : fx().of(QStringLiteral("picture"))) byHour << f.section(u'\\', -1);
+    EXPECT_EQ(byHour, (QStringList{"Scene2.jpg", "Scene3.jpg", "Scene4.jpg", "Scene5.jpg", "Scene4.jpg",
+                                   "Scene3.jpg", "Scene2.jpg", "Scene.jpg"}));
+
+    fx().log.clear();
+    g.LocationIndex = 0;
+    ticks(144);
+    EXPECT_EQ(fx().count(QStringLiteral("picture")), 0);
+}
+
+TEST_F(ClockTest, ClockTextsPadTheHourAndShowTheMinutes) {
+    auto& g = sw::gs();
+    g.WeekDayName = QStringLiteral("Вторник");
+    g.GameHour = 8;
+    g.GameMinute = 50;
+    ticks(1);
+    g.GameMinute = 20;
+    g.GameHour = 12;
+    ticks(1);
+    EXPECT_EQ(fx().of(QStringLiteral("clock")),
+              (QStringList{QStringLiteral("09:00/Вторник 09:00"), QStringLiteral("12:30/Вторник 12:30")}));
+}
+
+TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
+    auto& g = sw::gs();
+    fx().failing = QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
+    g.AtLocation = true;
+    g.IsOnline = true;
+    g.Alcohol = 90;
+    g.LocationIndex = 1;
+    g.MapFolder = QStringLiteral("oka");
+    g.GameHour = 23;
+    g.GameMinute = 50;
+    ticks(1);
+    EXPECT_EQ(g.GameMinute, 0);
+    EXPECT_EQ(g.GameHour, 0);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
+    EXPECT_EQ(fx().count(QStringLiteral("offer")), 1);
+    EXPECT_EQ(fx().of(QStringLiteral("clock")), QStringList{QStringLiteral("00:00/Понедельник 00:00")});
+    ticks(6);
+    EXPECT_EQ(g.GameHour, 1);
+}
+
+TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {
+    auto& g = sw::gs();
+    g.Texts = g.Texts.mid(0, 214);
+    g.GameHour = 23;
+    g.GameMinute = 50;
+    ticks(1);
+    EXPECT_EQ(g.GameHour, 0);
+    EXPECT_EQ(g.GameMinute, 0);
+    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(fx().count(QStringLiteral("clock")), 1);
+}
+
+TEST_F(ClockTest, ShowClockWritesTheFishingLabelAndAnnouncesBothTexts) {
+    QSignalSpy shown(&sw::events(), &sw::GameEvents::clockShown);
+    GameFunc::ShowClock(QStringLiteral("09:00"), QStringLiteral("Вторник 09:00"));
+    EXPECT_EQ(sw::gs().Label4Caption, QStringLiteral("09:00"));
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown[0][0].toString(), QStringLiteral("09:00"));
+    EXPECT_EQ(shown[0][1].toString(), QStringLiteral("Вторник 09:00"));
+}
+
+TEST_F(ClockTest, TimerChangesReachTheTimerOwner) {
+    QSignalSpy applied(&sw::events(), &sw::GameEvents::timersChanged);
+    GameClock::SetInterval(GameClock::kTravelInterval);
+    GameClock::SetEnabled(false);
+    EXPECT_EQ(applied.count(), 2);
+    EXPECT_EQ(sw::gs().ClockInterval, 120);
+    EXPECT_FALSE(sw::gs().ClockEnabled);
+}
+
+TEST_F(ClockTest, TheClockStepsEveryFifteenSecondsAndFasterOnAJourney) {
+    sw::Scheduler clock(GameClock::Timers());
+    auto& g = sw::gs();
+    g.GameHour = 9;
+    g.GameMinute = 0;
+    EXPECT_TRUE(clock.Advance(60000).isEmpty()) << "stopped until the end of start-up";
+    GameClock::SetEnabled(true);
+    clock.Sync();
+    EXPECT_TRUE(clock.Advance(14999).isEmpty());
+    EXPECT_EQ(clock.Advance(1), QStringList{QStringLiteral("Timer1")});
+    EXPECT_EQ(g.GameMinute, 10);
+    g.IsTravelling = true;
+    GameClock::SetInterval(GameClock::kTravelInterval);
+    EXPECT_EQ(clock.Advance(1200).size(), 10);
+    EXPECT_EQ(g.GameHour, 10);
+    EXPECT_EQ(g.GameMinute, 50);
+}
+
+}  // namespace
+}  // namespace mainroad
