@@ -16,6 +16,7 @@
 #include "platform/TextCodec.h"
 #include "profiles/ProgramEnd.h"
 #include "state/GameState.h"
+#include "support/Builders.h"
 #include "support/TestSupport.h"
 
 namespace catchtest {
@@ -62,32 +63,14 @@ protected:
 
     // A fish on rod slot `slot` as the bite leaves it, with consistent check values.
     static HookedFish& hook(int slot, const QString& name, const QString& sys, std::int32_t weight) {
-        HookedFish& f = sw::gs().HookedFishSlots[static_cast<std::size_t>(slot)];
-        f = HookedFish{};
-        f.Name = name;
-        f.SpeciesSysName = sys;
-        f.Weight = weight;
-        f.WeightCheck = GameFunc::WeightCheckOf(weight);
-        f.WeightCode = GameFunc::WeightCodeOf(weight);
+        HookedFish& f = sw::test::hookFish(slot, name, sys, weight);
         f.Serial = 12345678;
         f.Status = 2;
-        f.Cena = 30;
-        f.Stavka = 100;
-        f.ProcOcenka = 300;
         f.ExpPoints = 7;
         f.ExpRate = 50;
         f.Accuratnost = 10;
         f.Power = 5;
         f.Vinoslivost = 40;
-        f.BaitSysName = QStringLiteral("cherv");
-        f.BaitName = QStringLiteral("Червь");
-        f.Base = sw::gs().BaseName;
-        f.Percent = 30;
-        f.MaxVesPercent = 100;
-        f.BaitPercent = 50;
-        f.MasterMaxVes = 5000;
-        f.MasterMinVes = 100;
-        f.CheckSum = 30 + 100 + 50 + 5000 + 100;
         f.BaitKey = QStringLiteral("Червь_bio");
         f.Activity = 100090;
         f.PlaceCode = QStringLiteral("901256");

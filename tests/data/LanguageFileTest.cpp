@@ -36,7 +36,7 @@ void install(const sw::test::TempProgramFolder& folder, const QString& relative)
     folder.writeBytes(relative, bytes);
 }
 
-class LanguageFile : public ::testing::Test {
+class ShippedLanguageFile : public ::testing::Test {
 protected:
     void SetUp() override {
         install(folder_, QStringLiteral("Data/Languages/russian.txt"));
@@ -47,7 +47,7 @@ protected:
     sw::test::TempProgramFolder folder_;
 };
 
-TEST_F(LanguageFile, HoldsEveryTextTheGameUsesAndNoneIsEmpty) {
+TEST_F(ShippedLanguageFile, HoldsEveryTextTheGameUsesAndNoneIsEmpty) {
     ASSERT_EQ(sw::gs().TextCount, kHighestText);
     ASSERT_EQ(sw::gs().Texts.size(), kHighestText + 1);
     EXPECT_EQ(text(7), QStringLiteral("Тихая заводь"));
@@ -59,7 +59,7 @@ TEST_F(LanguageFile, HoldsEveryTextTheGameUsesAndNoneIsEmpty) {
 
 // The reader counts lines, not the numbers written before "#", and a second "#" would cut a
 // text short; the source must keep both in step so that what a reader sees is what loads.
-TEST_F(LanguageFile, EveryLineCarriesItsOwnNumberAndOneWholeText) {
+TEST_F(ShippedLanguageFile, EveryLineCarriesItsOwnNumberAndOneWholeText) {
     const QStringList lines = readSource(QStringLiteral("Data/Languages/russian.txt"))
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), kHighestText + 1);
@@ -72,7 +72,7 @@ TEST_F(LanguageFile, EveryLineCarriesItsOwnNumberAndOneWholeText) {
     }
 }
 
-TEST_F(LanguageFile, WeekdaysAreTheNamesTheClockComparesWith) {
+TEST_F(ShippedLanguageFile, WeekdaysAreTheNamesTheClockComparesWith) {
     const QStringList days = {QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
                               QStringLiteral("Среда"),       QStringLiteral("Четверг"),
                               QStringLiteral("Пятница"),     QStringLiteral("Суббота"),
@@ -83,7 +83,7 @@ TEST_F(LanguageFile, WeekdaysAreTheNamesTheClockComparesWith) {
 // The shop lists groundbait bases as lower(text 127) + " " + name and aromas as
 // lower(text 251) + ":" + name, and recognises them again by the first 9 and 6 characters
 // and by the second blank-separated piece.
-TEST_F(LanguageFile, ShopLinesOfBasesAndAromasAreRecognisedAgain) {
+TEST_F(ShippedLanguageFile, ShopLinesOfBasesAndAromasAreRecognisedAgain) {
     const QString base = text(127).toLower();
     EXPECT_EQ(base.size(), 9) << qPrintable(base);
     EXPECT_FALSE(base.contains(QLatin1Char(' ')));
@@ -97,7 +97,7 @@ TEST_F(LanguageFile, ShopLinesOfBasesAndAromasAreRecognisedAgain) {
     EXPECT_EQ((aroma + QStringLiteral(":Ваниль")).left(6), aroma);
 }
 
-TEST_F(LanguageFile, TextsSentOrStoredInDelimitedRecordsKeepTheirDelimitersOut) {
+TEST_F(ShippedLanguageFile, TextsSentOrStoredInDelimitedRecordsKeepTheirDelimitersOut) {
     for (int n = 1; n <= kHighestText; ++n)
         EXPECT_FALSE(text(n).contains(QLatin1Char('@'))) << "text " << n << " would split an online message";
     // The results treat these names as "no tournament".
@@ -106,7 +106,7 @@ TEST_F(LanguageFile, TextsSentOrStoredInDelimitedRecordsKeepTheirDelimitersOut) 
 }
 
 // Digging adds every catalogue bait named text 323; a name the catalogue lacks finds nothing.
-TEST_F(LanguageFile, DugBaitIsACatalogueBait) {
+TEST_F(ShippedLanguageFile, DugBaitIsACatalogueBait) {
     const QStringList rows = readSource(QStringLiteral("Data/Dev/nsd.cfg")).split(QLatin1Char('\n'));
     bool found = false;
     for (const QString& row : rows) found = found || row.section(QLatin1Char(':'), 0, 0) == text(323);

@@ -11,6 +11,7 @@
 #include "fishing/SceneModel.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "support/Builders.h"
 #include "support/TestSupport.h"
 #include "tackle/OwnedTackle.h"
 
@@ -50,27 +51,7 @@ protected:
     // units of `type` ("profit" or a lure kind). Returns its index.
     int addRod(const QString& type = QStringLiteral("profit"), int kolvo = 10, int strength = 50,
                int reelQuality = 100, int hookQuality = 100, int hookPieces = 5) {
-        auto& g = sw::gs();
-        const int n = g.SpinCount + 1;
-        ClassSpin rod;
-        rod.SpName = QStringLiteral("rod%1").arg(n);
-        rod.SpSN = 1000 + n;
-        rod.SpWeight = 100000;
-        rod.SpLeska = 2000 + n;
-        rod.SpHook = 3000 + n;
-        rod.SpKatushka = 4000 + n;
-        rod.SpProfit = 5000 + n;
-        rod.SpProvodkaSpeed = 1;
-        OwnedTackle::AppendLine(sw::OwnedLine{strength, 10, 100, rod.SpLeska});
-        OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, hookQuality, hookPieces, rod.SpHook});
-        OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("reel"), 50, reelQuality, 0, 0, rod.SpKatushka, 1, 1000});
-        ClassProfit scratch;
-        scratch.AddProfit(type == QLatin1String("profit") ? QStringLiteral("червь") : QStringLiteral("lure"),
-                          QStringLiteral("sys"), kolvo, 3, 100, type, rod.SpProfit, QStringLiteral("m"),
-                          QStringLiteral("bio"));
-        OwnedTackle::Append(g.Spins, g.SpinCount, rod);
-        g.Spins[static_cast<std::size_t>(n)].GetIndexed();
-        return n;
+        return sw::test::addRod({type, kolvo, strength, reelQuality, hookQuality, hookPieces});
     }
 
     // Puts rod `idx` into slot `slot` as the inventory does.
@@ -102,12 +83,7 @@ protected:
         g.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Top = y;
     }
 
-    // Times a sound whose game path ends in `name` was played (the port gets resolved paths).
-    int played(const QString& name) {
-        int n = 0;
-        for (const auto& s : ui->sounds) n += s.endsWith(name, Qt::CaseInsensitive) ? 1 : 0;
-        return n;
-    }
+    int played(const QString& name) { return sw::test::played(*ui, name); }
 
     static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
 

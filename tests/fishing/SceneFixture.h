@@ -20,6 +20,7 @@
 #include "fishing/SceneModel.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "support/Builders.h"
 #include "support/TestSupport.h"
 #include "tackle/OwnedTackle.h"
 
@@ -150,30 +151,11 @@ public:
 
     // A float rod with its line, hooks, reel and a stack of 10 units of `type`.
     static int addRod(const QString& type = QStringLiteral("profit")) {
-        auto& g = sw::gs();
-        const int n = g.SpinCount + 1;
-        ClassSpin rod;
-        rod.SpName = QStringLiteral("rod%1").arg(n);
-        rod.SpSN = 1000 + n;
-        rod.SpWeight = 100000;
-        rod.SpLeska = 2000 + n;
-        rod.SpHook = 3000 + n;
-        rod.SpKatushka = 4000 + n;
-        rod.SpProfit = 5000 + n;
-        rod.SpProvodkaSpeed = 2;
-        rod.SpPoplEnabled = type == QLatin1String("profit");
-        rod.Gruzilo = type == QLatin1String("profit") ? QStringLiteral("poplavok") : QStringLiteral("blesna");
-        rod.SpPoplWeight = 100;
-        OwnedTackle::AppendLine(sw::OwnedLine{50, 10, 100, rod.SpLeska});
-        OwnedTackle::AppendHook(sw::OwnedHook{QStringLiteral("h"), 5, 100, 5, rod.SpHook});
-        OwnedTackle::AppendReel(sw::OwnedReel{QStringLiteral("reel"), 50, 100, 0, 0, rod.SpKatushka, 1, 1000});
-        ClassProfit scratch;
-        scratch.AddProfit(type == QLatin1String("profit") ? QStringLiteral("червь") : QStringLiteral("lure"),
-                          QStringLiteral("sys"), 10, 3, 100, type, rod.SpProfit, QStringLiteral("m"),
-                          QStringLiteral("bio"));
-        OwnedTackle::Append(g.Spins, g.SpinCount, rod);
-        g.Spins[static_cast<std::size_t>(n)].GetIndexed();
-        return n;
+        sw::test::RodSpec spec;
+        spec.type = type;
+        spec.retrieveSpeed = 2;
+        spec.rigged = true;
+        return sw::test::addRod(spec);
     }
 
     // Puts rod `idx` into slot `slot` with exactly the effects of the inventory's command.
@@ -194,11 +176,7 @@ public:
 
     static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
 
-    int played(const QString& name) {
-        int n = 0;
-        for (const auto& s : ui_->sounds) n += s.endsWith(name, Qt::CaseInsensitive) ? 1 : 0;
-        return n;
-    }
+    int played(const QString& name) { return sw::test::played(*ui_, name); }
 
     sw::test::TempProgramFolder folder;
     sw::test::ScopedRecordingUi ui_;

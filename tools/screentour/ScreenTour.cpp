@@ -37,9 +37,16 @@
 #include "catch/screens/TransOnOf.h"
 #include "catch/screens/Ulov.h"
 #include "catch/screens/frmSellAllFish.h"
+#include "data/GameFunc.h"
 #include "data/LoadResurse.h"
 #include "data/screens/DialBox.h"
 #include "data/screens/StartForm.h"
+#include "fishing/BaitPicker.h"
+#include "fishing/BitePlay.h"
+#include "fishing/ClassProfit.h"
+#include "fishing/ClassSpin.h"
+#include "fishing/SceneInput.h"
+#include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -48,6 +55,7 @@
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Inv_Others.h"
 #include "tackle/screens/Inventar.h"
@@ -61,6 +69,7 @@
 #include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"
 #include "travel/screens/TripScreens.h"
+#include "world/LocationView.h"
 
 namespace sw::tour {
 
@@ -184,6 +193,67 @@ QWidget* shown(W& w) {
     return &w;
 }
 
+
+// A rod with line, hook, reel and ten units of bait, as the shop and the backpack leave it.
+int ownRod(const QString& name, const QString& rig, const QString& bait, const QString& type) {
+    auto& g = gs();
+    const int n = g.SpinCount + 1;
+    ClassSpin rod;
+    rod.SpName = name;
+    rod.SpSN = 91000 + n;
+    rod.SpWeight = 5000;
+    rod.SpLeska = 92000 + n;
+    rod.SpHook = 93000 + n;
+    rod.SpKatushka = 94000 + n;
+    rod.SpProfit = 95000 + n;
+    rod.SpProvodkaSpeed = 2;
+    rod.Gruzilo = rig;
+    rod.SpPoplEnabled = rig == QLatin1String("poplavok");
+    rod.SpPoplWeight = 80;
+    OwnedTackle::AppendLine(OwnedLine{3, 10, 100, rod.SpLeska});
+    OwnedTackle::AppendHook(OwnedHook{QStringLiteral("hook10"), 5, 100, 10, rod.SpHook});
+    OwnedTackle::AppendReel(OwnedReel{QStringLiteral("neva1000"), 25, 100, 0, 0, rod.SpKatushka, 1, 1000});
+    ClassProfit scratch;
+    scratch.AddProfit(bait, QStringLiteral("cherv"), 10, 5, 100, type, rod.SpProfit, QStringLiteral("m"),
+                      QStringLiteral("bio"));
+    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+    g.Spins[static_cast<std::size_t>(n)].GetIndexed();
+    return n;
+}
+
+// Rod `idx` in the water in slot `slot`, as the backpack's command leaves it.
+void putInSlot(int idx, int slot, int left) {
+    auto& g = gs();
+    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+    pic.Tag = idx;
+    pic.Visible = true;
+    pic.Left = left;
+    pic.Top = SceneModel::RodNormalTop;
+    g.Spins[static_cast<std::size_t>(idx)].SpInWater = true;
+    ++g.SpinsInWater;
+    GameFunc::RebindSceneRods();
+}
+
+// The fishing screen after `n` frames of the scene.
+QWidget* afterFrames(int n) {
+    Scene& scene = Scene::instance();
+    for (int i = 0; i < n; ++i) {
+        SceneLogic::FpsTick();
+        scene.refresh();
+    }
+    scene.show();
+    return shown(scene);
+}
+
+// The rods the fishing stops play with: a float rod in slot 1, a lure rod in slot 2.
+struct PlayRods {
+    int floatRod = 0;
+    int lureRod = 0;
+};
+PlayRods& playRods() {
+    static PlayRods rods;
+    return rods;
+}
 }  // namespace
 
 QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
@@ -613,6 +683,80 @@ std::vector<Stop> stops() {
         w.Open();
         emit w.Image[1]->hovered();
         return shown(w);
+    });
+
+    // The fishing screen in play, one stop after the other on the same water: two rods cast, a
+    // nibble on the float, a fish on the lure rod with the fishfinder on, the landing net, the
+    // bait picker beside the open side panels.
+    add("Рыбалка: две удочки", "Scene", [] {
+        auto& g = gs();
+        g.MapFolder = QStringLiteral("home");
+        g.CurrentMap.LoadMap(g.MapFolder);
+        BaseMap::EnterLocation(1);
+        g.GameHour = 12;
+        g.Satiety = 70;
+        g.Alcohol = 10;
+        GameFunc::ShowNeedsBars();
+        Scene& scene = Scene::instance();
+        scene.refresh();
+        scene.show();
+        PlayRods& rods = playRods();
+        rods.floatRod = ownRod(QStringLiteral("bambuk"), QStringLiteral("poplavok"), QStringLiteral("Червь"),
+                               QStringLiteral("profit"));
+        rods.lureRod = ownRod(QStringLiteral("spinning12"), QStringLiteral("blesna"), QStringLiteral("Блесна"),
+                              QStringLiteral("blesna"));
+        putInSlot(rods.floatRod, 1, 120);
+        putInSlot(rods.lureRod, 2, 360);
+        SceneLogic::SlotClick(1);
+        SceneLogic::WaterMouseDown(200, 330);
+        afterFrames(20);
+        SceneLogic::SlotClick(2);
+        SceneLogic::WaterMouseDown(420, 300);
+        afterFrames(20);
+        scene.showStatusLine(QStringLiteral("Вы прозевали поклёвку: рыба ушла вместе со снастью!"));
+        return afterFrames(0);
+    });
+    add("Рыбалка: поклёвка", "Scene", [] {
+        const int r = playRods().floatRod;
+        ClassSpin& rod = gs().Spins[static_cast<std::size_t>(r)];
+        rod.SpKlevEnabled = true;
+        rod.Poklevka(r);
+        return afterFrames(1);
+    });
+    add("Рыбалка: рыба на крючке", "Scene", [] {
+        auto& g = gs();
+        g.EchoSounders = {QString(), QStringLiteral("fishfinder")};
+        g.EchoSounderCount = 1;
+        g.CurEchoSounder = 1;
+        SceneLogic::SlotClick(2);
+        SceneLogic::ToggleEchoSounder();
+        ClassSpin& rod = g.Spins[static_cast<std::size_t>(playRods().lureRod)];
+        g.HookedFishSlots[2].Weight = 1800;
+        g.HookedFishSlots[2].Vinoslivost = 200;
+        rod.FishInHOOK = true;
+        rod.SpPoplVisible = false;
+        rod.SpSledVisible = true;
+        GameFunc::MakeSwimPath(2);
+        GameFunc::SetRodBend(2);
+        rod.SetupUkazatelSpeed();
+        g.FishMarkOn = true;
+        g.FishMarkSize = 2;
+        // The pull-up is held for the frames, so the tension is up when the picture is taken.
+        rod.SpPodtyazhkaEnabled = true;
+        QWidget* w = afterFrames(40);
+        rod.SpPodtyazhkaEnabled = false;
+        return w;
+    });
+    add("Рыбалка: подсачек", "Scene", [] {
+        SceneLogic::KeyDown(gs().KeyPodsak);
+        for (int i = 0; i < 6; ++i) SceneLogic::LandingNetTick();
+        return afterFrames(1);
+    });
+    add("Рыбалка: наживка", "Scene", [] {
+        SceneLogic::SlotClick(1);
+        BaitPicker::Open();
+        BaitPicker::ShowBaits();
+        return afterFrames(1);
     });
     return s;
 }

@@ -29,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "support/Builders.h"
 #include "support/TestSupport.h"
 
 namespace catchui {
@@ -69,27 +70,9 @@ protected:
 
     // A fish on rod slot `slot` as the bite leaves it, with consistent check values.
     static HookedFish& hook(int slot, const QString& name, const QString& sys, std::int32_t weight) {
-        HookedFish& f = sw::gs().HookedFishSlots[static_cast<std::size_t>(slot)];
-        f = HookedFish{};
-        f.Name = name;
-        f.SpeciesSysName = sys;
-        f.Weight = weight;
-        f.WeightCheck = GameFunc::WeightCheckOf(weight);
-        f.WeightCode = GameFunc::WeightCodeOf(weight);
-        f.Cena = 30;
-        f.Stavka = 100;
-        f.ProcOcenka = 300;
+        HookedFish& f = sw::test::hookFish(slot, name, sys, weight);
         f.ExpPoints = 1;
         f.ExpRate = 1000;
-        f.BaitSysName = QStringLiteral("cherv");
-        f.BaitName = QStringLiteral("Червь");
-        f.Base = sw::gs().BaseName;
-        f.Percent = 30;
-        f.MaxVesPercent = 100;
-        f.BaitPercent = 50;
-        f.MasterMaxVes = 5000;
-        f.MasterMinVes = 100;
-        f.CheckSum = 30 + 100 + 50 + 5000 + 100;
         return f;
     }
 
