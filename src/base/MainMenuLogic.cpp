@@ -10,6 +10,7 @@
 #include "profiles/SaveLoadGame.h"
 #include "state/GameState.h"
 #include "travel/Region.h"
+#include "world/AI.h"
 #include "world/GameClock.h"
 
 namespace MainMenuLogic {
@@ -61,6 +62,7 @@ bool EnterSavedGame() {
     // The clocks show the saved time at once, not only after the first step.
     const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
     GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
+    AI::ListMapFishers();
     return true;
 }
 

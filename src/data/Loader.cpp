@@ -9,6 +9,7 @@
 #include "data/SpeciesLoader.h"
 #include "platform/Errors.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 #include "world/TripOffer.h"
 
 namespace LoadResurse {
@@ -81,10 +82,14 @@ std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
         {18, "ReadRegionFiles", [] { ReadRegionFiles(); }},
         {19, "ReadAiSettings", [] { ReadAiSettings(); }},
         {20, "ReadAiNames", [] { ReadAiNames(); }},
+        {21, "AI::BuildWorldTable", [] { AI::BuildWorldTable(); }},
         {22, "ReadDrinkCatalog", [] { ReadDrinkCatalog(); }},
         {23, "ReadFoodCatalog", [] { ReadFoodCatalog(); }},
         {24, "ReadLicenceCatalog", [] { ReadLicenceCatalog(); }},
         {25, "MakeTripOffer", [] { GameFunc::MakeTripOffer(); }},
+        {26, "AI::CreateFishers", [] { AI::CreateFishers(); }},
+        {27, "AI::PlaceAllFishers", [] { AI::PlaceAllFishers(); }},
+        {28, "AI::ListMapFishers", [] { AI::ListMapFishers(); }},
         {29, "screens: game clock", screen(screens.startClock)},
     };
 }

@@ -6,6 +6,7 @@
 #include "fishing/SceneChange.h"
 #include "fishing/SceneModel.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 
 namespace SceneLogic {
 namespace {
@@ -46,8 +47,8 @@ sw::TimerTable makeTable() {
     sw::GameTimer status = fixed("Timer_Messanger", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
     status.restarts = [] { return sw::gs().StatusLinesShown; };
     t.push_back(std::move(status));
-    // TODO(ai): TimerAi (10 s) runs AI::LocationCatchTick() while TimerAiEnabled;
-    // AiTimerInTur (60 s) runs AI::TournamentCatchTick().
+    t.push_back(fixed("TimerAi", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
+    // TODO(tournament): AiTimerInTur (60 s) runs AI::TournamentCatchTick().
     return t;
 }
 

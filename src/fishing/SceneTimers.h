@@ -17,10 +17,11 @@ inline constexpr std::int32_t kBallPeriod = 50;         // Timer_Prik: the groun
 inline constexpr std::int32_t kRipplePeriod = 70;       // TimerWol: ripples
 inline constexpr std::int32_t kPanelPeriod = 50;        // TimerCons*, TimerList*: the side panels slide
 inline constexpr std::int32_t kStatusLinePeriod = 5000; // Timer_Messanger: the status line clears
+inline constexpr std::int32_t kAnglersCatchPeriod = 10000;  // TimerAi: a computer angler may land a fish
 
 // FPS, SoundTimer, DeathFor1..3, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
-// TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, Timer_Messanger, in this
-// order. Each tick announces the change of the session (sw::events().sceneChanged()).
+// TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, Timer_Messanger, TimerAi,
+// in this order. Each tick announces the change of the session (sw::events().sceneChanged()).
 const sw::TimerTable& Timers();
 
 }  // namespace SceneLogic

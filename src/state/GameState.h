@@ -26,6 +26,7 @@
 #include "state/InventoryState.h"
 #include "state/HubState.h"
 #include "state/BaseLifeState.h"
+#include "state/AiState.h"
 
 namespace sw {
 
@@ -33,7 +34,8 @@ struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, 
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
                    SaveState, CatchState, SceneControlState, ClockState, RegionState,
-                   InventoryState, HubState, BaseLifeState {};
+                   InventoryState, HubState, BaseLifeState,
+                   AiState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

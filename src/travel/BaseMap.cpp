@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 #include "world/LocationView.h"
 
 namespace BaseMap {
@@ -57,7 +58,7 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
     g.Label4ToolTip = ClockToolTip();
     // TODO(online): while IsOnline send "location@<BaseName>@<n>"
     GameFunc::ClearPrikormkaGrid();
-    // TODO(ai): AI::ShowLocationFishers()
+    AI::ShowLocationFishers();
     g.TimerAiEnabled = true;
     g.CurSpin = 0;
     return EnterResult::Entered;

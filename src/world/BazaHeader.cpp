@@ -5,6 +5,7 @@
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 #include "world/GameClock.h"
 
 namespace {
@@ -23,8 +24,9 @@ void ShowBazaHeader() {
     auto& g = sw::gs();
     auto& h = g.BazaHeader;
     each([&] { h.BaseName = g.CurrentMap.MapName; });
-    // TODO(ai): offline, Anglers = text 161 + ": " + the number of AiFishers whose MapName equals
-    // CurrentMap.MapName without regard to case (the AI fishers are not built yet).
+    // Online the server's count stands there.
+    if (!g.IsOnline)
+        each([&] { h.Anglers = sw::Text(161) + QStringLiteral(": ") + QString::number(AI::AnglersOfBase(g.CurrentMap.MapName)); });
     each([&] { h.Money = sw::MoneyText(g.Money) + u'$'; });
     emit sw::events().hubHeaderChanged();
 }

@@ -8,6 +8,7 @@
 
 #include "base/BazaLogic.h"
 #include "base/screens/Bar.h"
+#include "base/screens/BaseInfo.h"
 #include "base/screens/Gastronom.h"
 #include "base/screens/HotSpot.h"
 #include "base/screens/MainMenu.h"
@@ -90,7 +91,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     picture(2, 2760, 1560, QStringLiteral("$"), QColor(30, 110, 40), sw::Text(111));
     picture(3, 1320, 1560, QStringLiteral("⚓"), QColor(20, 60, 110), sw::Text(14));
     picture(4, 8280, 1560, QStringLiteral("☕"), QColor(150, 90, 20), sw::Text(160));
-    // TODO(base): Image5 (3480, 1560; text 165) shows the newspaper stand BaseInfo.
+    picture(5, 3480, 1560, QStringLiteral("✉"), QColor(90, 70, 40), sw::Text(165));
     picture(6, 4200, 1560, QStringLiteral("⚑"), QColor(170, 30, 20), sw::Text(204));
     // TODO(tournament): Image7 (6240, 1560; text 256) registers for the tournament:
     // BazaLogic::TournamentRegistration() == Open shows Instru, hides the hub and the main menu, sets
@@ -107,6 +108,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Image[1], &sw::HotSpot::clicked, this, &Baza::Image1Click);
     connect(Image[2], &sw::HotSpot::clicked, this, &Baza::Image2Click);
     connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
+    connect(Image[5], &sw::HotSpot::clicked, this, [] { BaseInfo::instance().Open(); });
     connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
     connect(Image[4], &sw::HotSpot::clicked, this, &Baza::Image4Click);
     connect(Image[11], &sw::HotSpot::clicked, this, &Baza::Image11Click);

@@ -100,7 +100,6 @@ sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const Q
 void MainMenu::EnterProfile() {
     if (!MainMenuLogic::EnterSavedGame()) return;
     sw::showCentred(&instance());
-    // TODO(ai): AI::ListMapFishers()
 }
 
 void MainMenu::StartClock() { GameClock::SetEnabled(true); }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "base/screens/Gazeta.h"
 #include "base/screens/MailBox.h"
 #include "catch/Status.h"
 #include "catch/screens/CatchWidgets.h"
@@ -46,8 +47,7 @@ void MyInfo::Open() { sw::showCentred(this); }
 void MyInfo::Label1Click() { hide(); }
 
 void MyInfo::Label2Click() {
-    if (!GameFunc::InfoNewspaperAllowed()) return;
-    // TODO(base): show today's newspaper Gazeta.
+    if (GameFunc::InfoNewspaperAllowed()) Gazeta::instance().Open();
 }
 
 void MyInfo::Label3Click() { Statistica::instance().Open(); }

@@ -1,0 +1,136 @@
+#include "base/NewsStand.h"
+
+#include "catch/Keepnet.h"
+#include "data/GameFunc.h"
+#include "fishing/ClassSpin.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+#include "world/Newspaper.h"
+
+namespace NewsStand {
+namespace {
+
+constexpr double kNewspaperPrice = 2;
+constexpr std::int32_t kGoldCrucians = 5;
+constexpr std::int32_t kGoldCrucianPay = 100;
+
+struct Buyer {
+    Offer offer;
+    const char* species;
+    std::int32_t price;
+    int emptyText;
+    int textA;
+    int textB;
+};
+
+constexpr Buyer kBuyers[] = {
+    {Offer::Amur, "amur", 30, 287, 288, 289},  {Offer::Okun, "okun", 10, 290, 291, 292},
+    {Offer::Som, "som", 50, 298, 291, 297},    {Offer::Sazan, "sazan", 20, 299, 291, 300},
+    {Offer::Rak, "rak", 15, 327, 291, 326},
+};
+
+const Buyer* buyer(Offer offer) {
+    for (const Buyer& b : kBuyers)
+        if (b.offer == offer) return &b;
+    return nullptr;
+}
+
+void message(int title, const QString& text) { GameFunc::ShowDialog(sw::Text(title), text); }
+
+// The first keepnet entry of the species (exact system name), 0 when there is none.
+std::int32_t firstOf(const QString& species) {
+    const auto& g = sw::gs();
+    for (std::int32_t n = 1; n <= g.UlovCount && static_cast<std::size_t>(n) < g.UlovFish.size(); ++n)
+        if (g.UlovFish[static_cast<std::size_t>(n)].SpeciesSysName == species) return n;
+    return 0;
+}
+
+std::int32_t countOf(const QString& species) {
+    const auto& g = sw::gs();
+    std::int32_t c = 0;
+    for (std::int32_t n = 1; n <= g.UlovCount && static_cast<std::size_t>(n) < g.UlovFish.size(); ++n)
+        if (g.UlovFish[static_cast<std::size_t>(n)].SpeciesSysName == species) ++c;
+    return c;
+}
+
+void goldCrucian() {
+    auto& g = sw::gs();
+    const QString species = QStringLiteral("karas gold");
+    if (g.UlovCount < kGoldCrucians || countOf(species) < kGoldCrucians) {
+        message(75, sw::Text(285));
+        return;
+    }
+    for (std::int32_t taken = 0; taken < kGoldCrucians; ++taken) GameFunc::RemoveUlovFish(firstOf(species));
+    message(279, sw::Text(286));
+    g.Money += kGoldCrucianPay;
+}
+
+void sellAll(const Buyer& b) {
+    auto& g = sw::gs();
+    if (g.UlovCount == 0) {
+        message(75, sw::Text(b.emptyText));
+        return;
+    }
+    const QString species = QString::fromLatin1(b.species);
+    std::int32_t n = 0;
+    for (std::int32_t k = firstOf(species); k != 0; k = firstOf(species)) {
+        GameFunc::RemoveUlovFish(k);
+        ++n;
+    }
+    message(279, sw::Text(b.textA) + u' ' + QString::number(n) + u' ' + sw::Text(b.textB) + u' ' +
+                     QString::number(n * b.price) + QStringLiteral(" у.е."));
+    g.Money += n * b.price;
+}
+
+void bambooRod() {
+    auto& g = sw::gs();
+    if (g.SpinCount > 0) {
+        message(75, QStringLiteral("Этот спининг можно купить если у вас нет другого."));
+        return;
+    }
+    if (g.Money < 1) {
+        message(75, QStringLiteral("нет денег!"));
+        return;
+    }
+    g.Money -= 1;
+    ClassSpin rod;
+    rod.SpName = QStringLiteral("bambuk");
+    rod.SpWeight = 1500;
+    rod.SpHook = 0;
+    rod.SpKatushka = 0;
+    rod.SpLeska = 0;
+    rod.SpProfit = 0;
+    rod.SpSN = static_cast<std::int32_t>(GameFunc::NewSerialNumber());
+    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+    message(75, QStringLiteral("Куплено!"));
+}
+
+}  // namespace
+
+bool BuyNewspaper() {
+    auto& g = sw::gs();
+    if (g.NewspaperDay == g.WeekDayName && g.HasNewspaper) {
+        message(75, sw::Text(237) + u' ' + g.WeekDayName.toLower());
+        return false;
+    }
+    if (g.Money < kNewspaperPrice) {
+        message(75, sw::Text(23));
+        return false;
+    }
+    if (!GameFunc::ComposeNewspaper()) return false;
+    g.HasNewspaper = true;
+    g.Money -= kNewspaperPrice;
+    g.NewspaperDay = g.WeekDayName;
+    return true;
+}
+
+void TakeOffer(Offer offer) {
+    if (offer == Offer::GoldCrucian)
+        goldCrucian();
+    else if (offer == Offer::BambooRod)
+        bambooRod();
+    else if (const Buyer* b = buyer(offer))
+        sellAll(*b);
+}
+
+}  // namespace NewsStand

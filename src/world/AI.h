@@ -1,0 +1,51 @@
+#pragma once
+// The computer-controlled anglers. They see the world through the world table (regions, their
+// bases with a rating, each base's fish), are created at start-up with a name, a skill and
+// two propensities, live on a base that suits their skill, move when the player travels, and
+// are drawn to be present at a location or in the bar of the player's base, where they catch
+// fish every ten seconds. The state lives in sw::AiState (state/AiState.h).
+//
+// Every operation stands on its own: a failure ends it quietly with what it had done. While
+// AiFisherCount is 0 (no anglers, or online) none of them changes anything.
+#include <QString>
+#include <cstdint>
+
+namespace AI {
+
+// Builds WorldTable from every region file, every base's map.cfg and every location's Loc.cfg
+// (decoded in memory). A base whose files cannot be read (a location folder without Loc.cfg
+// among them) is left with rating 0 and no fish; the other bases are built all the same.
+void BuildWorldTable();
+
+// Makes AiFishers anew: names from AiNames, random skills (most of them low), the strong share
+// with skills 80..99 and the fixed profile of the old-timer «старожил». With fewer names than
+// AiFisherCount there are only as many anglers as names (AiFisherCount is lowered).
+void CreateFishers();
+// Puts every angler on a base of a random region suited to its skill.
+void PlaceAllFishers();
+// Twenty drawn anglers (a journey's start) move to a new random region and base.
+void MoveSomeFishers();
+// Number of a base of the region whose rating suits the skill (ratings Int(skill/10) to +3);
+// when the region has none, another region is drawn (the region and the fisher's RegionIndex
+// follow it) with a wider window. The search is bounded: at its end the base of the whole
+// world whose rating lies nearest the window is taken. 0 when the world has no base at all.
+std::int32_t ChooseMap(std::int32_t& region, std::int32_t skill, std::int32_t fisher);
+// Rebuilds AiMapFishers: the anglers whose base is CurrentMap's (same name, letter case
+// counts). Called at start-up, on entering a profile and after a journey.
+void ListMapFishers();
+
+// Who of the base's anglers is at the entered location: fills AiAtLocation and the fishing
+// screen's people list (header text 162).
+void ShowLocationFishers();
+// Who sits in the bar: fills AiInBar and BarPeople (header text 163); more of them at night.
+void ShowBarFishers();
+// One ten-second round: an angler present may land a fish of the location, announced on top
+// of the fishing screen's catch console.
+void LocationCatchTick();
+
+// The catch roll of an angler of this skill: certain from 90 on, else 10 in (100 - skill).
+bool LandsFish(std::int32_t skill);
+// The number of anglers whose base is the named one, letter case ignored.
+std::int32_t AnglersOfBase(const QString& mapName);
+
+}  // namespace AI
