@@ -34,8 +34,8 @@ Gazeta::Gazeta() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         l->setText(SetLanguage::Caption(QStringLiteral("Gazeta"), QStringLiteral("Label%1").arg(n)));
         Heading[static_cast<std::size_t>(n)] = l;
     };
-    heading(1, 360, 240, 6600, 600, 18);
-    Heading[1]->setAlignment(Qt::AlignCenter);
+    // The picture carries the masthead; the paper's own name goes on the dateline.
+    heading(1, 360, 870, 4200, 300, 9);
     Label6 = line(this, 360, 870, 6750, 300, 9, false);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     heading(2, 360, 1260, 6750, 300, 10);
