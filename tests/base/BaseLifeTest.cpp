@@ -26,7 +26,8 @@ TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(g.BazaHeader.BaseName, QStringLiteral("Река Ока"));
     EXPECT_EQ(g.BazaHeader.Money, QStringLiteral("1520,25$"));
-    EXPECT_TRUE(g.BazaHeader.Anglers.isEmpty());
+    // No computer anglers in this world: none of them at the base.
+    EXPECT_EQ(g.BazaHeader.Anglers, sw::Text(161) + QStringLiteral(": 0"));
 }
 
 TEST_F(BaseLifeTest, GroceryOpensFromEightToTwentyOne) {

@@ -28,6 +28,9 @@
 #include "base/screens/MainMenu.h"
 #include "catch/CatchCommon.h"
 #include "catch/Progress.h"
+#include "base/screens/BaseInfo.h"
+#include "base/screens/Gazeta.h"
+#include "base/screens/Obiav.h"
 #include "catch/screens/FishOcenka.h"
 #include "catch/screens/MyInfo.h"
 #include "catch/screens/MyStatus.h"
@@ -516,6 +519,29 @@ std::vector<Stop> stops() {
         selectRow(w.List1, longestRow(w.List1));
         w.List1Click();
         return shown(w);
+    });
+    add("Газетный киоск", "BaseInfo", [] {
+        BaseInfo::instance().Open();
+        return shown(BaseInfo::instance());
+    });
+    add("Газета", "Gazeta", [] {
+        // The longest lines a page can carry.
+        auto& p = gs().Newspaper;
+        p.Weekday = QStringLiteral("Воскресенье");
+        for (std::size_t n = 1; n <= 4; ++n)
+            p.Reports[n] = QStringLiteral("Репортаж с базы Подкаменная Тунгуска. Лёха Спиннингист поймал осетр "
+                                          "восточносибирский весом 17.325 кг. Секрет успеха: старая счастливая кепка");
+        for (std::size_t i = 1; i <= 3; ++i) p.BaseStat[i] = QStringLiteral("База Подкаменная Тунгуска: 47 рыбаков");
+        p.Hints[0] = QStringLiteral("Новичкам советуем - Подкаменная Тунгуска");
+        p.Hints[1] = QStringLiteral("Опытным рыбакам советуем - Подкаменная Тунгуска");
+        p.Tournament = QStringLiteral("В эту субботу на базе Подкаменная Тунгуска состоится рыболовный турнир. "
+                                      "Турнир: Кубок Сибири. Регистрация в субботу с 5:00 до 8:00 у турнирной доски.");
+        Gazeta::instance().Open();
+        return shown(Gazeta::instance());
+    });
+    add("Доска объявлений", "Obiav", [] {
+        Obiav::instance().Open();
+        return shown(Obiav::instance());
     });
     add("Скупщик рыбы", "FishOcenka", [] {
         FishOcenka& w = FishOcenka::instance();
