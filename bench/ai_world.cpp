@@ -1,32 +1,33 @@
 // The computer-controlled anglers: building the world table and creating and placing the
 // anglers (a part of start-up, behind the splash), beside the whole loader; and one
 // ten-second catch round at a location with the largest company setai.cfg allows (1000
-// anglers on one base, 499 of them present), beside an empty timer tick. Each prints its
-// baseline, the ratio and, for the round, its share of the 10 s period.
-#include <QElapsedTimer>
+// anglers on one base, 499 of them present), beside an empty timer tick and as a share of its
+// 10 s period. Everything runs on a copy of the program folder: the loader adds lines to the
+// records table.
 #include <QGuiApplication>
 #include <functional>
 
 #include "BenchSupport.h"
 #include "data/LoadResurse.h"
 #include "platform/Paths.h"
-#include "platform/Random.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 
 namespace {
 
 constexpr int kMostAnglers = 1000;  // names.cfg holds at most 1000 names
-constexpr double kRoundPeriodNs = 10e9;
 
-// The bundled world, loaded once; the program folder is only read.
-void loadWorldOnce() {
-    static bool loaded = false;
-    if (loaded) return;
-    sw::setProgramFolder(QStringLiteral(SW_GAME_DIR));
+const QString& game() {
+    static bench::ProgramCopy* copy = new bench::ProgramCopy();
+    static const QString path = copy->path();
+    return path;
+}
+
+// The bundled world, loaded afresh: another benchmark may have changed the state.
+void loadWorld() {
+    sw::setProgramFolder(game());
     sw::resetGameState();
     LoadResurse::LoadAllResources();
-    loaded = true;
 }
 
 void mostAnglers() {
@@ -37,44 +38,32 @@ void mostAnglers() {
     g.AiFisherCount = kMostAnglers;
 }
 
-double nsPer(int runs, const std::function<void()>& f) {
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < runs; ++i) f();
-    return static_cast<double>(t.nsecsElapsed()) / runs;
-}
-
-void BM_WorldAndAnglersAtStartup(benchmark::State& state) {
-    loadWorldOnce();
-    mostAnglers();
+void BM_FullLoader(benchmark::State& state) {
+    sw::setProgramFolder(game());
     for (auto _ : state) {
-        AI::BuildWorldTable();
-        AI::CreateFishers();
-        AI::PlaceAllFishers();
-        AI::ListMapFishers();
-    }
-    // Baseline: the whole start-up loader (which runs the same steps with the bundled anglers).
-    const double loader = nsPer(3, [] {
         sw::resetGameState();
         LoadResurse::LoadAllResources();
-    });
-    loadWorldOnce();
-    const double world = nsPer(3, [] {
+    }
+}
+BENCHMARK(BM_FullLoader)->Unit(benchmark::kMillisecond);
+
+void BM_WorldAndAnglersAtStartup(benchmark::State& state) {
+    loadWorld();
+    for (auto _ : state) {
         AI::BuildWorldTable();
         mostAnglers();
         AI::CreateFishers();
         AI::PlaceAllFishers();
         AI::ListMapFishers();
-    });
-    state.counters["baseline_loader_ms"] = loader / 1e6;
-    state.counters["world_ms"] = world / 1e6;
-    state.counters["ratio_to_loader"] = world / loader;
+    }
 }
 BENCHMARK(BM_WorldAndAnglersAtStartup)->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const bool kWorldVsLoader =
+    bench::compare("BM_WorldAndAnglersAtStartup", "BM_FullLoader", "anglers' world with 1000 anglers vs the whole loader");
 
 // Every angler on the entered location's base, half of the base present less one.
 void largestCompany() {
-    loadWorldOnce();
+    loadWorld();
     mostAnglers();
     AI::CreateFishers();
     auto& g = sw::gs();
@@ -93,16 +82,23 @@ void largestCompany() {
 void BM_CatchRoundLargestCompany(benchmark::State& state) {
     largestCompany();
     for (auto _ : state) AI::LocationCatchTick();
-    std::function<void()> empty = [] {};
-    const double baseline = nsPer(1000000, [&] { empty(); });
-    const double round = nsPer(20000, [] { AI::LocationCatchTick(); });
     state.counters["present"] = sw::gs().AiAtLocationCount;
-    state.counters["baseline_empty_tick_ns"] = baseline;
-    state.counters["round_ns"] = round;
-    state.counters["ratio_to_empty"] = round / baseline;
-    state.counters["share_of_period_pct"] = 100.0 * round / kRoundPeriodNs;
 }
 BENCHMARK(BM_CatchRoundLargestCompany)->Unit(benchmark::kMicrosecond);
+
+// A timer tick that does nothing: the cost of being called at all.
+void BM_EmptyTick(benchmark::State& state) {
+    std::function<void()> empty = [] {};
+    for (auto _ : state) {
+        empty();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EmptyTick)->Unit(benchmark::kMicrosecond);
+[[maybe_unused]] const bool kRoundVsEmpty =
+    bench::compare("BM_CatchRoundLargestCompany", "BM_EmptyTick", "catch round vs empty tick");
+[[maybe_unused]] const bool kRoundVsPeriod =
+    bench::compareToPeriod("BM_CatchRoundLargestCompany", 10.0, "catch round vs its period");
 
 void BM_PresenceLargestBase(benchmark::State& state) {
     largestCompany();
