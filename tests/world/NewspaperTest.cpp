@@ -1,6 +1,5 @@
 // The newspaper page, the newspaper stand, the notice board's offers and the hub header's
 // count of anglers.
-#include <QLocale>
 
 #include "WorldFixture.h"
 #include "base/NewsStand.h"
@@ -59,8 +58,7 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
     // At dawn the roll's two narrowing steps become one: the weight is the fish's only weight.
     sw::gs().GameHour = 6;
     EXPECT_TRUE(GameFunc::ComposeNewspaper());
-    const QString expected = QStringLiteral("T221 Дон. Сильный t166 Сазан t167 1") + QLocale::system().decimalPoint() +
-                             QStringLiteral("25 T32. T222: T2");
+    const QString expected = QStringLiteral("T221 Дон. Сильный t166 Сазан t167 1,25 T32. T222: T2");
     for (int n = 1; n <= 4; ++n) {
         EXPECT_TRUE(page().Reports[static_cast<std::size_t>(n)].startsWith(expected)) << qPrintable(page().Reports[static_cast<std::size_t>(n)]);
         // The secret is one of texts 223 to 234.

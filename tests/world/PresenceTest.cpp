@@ -1,6 +1,5 @@
 // Who of the base's anglers is at the location and in the bar, and their ten-second catches
 // on the fishing screen's console.
-#include <QLocale>
 #include <set>
 
 #include "WorldFixture.h"
@@ -189,7 +188,7 @@ TEST_F(Catches, TheConsoleMovesDownUnderTheNewestCatch) {
     g.Cons[2] = QStringLiteral("два");
     g.Cons[3] = QStringLiteral("три");
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], QStringLiteral("Старожил T166 Лещ 1") + QLocale::system().decimalPoint() + QStringLiteral("25 T32"));
+    EXPECT_EQ(g.Cons[1], u"Старожил T166 Лещ 1,25 T32");
     EXPECT_EQ(g.Cons[2], u"один");
     EXPECT_EQ(g.Cons[3], u"два");
     // The species keeps its own number of narrowing steps.
