@@ -11,6 +11,7 @@
 #include "state/GameState.h"
 #include "travel/Region.h"
 #include "travel/TravelCommon.h"
+#include "world/AI.h"
 #include "world/GameClock.h"
 #include "world/Inspector.h"
 
@@ -50,7 +51,9 @@ void setOff() {
     if (g.IsOnline) {
         // TODO(online): send "location@" + BaseName + "@0", the event queue run just before and after.
     }
-    // TODO(ai): AI::MoveSomeFishers()
+    // Some anglers leave for other bases; the company of the new base is who is there now.
+    AI::MoveSomeFishers();
+    AI::ListMapFishers();
     emit sw::events().journeyStarted();
 }
 

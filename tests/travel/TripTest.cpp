@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 
+#include "data/ClassMap.h"
 #include "fishing/ClassSpin.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
@@ -115,6 +116,30 @@ TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     EXPECT_TRUE(g.JourneyTimerEnabled);
     EXPECT_EQ(g.ClockInterval, GameClock::kTravelInterval);
     EXPECT_EQ(Trip::JourneyText(), QStringLiteral("T381 2 T382"));
+}
+
+TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    ClassMap there;
+    there.LoadMap(QStringLiteral("veshenskaya"));
+    // Without a world table nobody moves: the list is rebuilt from where the anglers are.
+    for (const QString& base : {QStringLiteral("Нигде"), there.MapName}) {
+        sw::AiFisher f;
+        f.Name = base;
+        f.MapName = base;
+        g.AiFishers.push_back(f);
+    }
+    g.AiFisherCount = 2;
+    g.AiMapFishers = {0, 1};
+    g.AiMapFisherCount = 1;
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    g.Money = 5000;
+    ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
+    EXPECT_EQ(g.CurrentMap.MapName, there.MapName);
+    EXPECT_EQ(g.AiMapFisherCount, 1);
+    EXPECT_EQ(g.AiMapFishers, (std::vector<std::int32_t>{0, 2}));
 }
 
 TEST_F(TripChoiceTest, ByCarOnlyTheVoucherIsPaid) {
