@@ -1,35 +1,32 @@
 #include "base/BarLogic.h"
 
-#include <QLocale>
-
 #include "base/BarMenuLogic.h"
 #include "data/GameFunc.h"
-#include "fishing/BiteDecision.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 #include "world/GameClock.h"
 #include "world/LocationView.h"
 
 namespace BarLogic {
 namespace {
 
-// A computer angler sitting in the bar.
-struct Guest {
-    QString name;
-    std::int32_t skill = 0;
-};
+// The weight of a story's fish is rolled with three narrowing steps.
+constexpr std::int32_t kStoryPasses = 3;
 
-// TODO(ai): the computer anglers present (AiInBar into AiFishers); the player alone until then.
-std::vector<Guest> guests() { return {}; }
-
-struct Story {
-    QString fish;
-    std::int32_t grams = 0;
-};
-// TODO(ai): a fish of the teller's base in the world table with its weight.
-bool drawStory(const Guest&, Story*) { return false; }
+// The computer anglers drawn into the bar on entering, by their numbers in AiFishers.
+std::vector<const sw::AiFisher*> guests() {
+    const auto& g = sw::gs();
+    std::vector<const sw::AiFisher*> present;
+    for (std::int32_t i = 1; i <= g.AiInBarCount && static_cast<std::size_t>(i) < g.AiInBar.size(); ++i) {
+        const std::int32_t f = g.AiInBar[static_cast<std::size_t>(i)];
+        if (f >= 1 && f <= g.AiFisherCount && static_cast<std::size_t>(f) < g.AiFishers.size())
+            present.push_back(&g.AiFishers[static_cast<std::size_t>(f)]);
+    }
+    return present;
+}
 
 void say(const QString& line) { sw::gs().BarConversation << line; }
 
@@ -50,7 +47,7 @@ const sw::TimerTable& Timers() {
 
 void Enter() {
     auto& g = sw::gs();
-    // TODO(ai): AI::ShowBarFishers() draws who sits in the bar.
+    AI::ShowBarFishers();
     // TODO(online): while IsOnline send "location@<BaseName>@555".
     GameFunc::ShowNeedsBars();
     g.InBar = true;
@@ -77,18 +74,19 @@ void Leave() {
 }
 
 QStringList PeopleRows() {
-    QStringList rows{sw::Text(163) + u':'};
-    for (const Guest& p : guests()) rows << p.name;
-    return rows;
+    const auto& g = sw::gs();
+    // Without anglers nobody draws the list: the header stands alone.
+    if (g.BarPeople.isEmpty()) return {sw::Text(163) + u':'};
+    return g.BarPeople;
 }
 
 void ChatterTick() {
-    const std::vector<Guest> present = guests();
+    const std::vector<const sw::AiFisher*> present = guests();
     if (present.empty()) return;
     sw::Randomize();
     const auto k = static_cast<std::size_t>(sw::Int(sw::Rnd() * static_cast<double>(present.size())));
     const int n = static_cast<int>(sw::Int(sw::Rnd() * 32)) + 1;
-    say(present.at(k).name + QStringLiteral(": ") + sw::Text(168 + n));
+    say(present.at(k)->Name + QStringLiteral(": ") + sw::Text(168 + n));
     changed();
 }
 
@@ -96,8 +94,10 @@ void SelectPerson(const QString& entry) {
     auto& g = sw::gs();
     g.BarPortrait.clear();
     g.BarLevelValue.clear();
-    for (const Guest& p : guests())
-        if (p.name == entry) g.BarLevelValue = QString::number(p.skill);
+    // Every angler of that name, present or not; the last one wins.
+    for (std::int32_t i = 1; i <= g.AiFisherCount && static_cast<std::size_t>(i) < g.AiFishers.size(); ++i)
+        if (g.AiFishers[static_cast<std::size_t>(i)].Name == entry)
+            g.BarLevelValue = QString::number(g.AiFishers[static_cast<std::size_t>(i)].Skill);
     g.BarPortrait = TraderLogic::PortraitOf(TraderLogic::TraderOf(entry));
     // TODO(online): send "givelevel@<entry without its ignore mark>".
     changed();
@@ -107,7 +107,7 @@ TraderLogic::Trader TraderFor(const QString& entry) { return TraderLogic::Trader
 
 Drinks DrinksForEveryone() {
     auto& g = sw::gs();
-    const std::vector<Guest> present = guests();
+    const std::vector<const sw::AiFisher*> present = guests();
     if (!g.IsOnline && present.empty()) return Drinks::Nothing;
     if (g.Money < kDrinksPrice) return Drinks::Nothing;
     if (g.IsOnline) {
@@ -125,12 +125,12 @@ Drinks DrinksForEveryone() {
     }
     sw::Randomize();
     const auto k = static_cast<std::size_t>(sw::Int(sw::Rnd() * static_cast<double>(present.size())));
-    const Guest& teller = present.at(k);
-    Story story;
+    const sw::AiFisher& teller = *present.at(k);
+    AI::TaleFish story;
     // A teller whose base lists no fish has nothing to tell, and nothing is paid for silence.
-    if (!drawStory(teller, &story)) return Drinks::Nothing;
+    if (!AI::DrawTaleFish(teller, kStoryPasses, &story)) return Drinks::Nothing;
     g.Money -= kDrinksPrice;
-    say(teller.name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' + story.fish + u' ' +
+    say(teller.Name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' + story.name + u' ' +
         sw::Text(167) + u' ' + StoryWeight(story.grams));
     emit sw::events().moneyChanged();
     changed();
@@ -162,11 +162,6 @@ void SendChat(const QString& text) {
     changed();
 }
 
-QString StoryWeight(std::int32_t grams) {
-    if (grams < 1000) return QString::number(grams) + u' ' + sw::Text(95);
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(grams / 1000.0, 'f', QLocale::FloatingPointShortest) + u' ' + sw::Text(32);
-}
+QString StoryWeight(std::int32_t grams) { return GameFunc::FormatWeight(grams); }
 
 }  // namespace BarLogic

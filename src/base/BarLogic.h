@@ -53,8 +53,8 @@ Drinks DrinksForEveryone();
 bool ChatKey(std::int32_t charCode);
 void SendChat(const QString& text);
 
-// The text of a story's weight: kilograms from 1000 g with up to three decimals, else grams,
-// with the unit (texts 32 and 95).
+// The text of a story's weight, written as every weight of the game is: kilograms from 1000 g,
+// else grams, with the unit (texts 32 and 95).
 QString StoryWeight(std::int32_t grams);
 
 }  // namespace BarLogic

@@ -45,14 +45,6 @@ void trapped(F&& f) {
 
 bool anglersExist() { return sw::gs().AiFisherCount > 0; }
 
-sw::WorldMap* worldMap(std::int32_t region, std::int32_t map) {
-    auto& g = sw::gs();
-    if (region < 1 || region > g.WorldRegionCount || idx(region) >= g.WorldTable.size()) return nullptr;
-    sw::WorldRegion& r = g.WorldTable[idx(region)];
-    if (map < 1 || map > r.MapCount || idx(map) >= r.Maps.size()) return nullptr;
-    return &r.Maps[idx(map)];
-}
-
 // ---- world table ----
 
 void readRegion(const QString& file, sw::WorldRegion& region) {
@@ -161,7 +153,7 @@ void placeFisher(std::int32_t k) {
     g.AiFishers[idx(k)].RegionIndex = region;
     const std::int32_t m = ChooseMap(region, g.AiFishers[idx(k)].Skill, k);
     sw::AiFisher& f = g.AiFishers[idx(k)];
-    const sw::WorldMap* base = worldMap(f.RegionIndex, m);
+    const sw::WorldMap* base = WorldMapAt(f.RegionIndex, m);
     if (!base) {
         // Nowhere to go: the angler belongs to no base.
         f.MapName.clear();
@@ -417,6 +409,25 @@ void LocationCatchTick() {
         g.Cons[2] = g.Cons[1];
         g.Cons[1] = line;
     });
+}
+
+sw::WorldMap* WorldMapAt(std::int32_t region, std::int32_t map) {
+    auto& g = sw::gs();
+    if (region < 1 || region > g.WorldRegionCount || idx(region) >= g.WorldTable.size()) return nullptr;
+    sw::WorldRegion& r = g.WorldTable[idx(region)];
+    if (map < 1 || map > r.MapCount || idx(map) >= r.Maps.size()) return nullptr;
+    return &r.Maps[idx(map)];
+}
+
+sw::WorldMap* HomeBase(const sw::AiFisher& f) { return WorldMapAt(f.RegionIndex, f.MapIndex); }
+
+bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out) {
+    const sw::WorldMap* base = HomeBase(f);
+    if (!base || base->FishCount < 1 || idx(base->FishCount) >= base->Fish.size()) return false;
+    const sw::WorldFish& fish = base->Fish[idx(draw(base->FishCount))];
+    out->name = fish.FishName;
+    out->grams = GameFunc::RollFishWeight(fish.MaxWeight, fish.MinWeight, passes);
+    return true;
 }
 
 std::int32_t AnglersOfBase(const QString& mapName) {

@@ -10,6 +10,11 @@
 #include <QString>
 #include <cstdint>
 
+namespace sw {
+struct AiFisher;
+struct WorldMap;
+}  // namespace sw
+
 namespace AI {
 
 // Builds WorldTable from every region file, every base's map.cfg and every location's Loc.cfg
@@ -47,5 +52,19 @@ void LocationCatchTick();
 bool LandsFish(std::int32_t skill);
 // The number of anglers whose base is the named one, letter case ignored.
 std::int32_t AnglersOfBase(const QString& mapName);
+
+// Base `map` of region `region` in the world table; nullptr outside it.
+sw::WorldMap* WorldMapAt(std::int32_t region, std::int32_t map);
+// The base the angler lives on (its RegionIndex and MapIndex); nullptr when it has none.
+sw::WorldMap* HomeBase(const sw::AiFisher& f);
+
+// A fish of the angler's base as told in the newspaper or the bar: one of the base's fish
+// lines drawn, its weight rolled with `passes` narrowing steps. False, with nothing drawn,
+// when the angler has no base or the base lists no fish.
+struct TaleFish {
+    QString name;
+    std::int32_t grams = 0;
+};
+bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out);
 
 }  // namespace AI

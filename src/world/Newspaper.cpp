@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/GameFunc.h"
-#include "fishing/BiteDecision.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 
 namespace GameFunc {
 namespace {
@@ -18,33 +18,23 @@ namespace {
 std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
 std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
 
-sw::WorldMap* baseOf(const sw::AiFisher& f) {
-    auto& g = sw::gs();
-    if (f.RegionIndex < 1 || f.RegionIndex > g.WorldRegionCount || idx(f.RegionIndex) >= g.WorldTable.size())
-        return nullptr;
-    sw::WorldRegion& r = g.WorldTable[idx(f.RegionIndex)];
-    if (f.MapIndex < 1 || f.MapIndex > r.MapCount || idx(f.MapIndex) >= r.Maps.size()) return nullptr;
-    return &r.Maps[idx(f.MapIndex)];
-}
-
 QString catchReport() {
     const auto& g = sw::gs();
     // Strong anglers on a base with fish; any of them, one as likely as another.
     std::vector<std::int32_t> strong;
     for (std::int32_t k = 1; k <= g.AiFisherCount && idx(k) < g.AiFishers.size(); ++k) {
         const sw::AiFisher& f = g.AiFishers[idx(k)];
-        const sw::WorldMap* b = baseOf(f);
+        const sw::WorldMap* b = AI::HomeBase(f);
         if (f.Skill >= 40 && b && b->FishCount > 0 && idx(b->FishCount) < b->Fish.size()) strong.push_back(k);
     }
     if (strong.empty()) return {};
     const sw::AiFisher& f = g.AiFishers[idx(strong[idx(draw(static_cast<std::int32_t>(strong.size())) - 1)])];
-    const sw::WorldMap& b = *baseOf(f);
-    const sw::WorldFish& fish = b.Fish[idx(draw(b.FishCount))];
-    std::int32_t passes = 2;
-    const std::int32_t w = RollFishWeight(fish.MaxWeight, fish.MinWeight, passes);
+    AI::TaleFish fish;
+    if (!AI::DrawTaleFish(f, 2, &fish)) return {};
     const std::int32_t q = draw(12);
-    return sw::Text(221) + u' ' + b.MapName + QStringLiteral(". ") + f.Name + u' ' + sw::Text(166).toLower() + u' ' +
-           fish.FishName + u' ' + sw::Text(167).toLower() + u' ' + FormatWeight(w) + QStringLiteral(". ") +
+    return sw::Text(221) + u' ' + AI::HomeBase(f)->MapName + QStringLiteral(". ") + f.Name + u' ' +
+           sw::Text(166).toLower() + u' ' + fish.name + u' ' + sw::Text(167).toLower() + u' ' + FormatWeight(fish.grams) +
+           QStringLiteral(". ") +
            sw::Text(222) + QStringLiteral(": ") + sw::Text(222 + q);
 }
 
@@ -76,7 +66,7 @@ void countAnglers() {
         for (sw::WorldMap& m : r.Maps) m.AiCount = 0;
     for (std::int32_t k = 1; k <= g.AiFisherCount && idx(k) < g.AiFishers.size(); ++k) {
         const sw::AiFisher& f = g.AiFishers[idx(k)];
-        if (sw::WorldMap* b = baseOf(f)) ++b->AiCount;
+        if (sw::WorldMap* b = AI::HomeBase(f)) ++b->AiCount;
     }
 }
 

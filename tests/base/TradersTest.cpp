@@ -1,7 +1,6 @@
 // The bar: entering and leaving, the traders, drinks for everyone and the story's weight.
 #include "support/MainRoadFixture.h"
 
-#include <QLocale>
 #include <QSignalSpy>
 
 #include "platform/GameEvents.h"
@@ -178,11 +177,10 @@ TEST_F(TradersTest, ChatFrame) {
 }
 
 TEST_F(TradersTest, StoryWeightInGramsOrKilograms) {
-    EXPECT_EQ(BarLogic::StoryWeight(999), QStringLiteral("999 T95"));
+    EXPECT_EQ(BarLogic::StoryWeight(999), QStringLiteral("999 t95"));
     EXPECT_EQ(BarLogic::StoryWeight(1000), QStringLiteral("1 T32"));
-    const QString decimal = QLocale::system().decimalPoint();
-    EXPECT_EQ(BarLogic::StoryWeight(1250), QStringLiteral("1") + decimal + QStringLiteral("25 T32"));
-    EXPECT_EQ(BarLogic::StoryWeight(12345), QStringLiteral("12") + decimal + QStringLiteral("345 T32"));
+    EXPECT_EQ(BarLogic::StoryWeight(1250), QStringLiteral("1,25 T32"));
+    EXPECT_EQ(BarLogic::StoryWeight(12345), QStringLiteral("12,345 T32"));
 }
 
 }  // namespace
