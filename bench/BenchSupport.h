@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "data/LoadResurse.h"
 #include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
 #include "fishing/SceneModel.h"
+#include "platform/Paths.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 
@@ -55,6 +57,23 @@ private:
     }
     QTemporaryDir dir_;
 };
+
+// The copy of the program folder that the benchmarks of one program share, made on first use
+// and kept to the end.
+inline const QString& sharedProgramCopy() {
+    static ProgramCopy* copy = new ProgramCopy();
+    static const QString path = copy->path();
+    return path;
+}
+
+// The whole start-up loader over the bundled world, on the shared copy.
+inline void runFullLoader(benchmark::State& state) {
+    sw::setProgramFolder(sharedProgramCopy());
+    for (auto _ : state) {
+        sw::resetGameState();
+        LoadResurse::LoadAllResources();
+    }
+}
 
 // A figure and the baseline it is judged against: after the run, the figure's time over the
 // baseline's (the medians when the benchmarks were repeated) is printed as their ratio.

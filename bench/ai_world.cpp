@@ -17,15 +17,9 @@ namespace {
 
 constexpr int kMostAnglers = 1000;  // names.cfg holds at most 1000 names
 
-const QString& game() {
-    static bench::ProgramCopy* copy = new bench::ProgramCopy();
-    static const QString path = copy->path();
-    return path;
-}
-
 // The bundled world, loaded afresh: another benchmark may have changed the state.
 void loadWorld() {
-    sw::setProgramFolder(game());
+    sw::setProgramFolder(bench::sharedProgramCopy());
     sw::resetGameState();
     LoadResurse::LoadAllResources();
 }
@@ -38,13 +32,7 @@ void mostAnglers() {
     g.AiFisherCount = kMostAnglers;
 }
 
-void BM_FullLoader(benchmark::State& state) {
-    sw::setProgramFolder(game());
-    for (auto _ : state) {
-        sw::resetGameState();
-        LoadResurse::LoadAllResources();
-    }
-}
+void BM_FullLoader(benchmark::State& state) { bench::runFullLoader(state); }
 BENCHMARK(BM_FullLoader)->Unit(benchmark::kMillisecond);
 
 void BM_WorldAndAnglersAtStartup(benchmark::State& state) {

@@ -14,17 +14,11 @@
 
 namespace {
 
-const QString& game() {
-    static bench::ProgramCopy* copy = new bench::ProgramCopy();
-    static const QString path = copy->path();
-    return path;
-}
-
 // Every digit container of the program folder (the files the game decodes at start-up).
 const QStringList& containers() {
     static const QStringList files = [] {
         QStringList out;
-        QDirIterator it(game() + QStringLiteral("/Data"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(bench::sharedProgramCopy() + QStringLiteral("/Data"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
             const QString lower = f.toLower();
@@ -34,7 +28,7 @@ const QStringList& containers() {
                 lower.endsWith(QStringLiteral("/map.cfg")) || lower.endsWith(QStringLiteral("/loc.cfg")))
                 out << f;
         }
-        QDirIterator it2(game() + QStringLiteral("/data"), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it2(bench::sharedProgramCopy() + QStringLiteral("/data"), QDir::Files, QDirIterator::Subdirectories);
         while (it2.hasNext()) {
             const QString f = it2.next();
             const QString lower = f.toLower();
@@ -52,13 +46,7 @@ qint64 totalBytes() {
     return n;
 }
 
-void BM_FullLoader(benchmark::State& state) {
-    sw::setProgramFolder(game());
-    for (auto _ : state) {
-        sw::resetGameState();
-        LoadResurse::LoadAllResources();
-    }
-}
+void BM_FullLoader(benchmark::State& state) { bench::runFullLoader(state); }
 BENCHMARK(BM_FullLoader)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeContainers(benchmark::State& state) {
