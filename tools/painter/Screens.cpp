@@ -264,7 +264,7 @@ QImage paintSonar(const Entry& e, const Context&) {
   p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 11, 11);
   p.setFont(sans(11, true));
   p.setPen(QColor(230, 230, 230));
-  const QString label = kind == 1 ? "DEPTH" : (kind == 2 ? "WATERSCAN" : "FISHFINDER");
+  const QString label = kind == 1 ? QStringLiteral("ГЛУБОМЕР") : (kind == 2 ? QStringLiteral("СКАНЕР") : QStringLiteral("ЭХОЛОТ"));
   // The fishfinder's round radar screen: the fishing screen turns its sweep about (88,80) with a
   // radius of 56, so the screen lies there and the title moves right of it.
   const QRectF titleRect = kind == 3 ? QRectF(160, r.top() + 6, r.right() - 172, 16)
