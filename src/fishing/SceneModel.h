@@ -88,6 +88,9 @@ struct SceneModel {
     bool FpsEnabled = false;
     bool SoundTimerEnabled = false;
     bool TimerAiEnabled = false;
+    // The tournament's anglers catch once a minute (AiTimerInTur): from the tournament's start
+    // to its results, wherever the player is; leaving a location does not stop it.
+    bool AiTimerInTurEnabled = false;
     std::array<bool, 4> DeathForEnabled{};  // 1..3, the slots' loss timers
     bool TimerZacepEnabled = false;
     std::int32_t TimerZacepTag = 0;  // slot of the snagged rod

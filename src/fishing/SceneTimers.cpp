@@ -48,7 +48,7 @@ sw::TimerTable makeTable() {
     status.restarts = [] { return sw::gs().StatusLinesShown; };
     t.push_back(std::move(status));
     t.push_back(fixed("TimerAi", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
-    // TODO(tournament): AiTimerInTur (60 s) runs AI::TournamentCatchTick().
+    t.push_back(fixed("AiTimerInTur", &G::AiTimerInTurEnabled, kTournamentCatchPeriod, &AI::TournamentCatchTick));
     return t;
 }
 

@@ -18,10 +18,11 @@ inline constexpr std::int32_t kRipplePeriod = 70;       // TimerWol: ripples
 inline constexpr std::int32_t kPanelPeriod = 50;        // TimerCons*, TimerList*: the side panels slide
 inline constexpr std::int32_t kStatusLinePeriod = 5000; // Timer_Messanger: the status line clears
 inline constexpr std::int32_t kAnglersCatchPeriod = 10000;  // TimerAi: a computer angler may land a fish
+inline constexpr std::int32_t kTournamentCatchPeriod = 60000;  // AiTimerInTur: the tournament's anglers catch
 
 // FPS, SoundTimer, DeathFor1..3, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
 // TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, Timer_Messanger, TimerAi,
-// in this order. Each tick announces the change of the session (sw::events().sceneChanged()).
+// AiTimerInTur, in this order. Each tick announces the change of the session (sw::events().sceneChanged()).
 const sw::TimerTable& Timers();
 
 }  // namespace SceneLogic

@@ -62,6 +62,11 @@ signals:
     // A message from the game server for the player.
     void serverMessage(const QString& text);
 
+    // The week's tournament was announced, entered or started (the hub's poster, the map).
+    void tournamentChanged();
+    // The tournament's results were drawn (gs().TournamentResults): the results form shows.
+    void tournamentFinished();
+
     // A profile was entered and its saved game read: the main menu takes over.
     void profileEntered();
 };

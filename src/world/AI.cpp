@@ -430,6 +430,32 @@ bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out) {
     return true;
 }
 
+void TournamentCatchTick() {
+    if (!anglersExist()) return;
+    trapped([] {
+        auto& g = sw::gs();
+        sw::Randomize();
+        const std::int32_t n =
+            std::min<std::int32_t>(g.AiMapFisherCount, static_cast<std::int32_t>(g.AiMapFishers.size()) - 1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const std::int32_t p = g.AiMapFishers[idx(i)];
+            if (p < 1 || idx(p) >= g.AiFishers.size()) continue;
+            sw::AiFisher& fisher = g.AiFishers[idx(p)];
+            if (!LandsFish(fisher.Skill)) continue;
+            // Its own home water, not the tournament's base.
+            const sw::WorldMap* home = HomeBase(fisher);
+            if (!home || home->FishCount < 1 || idx(home->FishCount) >= home->Fish.size()) continue;
+            const sw::WorldFish& fish = home->Fish[idx(draw(home->FishCount))];
+            std::int32_t passes = fish.WeightFilter;
+            const std::int32_t w = GameFunc::RollFishWeight(fish.MaxWeight, fish.MinWeight, passes);
+            fisher.Catches.resize(idx(std::max(fisher.CatchCount, 0)) + 1);
+            fisher.Catches.push_back(sw::AiCatch{fish.FishName, w});
+            fisher.CatchCount = static_cast<std::int32_t>(fisher.Catches.size()) - 1;
+        }
+    });
+    emit sw::events().anglersChanged();
+}
+
 std::int32_t AnglersOfBase(const QString& mapName) {
     const auto& g = sw::gs();
     std::int32_t n = 0;

@@ -48,6 +48,11 @@ void ShowBarFishers();
 // of the fishing screen's catch console.
 void LocationCatchTick();
 
+// One minute of the tournament: each participant (AiMapFishers) may land a fish of its own
+// home base, by the same roll as at a location, into its catch list. A participant whose home
+// base has no fish catches nothing; the others fish on.
+void TournamentCatchTick();
+
 // The catch roll of an angler of this skill: certain from 90 on, else 10 in (100 - skill).
 bool LandsFish(std::int32_t skill);
 // The number of anglers whose base is the named one, letter case ignored.

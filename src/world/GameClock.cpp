@@ -19,6 +19,7 @@
 #include "world/Inspector.h"
 #include "world/LocationView.h"
 #include "world/TripOffer.h"
+#include "world/Tournament.h"
 
 namespace sw {
 namespace {
@@ -45,13 +46,9 @@ public:
     void clockToolTip(const QString& tip) override { gs().Label4ToolTip = tip; }
     void stayExpired() override { StayExpiry::StayExpired(); }
     void inspectorVisit() override { GameFunc::InspectorVisit(); }
-    void finishTournament() override {
-        // TODO(tournament): GameFunc::FinishTournament()
-    }
+    void finishTournament() override { GameFunc::FinishTournament(); }
     void weekdayLabel(const QString& weekday) override { emit events().weekdayChanged(weekday); }
-    void announceTournament() override {
-        // TODO(tournament): GameFunc::AnnounceTournament()
-    }
+    void announceTournament() override { GameFunc::AnnounceTournament(); }
     void makeTripOffer() override { GameFunc::MakeTripOffer(); }
     void locationPicture(const QString& file) override {
         // A darker picture that was not made keeps the one shown.

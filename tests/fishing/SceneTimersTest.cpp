@@ -45,6 +45,7 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
         {"TimerListDown", [](sw::GameState& g, bool on) { g.TimerListDownOn = on; }, 50},
         {"TimerListUp", [](sw::GameState& g, bool on) { g.TimerListUpOn = on; }, 50},
         {"Timer_Messanger", [](sw::GameState& g, bool on) { g.StatusLineTimerOn = on; }, 5000},
+        {"AiTimerInTur", [](sw::GameState& g, bool on) { g.AiTimerInTurEnabled = on; }, 60000},
     };
     for (const auto& c : cases) {
         sw::resetGameState();

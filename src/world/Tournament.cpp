@@ -1,0 +1,391 @@
+#include "world/Tournament.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <vector>
+
+#include "catch/Progress.h"
+#include "data/Catalogs.h"
+#include "data/GameFunc.h"
+#include "fishing/ClassProfit.h"
+#include "platform/Errors.h"
+#include "platform/GameEvents.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/UiPort.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
+
+// A choice among n: Int(Rnd x n) + 1.
+std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
+
+struct Failed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The week being announced, put together apart from the running week.
+struct Week {
+    QString name;
+    QString base;
+    std::array<sw::TournamentPrize, 4> prizes;
+};
+
+void smallWeek(Week& w) {
+    w.name = sw::Text(255);
+    // 300/400, 200/300, 100/200: money only.
+    for (std::int32_t place = 1; place <= 3; ++place) {
+        sw::TournamentPrize& p = w.prizes[idx(place)];
+        p.ItemName.clear();
+        p.PrizeMoney = (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 2)) + 4 - place) * 100;
+    }
+    w.base = GameFunc::PickTournamentBase(6, 3);
+}
+
+std::int32_t wholeField(const QStringList& f, int n) {
+    if (f.size() < n) throw Failed("a prize line lacks a field");
+    const auto v = sw::ToWhole(f[n - 1]);
+    if (!v) throw Failed("a prize field is no whole number");
+    return *v;
+}
+
+QString textField(const QStringList& f, int n) {
+    if (f.size() < n) throw Failed("a prize line lacks a field");
+    return f[n - 1];
+}
+
+void bigWeek(Week& w) {
+    const auto& g = sw::gs();
+    const std::int32_t count = std::min<std::int32_t>(g.TournamentTableCount,
+                                                      static_cast<std::int32_t>(g.TournamentTable.size()) - 1);
+    if (count < 1) throw Failed("no sponsor tournament to draw");
+    const sw::SponsorTournament& entry = g.TournamentTable[idx(draw(count))];
+    w.name = entry.Name;
+    for (std::int32_t place = 1; place <= 3; ++place) {
+        const QStringList f = entry.Prizes[idx(place)].split(u':');
+        sw::TournamentPrize& p = w.prizes[idx(place)];
+        p.PrizeMoney = wholeField(f, 3);
+        const QString code = textField(f, 5);
+        if (code.toLower() == u"none") {
+            p.ItemName.clear();
+            continue;
+        }
+        const QString item = textField(f, 6);
+        const std::int32_t value = wholeField(f, 7);
+        p.ItemName = item;
+        p.ItemName2 = item;
+        p.ItemType = Tournament::ItemTypeWord(code);
+        p.ItemValue = value;
+    }
+    w.base = GameFunc::PickTournamentBase(10, 7);
+}
+
+// ---- results ----
+
+struct Standing {
+    std::int32_t holder = 0;  // position in AiMapFishers, 0 for none
+    std::int64_t total = 0;
+};
+
+// The best total strictly below `below` (any when below is none), the first position that has
+// it; only positive totals hold a place after the first.
+Standing best(const std::vector<std::int64_t>& totals, std::int64_t below, bool first) {
+    Standing s;
+    for (std::size_t i = 1; i < totals.size(); ++i) {
+        const std::int64_t t = totals[i];
+        if (!first && (t <= 0 || t >= below)) continue;
+        if (t > s.total) {
+            s.total = t;
+            s.holder = static_cast<std::int32_t>(i);
+        }
+    }
+    return s;
+}
+
+void reward(std::int32_t place, std::int64_t total) {
+    auto& g = sw::gs();
+    if (!GameFunc::AddExperience(Tournament::kPlaceExperience, 1, 4 - place))
+        throw Failed("the experience check failed");
+    if (place == 1) g.TournamentWins += 1;
+    g.TournamentHistory += QStringLiteral(" - ") + sw::Text(397) + u' ' + QString::number(g.TournamentCount) + u' ' +
+                           g.TournamentBase + u' ' + QString::number(place) + u' ' + sw::Text(398).toLower();
+    g.TournamentResults.Rows[idx(place)] = Tournament::RowText(place, g.PlayerName, total);
+    const sw::TournamentPrize prize = g.TournamentPrizes[idx(place)];
+    g.Money += prize.PrizeMoney;
+    emit sw::events().moneyChanged();
+    if (!prize.ItemName.isEmpty()) Tournament::AwardItem(prize);
+}
+
+QString aiName(std::int32_t position) {
+    const auto& g = sw::gs();
+    if (position < 1 || idx(position) >= g.AiMapFishers.size()) return QStringLiteral("—");
+    const std::int32_t f = g.AiMapFishers[idx(position)];
+    if (f < 1 || idx(f) >= g.AiFishers.size()) return QStringLiteral("—");
+    return g.AiFishers[idx(f)].Name;
+}
+
+void drawUpResults() {
+    auto& g = sw::gs();
+    sw::TournamentResultsView& v = g.TournamentResults;
+    const std::int32_t n =
+        std::min<std::int32_t>(g.AiMapFisherCount, static_cast<std::int32_t>(g.AiMapFishers.size()) - 1);
+    std::vector<std::int64_t> totals(idx(std::max(n, 0)) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t f = g.AiMapFishers[idx(i)];
+        if (f < 1 || idx(f) >= g.AiFishers.size()) continue;
+        const sw::AiFisher& fisher = g.AiFishers[idx(f)];
+        const std::int32_t caught = std::min<std::int32_t>(fisher.CatchCount, static_cast<std::int32_t>(fisher.Catches.size()) - 1);
+        for (std::int32_t c = 1; c <= caught; ++c) totals[idx(i)] += fisher.Catches[idx(c)].Weight;
+    }
+    sw::Randomize();
+    const double factor = Tournament::BaseFactor(g.MapFolder, sw::Rnd());
+    for (std::int64_t& t : totals) t = static_cast<std::int64_t>(sw::Int(static_cast<double>(t) * factor));
+
+    std::int64_t player = 0;
+    for (std::int32_t k = 1; k <= g.UlovCount && idx(k) < g.UlovFish.size(); ++k) player += g.UlovFish[idx(k)].Weight;
+
+    v.Label1 = sw::Text(266);
+    v.Label2 = sw::Text(267);
+    const QString& title = g.TournamentName;
+    if (!title.isEmpty() && title != u"none" && title != u"Нет")
+        v.Label2 = sw::Text(267) + QStringLiteral(". ") + sw::Text(268) + QStringLiteral(": ") + title;
+    v.Label3 = sw::Text(269);
+
+    bool placed = false;
+    std::int64_t above = 0;
+    for (std::int32_t place = 1; place <= 3; ++place) {
+        const Standing s = best(totals, above, place == 1);
+        if (!placed && player >= s.total) {
+            placed = true;
+            reward(place, player);
+        } else {
+            v.Rows[idx(place)] = Tournament::RowText(place, s.holder ? aiName(s.holder) : QStringLiteral("—"), s.total);
+        }
+        above = s.total;
+    }
+}
+
+}  // namespace
+
+namespace GameFunc {
+
+void AnnounceTournament() {
+    auto& g = sw::gs();
+    try {
+        sw::Randomize();
+        Week w{g.TournamentName, g.TournamentBase, g.TournamentPrizes};
+        if (draw(3) == 1)
+            bigWeek(w);
+        else
+            smallWeek(w);
+        g.TournamentName = w.name;
+        g.TournamentBase = w.base;
+        g.TournamentPrizes = w.prizes;
+        g.TournamentCount += 1;
+        g.TournamentAnnounced = true;
+    } catch (const std::exception&) {
+        // Last week's tournament stays as it was, whole.
+        return;
+    }
+    emit sw::events().tournamentChanged();
+}
+
+QString PickTournamentBase(std::int32_t high, std::int32_t low) {
+    const auto& g = sw::gs();
+    sw::Randomize();
+    if (g.WorldRegionCount < 1) return {};
+    const std::int32_t region = draw(g.WorldRegionCount);
+    if (idx(region) >= g.WorldTable.size()) return {};
+    const sw::WorldRegion& r = g.WorldTable[idx(region)];
+    if (r.MapCount < 1) return {};
+    const std::int32_t m = PickMapByRating(low, high, region);
+    if (m < 1 || m > r.MapCount || idx(m) >= r.Maps.size()) return {};
+    return r.Maps[idx(m)].MapName;
+}
+
+std::int32_t PickMapByRating(std::int32_t low, std::int32_t high, std::int32_t region) {
+    const auto& g = sw::gs();
+    sw::Randomize();
+    if (region < 1 || idx(region) >= g.WorldTable.size()) return 1;
+    const sw::WorldRegion& r = g.WorldTable[idx(region)];
+    std::vector<std::int32_t> fit;
+    for (std::int32_t m = 1; m <= r.MapCount && idx(m) < r.Maps.size(); ++m) {
+        const std::int32_t level = r.Maps[idx(m)].MapRating;
+        if (low <= level && level <= high) fit.push_back(m);
+    }
+    if (fit.empty()) return 1;
+    return fit[idx(draw(static_cast<std::int32_t>(fit.size())) - 1)];
+}
+
+void FinishTournament() {
+    auto& g = sw::gs();
+    const bool alreadyDrawn = g.TournamentDay == QString::number(g.TournamentCount);
+    g.TournamentAnnounced = false;
+    if (!alreadyDrawn) {
+        g.TournamentCount += 1;
+        // Marked before anything is paid: whatever follows, this tournament pays no more.
+        g.TournamentDay = QString::number(g.TournamentCount);
+        g.TournamentResults = sw::TournamentResultsView{};
+        try {
+            drawUpResults();
+        } catch (const std::exception&) {
+            // The form shows what was written; what was paid stays paid.
+        }
+    }
+    g.InTournament = false;
+    g.TournamentAnnounced = false;
+    g.AiTimerInTurEnabled = false;
+    emit sw::events().timersChanged();
+    emit sw::events().tournamentChanged();
+    if (!alreadyDrawn) emit sw::events().tournamentFinished();
+}
+
+}  // namespace GameFunc
+
+namespace Tournament {
+
+QString ItemTypeWord(const QString& code) {
+    QString word = code;
+    return word.replace(QStringLiteral("sp"), QStringLiteral("спининг"))
+        .replace(QStringLiteral("ls"), QStringLiteral("леска"))
+        .replace(QStringLiteral("prof"), QStringLiteral("приманка"))
+        .replace(QStringLiteral("kat"), QStringLiteral("катушка"))
+        .replace(QStringLiteral("ech"), QStringLiteral("эхолот"));
+}
+
+QString RowText(std::int32_t place, const QString& holder, std::int64_t total) {
+    const sw::TournamentPrize& p = sw::gs().TournamentPrizes[idx(place)];
+    QString row = QString::number(place) + QStringLiteral(") ") + holder + QStringLiteral(". ") + sw::Text(275) +
+                  QStringLiteral(": ") + QString::number(total) + sw::Text(95) + QStringLiteral(". ") +
+                  sw::Text(274).toLower() + QStringLiteral(": ") + QString::number(p.PrizeMoney) + u'$';
+    if (p.ItemName.isEmpty()) return row;
+    // Rods and reels go by the name the player reads; the prize keeps the catalogue's key.
+    const QString item = p.ItemType == u"спининг"   ? sw::RodTitle(p.ItemName)
+                         : p.ItemType == u"катушка" ? sw::ReelTitle(p.ItemName)
+                                                    : p.ItemName;
+    return row + QStringLiteral(" + ") + p.ItemType + u' ' + item;
+}
+
+double BaseFactor(const QString& mapFolder, double r) {
+    const QString f = mapFolder.trimmed().toLower();
+    auto in = [&f](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&f](const char* n) { return f == QLatin1String(n); });
+    };
+    if (in({"enisey", "volga", "veshenskaya", "podkamtunguska"})) return 1.5 + 0.5 * r;
+    if (in({"tomniz", "rybhoz", "olhovaya"})) return 1.25 + 0.5 * r;
+    if (in({"kanal", "pahra", "oka", "glubokaya", "kundruchia"})) return 1.0;
+    if (in({"ucha", "kashirka", "serebryanka"})) return 0.5 + 0.5 * r;
+    return 1.0 + 0.5 * r;
+}
+
+bool Open() {
+    const auto& g = sw::gs();
+    return g.TournamentDay != QString::number(g.TournamentCount);
+}
+
+bool Register() {
+    if (!Open()) {
+        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Итоги этого турнира уже подведены."), false);
+        return false;
+    }
+    sw::gs().InTournament = true;
+    emit sw::events().tournamentChanged();
+    return true;
+}
+
+bool Start() {
+    auto& g = sw::gs();
+    auto withdraw = [&g] {
+        g.InTournament = false;
+        emit sw::events().tournamentChanged();
+        return false;
+    };
+    if (g.UlovCount > 0) {
+        const QString question =
+            QStringLiteral("В садке %1 шт. рыбы. С началом турнира садок будет очищен, и эта рыба пропадёт.\n\n"
+                           "Начать турнир?")
+                .arg(g.UlovCount);
+        if (sw::ui().messageBox(question, sw::Text(262), sw::MsgButtons::YesNo) != sw::MsgAnswer::Yes) return withdraw();
+    }
+    try {
+        g.CurrentMap.LoadMap(g.MapFolder);
+    } catch (const sw::DataError& e) {
+        sw::ui().messageBox(e.message(), sw::Text(75), sw::MsgButtons::Ok);
+        return withdraw();
+    }
+    g.InTournament = true;
+
+    sw::Randomize();
+    g.AiMapFishers.assign(1, 0);
+    g.AiMapFisherCount = 0;
+    const std::int32_t anglers =
+        std::min<std::int32_t>(g.AiFisherCount, static_cast<std::int32_t>(g.AiFishers.size()) - 1);
+    for (std::int32_t i = 1; i <= anglers; ++i) {
+        if (draw(4) != 4) continue;
+        g.AiMapFishers.push_back(i);
+        ++g.AiMapFisherCount;
+    }
+    for (sw::AiFisher& f : g.AiFishers) {
+        f.Catches.assign(1, sw::AiCatch{});
+        f.CatchCount = 0;
+    }
+
+    g.UlovFish.assign(1, HookedFish{});
+    g.UlovCount = 0;
+
+    g.AiTimerInTurEnabled = true;
+    g.TimerAiEnabled = true;
+    emit sw::events().keepnetChanged();
+    emit sw::events().anglersChanged();
+    emit sw::events().timersChanged();
+    emit sw::events().tournamentChanged();
+    return true;
+}
+
+void AwardItem(const sw::TournamentPrize& prize) {
+    auto& g = sw::gs();
+    const QString& name = prize.ItemName;
+    auto same = [&name](const QString& catalogue) { return catalogue.compare(name, Qt::CaseInsensitive) == 0; };
+    auto serial = [] { return static_cast<std::int32_t>(GameFunc::NewSerialNumber()); };
+    const QString& type = prize.ItemType;
+    if (type == u"спининг") {
+        for (std::int32_t i = 1; i <= g.RodCatalogCount && idx(i) < g.RodCatalog.size(); ++i) {
+            const sw::CatalogRod& r = g.RodCatalog[idx(i)];
+            if (!same(r.Name)) continue;
+            ClassSpin s;
+            s.SpName = r.Name;
+            s.SpWeight = r.LoadRating;
+            s.SpSN = serial();
+            OwnedTackle::Append(g.Spins, g.SpinCount, s);
+        }
+    } else if (type == u"леска") {
+        const auto strength = sw::ToWhole(name);
+        if (!strength) throw Failed("a line prize names no strength");
+        OwnedTackle::AppendLine(sw::OwnedLine{*strength, 50, 100, serial()});
+    } else if (type == u"приманка") {
+        for (std::int32_t i = 1; i <= g.ProfitCatalogCount && idx(i) < g.ProfitCatalog.size(); ++i) {
+            const ClassProfit& e = g.ProfitCatalog[idx(i)];
+            if (!same(e.ProfitImya)) continue;
+            ClassProfit scratch;
+            scratch.AddProfit(e.ProfitImya, e.ProfitSysName, e.ProfitKolvo, e.ProfitCena, e.ProfitQuality,
+                              e.ProfitType, serial(), QStringLiteral("S"), e.ProfitSubType);
+        }
+    } else if (type == u"катушка") {
+        for (std::int32_t i = 1; i <= g.ReelCatalogCount && idx(i) < g.ReelCatalog.size(); ++i) {
+            const sw::CatalogReel& r = g.ReelCatalog[idx(i)];
+            if (!same(r.Name)) continue;
+            OwnedTackle::AppendReel(
+                sw::OwnedReel{r.Name, r.Price, r.Quality, r.SpareValue, r.ShownValue, serial(), 0, r.Resource});
+        }
+    } else if (type == u"эхолот") {
+        OwnedTackle::Append(g.EchoSounders, g.EchoSounderCount, QStringLiteral("waterscan"));
+    }
+}
+
+}  // namespace Tournament
