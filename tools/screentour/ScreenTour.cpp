@@ -73,6 +73,9 @@
 #include "travel/screens/RegionForm.h"
 #include "travel/screens/TripScreens.h"
 #include "world/LocationView.h"
+#include "world/Tournament.h"
+#include "world/screens/Instru.h"
+#include "world/screens/TurnResultat.h"
 
 namespace sw::tour {
 
@@ -783,6 +786,46 @@ std::vector<Stop> stops() {
         BaitPicker::Open();
         BaitPicker::ShowBaits();
         return afterFrames(1);
+    });
+    add("Начало турнира", "Instru", [] {
+        Instru::instance().Open();
+        return shown(Instru::instance());
+    });
+    add("Итоги турнира", "TurnResultat", [] {
+        // The longest title, names, totals and prize items the shipped world can bring.
+        auto& g = gs();
+        QString angler = longPlayerName();
+        for (const QString& n : g.AiNames)
+            if (n.size() > angler.size()) angler = n;
+        // The prize whose row reads longest, as the results write it.
+        QString title;
+        TournamentPrize item;
+        QString longestRow;
+        for (const SponsorTournament& t : g.TournamentTable) {
+            if (t.Name.size() > title.size()) title = t.Name;
+            for (const QString& line : t.Prizes) {
+                const QStringList f = line.split(u':');
+                if (f.size() < 7 || f[4].toLower() == u"none") continue;
+                TournamentPrize candidate;
+                candidate.ItemType = Tournament::ItemTypeWord(f[4]);
+                candidate.ItemName = f[5];
+                candidate.PrizeMoney = 99999;
+                g.TournamentPrizes[1] = candidate;
+                const QString row = Tournament::RowText(1, angler, 9999999);
+                if (row.size() > longestRow.size()) {
+                    longestRow = row;
+                    item = candidate;
+                }
+            }
+        }
+        for (std::size_t p = 1; p <= 3; ++p) g.TournamentPrizes[p] = item;
+        auto& v = g.TournamentResults;
+        v.Label1 = Text(266);
+        v.Label2 = Text(267) + QStringLiteral(". ") + Text(268) + QStringLiteral(": ") + title;
+        v.Label3 = Text(269);
+        for (std::int32_t p = 1; p <= 3; ++p) v.Rows[static_cast<std::size_t>(p)] = Tournament::RowText(p, angler, 9999999);
+        TurnResultat::instance().Open();
+        return shown(TurnResultat::instance());
     });
     return s;
 }

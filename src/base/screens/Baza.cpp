@@ -26,6 +26,8 @@
 #include "travel/screens/RegionForm.h"
 #include "world/BazaHeader.h"
 #include "world/GameClock.h"
+#include "world/Tournament.h"
+#include "world/screens/Instru.h"
 
 using sw::twRect;
 
@@ -93,9 +95,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     picture(4, 8280, 1560, QStringLiteral("☕"), QColor(150, 90, 20), sw::Text(160));
     picture(5, 3480, 1560, QStringLiteral("✉"), QColor(90, 70, 40), sw::Text(165));
     picture(6, 4200, 1560, QStringLiteral("⚑"), QColor(170, 30, 20), sw::Text(204));
-    // TODO(tournament): Image7 (6240, 1560; text 256) registers for the tournament:
-    // BazaLogic::TournamentRegistration() == Open shows Instru, hides the hub and the main menu, sets
-    // InTournament.
+    picture(7, 6240, 1560, QStringLiteral("♕"), QColor(150, 110, 20), sw::Text(256));
     picture(9, 1320, 3000, QStringLiteral("✉"), QColor(40, 100, 60), sw::Text(308));
     picture(10, 2040, 3000, QStringLiteral("★"), QColor(170, 120, 10), sw::Text(324));
     picture(11, 2760, 3000, QStringLiteral("♨"), QColor(170, 110, 40), sw::Text(344));
@@ -109,6 +109,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Image[2], &sw::HotSpot::clicked, this, &Baza::Image2Click);
     connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
     connect(Image[5], &sw::HotSpot::clicked, this, [] { BaseInfo::instance().Open(); });
+    connect(Image[7], &sw::HotSpot::clicked, this, &Baza::Image7Click);
     connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
     connect(Image[4], &sw::HotSpot::clicked, this, &Baza::Image4Click);
     connect(Image[11], &sw::HotSpot::clicked, this, &Baza::Image11Click);
@@ -225,6 +226,14 @@ void Baza::Image1Click() { FishOcenka::instance().Open(); }
 
 void Baza::Image2Click() {
     if (BazaLogic::PrepareSellAll()) frmSellAllFish::instance().ShowModal();
+}
+
+void Baza::Image7Click() {
+    if (BazaLogic::TournamentRegistration() != BazaLogic::Registration::Open) return;
+    if (!Tournament::Register()) return;
+    Instru::instance().Open();
+    hide();
+    MainMenu::instance().hide();
 }
 
 void Baza::Image10Click() { TabRecord::instance().Open(); }

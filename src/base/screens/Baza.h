@@ -33,6 +33,7 @@ public:
     void Image1Click();   // fish buyer
     void Image2Click();   // sell the whole keepnet
     void Image3Click();   // tackle shop
+    void Image7Click();
     void Image10Click();  // records table
     void Image4Click();   // bar
     void Image11Click();  // grocery

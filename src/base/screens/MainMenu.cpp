@@ -20,6 +20,7 @@
 #include "tackle/screens/Inventar.h"
 #include "travel/screens/MapLarge.h"
 #include "travel/screens/TravelScreens.h"
+#include "world/screens/TurnResultat.h"
 #include "world/GameClock.h"
 
 namespace {
@@ -87,6 +88,8 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
 
     connect(&sw::events(), &sw::GameEvents::profileEntered, this, &MainMenu::EnterProfile);
     TravelScreens::Install(this);
+    // The results come with the clock, wherever the player is.
+    connect(&sw::events(), &sw::GameEvents::tournamentFinished, this, [] { TurnResultat::instance().Open(); });
 }
 
 sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const QString& hint) {

@@ -216,7 +216,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     timers_ = new sw::TimerForwarder(SceneLogic::Timers(), this);
     for (QTimer* t : {&FPS, &SoundTimer, &DeathFor[1], &DeathFor[2], &DeathFor[3], &Timer_podsak, &TimerZacep,
                       &Timer2EffFish, &Timer1, &Timer_Prik, &TimerWol, &TimerConsDown, &TimerConsUp, &TimerListDown,
-                      &TimerListUp, &TimerAi})
+                      &TimerListUp, &TimerAi, &AiTimerInTur})
         t->setTimerType(Qt::CoarseTimer);
     timers_->bind(FPS, u"FPS");
     timers_->bind(SoundTimer, u"SoundTimer");
@@ -233,6 +233,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     timers_->bind(TimerListUp, u"TimerListUp");
     timers_->bind(Timer_Messanger, u"Timer_Messanger");
     timers_->bind(TimerAi, u"TimerAi");
+    timers_->bind(AiTimerInTur, u"AiTimerInTur");
 
     // Every change of the session, by a click, a key or a tick, comes back as one signal.
     connect(&sw::events(), &sw::GameEvents::sceneChanged, this, &Scene::refresh);

@@ -54,7 +54,8 @@ public:
 
     // Timers of the screen, by the game's names.
     QTimer FPS, SoundTimer, Timer_Messanger, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
-        TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, TimerAi;
+        TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, TimerAi,
+        AiTimerInTur;
     std::array<QTimer, 4> DeathFor;  // 1..3
 
     ScenePicture* Picture1 = nullptr;
