@@ -12,7 +12,7 @@
 #include "catch/Progress.h"
 #include "fishing/SceneInput.h"
 #include "fishing/SceneTimers.h"
-#include "maps/MapsFixture.h"
+#include "data/MapsFixture.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
 #include "platform/Paths.h"
