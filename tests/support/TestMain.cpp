@@ -18,7 +18,12 @@ using TestApplication = QGuiApplication;
 // The sanitizers' settings of every test program, however it is started (ctest, by hand,
 // ./check): leaks are reported and any finding fails the test at once. Settings in the
 // environment still win.
-extern "C" __attribute__((used)) const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+// The leak check's walk over dynamic thread-local storage crashes on this glibc for some
+// program layouts (it reads a stale slot after a plugin is unloaded); leaks are still found
+// without following it.
+extern "C" __attribute__((used)) const char* __asan_default_options() {
+    return "detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0";
+}
 extern "C" __attribute__((used)) const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
