@@ -151,11 +151,11 @@ public:
 
     // A float rod with its line, hooks, reel and a stack of 10 units of `type`.
     static int addRod(const QString& type = QStringLiteral("profit")) {
-        sw::test::RodSpec spec;
-        spec.type = type;
-        spec.retrieveSpeed = 2;
-        spec.rigged = true;
-        return sw::test::addRod(spec);
+        sw::test::RodTackle tackle;
+        tackle.type = type;
+        tackle.retrieveSpeed = 2;
+        tackle.rigged = true;
+        return sw::test::addRod(tackle);
     }
 
     // Puts rod `idx` into slot `slot` with exactly the effects of the inventory's command.

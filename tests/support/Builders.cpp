@@ -32,10 +32,10 @@ HookedFish& hookFish(int slot, const QString& name, const QString& sys, std::int
     return f;
 }
 
-int addRod(const RodSpec& spec) {
+int addRod(const RodTackle& tackle) {
     auto& g = gs();
     const int n = g.SpinCount + 1;
-    const bool bait = spec.type == QLatin1String("profit");
+    const bool bait = tackle.type == QLatin1String("profit");
     ClassSpin rod;
     rod.SpName = QStringLiteral("rod%1").arg(n);
     rod.SpSN = 1000 + n;
@@ -44,18 +44,18 @@ int addRod(const RodSpec& spec) {
     rod.SpHook = 3000 + n;
     rod.SpKatushka = 4000 + n;
     rod.SpProfit = 5000 + n;
-    rod.SpProvodkaSpeed = spec.retrieveSpeed;
-    if (spec.rigged) {
+    rod.SpProvodkaSpeed = tackle.retrieveSpeed;
+    if (tackle.rigged) {
         rod.SpPoplEnabled = bait;
         rod.Gruzilo = bait ? QStringLiteral("poplavok") : QStringLiteral("blesna");
         rod.SpPoplWeight = 100;
     }
-    OwnedTackle::AppendLine(OwnedLine{spec.strength, 10, 100, rod.SpLeska});
-    OwnedTackle::AppendHook(OwnedHook{QStringLiteral("h"), 5, spec.hookQuality, spec.hookPieces, rod.SpHook});
-    OwnedTackle::AppendReel(OwnedReel{QStringLiteral("reel"), 50, spec.reelQuality, 0, 0, rod.SpKatushka, 1, 1000});
+    OwnedTackle::AppendLine(OwnedLine{tackle.strength, 10, 100, rod.SpLeska});
+    OwnedTackle::AppendHook(OwnedHook{QStringLiteral("h"), 5, tackle.hookQuality, tackle.hookPieces, rod.SpHook});
+    OwnedTackle::AppendReel(OwnedReel{QStringLiteral("reel"), 50, tackle.reelQuality, 0, 0, rod.SpKatushka, 1, 1000});
     ClassProfit scratch;
-    scratch.AddProfit(bait ? QStringLiteral("червь") : QStringLiteral("lure"), QStringLiteral("sys"), spec.kolvo, 3, 100,
-                      spec.type, rod.SpProfit, QStringLiteral("m"), QStringLiteral("bio"));
+    scratch.AddProfit(bait ? QStringLiteral("червь") : QStringLiteral("lure"), QStringLiteral("sys"), tackle.kolvo, 3, 100,
+                      tackle.type, rod.SpProfit, QStringLiteral("m"), QStringLiteral("bio"));
     OwnedTackle::Append(g.Spins, g.SpinCount, rod);
     g.Spins[static_cast<std::size_t>(n)].GetIndexed();
     return n;

@@ -17,7 +17,7 @@ HookedFish& hookFish(int slot, const QString& name, const QString& sys, std::int
 
 // A rod with its own line (`strength` kg, 100 m), hook pack, reel and a stack of `kolvo` units
 // of `type` ("profit" for a natural bait, else a lure kind), appended to the player's lists.
-struct RodSpec {
+struct RodTackle {
     QString type = QStringLiteral("profit");
     int kolvo = 10;
     int strength = 50;
@@ -29,7 +29,7 @@ struct RodSpec {
     bool rigged = false;
 };
 // Returns the rod's index in gs().Spins.
-int addRod(const RodSpec& spec = {});
+int addRod(const RodTackle& tackle = {});
 
 // Times a sound whose game path ends in `name` was played (the port gets resolved paths).
 int played(const RecordingUi& ui, const QString& name);
