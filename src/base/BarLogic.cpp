@@ -1,5 +1,8 @@
 #include "base/BarLogic.h"
 
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+
 #include "base/BarMenuLogic.h"
 #include "data/GameFunc.h"
 #include "platform/GameEvents.h"
@@ -48,7 +51,7 @@ const sw::TimerTable& Timers() {
 void Enter() {
     auto& g = sw::gs();
     AI::ShowBarFishers();
-    // TODO(online): while IsOnline send "location@<BaseName>@555".
+    Online::Send(QStringLiteral("location"), {g.BaseName, QString::number(sw::proto::kRoomBar)});
     GameFunc::ShowNeedsBars();
     g.InBar = true;
     g.BarConversation.clear();
@@ -65,7 +68,8 @@ void Leave() {
     // The chatter stops first: a menu left open never keeps the player in a silent bar.
     chatter(false);
     if (g.BarMenuOpen) BarMenuLogic::Close();
-    // TODO(online): while IsOnline send "outlocation@<BaseName>@555", then "givetime@me".
+    if (Online::Send(QStringLiteral("outlocation"), {g.BaseName, QString::number(sw::proto::kRoomBar)}))
+        Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
     g.BarChatOpen = false;
     g.InBar = false;
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
@@ -75,8 +79,8 @@ void Leave() {
 
 QStringList PeopleRows() {
     const auto& g = sw::gs();
-    // Without anglers nobody draws the list: the header stands alone.
-    if (g.BarPeople.isEmpty()) return {sw::Text(163) + u':'};
+    // Nobody has drawn the list yet: the header stands alone (online the server's header).
+    if (g.BarPeople.isEmpty()) return {g.IsOnline ? MdTCP::PeopleHeader() : sw::Text(163) + u':'};
     return g.BarPeople;
 }
 
@@ -99,7 +103,7 @@ void SelectPerson(const QString& entry) {
         if (g.AiFishers[static_cast<std::size_t>(i)].Name == entry)
             g.BarLevelValue = QString::number(g.AiFishers[static_cast<std::size_t>(i)].Skill);
     g.BarPortrait = TraderLogic::PortraitOf(TraderLogic::TraderOf(entry));
-    // TODO(online): send "givelevel@<entry without its ignore mark>".
+    Online::Send(QStringLiteral("givelevel"), {MdTCP::removeStar(entry)});
     changed();
 }
 
@@ -117,7 +121,9 @@ Drinks DrinksForEveryone() {
             return Drinks::NeedExchange;
         }
         g.Money -= kDrinksPrice;
-        // TODO(online): send "publicmessage@<BaseName>@555@<text 458>", then "nalilbuhla@<BaseName>@555".
+        const QString room = QString::number(sw::proto::kRoomBar);
+        Online::Send(QStringLiteral("publicmessage"), {g.BaseName, room, sw::Text(458)});
+        Online::Send(QStringLiteral("nalilbuhla"), {g.BaseName, room});
         say(g.PlayerName + QStringLiteral(": ") + sw::Text(458));
         emit sw::events().moneyChanged();
         changed();
@@ -155,8 +161,9 @@ bool ChatKey(std::int32_t charCode) {
 void SendChat(const QString& text) {
     auto& g = sw::gs();
     if (!text.isEmpty() && g.IsOnline) {
-        // TODO(online): send "publicmessage@<BaseName>@555@<text>".
-        say(g.PlayerName + QStringLiteral(": ") + text);
+        const QString line = sw::proto::cleanTypedText(text);
+        Online::Send(QStringLiteral("publicmessage"), {g.BaseName, QString::number(sw::proto::kRoomBar), line});
+        say(g.PlayerName + QStringLiteral(": ") + line);
     }
     g.BarChatOpen = false;
     changed();

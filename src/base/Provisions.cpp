@@ -1,4 +1,5 @@
 #include "base/Provisions.h"
+#include "online/OnlineClient.h"
 
 #include "base/Needs.h"
 #include "catch/WebPosts.h"
@@ -204,7 +205,7 @@ UseResult Consume(int row) {
         }
         if (static_cast<int>(sw::Int(sw::Rnd() * 3)) + 1 == 2) {
             ModSound::PlayWave(QStringLiteral("\\Sound\\ksh.wav"));
-            // TODO(online): while IsOnline send "kash@<BaseName>@<LocationIndex>".
+            Online::SendAtLocation(QStringLiteral("kash"));
         }
         r.result = Use::Drunk;
         takePortion(g.DrinkStock, g.DrinkStockCount, k, QStringLiteral("выпил"),

@@ -1,4 +1,5 @@
 #include "catch/Blast.h"
+#include "online/OnlineClient.h"
 
 #include <QStringList>
 #include <exception>
@@ -103,7 +104,7 @@ void ExplodeDynamite() {
         const QString deed = g.PlayerName + QStringLiteral(" взорвал пластид!");
         if (g.WebFeedOn) PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + deed);
         if (g.IsOnline) {
-            // TODO(online): send "actionmessage@" + BaseName + "@" + LocationIndex + "@" + deed.
+            Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex), deed});
             emit sw::events().consoleLine(deed, QStringLiteral("32768"));
         }
     } catch (const std::exception& e) {

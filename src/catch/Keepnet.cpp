@@ -1,4 +1,5 @@
 #include "catch/Keepnet.h"
+#include "online/OnlineClient.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -101,11 +102,12 @@ bool RegisterCatch(std::int32_t slot) {
     ++g.TotalFishCaught;
     if (g.WebFeedOn)
         guarded("live feed", [&] { PostFeedCatch(g.BaseName, g.PlayerName, f, f.Weight, f.BaitName); });
-    // TODO(online): while IsOnline send "poymalfish@" + BaseName, LocationIndex, Caption, Weight,
-    // LotteryShare, MaxWeightShare, ActivityCode, PlaceCode, MasterMinWeight, MasterMaxWeight ("@"-joined).
+    Online::Send(QStringLiteral("poymalfish"),
+                 {g.BaseName, QString::number(g.LocationIndex), f.Name, QString::number(f.Weight),
+                  QString::number(f.Percent), QString::number(f.MaxVesPercent), QString::number(f.Activity),
+                  f.PlaceCode, QString::number(f.MasterMinVes), QString::number(f.MasterMaxVes)});
     // TODO(online): while the duel countdown runs, DuelFishCount + 1 and DuelWeight + Weight.
-    // TODO(online): while IsOnline and InOnlineTournament send "turaddfish@" + OnlineTournamentName,
-    // Caption, Weight ("@"-joined).
+    // TODO(online): while InOnlineTournament send "turaddfish@" + OnlineTournamentName, Caption, Weight.
 
     HookedFish e = keepnetCopy(f);
     e.SpeciesName = f.Name;
@@ -327,7 +329,7 @@ CookResult Smoke() { return cook(true); }
 void Release() {
     const std::int32_t entry = SelectedEntry();
     if (entry == 0) return;
-    // TODO(online): while IsOnline send "pluha@" + BaseName + "@" + LocationIndex.
+    Online::SendAtLocation(QStringLiteral("pluha"));
     GameFunc::RemoveUlovFish(entry);
     hide();
 }

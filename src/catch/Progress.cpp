@@ -1,4 +1,5 @@
 #include "catch/Progress.h"
+#include "online/OnlineClient.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,7 @@ bool AddExperience(double points, double rate, std::int32_t weight) {
         g.LevelCheck = static_cast<std::int64_t>(g.Level) * sw::LevelCheckFactor;
     }
 
-    // TODO(online): while IsOnline, send "level@<Level>" through the game server connection.
+    Online::Send(QStringLiteral("level"), {QString::number(g.Level)});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The fight on the active rod: tension increments at hooking, one fight step per main tick,
 // the escape and break tests, and the reset of a rod's bite and fight state.
 #include "catch/WebPosts.h"
+#include "online/OnlineClient.h"
 #include "fishing/Fight.h"
 
 #include <cmath>
@@ -190,9 +191,7 @@ bool ClassSpin::CheckSriv() {
     const double X = sw::Int(sw::Rnd() * a) + 2.0;
     const double Y = sw::Int(a * sw::Rnd()) + 2.0;
     if (!(X > a && Y > a)) return false;
-    if (g.IsOnline) {
-        // TODO(online): send "pluha" @ BaseName @ LocationIndex
-    }
+    Online::SendAtLocation(QStringLiteral("pluha"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\pluh.wav"));
     if (g.WebFeedOn)
         GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +

@@ -1,4 +1,5 @@
 #include "fishing/Groundbait.h"
+#include "online/OnlineClient.h"
 
 #include "data/GameFunc.h"
 #include "state/GameState.h"
@@ -79,9 +80,7 @@ void PrikormkaBallTick() {
     if (g.BallTop > rod.SpPoplY) return;
 
     StartRipples(rod.SpPoplX, rod.SpPoplY + 15, 1000);
-    if (g.IsOnline) {
-        // TODO(online): send "pluha" with BaseName and LocationIndex.
-    }
+    Online::SendAtLocation(QStringLiteral("pluha"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\pluh.wav"));
     g.BallVisible = false;
     g.TimerPrikOn = false;

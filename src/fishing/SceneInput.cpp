@@ -1,4 +1,6 @@
 #include "fishing/SceneInput.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
 
 #include <array>
 
@@ -93,7 +95,7 @@ void blast() {
     // The blast sound lies in the program folder like every other sound, wherever the
     // current folder is.
     ModSound::PlayWave(QStringLiteral("\\Sound\\boom.wav"));
-    // TODO(online): while IsOnline send "boom@<BaseName>"
+    Online::Send(QStringLiteral("boom"), {sw::gs().BaseName});
 }
 
 void throwPrikormka() {
@@ -152,8 +154,10 @@ void KeyPress(std::int32_t c) {
     auto& g = sw::gs();
     if (c == kEnter && g.Frame5Visible) {
         if (!g.Text3.isEmpty() && g.IsOnline) {
-            // TODO(online): send "publicmessage@<BaseName>@<LocationIndex>@<Text3>"
-            PrintMultiConsole(g.PlayerName + QStringLiteral(": ") + g.Text3, QStringLiteral("0"));
+            // What the others read is what the player sees: a separator typed becomes a blank.
+            const QString text = sw::proto::cleanTypedText(g.Text3);
+            Online::Send(QStringLiteral("publicmessage"), {g.BaseName, QString::number(g.LocationIndex), text});
+            PrintMultiConsole(g.PlayerName + QStringLiteral(": ") + text, QStringLiteral("0"));
         }
         g.Frame5Visible = false;
         return;
@@ -189,7 +193,8 @@ void WaterMouseDown(double x, double y) {
     const SceneChange changed;
     auto& g = sw::gs();
     if (g.MarkerMode) {
-        // TODO(online): while IsOnline send "marker@<selected List1 entry>@<x>@<y>"
+        Online::Send(QStringLiteral("marker"), {MdTCP::SelectedPerson(), QString::number(sw::RoundHalfEven(x)),
+                                                QString::number(sw::RoundHalfEven(y))});
         g.MarkerMode = false;
         return;
     }
@@ -457,8 +462,8 @@ bool RodSetupAllowed() {
 bool LeaveLocation() {
     const SceneChange changed;
     auto& g = sw::gs();
-    // TODO(online): refused while the duel countdown (Timer2) runs; while IsOnline send
-    // "outlocation@<BaseName>@<LocationIndex>"
+    // TODO(online): refused while the duel countdown (Timer2) runs.
+    Online::SendAtLocation(QStringLiteral("outlocation"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     EndProcessLovli();
     // A rod-loss timer must not fire after the rods left the water: it would take a rod

@@ -3,6 +3,7 @@
 // entry that moved into its place.
 #include "catch/WebPosts.h"
 #include "data/Catalogs.h"
+#include "online/OnlineClient.h"
 #include "data/GameFunc.h"
 #include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
@@ -43,9 +44,8 @@ void ClassSpin::LeskaKill() {
                                 QStringLiteral(" оборвал леску на ") +
                                 QString::number(broken ? broken->Strength : 0) + QStringLiteral(" кг"));
     }
-    if (g.IsOnline) {
-        // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " оборвал леску"
-    }
+    Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex),
+                                                   g.PlayerName + QStringLiteral(" оборвал леску")});
     emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
 
     sw::OwnedLine* line = fishing::lineOf(*this);
@@ -93,9 +93,7 @@ void ClassSpin::KillSpin() {
     if (g.WebFeedOn)
         GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
                                 QStringLiteral(" сломал спининг ") + sw::RodTitle(SpName));
-    if (g.IsOnline) {
-        // TODO(online): send "speencrash" @ BaseName @ LocationIndex
-    }
+    Online::SendAtLocation(QStringLiteral("speencrash"));
     ModSound::PlayWave(QStringLiteral("\\sound\\crsp.wav"));
     // A rod out of the water still carries the number of its last slot, where another rod
     // may stand now: only a rod on the water clears its slot.
@@ -133,9 +131,8 @@ void ClassSpin::KillKatushka() {
     const std::int32_t last = g.ReelCount;
     const std::int32_t serial = reel->SerialNumber;
     OwnedTackle::RemoveReel(k);
-    if (g.IsOnline) {
-        // TODO(online): send "actionmessage" @ BaseName @ LocationIndex @ PlayerName + " сломал катушку"
-    }
+    Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex),
+                                                   g.PlayerName + QStringLiteral(" сломал катушку")});
     emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
     for (std::int32_t i = 1; i <= g.SpinCount; ++i)
         if (ClassSpin* r = fishing::rodAt(i); r && r->IndexKat == last) r->IndexKat = k;

@@ -54,7 +54,9 @@ const std::vector<MessageRule>& toServer() {
         exactly(u"speencrash", {base(), room()}),
         exactly(u"kash", {base(), room()}),
         exactly(u"nalilbuhla", {base(), room()}),
-        exactly(u"poymalfish", {base(), room(), text(), grams(), int32(), int32(), int32(), int32(), int32(), int32()}),
+        // The six values of the landed fish: shares, activity, the place code (digits run
+        // together) and the species' weight bounds.
+        exactly(u"poymalfish", {base(), room(), text(), grams(), int32(), int32(), int32(), text(), int32(), int32()}),
         exactly(u"turaddfish", {text(), text(), grams()}),
         exactly(u"level", {level()}),
     };
@@ -223,11 +225,11 @@ std::optional<QString> joinList(const QStringList& items) {
 }
 
 QStringList splitList(QStringView field) {
+    // The final "#" ends the last element; a field without one keeps its last element whole.
+    if (field.endsWith(kListSeparator)) field.chop(1);
     QStringList items;
     if (field.isEmpty()) return items;
     for (QStringView piece : field.split(kListSeparator)) items << piece.toString();
-    // The piece after the final "#" is no element; a field without one keeps its last element.
-    if (field.back() == kListSeparator) items.removeLast();
     return items;
 }
 

@@ -61,6 +61,9 @@ signals:
     void presenceChanged();
     // A message from the game server for the player.
     void serverMessage(const QString& text);
+    // The connection changed: an attempt began or ended, the player went online, the
+    // connection form or the server statistics window is to show or hide.
+    void onlineChanged();
 
     // The week's tournament was announced, entered or started (the hub's poster, the map).
     void tournamentChanged();

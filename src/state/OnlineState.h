@@ -1,13 +1,39 @@
 #pragma once
-// What the online client keeps between runs.
+// The online client's state: the password kept between runs, the connection, the people of
+// the room, the ignore list and what the online windows show.
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 
 namespace sw {
 
 struct OnlineState {
     // The password typed for online play. It lives in memory and in the secret store
-    // (profiles/SecretStore.h), never in a file of the profile.
+    // (profiles/SecretStore.h), never in a file of the profile, and is never shown or logged.
     QString OnlinePassword;
+
+    // The connection form (FrmTCP): the server choice's text, its port, and whether an attempt
+    // runs (its buttons disabled, the 15 s time-out running).
+    QString ServerChoice;
+    std::int32_t ServerPort = 3015;
+    bool Connecting = false;
+    bool FrmTcpVisible = false;
+
+    // The players of the room the player is in, as the server lists them, and the ignore list
+    // (entries as the people lists show them, without the "*"); neither is saved.
+    QStringList LocationPlayers;
+    QStringList BlackList;
+
+    // The fishing screen's people list: the selected line (0 the header, -1 none) and, on the
+    // send panel, the level line (Label22) and the private message being typed (Text1).
+    int List1Row = -1;
+    QString SceneLevelLine;
+    QString Text1;
+
+    // The server statistics window (ServerStat).
+    QString ServerStatTitle;
+    QStringList ServerStatLines;
+    bool ServerStatVisible = false;
 };
 
 }  // namespace sw

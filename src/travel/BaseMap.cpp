@@ -1,4 +1,5 @@
 #include "travel/BaseMap.h"
+#include "online/OnlineClient.h"
 
 #include "data/ClassMap.h"
 #include "data/GameFunc.h"
@@ -56,7 +57,7 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
     g.AtLocation = true;
     GameFunc::SetLocationPicture();
     g.Label4ToolTip = ClockToolTip();
-    // TODO(online): while IsOnline send "location@<BaseName>@<n>"
+    Online::SendAtLocation(QStringLiteral("location"));
     GameFunc::ClearPrikormkaGrid();
     AI::ShowLocationFishers();
     g.TimerAiEnabled = true;

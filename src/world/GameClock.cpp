@@ -1,5 +1,7 @@
 #include "world/GameClock.h"
 
+#include "online/OnlineClient.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -40,8 +42,10 @@ public:
     void dialog(const QString& title, const QString& text) override { ui().showReminder(title, text); }
     void feedPost(const QString& text) override { GameFunc::PostFeedEvent(text); }
     void statusLine(const QString& text) override { GameFunc::ShowStatusLine(text); }
-    void onlineSend(const QString&) override {
-        // TODO(online): hand the message to the online client's send queue.
+    void onlineSend(const QString& message) override {
+        // keyword@base@room@phrase: the phrase is the last field, whatever it holds.
+        const QStringList head = message.section(u'@', 0, 2).split(u'@');
+        Online::Send(head.front(), head.mid(1) << sw::proto::cleanTypedText(message.section(u'@', 3)));
     }
     void clockToolTip(const QString& tip) override { gs().Label4ToolTip = tip; }
     void stayExpired() override { StayExpiry::StayExpired(); }

@@ -163,7 +163,7 @@ TEST(Protocol, ListFieldsDropOnlyThePieceAfterTheFinalSeparator) {
     struct Row { QString field; QStringList items; };
     const Row rows[] = {
         {u"a#b#"_s, {u"a"_s, u"b"_s}},
-        {u"#"_s, {u""_s}},
+        {u"#"_s, {}},
         {u""_s, {}},
         {u"a##"_s, {u"a"_s, u""_s}},
         {u"a#b"_s, {u"a"_s, u"b"_s}},  // no final "#": the last line keeps its last character

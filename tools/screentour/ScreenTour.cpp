@@ -38,6 +38,8 @@
 #include "catch/screens/Statistica.h"
 #include "catch/screens/TabRecord.h"
 #include "catch/screens/TransOnOf.h"
+#include "online/OnlineClient.h"
+#include "online/screens/FrmTCP.h"
 #include "catch/screens/Ulov.h"
 #include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
@@ -565,6 +567,29 @@ std::vector<Stop> stops() {
     add("Онлайн трансляция", "TransOnOf", [] {
         TransOnOf::instance().Open();
         return shown(TransOnOf::instance());
+    });
+    add("Сетевая игра", "FrmTCP", [] {
+        FrmTCP& w = FrmTCP::instance();
+        auto& g = sw::gs();
+        g.IsOnline = false;
+        Online::OpenEntry();
+        w.Combo1->setCurrentText(QStringLiteral("Kelvarro Reserved"));
+        return shown(w);
+    });
+    add("Статистика сервера", "ServerStat", [] {
+        auto& g = sw::gs();
+        g.ServerStatTitle = QStringLiteral("Информация о сервере Kelvarro Reserved");
+        g.ServerStatLines = {QStringLiteral("Рыбаков на сервере: 1284"), QStringLiteral("Рыбаков на базах: 977"),
+                             QStringLiteral("Турниров сегодня: 12"), QString(),
+                             QStringLiteral("Версия сервера: 1.5.8.1")};
+        g.ServerStatVisible = true;
+        ServerStat::instance().refresh();
+        return shown(ServerStat::instance());
+    });
+    add("Пароль", "frmParol", [] {
+        sw::gs().OnlinePassword = QStringLiteral("очень-длинный-пароль-рыбака");
+        frmParol::instance().open();
+        return shown(frmParol::instance());
     });
     add("Рекорды", "TabRecord", [] {
         TabRecord::instance().Open();

@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 
 #include "base/MainMenuLogic.h"
 #include "base/screens/HotSpot.h"
 #include "data/GameFunc.h"
+#include "online/screens/FrmTCP.h"
+#include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -19,7 +22,10 @@ About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("Об игре"));
     setFixedSize(sw::tw(4500), sw::tw(5970));
-    // TODO(online): Command1 "Ввести пароль" shows the online password dialog frmParol.
+    Command1 = new QPushButton(QStringLiteral("Ввести пароль"), this);
+    Command1->setGeometry(sw::twRect(1200, 4680, 2100, 420));
+    sw::styleGameButton(Command1);
+    connect(Command1, &QPushButton::clicked, this, [] { frmParol::instance().open(); });
     Label1 = new sw::HotSpot(this);
     Label1->setGeometry(sw::twRect(240, 5280, 4020, 315));
     Label1->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@ public:
     void FormDeactivate();
 
     sw::HotSpot* Label1 = nullptr;
+    class QPushButton* Command1 = nullptr;  // "Ввести пароль"
 
 protected:
     void paintEvent(QPaintEvent* e) override;

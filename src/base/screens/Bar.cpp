@@ -1,5 +1,8 @@
 #include "base/screens/Bar.h"
 
+#include "fishing/screens/Scene.h"
+#include "online/MdTCP.h"
+
 #include <QCloseEvent>
 #include <algorithm>
 #include <QKeyEvent>
@@ -217,6 +220,10 @@ void Bar::Command9Click() {
 }
 
 void Bar::keyPressEvent(QKeyEvent* e) {
+    if (const int ignore = Scene::ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
+        MdTCP::IgnoreKey(ignore, sw::gs().BarPeople, List1->currentRow(), sw::proto::kRoomBar);
+        return;
+    }
     const QString text = e->text();
     const int c = text.isEmpty() ? -1 : sw::cp1251::code(text.front());
     if (c >= 0 && BarLogic::ChatKey(c)) {

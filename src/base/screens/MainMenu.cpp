@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "base/MainMenuLogic.h"
+#include "online/OnlineClient.h"
+#include "online/screens/FrmTCP.h"
 #include "base/screens/About.h"
 #include "base/screens/Baza.h"
 #include "base/screens/HotSpot.h"
@@ -153,8 +155,9 @@ void MainMenu::Label4Click() {
 
 void MainMenu::Label7Click() {
     click();
-    // TODO(online): while IsOnline send "servstat@me" (queued); otherwise preselect the first server
-    // of FrmTCP.Combo1 and show the connection form.
+    FrmTCP::instance();  // made before the entry asks it to show
+    ServerStat::instance();
+    Online::OpenEntry();
 }
 
 void MainMenu::Label9Click() {
@@ -167,7 +170,7 @@ void MainMenu::Label11Click() {
     if (!MainMenuLogic::CanGoToBase()) return;
     Baza& hub = Baza::instance();
     hub.showCentred();
-    // TODO(online): while IsOnline send "kolplayerinbase@<BaseName>" (queued).
+    Online::Send(QStringLiteral("kolplayerinbase"), {sw::gs().BaseName});
     hide();
     hub.showWeekday(sw::gs().WeekDayName);
     QString sponsor;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPainter>
 #include <utility>
 
@@ -24,6 +25,8 @@
 #include "fishing/SceneModel.h"
 #include "fishing/SceneTimers.h"
 #include "fishing/screens/ScenePicture.h"
+#include "online/MdTCP.h"
+#include "platform/screens/GameMessageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
 #include "platform/GameEvents.h"
@@ -156,10 +159,49 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Frame5->setGeometry(150, 410, 340, 26);
     Frame5->setStyleSheet(QStringLiteral("QFrame { background: #202020; border: 1px solid #808080; }"));
     Text3 = new QLineEdit(Frame5);
-    Text3->setGeometry(3, 3, 334, 20);
+    Text3->setGeometry(3, 3, 262, 20);
     Text3->setMaxLength(80);
     Text3->installEventFilter(this);
+    Command9 = new QPushButton(QStringLiteral("Послать"), Frame5);
+    Command9->setGeometry(268, 2, 69, 22);
+    sw::styleGameButton(Command9);
+    Command9->setFocusPolicy(Qt::NoFocus);
     Frame5->hide();
+
+    // The send panel of a player of the room.
+    Frame2 = new QFrame(Picture1);
+    Frame2->setGeometry(150, 300, 340, 84);
+    Frame2->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
+    Label22 = new QLabel(Frame2);
+    Label22->setGeometry(8, 4, 324, 18);
+    Label22->setFont(sw::verdanaFont(8.25, true));
+    Label22->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
+    Text1 = new QLineEdit(Frame2);
+    Text1->setGeometry(8, 26, 236, 22);
+    Text1->setMaxLength(80);
+    sw::styleGameField(Text1);
+    Command1 = new QPushButton(QStringLiteral("послать"), Frame2);
+    Command1->setGeometry(250, 26, 82, 22);
+    Command4 = new QPushButton(QStringLiteral("Маркер"), Frame2);
+    Command4->setGeometry(8, 54, 110, 22);
+    Command6 = new QPushButton(QStringLiteral("отмена"), Frame2);
+    Command6->setGeometry(222, 54, 110, 22);
+    for (QPushButton* b : {Command1, Command4, Command6}) sw::styleGameButton(b);
+    Frame2->hide();
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        sw::gs().Text3 = Text3->text();
+        SceneLogic::KeyPress(13);
+    });
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
+    connect(Command1, &QPushButton::clicked, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
+    connect(Command4, &QPushButton::clicked, this, [] { MdTCP::MarkerButton(); });
+    connect(Command6, &QPushButton::clicked, this, [] { MdTCP::CancelButton(); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { MdTCP::ListDoubleClick(List1->row(i)); });
+    List1->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+    connect(&sw::events(), &sw::GameEvents::presenceChanged, this, &Scene::refresh);
 
     connect(Picture1, &ScenePicture::pressed, this, [this](QPoint p, Qt::MouseButton button) {
         int slot = 0;
@@ -266,6 +308,7 @@ void Scene::syncWidgets() {
         List1->clear();
         List1->addItems(g.List1);
         shownList1_ = g.List1;
+        if (g.List1Row >= 0 && g.List1Row < List1->count()) List1->setCurrentRow(g.List1Row);
     }
     if (Frame1->isVisible() != g.Frame1Visible) Frame1->setVisible(g.Frame1Visible);
     if (g.List2 != shownList2_) {
@@ -273,6 +316,16 @@ void Scene::syncWidgets() {
         List2->addItems(g.List2);
         shownList2_ = g.List2;
     }
+    if (Frame2->isVisible() != g.Frame2Visible) {
+        Frame2->setVisible(g.Frame2Visible);
+        if (g.Frame2Visible) {
+            Text1->setText(g.Text1);
+            Text1->setFocus();
+        } else {
+            setFocus();
+        }
+    }
+    if (Label22->text() != g.SceneLevelLine) Label22->setText(g.SceneLevelLine);
     if (Frame5->isVisible() != g.Frame5Visible) {
         Frame5->setVisible(g.Frame5Visible);
         if (g.Frame5Visible) {
@@ -333,6 +386,11 @@ void Scene::leave() {
 }
 
 void Scene::keyPressEvent(QKeyEvent* e) {
+    if (const int ignore = ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
+        auto& g = sw::gs();
+        MdTCP::IgnoreKey(ignore, g.List1, g.List1Row, g.LocationIndex);
+        return;
+    }
     if (const int k = physicalKeyCode(e)) {
         SceneLogic::KeyDown(k);
         const auto& g = sw::gs();
@@ -355,7 +413,21 @@ void Scene::keyReleaseEvent(QKeyEvent* e) {
     }
 }
 
+int Scene::ignoreKeyCode(const QKeyEvent* e) {
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Equal: return 187;
+    default: return 0;
+    }
+}
+
 bool Scene::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List1->viewport() && event->type() == QEvent::MouseMove) {
+        MdTCP::ListMouseMove();
+        return false;
+    }
     if (watched == Text3 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {

@@ -16,6 +16,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QListWidget;
 class ScenePicture;
 
@@ -73,6 +74,14 @@ public:
     QLabel* Trian = nullptr;
     QFrame* Frame5 = nullptr;  // online chat line
     QLineEdit* Text3 = nullptr;
+    QPushButton* Command9 = nullptr;  // "Послать"
+    // The send panel of a player of the room: the private message, the level line, the marker.
+    QFrame* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "послать"
+    QLabel* Label22 = nullptr;
+    QPushButton* Command4 = nullptr;  // "Маркер"
+    QPushButton* Command6 = nullptr;  // "отмена"
 
 signals:
     // The fishing screen was left by its exit label.
@@ -92,6 +101,11 @@ private:
     void leave();
     void applySize();
     static QString fishingTextOr(int n);
+public:
+    // The ignore keys of the people list as the game numbers them (minus 189, keypad minus 109,
+    // plus or equals 187, keypad plus 107); 0 for any other key.
+    static int ignoreKeyCode(const QKeyEvent* e);
+private:
 
     sw::TimerForwarder* timers_ = nullptr;
     // Key codes held down on this screen (retrieve, pull-up): a window that takes the keyboard

@@ -1,0 +1,350 @@
+#include "online/MdTCP.h"
+
+#include <QLocale>
+
+#include "base/BarLogic.h"
+#include "data/GameFunc.h"
+#include "fishing/Groundbait.h"
+#include "fishing/SceneChange.h"
+#include "fishing/SceneInput.h"
+#include "online/OnlineClient.h"
+#include "platform/GameEvents.h"
+#include "platform/Numbers.h"
+#include "platform/UiPort.h"
+#include "state/GameState.h"
+#include "world/GameClock.h"
+
+namespace MdTCP {
+
+namespace {
+
+using sw::proto::Message;
+
+const QString kBlack = QStringLiteral("0");
+const QString kRed = QStringLiteral("255");
+const QString kGreen = QStringLiteral("32768");
+
+// Batched announcements.
+int batchDepth = 0;
+bool presenceDirty = false;
+bool barDirty = false;
+bool hubDirty = false;
+
+void presenceChanged() {
+    if (batchDepth > 0)
+        presenceDirty = true;
+    else
+        emit sw::events().presenceChanged();
+}
+void barChanged() {
+    if (batchDepth > 0)
+        barDirty = true;
+    else
+        emit sw::events().barChanged();
+}
+void hubChanged() {
+    if (batchDepth > 0)
+        hubDirty = true;
+    else
+        emit sw::events().hubHeaderChanged();
+}
+
+void sound(const char16_t* file) { ModSound::PlayWave(QString::fromUtf16(file)); }
+
+QString shown(const QString& name) { return blackListContains(name) ? u'*' + name : name; }
+
+void console(const QString& line, const QString& colour) { SceneLogic::PrintMultiConsole(line, colour); }
+
+void listPlayers(const Message& m) {
+    auto& g = sw::gs();
+    g.LocationPlayers = m.fields;
+    const QString header = PeopleHeader();
+    g.List1 = {header};
+    g.BarPeople = {header};
+    QStringList& into = g.InBar ? g.BarPeople : g.List1;
+    for (const QString& name : g.LocationPlayers) into << shown(name);
+    presenceChanged();
+    barChanged();
+}
+
+void newPlayer(const Message& m) {
+    auto& g = sw::gs();
+    const QString name = m.field(1);
+    if (g.LocationPlayers.contains(name)) return;
+    g.LocationPlayers << name;
+    RebuildPeopleList();
+}
+
+void outPlayer(const Message& m) {
+    auto& g = sw::gs();
+    const QString name = m.field(1);
+    // The last entry takes the place of the one that leaves, as the list always did.
+    for (qsizetype i = g.LocationPlayers.indexOf(name); i >= 0; i = g.LocationPlayers.indexOf(name)) {
+        g.LocationPlayers[i] = g.LocationPlayers.last();
+        g.LocationPlayers.removeLast();
+    }
+    RebuildPeopleList();
+}
+
+void publicMessage(const Message& m) {
+    auto& g = sw::gs();
+    const QString sender = m.field(1);
+    const QString line = sender + QStringLiteral(": ") + m.field(2);
+    if (blackListContains(sender)) return;
+    if (g.AtLocation) {
+        console(line, kBlack);
+        sound(u"\\Sound\\mess.wav");
+    }
+    if (g.InBar) {
+        g.BarConversation << line;
+        barChanged();
+        sound(u"\\Sound\\mess.wav");
+    }
+}
+
+void catchBoard(const Message& m) {
+    auto& g = sw::gs();
+    const auto grams = static_cast<std::int32_t>(m.whole(3));
+    g.Cons[3] = g.Cons[2];
+    g.Cons[2] = g.Cons[1];
+    g.Cons[1] = m.field(1) + u' ' + sw::Text(166) + u' ' + m.field(2) + u' ' + CatchBoardWeight(grams);
+    emit sw::events().sceneChanged();
+    sound(u"\\Sound\\mess.wav");
+}
+
+void serverTime(const Message& m) {
+    auto& g = sw::gs();
+    g.WeekDayName = m.field(1);
+    g.GameHour = static_cast<std::int32_t>(m.whole(2));
+    g.GameMinute = static_cast<std::int32_t>(m.whole(3));
+    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
+    GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
+    emit sw::events().weekdayChanged(g.WeekDayName);
+}
+
+void levelAnswer(const Message& m) {
+    auto& g = sw::gs();
+    if (g.InBar) {
+        g.BarLevelValue = m.field(1);
+        barChanged();
+    } else {
+        g.SceneLevelLine = sw::Text(445) + QStringLiteral(": ") + m.field(1);
+        emit sw::events().sceneChanged();
+    }
+}
+
+void serverStats(const QString& field) {
+    auto& g = sw::gs();
+    g.ServerStatTitle = QStringLiteral("Информация о сервере ") + g.ServerChoice;
+    g.ServerStatLines = sw::proto::splitList(field);
+    g.ServerStatVisible = true;
+    emit sw::events().onlineChanged();
+}
+
+using Handler = void (*)(const Message&);
+struct Entry {
+    const char16_t* keyword;
+    Handler handle;
+};
+
+const Entry kHandlers[] = {
+    {u"disconnect", [](const Message& m) { Online::DisconnectNotice(m.field(1)); }},
+    {u"telluser", [](const Message& m) { sw::ui().messageBox(m.field(1), m.field(2), sw::MsgButtons::Ok); }},
+    {u"servstat", [](const Message& m) { serverStats(m.field(1)); }},
+    {u"root",
+     [](const Message& m) {
+         if (m.field(1) == u"connect complete") Online::CompleteConnection(m.field(2));
+     }},
+    {u"listplayers", listPlayers},
+    {u"newplayerinloc", newPlayer},
+    {u"outplayerinloc", outPlayer},
+    {u"privatemessage",
+     [](const Message& m) {
+         if (blackListContains(m.field(2))) return;
+         console(m.field(2) + QStringLiteral(": ") + m.field(1), kRed);
+         sound(u"\\Sound\\mess.wav");
+     }},
+    {u"marker",
+     [](const Message& m) {
+         const auto x = static_cast<std::int32_t>(sw::RoundHalfEven(m.field(1).toDouble()));
+         const auto y = static_cast<std::int32_t>(sw::RoundHalfEven(m.field(2).toDouble()));
+         const SceneLogic::SceneChange changed;
+         GameFunc::StartRipples(x, y, 1000);
+     }},
+    {u"publicmessage", publicMessage},
+    {u"sosedulov", catchBoard},
+    {u"boom", [](const Message&) {}},
+    {u"speencrash",
+     [](const Message& m) {
+         sound(u"\\sound\\crsp.wav");
+         console(m.field(1) + QStringLiteral(" сломал спиннинг"), kGreen);
+     }},
+    {u"time", serverTime},
+    {u"actionmessage",
+     [](const Message& m) {
+         console(m.field(2), kGreen);
+         sound(u"\\Sound\\mess.wav");
+     }},
+    {u"kash", [](const Message&) { sound(u"\\Sound\\ksh.wav"); }},
+    {u"rename", [](const Message& m) { sw::gs().PlayerName = m.field(1); }},
+    {u"pluha", [](const Message&) { sound(u"\\Sound\\pluh.wav"); }},
+    {u"givelevel", levelAnswer},
+    {u"kolplayerinbase",
+     [](const Message& m) {
+         sw::gs().BazaHeader.Anglers = sw::Text(161) + QStringLiteral(": ") + m.field(1);
+         hubChanged();
+     }},
+    {u"nalilbuhla", [](const Message&) {}},
+};
+
+}  // namespace
+
+void HandleLine(QByteArrayView line) {
+    const sw::proto::Parsed p = sw::proto::parse(sw::proto::ToClient, line);
+    if (p.message) Dispatch(*p.message);
+}
+
+void HandleMessage(const QString& text) {
+    const QStringList parts = text.split(sw::proto::kFieldSeparator);
+    const sw::proto::Parsed p = sw::proto::check(sw::proto::ToClient, {parts.front(), parts.mid(1)});
+    if (p.message) Dispatch(*p.message);
+}
+
+void Dispatch(const Message& m) {
+    for (const Entry& e : kHandlers) {
+        if (m.keyword != QStringView(e.keyword)) continue;
+        try {
+            e.handle(m);
+        } catch (const std::exception&) {
+            // A text missing from the language file, a sound that cannot play: the message
+            // ends here, as every handler of the game does.
+        }
+        return;
+    }
+}
+
+Batch::Batch() { ++batchDepth; }
+
+Batch::~Batch() {
+    if (--batchDepth > 0) return;
+    if (std::exchange(presenceDirty, false)) emit sw::events().presenceChanged();
+    if (std::exchange(barDirty, false)) emit sw::events().barChanged();
+    if (std::exchange(hubDirty, false)) emit sw::events().hubHeaderChanged();
+}
+
+QString removeStar(const QString& entry) {
+    return entry.startsWith(u'*') && entry.size() > 1 ? entry.mid(1) : entry;
+}
+
+bool blackListContains(const QString& name) { return sw::gs().BlackList.contains(name); }
+
+void removeFromBlackList(const QString& name) { sw::gs().BlackList.removeAll(name); }
+
+QString PeopleHeader() { return sw::Text(162) + u':'; }
+
+void RebuildPeopleList() {
+    auto& g = sw::gs();
+    // The computer anglers come first; online they left at the connection, so their lists are
+    // empty unless the connection came while they sat here.
+    QStringList rows{PeopleHeader()};
+    const std::vector<std::int32_t>& anglers = g.AtLocation ? g.AiAtLocation : g.AiInBar;
+    const std::int32_t present = g.AtLocation ? g.AiAtLocationCount : g.AiInBarCount;
+    for (std::int32_t i = 1; i <= present && static_cast<std::size_t>(i) < anglers.size(); ++i) {
+        const std::int32_t f = anglers[static_cast<std::size_t>(i)];
+        if (f >= 1 && static_cast<std::size_t>(f) < g.AiFishers.size()) rows << g.AiFishers[static_cast<std::size_t>(f)].Name;
+    }
+    for (const QString& name : g.LocationPlayers) rows << shown(name);
+    if (g.AtLocation) {
+        g.List1 = rows;
+        presenceChanged();
+    } else {
+        g.BarPeople = rows;
+        barChanged();
+    }
+}
+
+void IgnoreKey(std::int32_t keyCode, QStringList& rows, int row, std::int32_t room) {
+    auto& g = sw::gs();
+    if (!g.IsOnline || row <= 0 || row >= rows.size()) return;
+    const QString entry = removeStar(rows[row]);
+    if (keyCode == 189 || keyCode == 109) {
+        if (blackListContains(entry)) return;
+        Online::Send(QStringLiteral("publicmessage"),
+                     {g.BaseName, QString::number(room), QStringLiteral("Игнорирую сообщения от игрока ") + entry});
+        g.BlackList << entry;
+        rows[row] = u'*' + entry;
+    } else if (keyCode == 187 || keyCode == 107) {
+        if (!blackListContains(entry)) return;
+        removeFromBlackList(entry);
+        rows[row] = entry;
+    } else {
+        return;
+    }
+    presenceChanged();
+    barChanged();
+}
+
+void ListClick(int row) {
+    auto& g = sw::gs();
+    g.List1Row = row;
+    g.MarkerMode = false;
+}
+
+void ListMouseMove() {
+    auto& g = sw::gs();
+    if (!g.Frame2Visible) return;
+    g.Frame2Visible = false;
+    emit sw::events().sceneChanged();
+}
+
+QString SelectedPerson() {
+    const auto& g = sw::gs();
+    if (g.List1Row < 0 || g.List1Row >= g.List1.size()) return {};
+    return removeStar(g.List1[g.List1Row]);
+}
+
+void ListDoubleClick(int row) {
+    auto& g = sw::gs();
+    g.List1Row = row;
+    if (row < 0 || row >= g.List1.size()) return;
+    const QString entry = g.List1[row];
+    const QString name = blackListContains(removeStar(entry)) ? removeStar(entry) : entry;
+    Online::Send(QStringLiteral("givelevel"), {name});
+    if (row == 0 || !g.LocationPlayers.contains(name)) return;
+    if (!g.ExchangeEnabled) {
+        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Для пересылки вещей включите обмен вещей (Рюкзак->Разное)"), false);
+        return;
+    }
+    if (blackListContains(name)) {
+        GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Вы не можете ничего посылать игнорированному вами игроку."),
+                             false);
+        return;
+    }
+    g.Text1.clear();
+    g.Frame2Visible = true;
+    emit sw::events().sceneChanged();
+}
+
+void SendPrivateMessage(const QString& text) {
+    auto& g = sw::gs();
+    if (!text.isEmpty() && g.IsOnline)
+        Online::Send(QStringLiteral("privatemessage"), {SelectedPerson(), sw::proto::cleanTypedText(text)});
+    g.Frame2Visible = false;
+    emit sw::events().sceneChanged();
+}
+
+void MarkerButton() {
+    auto& g = sw::gs();
+    g.MarkerMode = true;
+    g.Frame2Visible = false;
+    emit sw::events().sceneChanged();
+}
+
+void CancelButton() {
+    sw::gs().Frame2Visible = false;
+    emit sw::events().sceneChanged();
+}
+
+QString CatchBoardWeight(std::int32_t grams) { return BarLogic::StoryWeight(grams); }
+
+}  // namespace MdTCP

@@ -1,0 +1,281 @@
+#include "online/OnlineClient.h"
+
+#include <QAbstractSocket>
+#include <QPointer>
+#include <QTcpSocket>
+#include <memory>
+
+#include "data/GameFunc.h"
+#include "data/Semafor.h"
+#include "fishing/SceneChange.h"
+#include "online/MdTCP.h"
+#include "online/Protocol.h"
+#include "platform/GameEvents.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "platform/UiPort.h"
+#include "profiles/ProgramEnd.h"
+#include "profiles/SaveLoadGame.h"
+#include "state/GameState.h"
+
+namespace Online {
+
+namespace {
+
+const QString kVersion = QStringLiteral("1.5.8.1");
+const QString kLostBox = QStringLiteral("Произошло отключение от сервера! Игра будет завершена с сохранением данных.");
+
+// The socket and its reader. Made on the first attempt, dropped by ResetConnection.
+class Connection final : public QObject {
+public:
+    Connection() {
+        connect(&socket_, &QTcpSocket::connected, this, [this] {
+            socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        });
+        connect(&socket_, &QTcpSocket::readyRead, this, [this] { read(); });
+        connect(&socket_, &QTcpSocket::errorOccurred, this, [](QAbstractSocket::SocketError) { ended(); });
+        connect(&socket_, &QTcpSocket::disconnected, this, [] { ended(); });
+    }
+
+    void open(const QString& host, quint16 port) {
+        socket_.abort();
+        reader_ = {};
+        socket_.connectToHost(host, port);
+    }
+    void close() { socket_.abort(); }
+
+    bool write(const QByteArray& bytes) {
+        if (socket_.state() != QAbstractSocket::ConnectedState) return false;
+        if (socket_.write(bytes) != bytes.size()) return false;
+        socket_.flush();
+        ++sent_;
+        return true;
+    }
+    std::uint64_t sent() const { return sent_; }
+
+private:
+    // Either end of the connection while online runs the close sequence once; while an attempt
+    // waits, a refused or dropped connection is left to the time-out.
+    static void ended() {
+        if (sw::gs().IsOnline) ConnectionLost();
+    }
+
+    void read() {
+        reader_.append(socket_.readAll());
+        // A box a handler shows runs the event loop: what arrives meanwhile joins the reader
+        // and the outer loop hands it on in order.
+        if (reading_) return;
+        reading_ = true;
+        {
+            // A burst of messages redraws the screens once.
+            const SceneLogic::SceneChange batch;
+            const MdTCP::Batch presence;
+            while (auto line = reader_.next()) MdTCP::HandleLine(*line);
+        }
+        reading_ = false;
+    }
+
+    QTcpSocket socket_;
+    sw::proto::FrameReader reader_;
+    bool reading_ = false;
+    std::uint64_t sent_ = 0;
+};
+
+std::unique_ptr<Connection>& connectionSlot() {
+    static std::unique_ptr<Connection> c;
+    return c;
+}
+
+Connection& connection() {
+    auto& c = connectionSlot();
+    if (!c) c = std::make_unique<Connection>();
+    return *c;
+}
+
+bool lostOnce = false;       // the close sequence has run in this run of the program
+bool noticeShown = false;    // a "disconnect" notice already told the player why
+
+void changed() { emit sw::events().onlineChanged(); }
+
+void setConnecting(bool on) {
+    sw::gs().Connecting = on;
+    emit sw::events().timersChanged();
+}
+
+}  // namespace
+
+const std::array<ServerChoice, 3>& ServerChoices() {
+    static const std::array<ServerChoice, 3> choices = {
+        ServerChoice{u"Kelvarro", 3015}, ServerChoice{u"Kelvarro Reserved", 3016}, ServerChoice{u"Kelvarro Tour", 3017}};
+    return choices;
+}
+
+std::int32_t PortForChoice(const QString& text) {
+    const QString t = text.trimmed();
+    for (const ServerChoice& c : ServerChoices())
+        if (t.compare(QStringView(c.name), Qt::CaseInsensitive) == 0) return c.port;
+    return ServerChoices()[0].port;
+}
+
+QString ServerHost() {
+    try {
+        const QStringList lines = sw::splitLines(sw::readTextFile(QStringLiteral("\\onlineserver.cfg")));
+        if (!lines.isEmpty() && !lines.front().trimmed().isEmpty()) return lines.front().trimmed();
+    } catch (const std::exception&) {
+        // No setting, or one that cannot be read: the default.
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("Timer2"), [] { return sw::gs().Connecting; },
+                                       [] { return kConnectTimeoutMs; }, [] { ConnectTimeout(); }}};
+    return table;
+}
+
+void OpenEntry() {
+    auto& g = sw::gs();
+    if (g.IsOnline) {
+        Send(QStringLiteral("servstat"), {QStringLiteral("me")});
+        return;
+    }
+    ChooseServer(QString::fromUtf16(ServerChoices()[0].name));
+    g.FrmTcpVisible = true;
+    changed();
+}
+
+void ChooseServer(const QString& text) {
+    auto& g = sw::gs();
+    g.ServerChoice = text;
+    g.ServerPort = PortForChoice(text);
+}
+
+void Connect() {
+    auto& g = sw::gs();
+    if (g.IsOnline || g.Connecting) return;
+    setConnecting(true);
+    changed();
+    connection().open(ServerHost(), static_cast<quint16>(g.ServerPort));
+}
+
+void Back() {
+    sw::gs().FrmTcpVisible = false;
+    changed();
+    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+}
+
+void ConnectTimeout() {
+    auto& g = sw::gs();
+    // The timer stops before the box: one attempt, one box.
+    if (!g.Connecting) return;
+    setConnecting(false);
+    g.IsOnline = false;
+    connection().close();
+    g.FrmTcpVisible = false;
+    changed();
+    sw::ui().messageBox(QStringLiteral("Не удалось установить соединение!"), QStringLiteral("Провал"), sw::MsgButtons::Ok);
+}
+
+void CompleteConnection(const QString& statistics) {
+    auto& g = sw::gs();
+    if (g.IsOnline || !g.Connecting) return;
+    setConnecting(false);
+    g.FrmTcpVisible = false;
+    g.ServerStatTitle = QStringLiteral("Информация о сервере ") + g.ServerChoice;
+    g.ServerStatLines = sw::proto::splitList(statistics);
+    g.ServerStatVisible = true;
+    const auto ident = sw::proto::encode(
+        sw::proto::ToServer, {QStringLiteral("identification"),
+                              {g.PlayerName, g.BaseName, QString::number(g.Level), kVersion, g.OnlinePassword}});
+    if (!ident) {
+        // The server cannot know the player by a name it would refuse: no half-made session.
+        g.ServerStatVisible = false;
+        connection().close();
+        changed();
+        sw::ui().messageBox(
+            QStringLiteral("Имя игрока, название базы или пароль не годятся для сети: в них есть знаки @, # или $, "
+                           "или они слишком длинные."),
+            QStringLiteral("Сетевая игра"), sw::MsgButtons::Ok);
+        return;
+    }
+    g.IsOnline = true;
+    lostOnce = false;
+    noticeShown = false;
+    // Online, nobody but real players is shown: the computer anglers leave for this run.
+    g.AiFisherCount = 0;
+    changed();
+    emit sw::events().sceneChanged();
+    connection().write(*ident);
+}
+
+void DisconnectNotice(const QString& reason) {
+    static const std::pair<const char16_t*, const char16_t*> kReasons[] = {
+        {u"ban", u"Вам отказано в доступе к онлайн серверам!"},
+        {u"badfish", u"Вы отключены от сервера из-за несовместимости версий игры, пожалуйста обновите Вашу игру."},
+        {u"version", u"Версия Вашей игры несовместима с версией сервера, пожалуйста установите новую версию игры."},
+        {u"punish", u"За недостойное поведение Вы были исключены из числа рыбаков Kelvarro!"},
+    };
+    for (const auto& [word, text] : kReasons) {
+        if (reason == QStringView(word)) {
+            noticeShown = true;
+            sw::ui().messageBox(QString::fromUtf16(text), sw::Text(7), sw::MsgButtons::Ok);
+            return;
+        }
+    }
+}
+
+void ConnectionLost() {
+    auto& g = sw::gs();
+    if (!g.IsOnline || lostOnce) return;
+    lostOnce = true;
+    g.IsOnline = false;
+    changed();
+    // A notice that came just before has already said why; otherwise the player hears it now.
+    if (noticeShown)
+        ModSound::PlayWave(QStringLiteral("\\Sound\\click.wav"));
+    else
+        sw::ui().messageBox(kLostBox, QStringLiteral("Kelvarro"), sw::MsgButtons::Ok);
+    // SaveGame tells the player itself when the game could not be saved.
+    SaveLoadGame::SaveGame();
+    Semafor::ReleaseInstance();
+    sw::RequestProgramEnd(0);
+}
+
+bool Send(const QString& keyword, const QStringList& fields) {
+    if (!sw::gs().IsOnline) return false;
+    const auto bytes = sw::proto::encode(sw::proto::ToServer, {keyword, fields});
+    if (!bytes) return false;
+    return connection().write(*bytes);
+}
+
+bool SendAtLocation(const QString& keyword) {
+    const auto& g = sw::gs();
+    return Send(keyword, {g.BaseName, QString::number(g.LocationIndex)});
+}
+
+bool AcceptPassword(const QString& typed) {
+    if (typed.size() > kMaxPasswordLength || !sw::proto::isCleanText(typed)) {
+        sw::ui().messageBox(QStringLiteral("Пароль не может содержать знаки @, # и $ и быть длиннее %1 знаков.")
+                                .arg(kMaxPasswordLength),
+                            QStringLiteral("Ввести пароль"), sw::MsgButtons::Ok);
+        return false;
+    }
+    sw::gs().OnlinePassword = typed;
+    return true;
+}
+
+std::uint64_t MessagesSent() { return connectionSlot() ? connectionSlot()->sent() : 0; }
+
+void ResetConnection() {
+    auto& c = connectionSlot();
+    if (c) {
+        // Dropped without the close sequence: the player is no longer online.
+        sw::gs().IsOnline = false;
+        c->close();
+        c.reset();
+    }
+    lostOnce = false;
+    noticeShown = false;
+}
+
+}  // namespace Online

@@ -1,0 +1,450 @@
+// The online client against a small server of the test's own on the loopback: the attempt and
+// its time-out, the identification, presence, chat both ways, the ignore list, the server's
+// time, the notices and the end of the connection. Every wait is on an event, with a bound.
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "base/BarLogic.h"
+#include "fishing/SceneInput.h"
+#include "mainroad/MainRoadFixture.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "online/Protocol.h"
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
+#include "platform/TextCodec.h"
+#include "profiles/Profiles.h"
+#include "profiles/SaveLoadGame.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kWaitMs = 5000;
+
+// One peer at a time; what it receives is kept line by line.
+class FakeServer {
+public:
+    FakeServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            peer_ = server_.nextPendingConnection();
+            QObject::connect(peer_, &QTcpSocket::readyRead, [this] {
+                reader_.append(peer_->readAll());
+                while (auto l = reader_.next()) lines << sw::cp1251::decode(*l);
+            });
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+    bool waitForPeer() { return QTest::qWaitFor([this] { return peer_ != nullptr; }, kWaitMs); }
+    bool waitForLines(qsizetype n) { return QTest::qWaitFor([&] { return lines.size() >= n; }, kWaitMs); }
+    void send(const QString& text) { sendRaw(sw::cp1251::encode(text)); }
+    void sendRaw(const QByteArray& bytes) {
+        peer_->write(bytes);
+        peer_->flush();
+    }
+    void closePeer() { peer_->disconnectFromHost(); }
+
+    QStringList lines;
+
+private:
+    QTcpServer server_;
+    QTcpSocket* peer_ = nullptr;
+    sw::proto::FrameReader reader_;
+};
+
+// What a message may change, to see that a refused one changed nothing.
+struct Snapshot {
+    QStringList players, list1, bar, black, console, cons;
+    QString weekday, name;
+    int hour, minute;
+    static Snapshot take() {
+        const auto& g = sw::gs();
+        Snapshot s{g.LocationPlayers, g.List1, g.BarPeople, g.BlackList, {}, {}, g.WeekDayName, g.PlayerName,
+                   g.GameHour, g.GameMinute};
+        for (std::size_t n = 1; n <= 7; ++n) s.console << g.MultiInfo[n] + u'|' + g.MultiInfoColour[n];
+        for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class OnlineClientTest : public mainroad::MainRoadTest {
+protected:
+    OnlineClientTest() {
+        auto& g = sw::gs();
+        g.PlayerName = u"Иван"_s;
+        g.BaseName = u"Озеро"_s;
+        g.Level = 3;
+        g.LocationIndex = 2;
+        g.OnlinePassword = u"секрет"_s;
+        g.Texts[162] = u"Рыбаки рядом"_s;
+        g.Texts[161] = u"Рыбаков на базе"_s;
+        g.Texts[445] = u"Разряд"_s;
+        g.Texts[166] = u"поймал"_s;
+        g.Texts[95] = u"г"_s;
+        g.Texts[32] = u"кг"_s;
+        g.Texts[7] = u"Тихая заводь"_s;
+        g.AiFisherCount = 20;
+    }
+    ~OnlineClientTest() override { Online::ResetConnection(); }
+
+    // Connects through the form's steps and lets the server confirm.
+    void goOnline(const QString& root = u"root@connect complete@Игроков: 5#Баз: 3#"_s) {
+        Online::OpenEntry();
+        sw::gs().ServerPort = server.port();
+        Online::Connect();
+        ASSERT_TRUE(server.waitForPeer());
+        server.send(root + u'\n');
+        ASSERT_TRUE(server.waitForLines(1));
+        ASSERT_TRUE(sw::gs().IsOnline);
+        server.lines.clear();
+    }
+    // Sends text, then a level answer, and waits until the client has shown that answer:
+    // messages are handled in order, so everything before it was handled too.
+    void serverSays(const QString& text) {
+        const QString level = QString::number(++syncs_);
+        server.send(text + u"givelevel@"_s + level + u'\n');
+        const auto& g = sw::gs();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return g.SceneLevelLine == u"Разряд: "_s + level || g.BarLevelValue == level; }, kWaitMs))
+            << text.toStdString();
+    }
+    void atLocation() {
+        sw::gs().AtLocation = true;
+        sw::gs().InBar = false;
+    }
+
+    bool heard(const QString& file) {
+        for (const QString& s : ui->sounds)
+            if (s.endsWith(file, Qt::CaseInsensitive)) return true;
+        return false;
+    }
+
+    FakeServer server;
+
+private:
+    int syncs_ = 0;
+};
+
+TEST(OnlineServers, ChoiceSelectsItsPort) {
+    struct Row { QString text; int port; };
+    const Row rows[] = {{u"Kelvarro"_s, 3015},           {u"Kelvarro Tour"_s, 3017},
+                        {u"  kelvarro reserved "_s, 3016}, {u"KELVARRO TOUR"_s, 3017},
+                        {u"Другой"_s, 3015},                {u""_s, 3015}};
+    for (const Row& r : rows) EXPECT_EQ(Online::PortForChoice(r.text), r.port) << r.text.toStdString();
+}
+
+TEST_F(OnlineClientTest, ConnectingIdentifiesWithTheExactMessageAndShowsTheStatistics) {
+    Online::OpenEntry();
+    auto& g = sw::gs();
+    EXPECT_TRUE(g.FrmTcpVisible);
+    EXPECT_EQ(g.ServerChoice, u"Kelvarro"_s);
+    EXPECT_EQ(g.ServerPort, 3015);
+    g.ServerPort = server.port();
+    Online::Connect();
+    EXPECT_TRUE(g.Connecting);
+    Online::Connect();  // a second click while the attempt runs does nothing
+    ASSERT_TRUE(server.waitForPeer());
+    server.send(u"root@connect complete@Игроков: 5#Баз: 3#\n"_s);
+    ASSERT_TRUE(server.waitForLines(1));
+    EXPECT_EQ(server.lines, QStringList{u"identification@Иван@Озеро@3@1.5.8.1@секрет"_s});
+    EXPECT_TRUE(g.IsOnline);
+    EXPECT_FALSE(g.Connecting);
+    EXPECT_FALSE(g.FrmTcpVisible);
+    EXPECT_EQ(g.AiFisherCount, 0);
+    EXPECT_TRUE(g.ServerStatVisible);
+    EXPECT_EQ(g.ServerStatTitle, u"Информация о сервере Kelvarro"_s);
+    EXPECT_EQ(g.ServerStatLines, (QStringList{u"Игроков: 5"_s, u"Баз: 3"_s}));
+
+    // The main menu's entry now asks for the statistics instead.
+    g.ServerStatVisible = false;
+    Online::OpenEntry();
+    ASSERT_TRUE(server.waitForLines(2));
+    EXPECT_EQ(server.lines[1], u"servstat@me"_s);
+    serverSays(u"servstat@#\n"_s);
+    EXPECT_TRUE(g.ServerStatVisible);
+    EXPECT_TRUE(g.ServerStatLines.isEmpty());
+}
+
+TEST_F(OnlineClientTest, AnEmptyPasswordEndsTheIdentificationWithItsSeparator) {
+    sw::gs().OnlinePassword.clear();
+    Online::OpenEntry();
+    sw::gs().ServerPort = server.port();
+    Online::Connect();
+    ASSERT_TRUE(server.waitForPeer());
+    // A confirmation without statistics still completes, with an empty list.
+    server.send(u"root@connect complete\n"_s);
+    ASSERT_TRUE(server.waitForLines(1));
+    EXPECT_EQ(server.lines[0], u"identification@Иван@Озеро@3@1.5.8.1@"_s);
+    EXPECT_TRUE(sw::gs().IsOnline);
+    EXPECT_TRUE(sw::gs().ServerStatLines.isEmpty());
+}
+
+TEST_F(OnlineClientTest, ANameTheServerWouldRefuseNeverGoesOnline) {
+    sw::gs().PlayerName = u"Иван#2"_s;
+    Online::OpenEntry();
+    sw::gs().ServerPort = server.port();
+    Online::Connect();
+    ASSERT_TRUE(server.waitForPeer());
+    server.send(u"root@connect complete@#\n"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui->boxes.empty(); }, kWaitMs));
+    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_FALSE(sw::gs().Connecting);
+    EXPECT_TRUE(server.lines.isEmpty());
+}
+
+TEST_F(OnlineClientTest, NoAnswerGivesOneFailureBoxAfterFifteenSeconds) {
+    // Nobody listens on the port: the refusal is left to the time-out.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    sw::Scheduler timers(Online::Timers());
+    Online::OpenEntry();
+    sw::gs().ServerPort = port;
+    Online::Connect();
+    timers.Sync();
+    QTest::qWait(50);  // let the refusal arrive: it must not end the attempt
+    EXPECT_TRUE(sw::gs().Connecting);
+    EXPECT_TRUE(timers.Advance(Online::kConnectTimeoutMs - 1).isEmpty());
+    EXPECT_EQ(timers.Advance(1), QStringList{u"Timer2"_s});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"Не удалось установить соединение!"_s);
+    EXPECT_EQ(ui->boxes[0].title, u"Провал"_s);
+    EXPECT_FALSE(sw::gs().Connecting);
+    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_FALSE(sw::gs().FrmTcpVisible);
+    EXPECT_TRUE(timers.Advance(60000).isEmpty());
+    EXPECT_EQ(ui->boxes.size(), 1u);
+}
+
+TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
+    goOnline();
+    auto& g = sw::gs();
+    atLocation();
+    serverSays(u"listplayers@Пётр@Мария@Пётр\n"_s);
+    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s, u"Пётр"_s}));
+    // Someone already there changes nothing.
+    QSignalSpy presence(&sw::events(), &sw::GameEvents::presenceChanged);
+    serverSays(u"newplayerinloc@Мария\n"_s);
+    EXPECT_EQ(presence.count(), 0);
+    // Both entries of a name leave; the last entry takes the place of one that leaves.
+    serverSays(u"newplayerinloc@Олег\noutplayerinloc@Пётр\n"_s);
+    EXPECT_EQ(g.LocationPlayers, (QStringList{u"Олег"_s, u"Мария"_s}));
+    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"Олег"_s, u"Мария"_s}));
+    serverSays(u"listplayers\n"_s);
+    EXPECT_EQ(g.List1, QStringList{u"Рыбаки рядом:"_s});
+
+    // In the bar the bar's list is the one that changes.
+    g.AtLocation = false;
+    g.InBar = true;
+    serverSays(u"listplayers@Пётр\nnewplayerinloc@Мария\n"_s);
+    EXPECT_EQ(BarLogic::PeopleRows(), (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s}));
+}
+
+TEST_F(OnlineClientTest, ABurstOfMessagesRedrawsThePeopleListOnce) {
+    goOnline();
+    atLocation();
+    QString burst;
+    for (int i = 0; i < 200; ++i) burst += u"newplayerinloc@Рыбак %1\n"_s.arg(i);
+    QSignalSpy presence(&sw::events(), &sw::GameEvents::presenceChanged);
+    serverSays(burst);
+    EXPECT_EQ(sw::gs().LocationPlayers.size(), 200);
+    EXPECT_LE(presence.count(), 5);
+}
+
+TEST_F(OnlineClientTest, MessagesAreFoundWhateverTheChunks) {
+    goOnline();
+    atLocation();
+    server.sendRaw(sw::cp1251::encode(u"newplayerinloc@Анна\nnewplayerinloc@Бо"_s));
+    QTest::qWait(20);
+    serverSays(u"рис\n"_s);
+    EXPECT_EQ(sw::gs().LocationPlayers, (QStringList{u"Анна"_s, u"Борис"_s}));
+}
+
+TEST_F(OnlineClientTest, RefusedMessagesChangeNothing) {
+    goOnline();
+    atLocation();
+    serverSays(u"listplayers@Пётр\ntime@Среда@7@30\n"_s);
+    const QStringList damaged = {
+        u"newplayerinloc@Пё#тр"_s,  u"newplayerinloc"_s,        u"outplayerinloc@Пётр@Мария"_s,
+        u"listplayers@Пётр@"_s,     u"time@Среда@x@30"_s,       u"time@Среда@25@0"_s,
+        u"time@Someday@7@30"_s,     u"time@Среда@7"_s,          u"publicmessage@Пётр"_s,
+        u"publicmessage@@привет"_s, u"privatemessage@текст"_s,  u"sosedulov@Пётр@Лещ@-1"_s,
+        u"sosedulov@Пётр@Лещ@1e3"_s, u"rename@"_s,              u"rename@Очень-очень-длинное-имя-рыбака-с-озера"_s,
+        u"actionmessage@Пётр"_s,    u"speencrash"_s,            u"Publicmessage@Пётр@привет"_s,
+        u"marker@-5@5"_s,           u"givelevel@много"_s,       u"kolplayerinbase@1@2"_s,
+    };
+    for (const QString& m : damaged) {
+        const Snapshot before = Snapshot::take();
+        serverSays(m + u'\n');
+        EXPECT_EQ(Snapshot::take(), before) << m.toStdString();
+    }
+}
+
+TEST_F(OnlineClientTest, ChatGoesBothWaysAndASeparatorTypedBecomesABlank) {
+    goOnline();
+    atLocation();
+    auto& g = sw::gs();
+    g.Frame5Visible = true;
+    g.Text3 = u"клюёт@на #червя"_s;
+    SceneLogic::KeyPress(13);
+    ASSERT_TRUE(server.waitForLines(1));
+    EXPECT_EQ(server.lines[0], u"publicmessage@Озеро@2@клюёт на  червя"_s);
+    EXPECT_EQ(g.MultiInfo[1], u"Иван: клюёт на  червя"_s);
+    EXPECT_FALSE(g.Frame5Visible);
+
+    serverSays(u"publicmessage@Пётр@здорово\nprivatemessage@секрет@Мария\nactionmessage@Олег@Олег оборвал леску\n"_s);
+    EXPECT_EQ(g.MultiInfo[3], u"Пётр: здорово"_s);
+    EXPECT_EQ(g.MultiInfoColour[3], u"0"_s);
+    EXPECT_EQ(g.MultiInfo[2], u"Мария: секрет"_s);
+    EXPECT_EQ(g.MultiInfoColour[2], u"255"_s);
+    EXPECT_EQ(g.MultiInfo[1], u"Олег оборвал леску"_s);
+    EXPECT_EQ(g.MultiInfoColour[1], u"32768"_s);
+    EXPECT_TRUE(heard(u"mess.wav"_s));
+
+    // A private message to the selected player of the list.
+    serverSays(u"listplayers@Пётр\n"_s);
+    g.ExchangeEnabled = true;
+    MdTCP::ListDoubleClick(1);
+    EXPECT_TRUE(g.Frame2Visible);
+    MdTCP::SendPrivateMessage(u"привет"_s);
+    ASSERT_TRUE(server.waitForLines(3));
+    EXPECT_EQ(server.lines[1], u"givelevel@Пётр"_s);
+    EXPECT_EQ(server.lines[2], u"privatemessage@Пётр@привет"_s);
+    EXPECT_FALSE(g.Frame2Visible);
+
+    // In the bar: the line goes to room 555 and the answer into the conversation.
+    g.AtLocation = false;
+    g.InBar = true;
+    BarLogic::SendChat(u"всем привет"_s);
+    ASSERT_TRUE(server.waitForLines(4));
+    EXPECT_EQ(server.lines[3], u"publicmessage@Озеро@555@всем привет"_s);
+    serverSays(u"publicmessage@Пётр@и тебе\n"_s);
+    EXPECT_EQ(g.BarConversation.last(), u"Пётр: и тебе"_s);
+}
+
+TEST_F(OnlineClientTest, AnIgnoredPlayerIsMarkedAndNotHeard) {
+    goOnline();
+    atLocation();
+    auto& g = sw::gs();
+    serverSays(u"listplayers@Пётр@Мария\n"_s);
+    MdTCP::IgnoreKey(189, g.List1, 0, g.LocationIndex);  // the header: nothing
+    MdTCP::IgnoreKey(189, g.List1, 1, g.LocationIndex);
+    MdTCP::IgnoreKey(109, g.List1, 1, g.LocationIndex);  // twice: added once
+    ASSERT_TRUE(server.waitForLines(1));
+    EXPECT_EQ(server.lines, QStringList{u"publicmessage@Озеро@2@Игнорирую сообщения от игрока Пётр"_s});
+    EXPECT_EQ(g.BlackList, QStringList{u"Пётр"_s});
+    EXPECT_EQ(g.List1[1], u"*Пётр"_s);
+
+    serverSays(u"publicmessage@Пётр@эй\nprivatemessage@эй@Пётр\nnewplayerinloc@Олег\n"_s);
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.MultiInfo[n].contains(u"эй"_s));
+    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"*Пётр"_s, u"Мария"_s, u"Олег"_s}));
+
+    // The ignored player gets nothing from the send panel.
+    g.ExchangeEnabled = true;
+    MdTCP::ListDoubleClick(1);
+    EXPECT_FALSE(g.Frame2Visible);
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back().text, u"Вы не можете ничего посылать игнорированному вами игроку."_s);
+
+    MdTCP::IgnoreKey(187, g.List1, 1, g.LocationIndex);
+    EXPECT_TRUE(g.BlackList.isEmpty());
+    EXPECT_EQ(g.List1[1], u"Пётр"_s);
+    serverSays(u"publicmessage@Пётр@снова\n"_s);
+    EXPECT_EQ(g.MultiInfo[1], u"Пётр: снова"_s);
+}
+
+TEST_F(OnlineClientTest, TheClockAndTheBoardFollowTheServer) {
+    goOnline();
+    atLocation();
+    auto& g = sw::gs();
+    serverSays(u"time@Среда@7@30\nsosedulov@Пётр@Лещ@999\nsosedulov@Мария@Щука@1000\nrename@Иван Грозный\n"_s);
+    EXPECT_EQ(g.WeekDayName, u"Среда"_s);
+    EXPECT_EQ(g.GameHour, 7);
+    EXPECT_EQ(g.GameMinute, 30);
+    EXPECT_EQ(g.Cons[2], u"Пётр поймал Лещ 999 г"_s);
+    EXPECT_EQ(g.Cons[1], u"Мария поймал Щука 1 кг"_s);
+    EXPECT_EQ(g.PlayerName, u"Иван Грозный"_s);
+    serverSays(u"kolplayerinbase@12\n"_s);
+    EXPECT_EQ(g.BazaHeader.Anglers, u"Рыбаков на базе: 12"_s);
+}
+
+TEST_F(OnlineClientTest, EachDisconnectReasonHasItsBox) {
+    goOnline();
+    struct Row { QString reason, text; };
+    const Row rows[] = {
+        {u"ban"_s, u"Вам отказано в доступе к онлайн серверам!"_s},
+        {u"badfish"_s, u"Вы отключены от сервера из-за несовместимости версий игры, пожалуйста обновите Вашу игру."_s},
+        {u"version"_s, u"Версия Вашей игры несовместима с версией сервера, пожалуйста установите новую версию игры."_s},
+        {u"punish"_s, u"За недостойное поведение Вы были исключены из числа рыбаков Kelvarro!"_s},
+    };
+    for (const Row& r : rows) {
+        ui->boxes.clear();
+        serverSays(u"disconnect@"_s + r.reason + u'\n');
+        ASSERT_EQ(ui->boxes.size(), 1u) << r.reason.toStdString();
+        EXPECT_EQ(ui->boxes[0].text, r.text);
+        EXPECT_EQ(ui->boxes[0].title, u"Тихая заводь"_s);
+    }
+    ui->boxes.clear();
+    serverSays(u"disconnect@other\n"_s);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_TRUE(sw::gs().IsOnline);
+}
+
+class OnlineEndTest : public OnlineClientTest {
+protected:
+    OnlineEndTest() {
+        EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
+        sw::gs().ProfileName = u"Иван"_s;
+    }
+};
+
+TEST_F(OnlineEndTest, AServerThatClosesSavesTheGameAndSaysSo) {
+    goOnline();
+    ASSERT_FALSE(SaveLoadGame::HasSavedGame());
+    server.closePeer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_EQ(ends, std::vector<int>{0});
+    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+    EXPECT_EQ(ui->boxes[0].title, u"Kelvarro"_s);
+}
+
+TEST_F(OnlineEndTest, AfterANoticeTheEndSavesWithoutASecondBox) {
+    goOnline();
+    serverSays(u"disconnect@ban\n"_s);
+    server.closePeer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_EQ(ui->boxes.size(), 1u);
+    EXPECT_TRUE(heard(u"click.wav"_s));
+    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+    // Nothing is sent once the connection ended.
+    EXPECT_FALSE(Online::Send(u"level"_s, {u"4"_s}));
+}
+
+TEST_F(OnlineClientTest, NothingIsSentOfflineOrAgainstTheRules) {
+    EXPECT_FALSE(Online::Send(u"level"_s, {u"4"_s}));
+    goOnline();
+    EXPECT_FALSE(Online::Send(u"level"_s, {u"четыре"_s}));
+    EXPECT_FALSE(Online::Send(u"privatemessage"_s, {u"Пётр"_s, u"a@b"_s}));
+    EXPECT_TRUE(Online::Send(u"level"_s, {u"4"_s}));
+    ASSERT_TRUE(server.waitForLines(1));
+    EXPECT_EQ(server.lines, QStringList{u"level@4"_s});
+}
+
+TEST_F(OnlineClientTest, APasswordTheProtocolCannotCarryIsRefused) {
+    EXPECT_FALSE(Online::AcceptPassword(u"пароль@1"_s));
+    EXPECT_EQ(sw::gs().OnlinePassword, u"секрет"_s);
+    EXPECT_EQ(ui->boxes.size(), 1u);
+    EXPECT_FALSE(Online::AcceptPassword(QString(65, u'x')));
+    EXPECT_TRUE(Online::AcceptPassword(u"новый пароль"_s));
+    EXPECT_EQ(sw::gs().OnlinePassword, u"новый пароль"_s);
+}
+
+}  // namespace
