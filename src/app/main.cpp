@@ -14,6 +14,7 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
+#include "online/OnlineClient.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     // Nothing may paint or play once the application is gone: the picture workers stop first,
     // and the sound player goes with the UI port.
     LoadResurse::StopDarkScenes();
+    // The connection to the game server closes while the application still lives.
+    Online::ResetConnection();
     sw::setUiPort(std::make_unique<sw::NullUiPort>());
     return code;
 }

@@ -104,7 +104,7 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     List1->setFont(sw::verdanaFont(8.25));
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #007000; border: none; }"));
-    auto* close = sw::makeCaptionSpot(this, sw::twRect(1800, 4020, 1485, 360), QStringLiteral("Закрыть"),
+    auto* close = sw::makeCaptionSpot(this, QRect(1800, 4020, 1485, 360), QStringLiteral("Закрыть"),
                                       QStringLiteral("white"));
     sw::boldWhileHovered(close);
     Label4 = close;
