@@ -1,4 +1,5 @@
 #include "travel/Trip.h"
+#include "online/OnlineClient.h"
 
 #include <algorithm>
 #include <exception>
@@ -48,9 +49,7 @@ void setOff() {
     // Off and on again: the fast count starts afresh.
     GameClock::SetEnabled(false);
     GameClock::SetEnabled(true);
-    if (g.IsOnline) {
-        // TODO(online): send "location@" + BaseName + "@0", the event queue run just before and after.
-    }
+    Online::Send(QStringLiteral("location"), {g.BaseName, QString::number(sw::proto::kRoomBase)});
     // Some anglers leave for other bases; the company of the new base is who is there now.
     AI::MoveSomeFishers();
     AI::ListMapFishers();
@@ -223,9 +222,7 @@ Tick JourneyTick() {
         g.JourneyTimerEnabled = false;
         g.IsTravelling = false;
         GameClock::SetInterval(GameClock::kNormalInterval);
-        if (g.IsOnline) {
-            // TODO(online): send "givetime@me", the event queue run just before and after.
-        }
+        Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
         result = Tick::Arrived;
     }
     g.MarkerTop -= g.TravelStepTop;
