@@ -8,7 +8,7 @@
 
 #include "base/BarLogic.h"
 #include "fishing/SceneInput.h"
-#include "mainroad/MainRoadFixture.h"
+#include "support/MainRoadFixture.h"
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/Protocol.h"
