@@ -7,6 +7,7 @@
 #include "data/SetLanguage.h"
 #include "data/WorldFiles.h"
 #include "data/SpeciesLoader.h"
+#include "online/ServerSettings.h"
 #include "platform/Errors.h"
 #include "state/GameState.h"
 #include "world/AI.h"
@@ -60,6 +61,7 @@ std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
     return {
         {1, "ReadConfigFile", [] { ReadConfigFile(); }},
         {1, "ReadResultSiteFile", [] { ReadResultSiteFile(); }},  // the result site's address beside it
+        {1, "ReadOnlineServerFile", [] { ReadOnlineServerFile(); }},  // and where the game servers are
         {2, "ReadLanguageFile", [] { ReadLanguageFile(sw::gs().LanguageName); }},
         {3, "LoadInterfacePictures", [] { LoadInterfacePictures(); }},
         {3, "screens: interface pictures", screen(screens.loadInterfacePictures)},

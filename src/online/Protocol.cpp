@@ -202,6 +202,11 @@ bool isWeekday(QStringView text) {
     return false;
 }
 
+QString weekdayName(int dayOfWeek) {
+    if (dayOfWeek < 1 || dayOfWeek > 7) return QString();
+    return QString::fromUtf16(kWeekdays[static_cast<std::size_t>(dayOfWeek - 1)]);
+}
+
 QString cleanTypedText(const QString& typed) {
     QString out = typed.left(kMaxTextLength);
     for (QChar& c : out) {

@@ -48,6 +48,9 @@ inline constexpr int kMaxLocationRoom = 99;
 inline constexpr int kRoomBar = 555;
 inline constexpr int kRoomLobby = 777;
 
+// The version text the game identifies itself with; the server refuses any other.
+inline constexpr char16_t kGameVersionText[] = u"1.5.8.1";
+
 // Who reads a message: the server reads what clients send, a client what the server sends.
 enum Direction { ToServer, ToClient };
 
@@ -130,6 +133,8 @@ std::optional<std::int64_t> strictWhole(QStringView text, std::int64_t lo, std::
 // Strict decimal number as Kind::Decimal.
 std::optional<double> strictDecimal(QStringView text, double lo, double hi);
 bool isWeekday(QStringView text);
+// The Russian name of a weekday, 1 = Monday .. 7 = Sunday (as QDate::dayOfWeek); empty otherwise.
+QString weekdayName(int dayOfWeek);
 
 // A line the player typed made fit for a text field: separators and control characters
 // become blanks, characters outside Windows-1251 become "?", and it is cut to kMaxTextLength.

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "online/ServerChoices.h"
+
 namespace sw {
 
 struct OnlineState {
@@ -34,6 +36,9 @@ struct OnlineState {
     QString ServerStatTitle;
     QStringList ServerStatLines;
     bool ServerStatVisible = false;
+
+    // Where the game servers are (read at start-up from the program folder's settings).
+    online::ServerSettings OnlineServer;
 };
 
 }  // namespace sw

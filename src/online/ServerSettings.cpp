@@ -1,0 +1,39 @@
+#include "online/ServerSettings.h"
+
+#include <QFileInfo>
+
+#include "online/ServerChoices.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "state/GameState.h"
+
+namespace LoadResurse {
+
+void ReadOnlineServerFile() {
+    const QString file = QStringLiteral("\\onlineserver.cfg");
+    auto& g = sw::gs();
+    g.OnlineServer = sw::online::ServerSettings{};
+    const QString path = sw::resolvePath(file);
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    sw::LineReader in = sw::LineReader::openFile(file);
+    sw::online::ServerSettings s;
+    if (!in.atEnd()) {
+        const QString host = in.next().trimmed();
+        if (!host.isEmpty()) {
+            if (!sw::online::isServerHost(host))
+                in.fail(QStringLiteral("the server host must be an address or a host name"));
+            s.host = host;
+        }
+    }
+    if (!in.atEnd()) {
+        const QString port = in.next().trimmed();
+        if (!port.isEmpty()) {
+            const auto first = sw::online::parseFirstPort(port);
+            if (!first) in.fail(QStringLiteral("the first server port must be a whole number from 1 to 65533"));
+            s.firstPort = *first;
+        }
+    }
+    g.OnlineServer = s;
+}
+
+}  // namespace LoadResurse

@@ -1,0 +1,12 @@
+#pragma once
+// Where the game looks for the game servers: the settings file "onlineserver.cfg" in the
+// program folder (online/ServerChoices.h tells its two lines). Read at start-up into
+// gs().OnlineServer; the connection form takes the host and the port of its choice from there.
+
+namespace LoadResurse {
+
+// Reads "\onlineserver.cfg" when it exists; DataError for a host or port it cannot use.
+// Without the file the defaults stay (this computer, the default ports).
+void ReadOnlineServerFile();
+
+}  // namespace LoadResurse

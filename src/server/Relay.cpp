@@ -1,0 +1,322 @@
+#include "server/Relay.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "platform/TextCodec.h"
+
+namespace sw::server {
+
+namespace {
+
+using proto::Message;
+
+QString num(std::int64_t v) { return QString::number(v); }
+
+constexpr qint64 kSecondsPerGameStep = 15;  // as the game's own clock: ten minutes per 15 s
+constexpr qint64 kGameMinutesPerStep = 10;
+constexpr int kBasesInStatistics = 10;
+
+}  // namespace
+
+bool Relay::Budget::take(double n, std::int64_t nowMs) {
+    if (nowMs > last) {
+        tokens = std::min(burst, tokens + rate * static_cast<double>(nowMs - last) / 1000.0);
+        last = nowMs;
+    }
+    if (tokens < n) return false;
+    tokens -= n;
+    return true;
+}
+
+Relay::Relay(Hooks hooks, Limits limits) : hooks_(std::move(hooks)), limits_(limits) {
+    salt_.resize(16);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt_.data()),
+                                         reinterpret_cast<quint32*>(salt_.data() + salt_.size()));
+    started_ = hooks_.now();
+}
+
+void Relay::log(const QString& line) const {
+    if (hooks_.log) hooks_.log(line);
+}
+
+Relay::Connection* Relay::find(ConnectionId id) {
+    const auto it = connections_.find(id);
+    return it == connections_.end() ? nullptr : &it->second;
+}
+
+Relay::Connection* Relay::byName(const QString& name) {
+    const auto it = byName_.constFind(name);
+    return it == byName_.cend() ? nullptr : find(*it);
+}
+
+bool Relay::accept(ConnectionId id) {
+    if (connectionCount() >= limits_.maxConnections || connections_.count(id)) return false;
+    const std::int64_t now = hooks_.monotonicMs();
+    Connection c;
+    c.id = id;
+    c.acceptedAt = now;
+    c.messages = {limits_.messageBurst, limits_.messagesPerSecond, limits_.messageBurst, now};
+    c.bytes = {limits_.byteBurst, limits_.bytesPerSecond, limits_.byteBurst, now};
+    connections_.emplace(id, std::move(c));
+    const auto stats = proto::joinList(statistics());
+    send(id, {QStringLiteral("root"), {QStringLiteral("connect complete"), stats.value_or(QString())}});
+    return true;
+}
+
+void Relay::receive(ConnectionId id, QByteArrayView bytes) {
+    Connection* c = find(id);
+    if (!c) return;
+    const std::int64_t now = hooks_.monotonicMs();
+    if (!c->bytes.take(static_cast<double>(bytes.size()), now)) return drop(id, QStringLiteral("punish"));
+    const int droppedBefore = c->reader.dropped();
+    c->reader.append(bytes);
+    // A line dropped for its length costs a message like any other.
+    if (const int overlong = c->reader.dropped() - droppedBefore; overlong > 0 && !c->messages.take(overlong, now))
+        return drop(id, QStringLiteral("punish"));
+    while (auto line = c->reader.next()) {
+        if (!c->messages.take(1, now)) return drop(id, QStringLiteral("punish"));
+        const proto::Parsed p = proto::parse(proto::ToServer, *line);
+        if (!p.message) continue;
+        handle(*c, *p.message);
+        c = find(id);  // the message may have ended the connection
+        if (!c) return;
+    }
+}
+
+void Relay::disconnected(ConnectionId id) {
+    if (Connection* c = find(id)) {
+        if (c->identified) log(QStringLiteral("%1 ушёл с сервера").arg(c->name));
+        forget(id);
+    }
+}
+
+void Relay::tick() {
+    const std::int64_t now = hooks_.monotonicMs();
+    std::vector<ConnectionId> late;
+    for (const auto& [id, c] : connections_)
+        if (!c.identified && now - c.acceptedAt >= limits_.identifyWithinMs) late.push_back(id);
+    for (ConnectionId id : late) drop(id);
+}
+
+void Relay::drop(ConnectionId id, const QString& reason) {
+    if (!find(id)) return;
+    if (!reason.isEmpty()) send(id, {QStringLiteral("disconnect"), {reason}});
+    if (Connection* c = find(id); c && c->identified)
+        log(reason.isEmpty() ? QStringLiteral("%1 отключён").arg(c->name)
+                             : QStringLiteral("%1 отключён (%2)").arg(c->name, reason));
+    forget(id);
+    hooks_.close(id);
+}
+
+void Relay::forget(ConnectionId id) {
+    Connection* c = find(id);
+    if (!c) return;
+    leaveRoom(*c);
+    if (c->identified) byName_.remove(c->name);
+    connections_.erase(id);
+}
+
+void Relay::send(ConnectionId to, const Message& m) {
+    if (const auto bytes = proto::encode(proto::ToClient, m)) sendBytes(to, *bytes);
+}
+
+void Relay::sendBytes(ConnectionId to, const QByteArray& bytes) { hooks_.write(to, bytes); }
+
+void Relay::handle(Connection& c, const Message& m) {
+    const QString& k = m.keyword;
+    if (!c.identified) {
+        // Nothing counts before the player has said who he is.
+        if (k == u"identification") identify(c, m);
+        return;
+    }
+    if (k == u"location") {
+        c.base = m.field(1);
+        enterRoom(c, {m.field(1), static_cast<int>(m.whole(2))});
+    } else if (k == u"outlocation") {
+        if (c.room && *c.room == Room{m.field(1), static_cast<int>(m.whole(2))}) leaveRoom(c);
+    } else if (k == u"servstat") {
+        send(c.id, {QStringLiteral("servstat"), {proto::joinList(statistics()).value_or(QString())}});
+    } else if (k == u"givetime") {
+        send(c.id, gameTime(hooks_.now()));
+    } else if (k == u"kolplayerinbase") {
+        int n = 0;
+        for (const auto& [id, other] : connections_)
+            if (other.identified && other.base == m.field(1)) ++n;
+        send(c.id, {QStringLiteral("kolplayerinbase"), {num(n)}});
+    } else if (k == u"givelevel") {
+        if (const Connection* asked = byName(m.field(1)))
+            send(c.id, {QStringLiteral("givelevel"), {num(asked->level)}});
+    } else if (k == u"level") {
+        c.level = static_cast<int>(m.whole(1));
+    } else if (k == u"privatemessage") {
+        if (const Connection* to = byName(m.field(1)); to && to->id != c.id)
+            send(to->id, {QStringLiteral("privatemessage"), {m.field(2), c.name}});
+    } else if (k == u"marker") {
+        if (const Connection* to = byName(m.field(1)); to && to->id != c.id)
+            send(to->id, {QStringLiteral("marker"), {m.field(2), m.field(3)}});
+    } else if (k == u"publicmessage" || k == u"actionmessage") {
+        if (speaksIn(c, m.field(1), m.whole(2))) toRoom(c, {k, {c.name, m.field(3)}});
+    } else if (k == u"boom") {
+        if (speaksIn(c, m.field(1), std::nullopt)) toRoom(c, {k, {c.name}});
+    } else if (k == u"pluha" || k == u"speencrash" || k == u"kash" || k == u"nalilbuhla") {
+        if (speaksIn(c, m.field(1), m.whole(2))) toRoom(c, {k, {c.name}});
+    } else if (k == u"poymalfish") {
+        if (speaksIn(c, m.field(1), m.whole(2)))
+            toRoom(c, {QStringLiteral("sosedulov"), {c.name, m.field(3), m.field(4)}});
+    }
+    // "identification" a second time and the tournament's catches change nothing here.
+}
+
+void Relay::identify(Connection& c, const Message& m) {
+    if (m.field(4) != QStringView(proto::kGameVersionText)) return drop(c.id, QStringLiteral("version"));
+    const QByteArray key = digest(m.field(5));
+    const QString wanted = m.field(1);
+    const QString name = freeName(wanted, key);
+    if (name.isEmpty()) return drop(c.id);
+    c.identified = true;
+    c.name = name;
+    c.base = m.field(2);
+    c.level = static_cast<int>(m.whole(3));
+    byName_.insert(name, c.id);
+    if (!claims_.contains(name) && claims_.size() < limits_.maxClaimedNames) claims_.insert(name, key);
+    log(QStringLiteral("%1 на сервере, база «%2»").arg(name, c.base));
+    if (name != wanted) send(c.id, {QStringLiteral("rename"), {name}});
+}
+
+QByteArray Relay::digest(const QString& password) const {
+    return QCryptographicHash::hash(salt_ + password.toUtf8(), QCryptographicHash::Sha256);
+}
+
+// The name itself when no one online has it and it is not held by another password this run;
+// otherwise the first such name with a number after it.
+QString Relay::freeName(const QString& wanted, const QByteArray& digest) const {
+    auto usable = [&](const QString& n) {
+        if (byName_.contains(n)) return false;
+        const auto claim = claims_.constFind(n);
+        return claim == claims_.cend() || *claim == digest;
+    };
+    if (usable(wanted)) return wanted;
+    const int tries = connectionCount() + static_cast<int>(claims_.size()) + 2;
+    for (int i = 2; i <= tries; ++i) {
+        const QString suffix = num(i);
+        QString stem = wanted.left(proto::kMaxNameLength - suffix.size());
+        while (!stem.isEmpty() && stem.back().isSpace()) stem.chop(1);
+        const QString candidate = stem + suffix;
+        if (proto::isValidName(candidate) && usable(candidate)) return candidate;
+    }
+    return QString();
+}
+
+void Relay::enterRoom(Connection& c, Room room) {
+    if (c.room && *c.room == room) {
+        // Entered again: only the list again.
+    } else {
+        leaveRoom(c);
+        const auto news = proto::encode(proto::ToClient, {QStringLiteral("newplayerinloc"), {c.name}});
+        auto& members = rooms_[room];
+        if (news)
+            for (ConnectionId other : members) sendBytes(other, *news);
+        members.push_back(c.id);
+        c.room = room;
+    }
+    // The others of the room, as many as one message holds.
+    Message list{QStringLiteral("listplayers"), {}};
+    qsizetype bytes = list.keyword.size();
+    for (ConnectionId other : rooms_[room]) {
+        if (other == c.id) continue;
+        const Connection* o = find(other);
+        if (!o) continue;
+        bytes += 1 + cp1251::encode(o->name).size();
+        if (bytes > proto::kMaxMessageBytes || list.fields.size() >= proto::kMaxPlayersListed) break;
+        list.fields << o->name;
+    }
+    send(c.id, list);
+}
+
+void Relay::leaveRoom(Connection& c) {
+    if (!c.room) return;
+    const Room room = *c.room;
+    c.room.reset();
+    const auto it = rooms_.find(room);
+    if (it == rooms_.end()) return;
+    auto& members = it->second;
+    members.erase(std::remove(members.begin(), members.end(), c.id), members.end());
+    if (members.empty()) {
+        rooms_.erase(it);
+        return;
+    }
+    if (const auto gone = proto::encode(proto::ToClient, {QStringLiteral("outplayerinloc"), {c.name}}))
+        for (ConnectionId other : members) sendBytes(other, *gone);
+}
+
+bool Relay::speaksIn(const Connection& c, const QString& base, std::optional<int> code) const {
+    return c.room && c.room->base == base && (!code || c.room->code == *code);
+}
+
+void Relay::toRoom(const Connection& from, const Message& m) {
+    const auto bytes = proto::encode(proto::ToClient, m);
+    if (!bytes || !from.room) return;
+    const auto it = rooms_.find(*from.room);
+    if (it == rooms_.end()) return;
+    for (ConnectionId other : it->second)
+        if (other != from.id) sendBytes(other, *bytes);
+}
+
+std::optional<PlayerInfo> Relay::player(ConnectionId id) const {
+    const auto it = connections_.find(id);
+    if (it == connections_.end()) return std::nullopt;
+    const Connection& c = it->second;
+    return PlayerInfo{c.id, c.identified, c.name, c.base, c.level, c.room};
+}
+
+std::vector<PlayerInfo> Relay::players() const {
+    std::vector<PlayerInfo> all;
+    for (const auto& [id, c] : connections_) all.push_back(*player(id));
+    std::sort(all.begin(), all.end(), [](const PlayerInfo& a, const PlayerInfo& b) { return a.id < b.id; });
+    return all;
+}
+
+QStringList Relay::roomNames(const Room& room) const {
+    QStringList names;
+    if (const auto it = rooms_.find(room); it != rooms_.end())
+        for (ConnectionId id : it->second)
+            if (const auto c = connections_.find(id); c != connections_.end()) names << c->second.name;
+    return names;
+}
+
+QStringList Relay::statistics() const {
+    QStringList lines;
+    lines << QStringLiteral("Рыбаков на сервере: %1").arg(playerCount());
+    const QDateTime now = hooks_.now();
+    const Message t = gameTime(now);
+    lines << QStringLiteral("Время на сервере: %1, %2:%3")
+                 .arg(t.field(1), t.field(2), t.field(3).rightJustified(2, u'0'));
+    const qint64 up = std::max<qint64>(0, started_.secsTo(now));
+    lines << QStringLiteral("Сервер работает: %1 ч %2 мин").arg(up / 3600).arg((up / 60) % 60, 2, 10, QChar(u'0'));
+    QHash<QString, int> perBase;
+    for (const auto& [id, c] : connections_)
+        if (c.identified) ++perBase[c.base];
+    std::vector<std::pair<QString, int>> bases;
+    for (auto it = perBase.cbegin(); it != perBase.cend(); ++it) bases.emplace_back(it.key(), it.value());
+    std::sort(bases.begin(), bases.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    if (!bases.empty()) lines << QStringLiteral("Рыбаки на базах:");
+    for (std::size_t i = 0; i < bases.size() && i < kBasesInStatistics; ++i)
+        lines << QStringLiteral("%1: %2").arg(bases[i].first).arg(bases[i].second);
+    return lines;
+}
+
+Message Relay::gameTime(const QDateTime& at) {
+    const qint64 seconds = std::max<qint64>(0, at.toSecsSinceEpoch());
+    const qint64 minutes = seconds / kSecondsPerGameStep * kGameMinutesPerStep;
+    const qint64 day = minutes / (24 * 60);
+    const qint64 ofDay = minutes % (24 * 60);
+    // Day 0 of the count is a Thursday, as the calendar's.
+    const int weekday = static_cast<int>((day + 3) % 7) + 1;
+    return {QStringLiteral("time"), {proto::weekdayName(weekday), num(ofDay / 60), num(ofDay % 60)}};
+}
+
+}  // namespace sw::server

@@ -1,0 +1,160 @@
+#pragma once
+// The game server's rules, apart from its sockets: who is connected under which name, who is in
+// which room, and what each message a player sends makes the server write to whom.
+//
+// Every message is read through the protocol's rules (online/Protocol.h); one that breaks them
+// changes nothing. The server names every sender itself, from the name the connection
+// identified with; a client never names its own sender, and a player only speaks in the room
+// he is in. What one connection may send is bounded (Limits): a connection that floods is told
+// "punish" and closed. Passwords are kept only as salted digests, for this run, and never logged.
+//
+// The socket side (GameServer) hands each connection's bytes to receive() and carries out the
+// Hooks; tests and benchmarks drive a Relay with hooks of their own.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "online/Protocol.h"
+
+namespace sw::server {
+
+using ConnectionId = std::uint64_t;
+
+struct Limits {
+    int maxConnections = 1000;
+    // What one connection may send: every line, read or refused, spends one message; every
+    // byte one byte. Each budget refills at its rate per second up to its burst.
+    double messagesPerSecond = 20;
+    double messageBurst = 200;
+    double bytesPerSecond = 64 * 1024;
+    double byteBurst = 512 * 1024;
+    // Bytes written to one connection that it has not taken yet: beyond this it is closed.
+    std::int64_t maxUnsentBytes = 1 << 20;
+    // A connection that has not identified by then is closed.
+    std::int64_t identifyWithinMs = 30'000;
+    // Names whose password this run remembers; beyond it a new name is not held for anyone.
+    int maxClaimedNames = 100'000;
+};
+
+// A room: a base and a room code (a location, the base itself, the bar or the lobby).
+struct Room {
+    QString base;
+    int code = 0;
+    bool operator==(const Room&) const = default;
+    auto operator<=>(const Room& o) const {
+        if (auto c = base.compare(o.base); c != 0) return c < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+        return code <=> o.code;
+    }
+};
+
+// What the server knows of one connection.
+struct PlayerInfo {
+    ConnectionId id = 0;
+    bool identified = false;
+    QString name;
+    QString base;
+    int level = 0;
+    std::optional<Room> room;
+    bool operator==(const PlayerInfo&) const = default;
+};
+
+class Relay {
+public:
+    struct Hooks {
+        // Writes one whole framed message to a connection.
+        std::function<void(ConnectionId, const QByteArray&)> write;
+        // Closes a connection once what was written to it is sent. The relay has already
+        // forgotten it; a later disconnected() for it does nothing.
+        std::function<void(ConnectionId)> close;
+        std::function<std::int64_t()> monotonicMs;
+        std::function<QDateTime()> now;  // the game time and the uptime follow it
+        std::function<void(const QString&)> log;  // may be empty
+    };
+
+    explicit Relay(Hooks hooks, Limits limits = {});
+
+    // A new connection; false when the server is full (the caller closes it). The server
+    // speaks first: the connection gets "root" with "connect complete" and the statistics.
+    bool accept(ConnectionId id);
+    // Bytes that arrived on a connection, in any cut.
+    void receive(ConnectionId id, QByteArrayView bytes);
+    // The connection ended (from its side or by the socket): the others of its room are told.
+    void disconnected(ConnectionId id);
+    // Closes the connections that did not identify in time; run about once a second.
+    void tick();
+
+    int connectionCount() const { return static_cast<int>(connections_.size()); }
+    int playerCount() const { return static_cast<int>(byName_.size()); }
+    std::optional<PlayerInfo> player(ConnectionId id) const;
+    std::vector<PlayerInfo> players() const;  // ordered by connection
+    // The names in a room, in the order they came.
+    QStringList roomNames(const Room& room) const;
+    // The lines of "servstat" and of the greeting.
+    QStringList statistics() const;
+    const Limits& limits() const { return limits_; }
+
+    // The game time at a moment of the wall clock: ten game minutes per fifteen seconds, the
+    // same on every server ("time@<weekday>@<hour>@<minute>").
+    static proto::Message gameTime(const QDateTime& at);
+
+private:
+    struct Budget {
+        double tokens = 0;
+        double rate = 0;
+        double burst = 0;
+        std::int64_t last = 0;
+        bool take(double n, std::int64_t nowMs);
+    };
+    struct Connection {
+        ConnectionId id = 0;
+        bool identified = false;
+        QString name;
+        QString base;
+        int level = 0;
+        std::optional<Room> room;
+        std::int64_t acceptedAt = 0;
+        proto::FrameReader reader;
+        Budget messages;
+        Budget bytes;
+    };
+
+    Connection* find(ConnectionId id);
+    void handle(Connection& c, const proto::Message& m);
+    void identify(Connection& c, const proto::Message& m);
+    void enterRoom(Connection& c, Room room);
+    void leaveRoom(Connection& c);
+    // Room messages: only from a player in that room, to the others of the room.
+    bool speaksIn(const Connection& c, const QString& base, std::optional<int> code) const;
+    void toRoom(const Connection& from, const proto::Message& m);
+    void send(ConnectionId to, const proto::Message& m);
+    void sendBytes(ConnectionId to, const QByteArray& bytes);
+    Connection* byName(const QString& name);
+    QString freeName(const QString& wanted, const QByteArray& digest) const;
+    QByteArray digest(const QString& password) const;
+    // Tells the connection why (when there is a reason), forgets it and closes it.
+    void drop(ConnectionId id, const QString& reason = QString());
+    void forget(ConnectionId id);
+    void log(const QString& line) const;
+
+    Hooks hooks_;
+    Limits limits_;
+    QByteArray salt_;
+    QDateTime started_;
+    std::unordered_map<ConnectionId, Connection> connections_;
+    QHash<QString, ConnectionId> byName_;
+    QHash<QString, QByteArray> claims_;  // name -> salted password digest, for this run
+    std::map<Room, std::vector<ConnectionId>> rooms_;
+};
+
+}  // namespace sw::server

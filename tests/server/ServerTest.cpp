@@ -1,0 +1,345 @@
+// The game server against raw protocol clients on 127.0.0.1: the greeting, identification,
+// presence and chat by room, the answers, and the bounds on what one connection may do.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "online/Protocol.h"
+#include "platform/TextCodec.h"
+#include "support/ServerFixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using sw::proto::Message;
+using sw::test::LocalServer;
+using sw::test::RawClient;
+
+const QString kLake = u"Озеро"_s;
+
+Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+
+QStringList keywords(const QList<Message>& all) {
+    QStringList k;
+    for (const Message& m : all) k << m.keyword;
+    return k;
+}
+
+// Players identified and standing in rooms, each with its own socket.
+struct Room {
+    LocalServer server;
+    std::vector<std::unique_ptr<RawClient>> clients;
+
+    RawClient& join(const QString& name, int room = 3, const QString& base = kLake) {
+        auto c = std::make_unique<RawClient>(server.port());
+        EXPECT_TRUE(c->identify(name, base));
+        c->send(msg(u"location"_s, {base, QString::number(room)}));
+        EXPECT_TRUE(c->waitFor(u"listplayers"_s));
+        clients.push_back(std::move(c));
+        settle();
+        return *clients.back();
+    }
+    // Every client's messages so far have been handled and every answer has arrived.
+    void settle() {
+        for (auto& c : clients) c->sync();
+    }
+    void clearInboxes() {
+        settle();
+        for (auto& c : clients) c->inbox.clear();
+    }
+};
+
+TEST(Server, GreetsFirstWithTheStatisticsAndTakesTheIdentification) {
+    LocalServer server;
+    RawClient ivan(server.port());
+    const auto root = ivan.next();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->keyword, u"root");
+    EXPECT_EQ(root->field(1), u"connect complete");
+    EXPECT_TRUE(sw::proto::splitList(root->field(2)).contains(u"Рыбаков на сервере: 0"_s));
+
+    ivan.send(msg(u"identification"_s, {u"Иван"_s, kLake, u"4"_s, u"1.5.8.1"_s, u""_s}));
+    ASSERT_TRUE(ivan.sync());
+    const auto p = server.relay().players();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_TRUE(p[0].identified);
+    EXPECT_EQ(p[0].name, u"Иван");
+    EXPECT_EQ(p[0].base, kLake);
+    EXPECT_EQ(p[0].level, 4);
+    EXPECT_TRUE(ivan.refused.isEmpty());
+}
+
+TEST(Server, NothingCountsBeforeTheIdentification) {
+    LocalServer server;
+    RawClient ivan(server.port());
+    ASSERT_TRUE(ivan.waitFor(u"root"_s));
+    ivan.send(msg(u"location"_s, {kLake, u"3"_s}));
+    ivan.send(msg(u"servstat"_s, {u"me"_s}));
+    ivan.send(msg(u"givetime"_s, {u"me"_s}));
+    EXPECT_TRUE(ivan.drain(300).isEmpty());
+    EXPECT_FALSE(server.relay().players()[0].room);
+    ASSERT_TRUE(ivan.identify(u"Иван"_s));
+}
+
+TEST(Server, AnotherVersionIsToldAndClosed) {
+    LocalServer server;
+    RawClient old(server.port());
+    EXPECT_FALSE(old.identify(u"Иван"_s, kLake, 1, {}, u"1.4.0.0"_s));
+    ASSERT_FALSE(old.inbox.isEmpty());
+    EXPECT_EQ(old.inbox.last(), msg(u"disconnect"_s, {u"version"_s}));
+    EXPECT_TRUE(old.waitClosed());
+    EXPECT_EQ(server.relay().connectionCount(), 0);
+}
+
+TEST(Server, ANameInUseOrHeldByAnotherPasswordIsRenamed) {
+    LocalServer server;
+    auto first = std::make_unique<RawClient>(server.port());
+    ASSERT_TRUE(first->identify(u"Иван"_s, kLake, 1, u"щука"_s));
+
+    RawClient second(server.port());
+    ASSERT_TRUE(second.identify(u"Иван"_s, kLake, 1, u"щука"_s));
+    EXPECT_EQ(second.waitFor(u"rename"_s), msg(u"rename"_s, {u"Иван2"_s}));
+
+    // Gone from the server, the name stays his for this run: another password gets another name,
+    // the same one gets the name back.
+    first.reset();
+    (void)QTest::qWaitFor([&] { return server.relay().playerCount() == 1; }, 5000);
+    RawClient stranger(server.port());
+    ASSERT_TRUE(stranger.identify(u"Иван"_s, kLake, 1, u"окунь"_s));
+    EXPECT_EQ(stranger.waitFor(u"rename"_s), msg(u"rename"_s, {u"Иван3"_s}));
+    RawClient back(server.port());
+    ASSERT_TRUE(back.identify(u"Иван"_s, kLake, 1, u"щука"_s));
+    EXPECT_TRUE(back.inbox.isEmpty());
+
+    // A long name keeps within the bound with its number.
+    const QString longName(sw::proto::kMaxNameLength, u'я');
+    RawClient a(server.port()), b(server.port());
+    ASSERT_TRUE(a.identify(longName));
+    ASSERT_TRUE(b.identify(longName));
+    EXPECT_EQ(b.waitFor(u"rename"_s), msg(u"rename"_s, {QString(sw::proto::kMaxNameLength - 1, u'я') + u"2"_s}));
+}
+
+TEST(Server, PresenceFollowsTheRoomsAsPlayersComeAndGo) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    EXPECT_EQ(ivan.waitFor(u"newplayerinloc"_s), msg(u"newplayerinloc"_s, {u"Пётр"_s}));
+
+    // The bar and another base's location 3 are other rooms.
+    auto maria = std::make_unique<RawClient>(r.server.port());
+    ASSERT_TRUE(maria->identify(u"Мария"_s));
+    maria->send(msg(u"location"_s, {kLake, u"555"_s}));
+    EXPECT_EQ(maria->waitFor(u"listplayers"_s), msg(u"listplayers"_s));
+    r.join(u"Олег"_s, 3, u"Река"_s);
+    r.clearInboxes();
+    maria->sync();
+
+    // Entering shows the others in the order they came, never oneself.
+    maria->send(msg(u"location"_s, {kLake, u"3"_s}));
+    EXPECT_EQ(maria->waitFor(u"listplayers"_s), msg(u"listplayers"_s, {u"Иван"_s, u"Пётр"_s}));
+    r.settle();
+    EXPECT_EQ(keywords(ivan.inbox), QStringList{u"newplayerinloc"_s});
+    ivan.inbox.clear();
+    petr.inbox.clear();
+
+    // Leaving a room one is not in changes nothing; leaving one's own tells the others.
+    petr.send(msg(u"outlocation"_s, {kLake, u"4"_s}));
+    r.settle();
+    EXPECT_TRUE(ivan.inbox.isEmpty());
+    petr.send(msg(u"outlocation"_s, {kLake, u"3"_s}));
+    EXPECT_EQ(ivan.waitFor(u"outplayerinloc"_s), msg(u"outplayerinloc"_s, {u"Пётр"_s}));
+    EXPECT_EQ(r.server.relay().roomNames({kLake, 3}), (QStringList{u"Иван"_s, u"Мария"_s}));
+
+    // A player who moves on or whose connection ends is gone from the room for the others.
+    maria->send(msg(u"location"_s, {kLake, u"555"_s}));
+    EXPECT_EQ(ivan.waitFor(u"outplayerinloc"_s), msg(u"outplayerinloc"_s, {u"Мария"_s}));
+    maria->send(msg(u"location"_s, {kLake, u"3"_s}));
+    EXPECT_TRUE(ivan.waitFor(u"newplayerinloc"_s));
+    maria.reset();
+    EXPECT_EQ(ivan.waitFor(u"outplayerinloc"_s), msg(u"outplayerinloc"_s, {u"Мария"_s}));
+    EXPECT_EQ(r.server.relay().roomNames({kLake, 3}), QStringList{u"Иван"_s});
+    EXPECT_TRUE(ivan.refused.isEmpty());
+}
+
+TEST(Server, ChatReachesTheOthersOfTheRoomUnderTheSendersOwnName) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    RawClient& bar = r.join(u"Мария"_s, 555);
+    r.clearInboxes();
+
+    ivan.send(msg(u"publicmessage"_s, {kLake, u"3"_s, u"Клюёт на червя!"_s}));
+    ivan.send(msg(u"actionmessage"_s, {kLake, u"3"_s, u"Иван оборвал леску"_s}));
+    // A room he is not in, and a sender of his own making, are not his to use.
+    ivan.send(msg(u"publicmessage"_s, {kLake, u"555"_s, u"в бар"_s}));
+    ivan.sendRaw(sw::cp1251::encode(u"publicmessage@Озеро@3@привет@Мария\n"_s));
+    ivan.send(msg(u"privatemessage"_s, {u"Мария"_s, u"Зайди к нам"_s}));
+    ivan.send(msg(u"privatemessage"_s, {u"Никто"_s, u"эй"_s}));
+    ivan.send(msg(u"privatemessage"_s, {u"Иван"_s, u"сам себе"_s}));
+    r.settle();
+
+    EXPECT_EQ(petr.inbox, (QList<Message>{msg(u"publicmessage"_s, {u"Иван"_s, u"Клюёт на червя!"_s}),
+                                          msg(u"actionmessage"_s, {u"Иван"_s, u"Иван оборвал леску"_s})}));
+    EXPECT_EQ(bar.inbox, QList<Message>{msg(u"privatemessage"_s, {u"Зайди к нам"_s, u"Иван"_s})});
+    EXPECT_TRUE(ivan.inbox.isEmpty());
+}
+
+TEST(Server, RoomEventsAndCatchesReachTheNeighbours) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    RawClient& away = r.join(u"Олег"_s, 4);
+    r.clearInboxes();
+
+    for (const char16_t* k : {u"speencrash", u"pluha", u"kash"}) ivan.send(msg(QString::fromUtf16(k), {kLake, u"3"_s}));
+    ivan.send(msg(u"boom"_s, {kLake}));
+    ivan.send(msg(u"poymalfish"_s, {kLake, u"3"_s, u"Лещ"_s, u"1250"_s, u"10"_s, u"80"_s, u"1"_s, u"3"_s, u"100"_s, u"4000"_s}));
+    ivan.send(msg(u"kash"_s, {kLake, u"4"_s}));  // not his room
+    ivan.send(msg(u"marker"_s, {u"Пётр"_s, u"120.5"_s, u"88"_s}));
+    r.settle();
+
+    EXPECT_EQ(petr.inbox, (QList<Message>{
+                              msg(u"speencrash"_s, {u"Иван"_s}), msg(u"pluha"_s, {u"Иван"_s}), msg(u"kash"_s, {u"Иван"_s}),
+                              msg(u"boom"_s, {u"Иван"_s}), msg(u"sosedulov"_s, {u"Иван"_s, u"Лещ"_s, u"1250"_s}),
+                              msg(u"marker"_s, {u"120.5"_s, u"88"_s})}));
+    EXPECT_TRUE(away.inbox.isEmpty());
+}
+
+TEST(Server, AnswersStatisticsHeadCountLevelAndTime) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 555);
+    r.join(u"Олег"_s, 1, u"Река"_s);
+    r.clearInboxes();
+
+    ivan.send(msg(u"servstat"_s, {u"me"_s}));
+    const auto stat = ivan.waitFor(u"servstat"_s);
+    ASSERT_TRUE(stat);
+    const QStringList lines = sw::proto::splitList(stat->field(1));
+    EXPECT_TRUE(lines.contains(u"Рыбаков на сервере: 3"_s)) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines.contains(u"Озеро: 2"_s));
+    EXPECT_TRUE(lines.contains(u"Река: 1"_s));
+
+    ivan.send(msg(u"kolplayerinbase"_s, {kLake}));
+    EXPECT_EQ(ivan.waitFor(u"kolplayerinbase"_s), msg(u"kolplayerinbase"_s, {u"2"_s}));
+    ivan.send(msg(u"kolplayerinbase"_s, {u"Пустошь"_s}));
+    EXPECT_EQ(ivan.waitFor(u"kolplayerinbase"_s), msg(u"kolplayerinbase"_s, {u"0"_s}));
+
+    petr.send(msg(u"level"_s, {u"7"_s}));
+    petr.sync();
+    ivan.send(msg(u"givelevel"_s, {u"Пётр"_s}));
+    EXPECT_EQ(ivan.waitFor(u"givelevel"_s), msg(u"givelevel"_s, {u"7"_s}));
+    ivan.send(msg(u"givelevel"_s, {u"Люди:"_s}));  // the people list's header: no one
+    r.settle();
+    EXPECT_TRUE(ivan.inbox.isEmpty());
+
+    ivan.send(msg(u"givetime"_s, {u"me"_s}));
+    const auto t = ivan.waitFor(u"time"_s);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(sw::proto::isWeekday(t->field(1)));
+    EXPECT_EQ(t->whole(3) % 10, 0);
+}
+
+TEST(Server, GameTimeRunsTenMinutesPerFifteenSeconds) {
+    using sw::server::Relay;
+    const struct {
+        qint64 seconds;
+        Message time;
+    } cases[] = {
+        {0, msg(u"time"_s, {u"Четверг"_s, u"0"_s, u"0"_s})},
+        {14, msg(u"time"_s, {u"Четверг"_s, u"0"_s, u"0"_s})},
+        {15, msg(u"time"_s, {u"Четверг"_s, u"0"_s, u"10"_s})},
+        {15 * 6 * 13 + 15 * 5, msg(u"time"_s, {u"Четверг"_s, u"13"_s, u"50"_s})},
+        {15 * 6 * 24, msg(u"time"_s, {u"Пятница"_s, u"0"_s, u"0"_s})},
+        {15 * 6 * 24 * 4, msg(u"time"_s, {u"Понедельник"_s, u"0"_s, u"0"_s})},
+        {15 * 6 * 24 * 7 - 1, msg(u"time"_s, {u"Среда"_s, u"23"_s, u"50"_s})},
+    };
+    for (const auto& c : cases) {
+        const Message m = Relay::gameTime(QDateTime::fromSecsSinceEpoch(c.seconds, Qt::UTC));
+        EXPECT_EQ(m, c.time) << c.seconds;
+        EXPECT_TRUE(sw::proto::check(sw::proto::ToClient, m).message) << c.seconds;
+    }
+}
+
+TEST(Server, AFloodIsPunishedAndAnOverlongLineIsDroppedAlone) {
+    sw::server::Limits limits;
+    limits.messageBurst = 30;
+    limits.messagesPerSecond = 1;
+    LocalServer server(limits);
+    RawClient ivan(server.port());
+    ASSERT_TRUE(ivan.identify(u"Иван"_s));
+
+    // A line past the bound is dropped up to its end; the next one is read.
+    ivan.sendRaw("servstat@" + QByteArray(3 * sw::proto::kMaxMessageBytes, 'x') + "\n");
+    ivan.send(msg(u"servstat"_s, {u"me"_s}));
+    EXPECT_TRUE(ivan.waitFor(u"servstat"_s));
+
+    QByteArray flood;
+    for (int i = 0; i < 100; ++i) flood += "givetime@me\n";
+    ivan.sendRaw(flood);
+    EXPECT_TRUE(ivan.waitFor(u"disconnect"_s) == msg(u"disconnect"_s, {u"punish"_s}));
+    EXPECT_TRUE(ivan.waitClosed());
+    EXPECT_EQ(server.relay().connectionCount(), 0);
+}
+
+TEST(Server, SilentAndSurplusConnectionsAreClosed) {
+    sw::server::Limits limits;
+    limits.identifyWithinMs = 0;
+    limits.maxConnections = 2;
+    LocalServer server(limits);
+    RawClient silent(server.port());
+    ASSERT_TRUE(silent.waitFor(u"root"_s));
+    RawClient second(server.port());
+    RawClient third(server.port());
+    EXPECT_TRUE(third.waitClosed());
+    EXPECT_TRUE(third.inbox.isEmpty());
+    EXPECT_TRUE(silent.waitClosed(3000));  // the server looks once a second
+}
+
+TEST(Server, ALargeRoomIsListedAsFarAsOneMessageHolds) {
+    using namespace sw::server;
+    std::vector<QByteArray> written;
+    Relay::Hooks hooks;
+    hooks.write = [&](ConnectionId, const QByteArray& b) { written.push_back(b); };
+    hooks.close = [](ConnectionId) {};
+    hooks.monotonicMs = [] { return std::int64_t{0}; };
+    hooks.now = [] { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); };
+    Limits limits;
+    limits.maxConnections = 600;
+    Relay relay(hooks, limits);
+    for (ConnectionId id = 1; id <= 400; ++id) {
+        relay.accept(id);
+        const QString name = QString(sw::proto::kMaxNameLength - 3, u'р') + QString::number(id).rightJustified(3, u'0');
+        relay.receive(id, *sw::proto::encode(sw::proto::ToServer,
+                                             msg(u"identification"_s, {name, kLake, u"1"_s, u"1.5.8.1"_s, u""_s})));
+        relay.receive(id, *sw::proto::encode(sw::proto::ToServer, msg(u"location"_s, {kLake, u"3"_s})));
+    }
+    const QByteArray last = written.back();
+    ASSERT_TRUE(last.startsWith("listplayers@"));
+    EXPECT_LE(last.size(), sw::proto::kMaxMessageBytes + 1);
+    const auto parsed = sw::proto::parse(sw::proto::ToClient, last.chopped(1));
+    ASSERT_TRUE(parsed.message);
+    EXPECT_GT(parsed.message->fields.size(), 200);
+}
+
+TEST(Server, TheProgramStartsWithOneCommandAndTellsItsPort) {
+    QProcess server;
+    server.start(QStringLiteral(SW_GAME_DIR "/stillwater-server"), {u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
+    const QString line = QString::fromUtf8(server.readLine());
+    const auto port = QRegularExpression(u"(\\d+)\\s*$"_s).match(line);
+    ASSERT_TRUE(port.hasMatch()) << line.toStdString();
+    {
+        RawClient ivan(static_cast<quint16>(port.captured(1).toUInt()));
+        ASSERT_TRUE(ivan.identify(u"Иван"_s));
+        ivan.send(msg(u"kolplayerinbase"_s, {kLake}));
+        EXPECT_EQ(ivan.waitFor(u"kolplayerinbase"_s), msg(u"kolplayerinbase"_s, {u"1"_s}));
+    }
+    server.terminate();
+    EXPECT_TRUE(server.waitForFinished(5000));
+}
+
+}  // namespace

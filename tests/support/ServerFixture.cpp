@@ -1,0 +1,117 @@
+#include "support/ServerFixture.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace sw::test {
+
+LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
+    if (!server_->listen(QHostAddress::LocalHost, 0))
+        throw std::runtime_error("the test server cannot listen: " + server_->errorString().toStdString());
+}
+
+RawClient::RawClient(quint16 port) {
+    QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { read(); });
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket_.connectToHost(QHostAddress::LocalHost, port);
+    (void)QTest::qWaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; }, 5000);
+}
+
+RawClient::~RawClient() {
+    socket_.disconnect();
+    socket_.abort();
+}
+
+bool RawClient::connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+
+void RawClient::read() {
+    reader_.append(socket_.readAll());
+    while (auto line = reader_.next()) {
+        proto::Parsed p = proto::parse(proto::ToClient, *line);
+        if (p.message) {
+            if (p.message->keyword == u"root") greeted_ = true;
+            inbox << *p.message;
+        }
+        else
+            refused << *line;
+    }
+}
+
+bool RawClient::send(const proto::Message& m) {
+    const auto bytes = proto::encode(proto::ToServer, m);
+    if (!bytes) return false;
+    sendRaw(*bytes);
+    return true;
+}
+
+void RawClient::sendRaw(const QByteArray& bytes) {
+    socket_.write(bytes);
+    socket_.flush();
+}
+
+std::optional<proto::Message> RawClient::next(int timeoutMs) {
+    (void)QTest::qWaitFor([this] { return !inbox.isEmpty(); }, timeoutMs);
+    if (inbox.isEmpty()) return std::nullopt;
+    return inbox.takeFirst();
+}
+
+std::optional<proto::Message> RawClient::waitFor(const QString& keyword, int timeoutMs) {
+    std::optional<proto::Message> found;
+    (void)QTest::qWaitFor(
+        [&] {
+            while (!inbox.isEmpty()) {
+                proto::Message m = inbox.takeFirst();
+                if (m.keyword == keyword) {
+                    found = std::move(m);
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+QList<proto::Message> RawClient::drain(int ms) {
+    QTest::qWait(ms);
+    QList<proto::Message> all;
+    all.swap(inbox);
+    return all;
+}
+
+bool RawClient::sync(int timeoutMs) {
+    if (!send({QStringLiteral("givetime"), {QStringLiteral("me")}})) return false;
+    const qsizetype before = inbox.size();
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            for (qsizetype i = before; i < inbox.size(); ++i)
+                if (inbox[i].keyword == u"time") return true;
+            return false;
+        },
+        timeoutMs);
+    if (!answered) return false;
+    for (qsizetype i = inbox.size() - 1; i >= before; --i)
+        if (inbox[i].keyword == u"time") {
+            inbox.removeAt(i);
+            break;
+        }
+    return true;
+}
+
+bool RawClient::identify(const QString& name, const QString& base, int level, const QString& password,
+                         const QString& version) {
+    if (!QTest::qWaitFor([this] { return greeted_; }, 5000)) return false;
+    for (qsizetype i = 0; i < inbox.size(); ++i)
+        if (inbox[i].keyword == u"root") {
+            inbox.removeAt(i);
+            break;
+        }
+    send({QStringLiteral("identification"), {name, base, QString::number(level), version, password}});
+    return sync();
+}
+
+bool RawClient::waitClosed(int timeoutMs) {
+    return QTest::qWaitFor([this] { return socket_.state() == QAbstractSocket::UnconnectedState; }, timeoutMs);
+}
+
+}  // namespace sw::test

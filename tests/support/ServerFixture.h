@@ -1,0 +1,72 @@
+#pragma once
+// The game server for tests: one in this process on 127.0.0.1 at a free port, and raw
+// protocol clients (a socket speaking sw::proto) that talk to it.
+//
+//     sw::test::LocalServer server;
+//     sw::test::RawClient ivan(server.port());
+//     ivan.identify(u"Иван"_s);
+//     ivan.send({u"location"_s, {u"Озеро"_s, u"3"_s}});
+//     auto list = ivan.waitFor(u"listplayers"_s);
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTcpSocket>
+#include <memory>
+#include <optional>
+
+#include "online/Protocol.h"
+#include "server/GameServer.h"
+
+namespace sw::test {
+
+class LocalServer {
+public:
+    explicit LocalServer(server::Limits limits = {});
+    quint16 port() const { return server_->port(); }
+    server::GameServer& server() { return *server_; }
+    server::Relay& relay() { return server_->relay(); }
+
+private:
+    std::unique_ptr<server::GameServer> server_;
+};
+
+class RawClient {
+public:
+    // Connects to 127.0.0.1 at the port and waits (up to 5 s) until the connection is open.
+    explicit RawClient(quint16 port);
+    ~RawClient();
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const;
+    // Writes a message built by the client's rules; false when they refuse it.
+    bool send(const proto::Message& m);
+    void sendRaw(const QByteArray& bytes);
+
+    // The next message received (in order), waiting up to timeoutMs.
+    std::optional<proto::Message> next(int timeoutMs = 5000);
+    // The first message with the keyword, dropping those before it.
+    std::optional<proto::Message> waitFor(const QString& keyword, int timeoutMs = 5000);
+    // Everything that arrives within ms.
+    QList<proto::Message> drain(int ms = 200);
+    // Asks for the time and waits for the answer: what the server got before it is handled,
+    // and what it wrote before it is in the inbox. False when no answer came (not identified,
+    // or closed).
+    bool sync(int timeoutMs = 5000);
+    // Waits for "root" (when it has not come yet; it leaves the inbox), then identifies; true when the server kept the connection open.
+    bool identify(const QString& name, const QString& base = QStringLiteral("Озеро"), int level = 1,
+                  const QString& password = QString(), const QString& version = QString::fromUtf16(proto::kGameVersionText));
+    // Waits until the server closes the connection.
+    bool waitClosed(int timeoutMs = 5000);
+
+    QList<proto::Message> inbox;  // received, not yet taken
+    QList<QByteArray> refused;    // lines the client's rules refused (should stay empty)
+
+private:
+    void read();
+    QTcpSocket socket_;
+    bool greeted_ = false;
+    proto::FrameReader reader_;
+};
+
+}  // namespace sw::test
