@@ -298,6 +298,38 @@ TEST(Server, SilentAndSurplusConnectionsAreClosed) {
     EXPECT_TRUE(silent.waitClosed(3000));  // the server looks once a second
 }
 
+TEST(Server, APlayerWhoDoesNotReadIsClosedBeforeHisPileGrows) {
+    sw::server::Limits limits;
+    limits.maxUnsentBytes = 64 * 1024;
+    limits.messageBurst = 1e9;
+    limits.byteBurst = 1e9;
+    LocalServer server(limits);
+    RawClient talker(server.port());
+    ASSERT_TRUE(talker.identify(u"Иван"_s));
+
+    // A player who takes nothing from his socket: what the system buffers hold, then the pile.
+    QTcpSocket deaf;
+    deaf.setReadBufferSize(1);
+    deaf.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(deaf.waitForConnected(5000));
+    deaf.write(sw::cp1251::encode(u"identification@Глухой@Озеро@1@1.5.8.1@\n"_s));
+    deaf.flush();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.relay().playerCount() == 2; }, 5000));
+
+    const QByteArray line =
+        *sw::proto::encode(sw::proto::ToServer, msg(u"privatemessage"_s, {u"Глухой"_s, QString(250, u'ж')}));
+    QByteArray burst;
+    for (int i = 0; i < 400; ++i) burst += line;
+    const bool closed = QTest::qWaitFor(
+        [&] {
+            talker.sendRaw(burst);
+            return server.relay().playerCount() == 1;
+        },
+        60000);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(talker.connected());
+}
+
 TEST(Server, ALargeRoomIsListedAsFarAsOneMessageHolds) {
     using namespace sw::server;
     std::vector<QByteArray> written;

@@ -82,14 +82,13 @@ QList<proto::Message> RawClient::drain(int ms) {
 bool RawClient::sync(int timeoutMs) {
     if (!send({QStringLiteral("givetime"), {QStringLiteral("me")}})) return false;
     const qsizetype before = inbox.size();
-    const bool answered = QTest::qWaitFor(
-        [&] {
-            for (qsizetype i = before; i < inbox.size(); ++i)
-                if (inbox[i].keyword == u"time") return true;
-            return false;
-        },
-        timeoutMs);
-    if (!answered) return false;
+    auto answered = [&] {
+        for (qsizetype i = before; i < inbox.size(); ++i)
+            if (inbox[i].keyword == u"time") return true;
+        return false;
+    };
+    (void)QTest::qWaitFor([&] { return answered() || socket_.state() == QAbstractSocket::UnconnectedState; }, timeoutMs);
+    if (!answered()) return false;
     for (qsizetype i = inbox.size() - 1; i >= before; --i)
         if (inbox[i].keyword == u"time") {
             inbox.removeAt(i);
