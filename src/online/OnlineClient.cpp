@@ -10,9 +10,8 @@
 #include "fishing/SceneChange.h"
 #include "online/MdTCP.h"
 #include "online/Protocol.h"
+#include "online/ServerChoices.h"
 #include "platform/GameEvents.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
@@ -104,28 +103,9 @@ void setConnecting(bool on) {
 
 }  // namespace
 
-const std::array<ServerChoice, 3>& ServerChoices() {
-    static const std::array<ServerChoice, 3> choices = {
-        ServerChoice{u"Kelvarro", 3015}, ServerChoice{u"Kelvarro Reserved", 3016}, ServerChoice{u"Kelvarro Tour", 3017}};
-    return choices;
-}
+std::int32_t PortForChoice(const QString& text) { return sw::online::portForChoice(text, sw::gs().OnlineServer); }
 
-std::int32_t PortForChoice(const QString& text) {
-    const QString t = text.trimmed();
-    for (const ServerChoice& c : ServerChoices())
-        if (t.compare(QStringView(c.name), Qt::CaseInsensitive) == 0) return c.port;
-    return ServerChoices()[0].port;
-}
-
-QString ServerHost() {
-    try {
-        const QStringList lines = sw::splitLines(sw::readTextFile(QStringLiteral("\\onlineserver.cfg")));
-        if (!lines.isEmpty() && !lines.front().trimmed().isEmpty()) return lines.front().trimmed();
-    } catch (const std::exception&) {
-        // No setting, or one that cannot be read: the default.
-    }
-    return QStringLiteral("127.0.0.1");
-}
+QString ServerHost() { return sw::gs().OnlineServer.host; }
 
 const sw::TimerTable& Timers() {
     static const sw::TimerTable table{{QStringLiteral("Timer2"), [] { return sw::gs().Connecting; },
@@ -139,7 +119,7 @@ void OpenEntry() {
         Send(QStringLiteral("servstat"), {QStringLiteral("me")});
         return;
     }
-    ChooseServer(QString::fromUtf16(ServerChoices()[0].name));
+    ChooseServer(QString::fromUtf16(sw::online::kServerChoices[0].name));
     g.FrmTcpVisible = true;
     changed();
 }

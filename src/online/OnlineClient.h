@@ -16,17 +16,10 @@
 
 namespace Online {
 
-struct ServerChoice {
-    const char16_t* name;
-    std::int32_t port;
-};
-// The three servers offered, in the order of the connection form's list.
-const std::array<ServerChoice, 3>& ServerChoices();
-// The port of a typed or chosen server: blanks around it dropped, letter case ignored; a text
-// that names none keeps the first server's port.
+// The port of a typed or chosen server (online/ServerChoices.h): blanks around it dropped,
+// letter case ignored; a text that names none keeps the first server's port.
 std::int32_t PortForChoice(const QString& text);
-// The server host: the first line of "onlineserver.cfg" in the program folder, 127.0.0.1 when
-// the file is missing or its line empty.
+// The host of every server choice, as the settings read at start-up name it.
 QString ServerHost();
 
 // The connect time-out (FrmTCP.Timer2): 15 s, running while an attempt waits for the server.

@@ -11,6 +11,7 @@
 #include "base/screens/MainMenu.h"
 #include "data/screens/StoredBackground.h"
 #include "online/OnlineClient.h"
+#include "online/ServerChoices.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
@@ -50,7 +51,7 @@ FrmTCP::FrmTCP() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     Combo1 = new QComboBox(this);
     Combo1->setGeometry(92, 40, 158, 22);
     Combo1->setEditable(true);
-    for (const Online::ServerChoice& c : Online::ServerChoices()) Combo1->addItem(QString::fromUtf16(c.name));
+    for (const sw::online::ServerChoice& c : sw::online::kServerChoices) Combo1->addItem(QString::fromUtf16(c.name));
     sw::styleGameField(Combo1);
     Command9 = button(this, QRect(20, 84, 124, 28), QStringLiteral("Подключиться"));
     Command11 = button(this, QRect(156, 84, 96, 28), QStringLiteral("Назад"));

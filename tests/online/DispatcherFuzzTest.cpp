@@ -1,0 +1,114 @@
+// Damaged and random server messages against the client's dispatcher: nothing crashes, and a
+// message the protocol refuses changes nothing and tells no screen anything. The seeds and
+// their long run are those of the server's fuzz test (support/ProtocolFuzz.h).
+#include <QMetaMethod>
+#include <QSignalSpy>
+#include <memory>
+#include <vector>
+
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "online/Protocol.h"
+#include "platform/GameEvents.h"
+#include "support/MainRoadFixture.h"
+#include "support/ProtocolFuzz.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What a server message may change.
+struct Snapshot {
+    QStringList players, list1, bar, black, console, cons, stat, conversation;
+    QString weekday, name, levelLine, barLevel, anglers;
+    int hour = 0, minute = 0;
+    bool online = false, statVisible = false;
+    std::size_t boxes = 0, dialogs = 0, sounds = 0, ends = 0;
+
+    static Snapshot take(const sw::test::RecordingUi& ui, std::size_t ends) {
+        const auto& g = sw::gs();
+        Snapshot s;
+        s.players = g.LocationPlayers;
+        s.list1 = g.List1;
+        s.bar = g.BarPeople;
+        s.black = g.BlackList;
+        for (std::size_t n = 1; n <= 7; ++n) s.console << g.MultiInfo[n] + u'|' + g.MultiInfoColour[n];
+        for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
+        s.stat = g.ServerStatLines;
+        s.conversation = g.BarConversation;
+        s.weekday = g.WeekDayName;
+        s.name = g.PlayerName;
+        s.levelLine = g.SceneLevelLine;
+        s.barLevel = g.BarLevelValue;
+        s.anglers = g.BazaHeader.Anglers;
+        s.hour = g.GameHour;
+        s.minute = g.GameMinute;
+        s.online = g.IsOnline;
+        s.statVisible = g.ServerStatVisible;
+        s.boxes = ui.boxes.size();
+        s.dialogs = ui.dialogs.size();
+        s.sounds = ui.sounds.size();
+        s.ends = ends;
+        return s;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class DispatcherFuzz : public mainroad::MainRoadTest {
+protected:
+    DispatcherFuzz() {
+        auto& g = sw::gs();
+        g.PlayerName = u"Иван"_s;
+        g.BaseName = u"Озеро"_s;
+        g.Texts[162] = u"Рыбаки рядом"_s;
+        g.Texts[161] = u"Рыбаков на базе"_s;
+        g.Texts[445] = u"Разряд"_s;
+        g.Texts[166] = u"поймал"_s;
+        g.Texts[95] = u"г"_s;
+        g.Texts[32] = u"кг"_s;
+        g.Texts[7] = u"Тихая заводь"_s;
+        g.IsOnline = true;
+        // Every signal of the rules, to see that a refused message announces nothing.
+        const QMetaObject* meta = sw::events().metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                spies.push_back(std::make_unique<QSignalSpy>(&sw::events(), meta->method(i)));
+    }
+    ~DispatcherFuzz() override { Online::ResetConnection(); }
+
+    qsizetype announcements() const {
+        qsizetype n = 0;
+        for (const auto& s : spies) n += s->count();
+        return n;
+    }
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+};
+
+TEST_F(DispatcherFuzz, ARefusedMessageChangesNothingAndNothingCrashesTheDispatcher) {
+    using namespace sw::test::fuzz;
+    forEachSeed([this](quint32 seed) {
+        QRandomGenerator rng(seed);
+        auto& g = sw::gs();
+        for (int i = 0; i < 1500; ++i) {
+            // The player moves between a location and the bar now and then.
+            if (rng.bounded(50) == 0) {
+                g.AtLocation = !g.AtLocation;
+                g.InBar = !g.AtLocation;
+            }
+            // A "disconnect" notice may have ended the game's online run: it goes on.
+            g.IsOnline = true;
+            const QByteArray line = damaged(rng, seedsToClient());
+            const bool refused = !sw::proto::parse(sw::proto::ToClient, line).message;
+            const Snapshot before = Snapshot::take(*ui, ends.size());
+            const qsizetype announcedBefore = announcements();
+            MdTCP::HandleLine(line);
+            if (refused) {
+                ASSERT_TRUE(Snapshot::take(*ui, ends.size()) == before) << "seed " << seed << ": " << line.toStdString();
+                ASSERT_EQ(announcements(), announcedBefore) << "seed " << seed << ": " << line.toStdString();
+            }
+        }
+    });
+}
+
+}  // namespace

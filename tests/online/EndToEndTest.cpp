@@ -1,0 +1,189 @@
+// The online client against the real game server on the loopback, with a second player speaking
+// the protocol through a raw socket: what one player does reaches the other as the server
+// relays it. Every wait is on an event, with a bound.
+#include <QTest>
+#include <memory>
+
+#include "base/BarLogic.h"
+#include "fishing/SceneInput.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "online/Protocol.h"
+#include "profiles/Profiles.h"
+#include "profiles/SaveLoadGame.h"
+#include "server/Relay.h"
+#include "support/MainRoadFixture.h"
+#include "support/ServerFixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kWaitMs = 5000;
+
+class EndToEndTest : public mainroad::MainRoadTest {
+protected:
+    explicit EndToEndTest(sw::server::Limits limits = {}) : server(std::make_unique<sw::test::LocalServer>(limits)) {
+        auto& g = sw::gs();
+        g.PlayerName = u"Иван"_s;
+        g.BaseName = u"Озеро"_s;
+        g.Level = 3;
+        g.LocationIndex = 2;
+        g.OnlinePassword = u"секрет"_s;
+        g.Texts[162] = u"Рыбаки рядом"_s;
+        g.Texts[7] = u"Тихая заводь"_s;
+        EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
+        g.ProfileName = u"Иван"_s;
+    }
+    ~EndToEndTest() override { Online::ResetConnection(); }
+
+    // Through the connection form's steps, until the server holds the player.
+    void goOnline() {
+        Online::OpenEntry();
+        sw::gs().ServerPort = server->port();
+        Online::Connect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+        ASSERT_TRUE(sw::gs().IsOnline);
+    }
+    // The player stands at location 2 of the base, as the game announces it on entering.
+    void atLocation() {
+        auto& g = sw::gs();
+        g.AtLocation = true;
+        g.InBar = false;
+        ASSERT_TRUE(Online::Send(u"location"_s, {g.BaseName, QString::number(g.LocationIndex)}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({g.BaseName, 2}).contains(u"Иван"_s); },
+                                    kWaitMs));
+    }
+    // A second player at the same location.
+    std::unique_ptr<sw::test::RawClient> neighbour(const QString& name) {
+        auto peer = std::make_unique<sw::test::RawClient>(server->port());
+        EXPECT_TRUE(peer->identify(name));
+        EXPECT_TRUE(peer->send({u"location"_s, {u"Озеро"_s, u"2"_s}}));
+        EXPECT_TRUE(peer->sync());
+        return peer;
+    }
+    bool waitForList(const QStringList& rows) {
+        return QTest::qWaitFor([&] { return sw::gs().List1 == rows; }, kWaitMs);
+    }
+    bool consoleShows(const QString& line) {
+        return QTest::qWaitFor([&] { return sw::gs().MultiInfo[1] == line; }, kWaitMs);
+    }
+
+    std::unique_ptr<sw::test::LocalServer> server;
+};
+
+TEST_F(EndToEndTest, ThePlayerIsHeldUnderHisNameAndSeesTheStatistics) {
+    goOnline();
+    const auto players = server->relay().players();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_TRUE(players[0].identified);
+    EXPECT_EQ(players[0].name, u"Иван"_s);
+    EXPECT_EQ(players[0].base, u"Озеро"_s);
+    EXPECT_EQ(players[0].level, 3);
+    const auto& g = sw::gs();
+    EXPECT_TRUE(g.ServerStatVisible);
+    EXPECT_FALSE(g.ServerStatLines.isEmpty());
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(EndToEndTest, NeighboursComeTalkAndGo) {
+    goOnline();
+    atLocation();
+    auto petr = neighbour(u"Пётр"_s);
+    ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+
+    // His words reach the console under the name the server knows him by.
+    ASSERT_TRUE(petr->send({u"publicmessage"_s, {u"Озеро"_s, u"2"_s, u"здорово"_s}}));
+    EXPECT_TRUE(consoleShows(u"Пётр: здорово"_s));
+
+    // Ours reach him, with our name set by the server.
+    auto& g = sw::gs();
+    g.Frame5Visible = true;
+    g.Text3 = u"клюёт"_s;
+    SceneLogic::KeyPress(13);
+    auto heard = petr->waitFor(u"publicmessage"_s);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->fields, (QStringList{u"Иван"_s, u"клюёт"_s}));
+
+    // A private message through the send panel, and his answer.
+    g.ExchangeEnabled = true;
+    MdTCP::ListDoubleClick(1);
+    MdTCP::SendPrivateMessage(u"как улов?"_s);
+    auto privately = petr->waitFor(u"privatemessage"_s);
+    ASSERT_TRUE(privately);
+    EXPECT_EQ(privately->fields, (QStringList{u"как улов?"_s, u"Иван"_s}));
+    ASSERT_TRUE(petr->send({u"privatemessage"_s, {u"Иван"_s, u"пусто"_s}}));
+    EXPECT_TRUE(consoleShows(u"Пётр: пусто"_s));
+    EXPECT_EQ(g.MultiInfoColour[1], u"255"_s);
+
+    // He leaves: the list loses him.
+    petr.reset();
+    EXPECT_TRUE(waitForList({u"Рыбаки рядом:"_s}));
+}
+
+TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
+    goOnline();
+    atLocation();
+    auto petr = neighbour(u"Пётр"_s);
+    ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+    auto& g = sw::gs();
+    MdTCP::IgnoreKey(189, g.List1, 1, g.LocationIndex);
+    auto told = petr->waitFor(u"publicmessage"_s);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->fields, (QStringList{u"Иван"_s, u"Игнорирую сообщения от игрока Пётр"_s}));
+    EXPECT_EQ(g.List1[1], u"*Пётр"_s);
+
+    // Olga's line comes after his: once it shows, his was handled and left out.
+    auto olga = neighbour(u"Ольга"_s);
+    ASSERT_TRUE(petr->send({u"publicmessage"_s, {u"Озеро"_s, u"2"_s, u"эй"_s}}));
+    ASSERT_TRUE(petr->sync());
+    ASSERT_TRUE(olga->send({u"publicmessage"_s, {u"Озеро"_s, u"2"_s, u"тихо"_s}}));
+    ASSERT_TRUE(consoleShows(u"Ольга: тихо"_s));
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.MultiInfo[n].contains(u"эй"_s)) << n;
+}
+
+TEST_F(EndToEndTest, TheClockTakesTheServersTime) {
+    goOnline();
+    auto& g = sw::gs();
+    g.WeekDayName.clear();
+    const auto before = sw::server::Relay::gameTime(QDateTime::currentDateTime());
+    ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.WeekDayName.isEmpty(); }, kWaitMs));
+    const auto after = sw::server::Relay::gameTime(QDateTime::currentDateTime());
+    const QStringList shown{g.WeekDayName, QString::number(g.GameHour), QString::number(g.GameMinute)};
+    EXPECT_TRUE(shown == before.fields || shown == after.fields) << shown.join(u' ').toStdString();
+}
+
+TEST_F(EndToEndTest, AServerThatStopsSavesTheGameAndSaysSo) {
+    goOnline();
+    ASSERT_FALSE(SaveLoadGame::HasSavedGame());
+    server.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+}
+
+class FloodTest : public EndToEndTest {
+protected:
+    static sw::server::Limits strict() {
+        sw::server::Limits l;
+        l.messagesPerSecond = 1;
+        l.messageBurst = 5;
+        return l;
+    }
+    FloodTest() : EndToEndTest(strict()) {}
+};
+
+TEST_F(FloodTest, AFloodIsPunishedWithItsOwnBoxAndTheGameSaved) {
+    goOnline();
+    for (int i = 0; i < 20 && sw::gs().IsOnline; ++i) Online::Send(u"level"_s, {u"4"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"За недостойное поведение Вы были исключены из числа рыбаков Kelvarro!"_s);
+    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+    EXPECT_EQ(server->relay().playerCount(), 0);
+}
+
+}  // namespace
