@@ -63,10 +63,13 @@ int main(int argc, char** argv) {
             const qsizetype colon = probe.indexOf(u':');
             const QString mode = probe.left(colon);
             if (colon < 0 || (mode != u"profile" && mode != u"profile-save")) {
-                std::printf("ready platform=%s peak_kib=%ld\n", qPrintable(QGuiApplication::platformName()),
-                            probePeakKib());
-                std::fflush(stdout);
-                QApplication::quit();
+                // One turn of the event loop after the show, as the bare window is timed.
+                QTimer::singleShot(0, [] {
+                    std::printf("ready platform=%s peak_kib=%ld\n", qPrintable(QGuiApplication::platformName()),
+                                probePeakKib());
+                    std::fflush(stdout);
+                    QApplication::quit();
+                });
                 return;
             }
             PlayersList& list = PlayersList::instance();

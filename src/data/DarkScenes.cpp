@@ -145,6 +145,20 @@ QString markerLine(const QString& base) {
     return lines.first();
 }
 
+// Starts the worker for one base (newly installed or with copies missing).
+void startDarkening(const QString& base, bool fresh) {
+    if (!sw::isPlainName(base)) return;
+    const QString baseDir = sw::resolvePath(QStringLiteral("\\Data\\Maps\\") + base);
+    if (baseDir.isEmpty() || !QFileInfo(baseDir).isDir()) return;
+    const QString marker = sw::resolvePath(markerFile(base));
+    {
+        QMutexLocker lock(&busyMutex);
+        if (busyBases.contains(baseDir)) return;
+        busyBases.insert(baseDir);
+    }
+    pool().start(new DarkenBase(baseDir, marker, fresh));
+}
+
 }  // namespace
 
 QImage ShiftBrightness(const QImage& picture, int offset) {
@@ -165,35 +179,46 @@ QImage ShiftBrightness(const QImage& picture, int offset) {
     return out;
 }
 
-void PrepareMaps(const MapsProgress& progress) {
-    const QString maps = sw::resolvePath(QStringLiteral("\\Data\\Maps"));
-    if (maps.isEmpty() || !QFileInfo(maps).isDir())
-        throw sw::DataError(QStringLiteral("\\Data\\Maps"), 0, QStringLiteral("the folder of the bases is missing"));
+MapsPlan PlanMaps() {
+    MapsPlan plan;
+    try {
+        const QString maps = sw::resolvePath(QStringLiteral("\\Data\\Maps"));
+        if (maps.isEmpty() || !QFileInfo(maps).isDir())
+            throw sw::DataError(QStringLiteral("\\Data\\Maps"), 0, QStringLiteral("the folder of the bases is missing"));
+        const QStringList bases = QDir(maps).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& base : bases) {
+            try {
+                const bool fresh = markerLine(base) == u"false";
+                if (fresh || copiesMissing(maps + u'/' + base)) plan.bases.push_back({base, fresh});
+            } catch (...) {
+                plan.fault = std::current_exception();
+                break;
+            }
+        }
+    } catch (...) {
+        plan.folderFault = std::current_exception();
+    }
+    return plan;
+}
+
+void PrepareMaps(const MapsProgress& progress) { PrepareMaps(PlanMaps(), progress); }
+
+void PrepareMaps(const MapsPlan& plan, const MapsProgress& progress) {
+    if (plan.folderFault) std::rethrow_exception(plan.folderFault);
     QString caption = QStringLiteral("Создание локаций");
     if (progress.show) progress.show(caption);
-    const QStringList bases = QDir(maps).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& base : bases) {
-        const bool fresh = markerLine(base) == u"false";
-        if (!fresh && !copiesMissing(maps + u'/' + base)) continue;
+    for (const MapsPlan::Base& base : plan.bases) {
         caption += u'.';
         if (progress.show) progress.show(caption);
-        MakeDarkScenes(base);
+        startDarkening(base.name, base.fresh);
     }
+    if (plan.fault) std::rethrow_exception(plan.fault);
     if (progress.done) progress.done();
 }
 
 void MakeDarkScenes(const QString& base) {
     if (!sw::isPlainName(base)) return;
-    const QString baseDir = sw::resolvePath(QStringLiteral("\\Data\\Maps\\") + base);
-    if (baseDir.isEmpty() || !QFileInfo(baseDir).isDir()) return;
-    const bool fresh = markerLine(base) == u"false";
-    const QString marker = sw::resolvePath(markerFile(base));
-    {
-        QMutexLocker lock(&busyMutex);
-        if (busyBases.contains(baseDir)) return;
-        busyBases.insert(baseDir);
-    }
-    pool().start(new DarkenBase(baseDir, marker, fresh));
+    startDarkening(base, markerLine(base) == u"false");
 }
 
 bool WaitForDarkScenes(int msecs) { return pool().waitForDone(msecs); }

@@ -6,7 +6,9 @@
 // does not wait for it; the marker turns "true" only once every copy of the base exists.
 #include <QImage>
 #include <QString>
+#include <exception>
 #include <functional>
+#include <vector>
 
 namespace LoadResurse {
 
@@ -21,6 +23,25 @@ struct MapsProgress {
 // Looks at every base folder under \Data\Maps\ and starts the darkening where it is needed.
 // Throws sw::DataError when \Data\Maps\ is missing or a base has no readable marker line.
 void PrepareMaps(const MapsProgress& progress = {});
+
+// The looking of PrepareMaps done ahead (the start form does it while the splash waits), so
+// that the preparation itself only starts the work: the bases to darken in folder order, each
+// with whether it is newly installed, and the fault the looking met, which stops the
+// preparation where it was met.
+struct MapsPlan {
+    struct Base {
+        QString name;
+        bool fresh = false;
+    };
+    std::exception_ptr folderFault;  // \Data\Maps\ itself: nothing is shown
+    std::vector<Base> bases;
+    std::exception_ptr fault;  // a base's marker, after the bases before it
+};
+// Never throws: faults are kept in the plan.
+MapsPlan PlanMaps();
+// PrepareMaps after the looking: shows the same progress, starts the same work and throws
+// the same fault at the same point.
+void PrepareMaps(const MapsPlan& plan, const MapsProgress& progress = {});
 
 // Starts making the darker copies of every location of one base on the worker thread; then
 // writes the marker "true" when all of them exist. A base already being worked on is left

@@ -1,9 +1,12 @@
 #include "data/Semafor.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
-#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Semafor {
 namespace {
@@ -11,27 +14,38 @@ QString& lockFolder() {
     static QString f;
     return f;
 }
-std::unique_ptr<QLockFile>& held() {
-    static std::unique_ptr<QLockFile> l;
-    return l;
+// The open guard file while this copy holds it; -1 otherwise.
+int& heldFd() {
+    static int fd = -1;
+    return fd;
 }
 }  // namespace
 
 void SetLockFolder(const QString& folder) { lockFolder() = folder; }
 
 bool CheckSingleInstance() {
-    if (held()) return true;
+    if (heldFd() >= 0) return true;
     QString folder = lockFolder();
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     QDir().mkpath(folder);
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Vade_Zuzu.lock"));
-    lock->setStaleLockTime(0);  // only a living process holds the guard
-    if (!lock->tryLock(0)) return false;
-    held() = std::move(lock);
+    // An advisory lock on the open file: the system drops it with the process, however it
+    // ends, and nothing is written, so taking it costs no wait for the disk.
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/Vade_Zuzu.lock"));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    heldFd() = fd;
     return true;
 }
 
-void ReleaseInstance() { held().reset(); }
+void ReleaseInstance() {
+    if (heldFd() < 0) return;
+    ::close(heldFd());
+    heldFd() = -1;
+}
 
 }  // namespace Semafor

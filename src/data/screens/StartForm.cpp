@@ -29,11 +29,6 @@ StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     setObjectName(QStringLiteral("StartForm"));
     setWindowTitle(QStringLiteral("Тихая заводь"));
     setFixedSize(sw::tw(4650), sw::tw(6135));
-    lblLoading = new QLabel(QStringLiteral("Подождите, идет загрузка..."), this);
-    lblLoading->setGeometry(sw::twRect(240, 5160, 4215, 255));
-    lblLoading->setAlignment(Qt::AlignCenter);
-    lblLoading->setFont(sw::arialFont(9, true));
-    lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
     // The profile list is made, and fills its list, once the screen texts are there, so
     // that the end of the start-up only has to show it.
     screenSteps.applyLanguage = [] { PlayersList::instance(); };
@@ -47,17 +42,35 @@ StartForm::StartForm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     });
 }
 
+void StartForm::buildLabel() {
+    if (lblLoading) return;
+    // The first text of the program: the fonts are looked up here.
+    lblLoading = new QLabel(QStringLiteral("Подождите, идет загрузка..."), this);
+    lblLoading->setGeometry(sw::twRect(240, 5160, 4215, 255));
+    lblLoading->setAlignment(Qt::AlignCenter);
+    lblLoading->setFont(sw::arialFont(9, true));
+    lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+}
+
 bool StartForm::FormLoad() {
     if (!Semafor::CheckSingleInstance()) {
         sw::ui().messageBox(QStringLiteral("Приложение уже запущено"), QStringLiteral("Тихая заводь"),
                             sw::MsgButtons::Ok);
         return false;
     }
-    sw::centreOnScreen(this);
+    // The splash's wait starts now; building the form's text and everything after it is
+    // covered by that wait.
     Timer1.start();
     loader_ = std::make_unique<LoadResurse::LoaderRun>(screenSteps);
     QTimer::singleShot(0, this, &StartForm::loadNextStep);
+    buildLabel();
+    sw::centreOnScreen(this);
     return true;
+}
+
+void StartForm::showEvent(QShowEvent* e) {
+    buildLabel();
+    QWidget::showEvent(e);
 }
 
 void StartForm::showAtOnce() {
@@ -72,17 +85,24 @@ void StartForm::showAtOnce() {
 void StartForm::loadNextStep() {
     if (!loader_ || loader_->finished()) return;
     loader_->runNext();
-    if (!loader_->finished()) QTimer::singleShot(0, this, &StartForm::loadNextStep);
+    if (!loader_->finished()) {
+        QTimer::singleShot(0, this, &StartForm::loadNextStep);
+        return;
+    }
+    // The bases are looked at while the splash still waits; the timer only starts the work.
+    maps_ = std::make_unique<LoadResurse::MapsPlan>(LoadResurse::PlanMaps());
 }
 
 bool StartForm::Timer1Timer() {
     Timer1.stop();
+    buildLabel();
     // The standard float height of the fishing screen's drawing area.
     sw::gs().Popl[1].Height = 13;
     try {
         // The darker scene pictures are made on a worker thread; the loading does not wait.
         const QString design = lblLoading->text();
-        LoadResurse::PrepareMaps({[this](const QString& caption) {
+        const std::unique_ptr<LoadResurse::MapsPlan> maps = std::move(maps_);
+        LoadResurse::PrepareMaps(maps ? *maps : LoadResurse::PlanMaps(), {[this](const QString& caption) {
                                       lblLoading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                                       lblLoading->setText(caption);
                                       lblLoading->repaint();
@@ -111,8 +131,19 @@ bool StartForm::Timer1Timer() {
 }
 
 void StartForm::paintEvent(QPaintEvent*) {
+    // Drawn once: the loading caption repaints the picture beneath it at every change.
+    const qreal ratio = devicePixelRatioF();
+    if (splash_.isNull() || splash_.size() != size() * ratio) {
+        splash_ = QPixmap(size() * ratio);
+        splash_.setDevicePixelRatio(ratio);
+        QPainter p(&splash_);
+        drawSplash(p);
+    }
+    QPainter(this).drawPixmap(0, 0, splash_);
+}
+
+void StartForm::drawSplash(QPainter& p) const {
     // The splash: dawn over still water, drawn rather than shipped.
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
     const QRect pic = sw::twRect(80, 80, 4500, 6000);
@@ -140,7 +171,7 @@ void StartForm::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(pic.left(), horizon, pic.width(), pic.bottom() - horizon), water);
     p.setPen(QPen(QColor(255, 230, 170, 120), 1));
     // The sun's path on the water, kept clear of the loading line.
-    const int clearOf = lblLoading->geometry().top() - 4;
+    const int clearOf = (lblLoading ? lblLoading->geometry().top() : pic.bottom()) - 4;
     for (int i = 0; i < 14; ++i) {
         const int y = horizon + 8 + i * i * 2;
         if (y >= clearOf) break;

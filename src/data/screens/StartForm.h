@@ -1,13 +1,16 @@
 #pragma once
 // The borderless start form: splash, "Подождите, идет загрузка...", and the whole start-up
 // 1500 ms after it appears.
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
+#include "data/DarkScenes.h"
 #include "data/LoadResurse.h"
 
 class QLabel;
+class QPainter;
 
 class StartForm : public QWidget {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
     // The loader's screen steps (the main menu installs its clock start here).
     LoadResurse::ScreenSteps screenSteps;
 
-    QLabel* lblLoading = nullptr;
+    QLabel* lblLoading = nullptr;  // made by FormLoad, or when the form is first shown
     QTimer Timer1;
 
     // Start-up failed: the message, for the caller's exit code.
@@ -41,11 +44,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     StartForm();
     void loadNextStep();
+    // The loading caption; made once, on the first need.
+    void buildLabel();
+    void drawSplash(QPainter& p) const;
 
     // The loading under way while the splash is up; taken by the timer.
     std::unique_ptr<LoadResurse::LoaderRun> loader_;
+    // The bases looked at once the loading was done, for the timer.
+    std::unique_ptr<LoadResurse::MapsPlan> maps_;
+    QPixmap splash_;
 };

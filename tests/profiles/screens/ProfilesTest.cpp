@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +15,10 @@
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace sw;
 
@@ -125,12 +128,20 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
     QTemporaryDir dir;
     Semafor::SetLockFolder(dir.path());
     ASSERT_TRUE(Semafor::CheckSingleInstance());
-    // Another process would be refused; within one process a second lock object is too.
-    QLockFile other(dir.path() + QStringLiteral("/Vade_Zuzu.lock"));
-    EXPECT_FALSE(other.tryLock(0));
+    EXPECT_TRUE(Semafor::CheckSingleInstance());  // the holder asking again keeps it
+    // Another copy of the game opens the same file and asks for the same lock: refused while
+    // this one holds it, granted once it is given back.
+    const QByteArray path = QFile::encodeName(dir.path() + QStringLiteral("/Vade_Zuzu.lock"));
+    const int other = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
     Semafor::ReleaseInstance();
-    EXPECT_TRUE(other.tryLock(0));
-    other.unlock();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    // Now the game itself is the second copy.
+    EXPECT_FALSE(Semafor::CheckSingleInstance());
+    ::close(other);
+    EXPECT_TRUE(Semafor::CheckSingleInstance());
+    Semafor::ReleaseInstance();
     Semafor::SetLockFolder(QString());
 }
 
