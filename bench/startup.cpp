@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == u"--game" && i + 1 < args.size())
-            from = args[++i];
+            from = QFileInfo(args[++i]).absoluteFilePath();
         else
             runs = std::max(1, args[i].toInt());
     }

@@ -52,8 +52,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     start.showAtOnce();
-    // The sound device is looked for once the splash is up: it can take a while.
-    sw::qtUi()->prepareSound();
+    // The sound device is looked for once the profile list is up and painted: loading the
+    // sound libraries and asking the system for a device take a while, and nothing sounds
+    // before (a sound asked for earlier looks for the device itself).
+    QObject::connect(&start, &StartForm::startupFinished, [] {
+        QTimer::singleShot(300, [] {
+            if (sw::QtUiPort* port = sw::qtUi()) port->prepareSound();
+        });
+    });
     // The start-up benchmark asks to be told when the profile list is up; given
     // "profile:<name>", when that profile has been entered and the main menu runs; given
     // "profile-save:<name>", it enters the profile and leaves through the exit, which saves.

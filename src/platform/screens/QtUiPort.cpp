@@ -1,13 +1,13 @@
 #include "platform/screens/QtUiPort.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QUrl>
 
 #include "data/screens/DialBox.h"
 #include "platform/screens/GameMessageBox.h"
+#include "platform/screens/SoundOut.h"
 
 namespace sw {
 namespace {
@@ -19,8 +19,10 @@ QtUiPort::QtUiPort() { g_port = this; }
 void QtUiPort::prepareSound() {
     if (soundPrepared_) return;
     soundPrepared_ = true;
-    audio_ = !QMediaDevices::audioOutputs().isEmpty();
-    if (audio_) sound_ = std::make_unique<QSoundEffect>();
+    // The module stays loaded to the end: the player's code lives there.
+    QLibrary module(QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(kSoundModuleFile));
+    if (auto make = reinterpret_cast<MakeSoundOut>(module.resolve(kMakeSoundOutSymbol))) sound_.reset(make());
+    audio_ = sound_ != nullptr;
 }
 
 QtUiPort::~QtUiPort() {
@@ -40,9 +42,7 @@ void QtUiPort::showReminder(const QString& title, const QString& text) {
 void QtUiPort::playWave(const QString& path) {
     prepareSound();
     if (!audio_ || path.isEmpty()) return;
-    sound_->stop();
-    sound_->setSource(QUrl::fromLocalFile(path));
-    sound_->play();
+    sound_->play(path);
 }
 
 MsgAnswer QtUiPort::messageBox(const QString& text, const QString& title, MsgButtons buttons) {

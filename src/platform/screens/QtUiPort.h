@@ -5,9 +5,9 @@
 
 #include "platform/UiPort.h"
 
-class QSoundEffect;
-
 namespace sw {
+
+class SoundOut;
 
 class QtUiPort final : public UiPort {
 public:
@@ -20,12 +20,13 @@ public:
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override;
     bool openUrl(const QString& url) override;
 
-    // Looks for a sound device and makes the player (at most once; the first sound does it
-    // when nothing asked before).
+    // Loads the sound module beside the program, looks for a sound device and makes the
+    // player (at most once; the first sound does it when nothing asked before). Without the
+    // module or a device the game is silent.
     void prepareSound();
 
 private:
-    std::unique_ptr<QSoundEffect> sound_;
+    std::unique_ptr<SoundOut> sound_;
     bool audio_ = false;
     bool soundPrepared_ = false;
 };
