@@ -22,8 +22,8 @@ std::optional<std::int32_t> ToLong(double x) {
 
 namespace {
 // Length of the decimal number at the start of s (after `from`), 0 when none.
-int numberLength(const QString& s, int from) {
-    int i = from;
+qsizetype numberLength(QStringView s, qsizetype from) {
+    qsizetype i = from;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
     int digits = 0;
     while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
@@ -35,20 +35,20 @@ int numberLength(const QString& s, int from) {
 }
 }  // namespace
 
-double Val(const QString& text) {
-    int start = 0;
+double Val(QStringView text) {
+    qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t')) ++start;
-    const int len = numberLength(text, start);
+    const qsizetype len = numberLength(text, start);
     if (len == 0) return 0.0;
-    QString num = text.mid(start, len);
+    QStringView num = text.mid(start, len);
     if (num.endsWith(u'.')) num.chop(1);
     return num.toDouble();
 }
 
-std::optional<double> ToNumber(const QString& text) {
-    const QString t = text.trimmed();
+std::optional<double> ToNumber(QStringView text) {
+    const QStringView t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
-    const int len = numberLength(t, 0);
+    const qsizetype len = numberLength(t, 0);
     if (len != t.size()) return std::nullopt;
     // Whole numbers, by far the most fields of the saves, are read exactly without the
     // general conversion; up to 15 digits every value is exact in a double.

@@ -15,9 +15,9 @@ std::int64_t RoundHalfEven(double x);
 std::optional<std::int32_t> ToLong(double x);
 // The leading decimal number of a text: leading blanks skipped, optional sign, "." as the
 // decimal point; 0 when the text does not start with a number.
-double Val(const QString& text);
+double Val(QStringView text);
 // A field that must be a number as a whole (blanks around it allowed); nullopt otherwise.
-std::optional<double> ToNumber(const QString& text);
+std::optional<double> ToNumber(QStringView text);
 // Same, for a field that must be a whole 32-bit number after half-even rounding.
 std::optional<std::int32_t> ToWhole(const QString& text);
 

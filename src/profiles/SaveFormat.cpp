@@ -83,11 +83,11 @@ FieldWriter& FieldWriter::raw(const QString& value) {
 
 // ---------------------------------------------------------------------------------------
 
-FieldReader::FieldReader(const QString& file, const QString& record, int expected, int recordNo)
+FieldReader::FieldReader(const QString& file, QStringView record, int expected, int recordNo)
     : FieldReader(file, record.split(u'#'), expected, recordNo) {}
 
-FieldReader::FieldReader(const QString& file, QStringList fields, int expected, int recordNo)
-    : file_(file), fields_(std::move(fields)), recordNo_(recordNo) {
+FieldReader::FieldReader(const QString& file, const QList<QStringView>& fields, int expected, int recordNo)
+    : file_(file), fields_(fields), recordNo_(recordNo) {
     if (fields_.size() != expected)
         throw SaveFormatError(file_, QStringLiteral("record %1 has %2 fields instead of %3")
                                          .arg(recordNo_)
@@ -134,13 +134,13 @@ double FieldReader::number(int pos) const {
 }
 
 bool FieldReader::word(int pos) const {
-    const QString& t = fields_.at(pos);
+    const QStringView t = fields_.at(pos);
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
     if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
     fail(pos, QStringLiteral("not True or False"));
 }
 
-const QString& FieldReader::text(int pos) const { return fields_.at(pos); }
+QString FieldReader::text(int pos) const { return fields_.at(pos).toString(); }
 
 // ---------------------------------------------------------------------------------------
 
@@ -156,7 +156,7 @@ QString JoinList(const QString& count, const QStringList& parts) {
 }
 
 ListParts SplitList(const QString& file, const QString& text, bool scaledCount, int leading, int trailing) {
-    const QStringList parts = text.split(u'@');
+    const QList<QStringView> parts = QStringView(text).split(u'@');
     if (parts.size() < 2 || parts.last() != kTrailer)
         throw SaveFormatError(file, QStringLiteral("the file does not end with \"%1\"").arg(kTrailer));
     const auto n = sw::ToNumber(parts.first());

@@ -72,23 +72,24 @@ private:
 };
 
 // Reads the fields of one record, each by its form; any fault is a SaveFormatError.
+// The reader looks into the record's text without copying it: the text must outlive it.
 class FieldReader {
 public:
     // `expected` fields exactly.
-    FieldReader(const QString& file, const QString& record, int expected, int recordNo);
-    FieldReader(const QString& file, QStringList fields, int expected, int recordNo);
+    FieldReader(const QString& file, QStringView record, int expected, int recordNo);
+    FieldReader(const QString& file, const QList<QStringView>& fields, int expected, int recordNo);
     std::int32_t scaledStrict(int pos) const;
     std::int32_t scaledLenient(int pos) const;
     std::int32_t wholeStrict(int pos) const;
     std::int32_t wholeLenient(int pos) const;
     double number(int pos) const;
     bool word(int pos) const;  // "true"/"false" in any letter case
-    const QString& text(int pos) const;
+    QString text(int pos) const;
 
 private:
     [[noreturn]] void fail(int pos, const QString& cause) const;
     QString file_;
-    QStringList fields_;
+    QList<QStringView> fields_;
     int recordNo_;
 };
 
@@ -107,7 +108,7 @@ QString JoinList(const QString& count, const QStringList& parts);
 // echo sounders' repeated name).
 struct ListParts {
     std::int32_t count = 0;
-    QStringList records;  // exactly `count` records
+    QList<QStringView> records;  // exactly `count` records, within the text split
 };
 ListParts SplitList(const QString& file, const QString& text, bool scaledCount, int leading, int trailing);
 

@@ -238,8 +238,8 @@ std::array<QString, 14> BuildSaveTexts(const sw::GameState& g) {
 PlayerRecord ParsePlayerRecord(const QString& text) {
     const QString file = QStringLiteral("var.sav");
     // Fields are numbered from 1 here, as the record's table numbers them.
-    QStringList fields = text.split(u'#');
-    fields.prepend(QString());
+    QList<QStringView> fields = QStringView(text).split(u'#');
+    fields.prepend(QStringView());
     const FieldReader r(file, fields, kPlayerRecordFields + 1, 1);
     PlayerRecord p;
     p.MoneyA = r.number(1) / MoneyScaleA;
@@ -524,7 +524,7 @@ std::optional<std::vector<QString>> ParseEchoSounders(const QString& text) {
     std::vector<QString> out(1);
     out.reserve(static_cast<std::size_t>(parts.count) + 1);
     // A name is the part up to its first "#".
-    for (const QString& p : parts.records) out.push_back(p.section(u'#', 0, 0));
+    for (QStringView p : parts.records) out.push_back(p.left(p.indexOf(u'#')).toString());
     return out;
 }
 
