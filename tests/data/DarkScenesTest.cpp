@@ -199,3 +199,46 @@ TEST(DarkScenes, AFullDiskLeavesNoBrokenPictureAndNoMarker) {
     EXPECT_TRUE(allCopies(f, loc));
     EXPECT_EQ(marker(QStringLiteral("alpha")), QStringLiteral("true"));
 }
+
+// The looking done ahead, while the splash waits: the preparation then shows the same
+// captions, starts the same bases and stops with the same fault at the same point, even when
+// the folder changed since.
+TEST(DarkScenes, APlanMadeAheadPreparesLikeTheLookingAtTheTimer) {
+    TempProgramFolder f;
+    writeLocations(f, QStringLiteral("a"), 1, QStringLiteral("false"));
+    writeLocations(f, QStringLiteral("b"), 1, QStringLiteral("true"));
+    f.mkdir(QStringLiteral("Data/Maps/c/Loc1"));  // no marker: the looking stops here
+    writeLocations(f, QStringLiteral("d"), 1, QStringLiteral("false"));
+
+    const LoadResurse::MapsPlan plan = LoadResurse::PlanMaps();
+    ASSERT_EQ(plan.bases.size(), 2u);  // "a" new, "b" with its copies missing
+    EXPECT_EQ(plan.bases[0].name, QStringLiteral("a"));
+    EXPECT_TRUE(plan.bases[0].fresh);
+    EXPECT_FALSE(plan.bases[1].fresh);
+    ASSERT_TRUE(plan.fault);
+    EXPECT_FALSE(plan.folderFault);
+    EXPECT_EQ(marker(QStringLiteral("a")), QStringLiteral("false"));  // looking touches nothing
+
+    Recorder rec;
+    try {
+        LoadResurse::PrepareMaps(plan, rec.progress());
+        ADD_FAILURE();
+    } catch (const sw::DataError& e) {
+        EXPECT_TRUE(e.file().endsWith(QStringLiteral("c\\inftex.inf"))) << e.what();
+    }
+    EXPECT_EQ(rec.captions, (QStringList{QStringLiteral("Создание локаций"), QStringLiteral("Создание локаций."),
+                                         QStringLiteral("Создание локаций..")}));
+    EXPECT_EQ(rec.done, 0);
+    ASSERT_TRUE(LoadResurse::WaitForDarkScenes(30000));
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/a/Loc1")));
+    EXPECT_TRUE(allCopies(f, QStringLiteral("Data/Maps/b/Loc1")));
+    EXPECT_FALSE(allCopies(f, QStringLiteral("Data/Maps/d/Loc1")));
+
+    // Without the folder of the bases nothing is shown before the fault.
+    TempProgramFolder bare;
+    Recorder none;
+    const LoadResurse::MapsPlan missing = LoadResurse::PlanMaps();
+    EXPECT_TRUE(missing.folderFault);
+    EXPECT_THROW(LoadResurse::PrepareMaps(missing, none.progress()), sw::DataError);
+    EXPECT_TRUE(none.captions.isEmpty());
+}
