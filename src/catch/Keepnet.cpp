@@ -266,7 +266,7 @@ void SelectRow(std::int32_t row) {
     w.ExportShown = true;
     w.ReleaseShown = true;
     w.Picture = fishPicture(f);
-    w.Label1 = w.Rows[row];
+    w.SelectedText = w.Rows[row];
     const Actions a = ActionsFor(f.Weight, g.HasSmokehouse);
     w.LiveBaitShown = a.LiveBait;
     w.SmokeShown = a.Smoke;

@@ -27,8 +27,8 @@ std::int32_t stackCount() {
 
 void clearLists() {
     auto& g = sw::gs();
-    g.List2.clear();
-    g.List3.clear();
+    g.BaitPickerLines.clear();
+    g.BaitPickerSerials.clear();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool Open() {
     const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
     if (g.CurSpin == 0) return false;
-    g.Frame1Visible = true;
+    g.BaitPickerOpen = true;
     clearLists();
     return true;
 }
@@ -57,8 +57,8 @@ void ShowLures() {
             size = fishing::textOrEmpty(100);
         else if (last == QLatin1String("b"))
             size = fishing::textOrEmpty(101);
-        g.List2.append(p.ProfitImya + QLatin1Char(' ') + size);
-        g.List3.append(QString::number(p.ProfitSN));
+        g.BaitPickerLines.append(p.ProfitImya + QLatin1Char(' ') + size);
+        g.BaitPickerSerials.append(QString::number(p.ProfitSN));
     }
 }
 
@@ -70,16 +70,16 @@ void ShowBaits() {
         const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
         if (p.ProfitType != QLatin1String("profit")) continue;
         if (mounted(p.ProfitSN) && p.ProfitImya != QStringLiteral("живец")) continue;
-        g.List2.append(p.ProfitImya);
-        g.List3.append(QString::number(p.ProfitSN));
+        g.BaitPickerLines.append(p.ProfitImya);
+        g.BaitPickerSerials.append(QString::number(p.ProfitSN));
     }
 }
 
 bool Choose(int row) {
     const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
-    if (row < 0 || row >= g.List3.size()) return false;
-    const double serial = sw::Val(g.List3[row]);
+    if (row < 0 || row >= g.BaitPickerSerials.size()) return false;
+    const double serial = sw::Val(g.BaitPickerSerials[row]);
     ClassSpin* rod = fishing::rodAt(g.CurSpin);
     if (!rod || g.CurSpin == 0) return false;
     for (std::int32_t i = 1; i <= stackCount(); ++i) {
@@ -87,7 +87,7 @@ bool Choose(int row) {
         if (p.ProfitSN != serial) continue;
         rod->SpProfit = p.ProfitSN;
         rod->GetIndexed();
-        g.Frame1Visible = false;
+        g.BaitPickerOpen = false;
         InventoryLogic::PrintCurProfit();
         return true;
     }
@@ -96,7 +96,7 @@ bool Choose(int row) {
 
 void Close() {
     const SceneLogic::SceneChange changed;
-    sw::gs().Frame1Visible = false;
+    sw::gs().BaitPickerOpen = false;
 }
 
 QString IndicatorTooltip() {

@@ -1,7 +1,7 @@
 #pragma once
 // The bait picker of the fishing screen: the player's free stacks, lures or natural baits,
 // and the mounting of the chosen one on the active rod. The lists live in the session model
-// (List2: the lines shown, List3: each line's serial number as text).
+// (BaitPickerLines: the lines shown, BaitPickerSerials: each line's serial number as text).
 #include <QString>
 #include <cstdint>
 

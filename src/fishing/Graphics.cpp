@@ -69,7 +69,7 @@ void LocateFloat() {
         // No grid under the float (no location loaded): the depth stays as it was.
         return;
     }
-    if (g.EchoSounderShown) g.EchDepthCaption = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
+    if (g.EchoSounderShown) g.EchoDepthText = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
 }
 
 }  // namespace Graphics

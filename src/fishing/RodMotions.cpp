@@ -98,10 +98,9 @@ void ClassSpin::Zabros() {
             }
             Graphics::LocateFloat();
             redraw(*this);
-            g.Label2Caption = QString::number(GlubinaNasadki) + QStringLiteral(" dp");
             std::int32_t depth = GlubinaNasadki;
             TypeDno = AdvancedScanDepht(depth);
-            g.EchDepthCaption = QString::number(GlubinaNasadki) + QStringLiteral(" sm");
+            g.EchoDepthText = QString::number(GlubinaNasadki) + QStringLiteral(" sm");
             GameFunc::DrawDepthProfile();
             g.FishMarkShown = false;
             if (!SpPoplEnabled)

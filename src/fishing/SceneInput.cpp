@@ -2,8 +2,6 @@
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 
-#include <array>
-
 #include "base/Notepad.h"
 #include "catch/Blast.h"
 #include "catch/Keepnet.h"
@@ -38,8 +36,9 @@ constexpr std::int32_t kNotepadLatin = 110, kNotepadCyrillic = 242;  // "n", "т
 constexpr std::int32_t kEchoCyrillic = 243;                          // "у"
 constexpr std::int32_t kPrikormkaCyrillic = 249;                     // "щ"
 
-// The top of the landing net after steps 1..11.
-constexpr std::array<std::int32_t, 12> kNetTops{0, 470, 460, 450, 430, 415, 400, 415, 425, 435, 450, 480};
+// The landing net lands the fish at its farthest reach and is back after its last step.
+constexpr std::int32_t kNetLandsAt = 6;
+constexpr std::int32_t kNetSteps = 11;
 
 void messageBox(int text) { GameFunc::ShowDialog(fishing::textOrEmpty(75), fishing::textOrEmpty(text)); }
 
@@ -71,12 +70,11 @@ void startLandingNet() {
         return;
     }
     g.LandingNetStep = 0;
-    g.PodsachLeft = sw::SceneControlState::PodsachRestLeft;
-    g.PodsachTop = sw::SceneControlState::PodsachRestTop;
+    g.LandingNetAt.reset();
     const ClassSpin* rod = activeRod();
     if (rod && rod->FishInHOOK)
-        if (const sw::FloatPicture* popl = fishing::floatOf(*rod)) g.PodsachLeft = popl->Left;
-    g.TimerPodsakOn = true;
+        if (const sw::FloatPicture* popl = fishing::floatOf(*rod)) g.LandingNetAt = popl->Left;
+    g.LandingNetOn = true;
 }
 
 void blast() {
@@ -249,7 +247,7 @@ void SelectSlot(std::int32_t slot) {
     const ClassSpin& rod = SlotSpin(slot);
     GameFunc::ShowStatusLine(sw::RodTitle(rod.SpName) + QLatin1Char(' ') + QString::number(tag));
     InventoryLogic::PrintCurProfit();
-    g.EchDepthCaption = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
+    g.EchoDepthText = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
 }
 
 void SlotClick(std::int32_t slot) {
@@ -289,9 +287,8 @@ void LandingNetTick() {
     auto& g = sw::gs();
     g.LandingNetStep += 1;
     const std::int32_t step = g.LandingNetStep;
-    if (step >= 1 && step <= 11) g.PodsachTop = kNetTops[static_cast<std::size_t>(step)];
-    if (step == 6) GameFunc::LandFish();
-    if (step >= 11) g.TimerPodsakOn = false;
+    if (step == kNetLandsAt) GameFunc::LandFish();
+    if (step >= kNetSteps) g.LandingNetOn = false;
 }
 
 void ToggleEchoSounder() {
@@ -306,150 +303,27 @@ void ToggleEchoSounder() {
         const QString kind = cur >= 1 && cur <= g.EchoSounderCount && cur < static_cast<std::int32_t>(g.EchoSounders.size())
                                  ? g.EchoSounders[static_cast<std::size_t>(cur)]
                                  : QString();
-        const QString dir = QStringLiteral("\\images\\interface\\");
-        auto face = [&](const QString& file, int left, int top, int depthLeft, int depthTop) {
-            g.EchPicture = dir + file;
-            g.EchLeft = left;
-            g.EchTop = top;
-            g.EchVisible = true;
-            g.EchDepthLeft = depthLeft;
-            g.EchDepthTop = depthTop;
-            g.EchDepthVisible = true;
-            g.EchoSounderShown = true;
-        };
-        auto profileBox = [&](const QString& file, int left, int top, int width, int height) {
-            g.Picture2Picture = dir + file;
-            g.Picture2Left = left;
-            g.Picture2Top = top;
-            g.Picture2Width = width;
-            g.Picture2Height = height;
-            g.Picture2Visible = true;
-        };
-        if (kind == QLatin1String("depth scan")) {
-            face(QStringLiteral("ec1.gif"), 224, 256, 280, 336);
-        } else if (kind == QLatin1String("waterscan")) {
-            face(QStringLiteral("ec2.gif"), 152, 224, 184, 272);
-            profileBox(QStringLiteral("ec2_p.jpg"), 194, 310, 254, 81);
-            GameFunc::DrawDepthProfile();
-        } else if (kind == QLatin1String("fishfinder")) {
-            face(QStringLiteral("ec3.gif"), 144, 168, 392, 200);
-            profileBox(QStringLiteral("ec3_p.jpg"), 224, 336, 222, 80);
-            g.Line1Visible = true;
-            g.Timer1On = true;
-            GameFunc::DrawDepthProfile();
-        }
+        sw::EchoLayout layout = sw::EchoLayout::None;
+        if (kind == QLatin1String("depth scan"))
+            layout = sw::EchoLayout::DepthScan;
+        else if (kind == QLatin1String("waterscan"))
+            layout = sw::EchoLayout::Waterscan;
+        else if (kind == QLatin1String("fishfinder"))
+            layout = sw::EchoLayout::Fishfinder;
+        if (layout == sw::EchoLayout::None) return;
+        g.EchoSounderLayout = layout;
+        g.EchoSounderShown = true;
+        if (layout != sw::EchoLayout::DepthScan) GameFunc::DrawDepthProfile();
         return;
     }
-    g.EchVisible = false;
-    g.EchDepthVisible = false;
-    g.Picture2Visible = false;
-    g.Line1Visible = false;
     g.FishMarkShown = false;
-    g.Timer1On = false;
     g.EchoSounderShown = false;
+    g.EchoSounderLayout = sw::EchoLayout::None;
 }
 
-QString ProfilePointText(double px, double py) {
+bool FishfinderSweeping() {
     const auto& g = sw::gs();
-    double x = px, y = py;
-    if (g.Picture2Width > 0 && g.Picture2Height > 0 && g.Profile.ScaleWidth > 0 && g.Profile.ScaleHeight > 0) {
-        x = px * g.Profile.ScaleWidth / g.Picture2Width;
-        y = py * g.Profile.ScaleHeight / g.Picture2Height;
-    }
-    return QString::number(x) + QStringLiteral(" : ") + QString::number(y);
-}
-
-void ConsoleToggle() {
-    const SceneChange changed;
-    auto& g = sw::gs();
-    if (g.ConsoleSliding) return;
-    if (g.Image7Top >= sw::SceneControlState::Image7OpenTop) {
-        g.TimerConsDownOn = true;
-        g.ConsoleSliding = true;
-    }
-    if (g.Image7Top <= sw::SceneControlState::Image7HiddenTop) {
-        g.TimerConsUpOn = true;
-        g.ConsoleSliding = true;
-    }
-}
-
-namespace {
-void moveConsole(std::int32_t dy) {
-    auto& g = sw::gs();
-    g.Image7Top += dy;
-    g.Label6Top += dy;
-    for (std::size_t n = 1; n <= 3; ++n) g.ConsTop[n] += dy;
-}
-void setConsole(bool open) {
-    auto& g = sw::gs();
-    g.Image7Top = open ? sw::SceneControlState::Image7OpenTop : sw::SceneControlState::Image7HiddenTop;
-    g.Label6Top = open ? 54 : 2;
-    g.ConsTop = open ? std::array<std::int32_t, 4>{0, 16, 32, 48} : std::array<std::int32_t, 4>{0, -36, -20, -4};
-    g.ConsoleSliding = false;
-}
-void moveList(std::int32_t dx) {
-    auto& g = sw::gs();
-    g.Image6Left += dx;
-    g.Label5Left += dx;
-    g.List1Left += dx;
-}
-void setList(bool open) {
-    auto& g = sw::gs();
-    g.Image6Left = open ? sw::SceneControlState::Image6OpenLeft : sw::SceneControlState::Image6HiddenLeft;
-    g.Label5Left = open ? 488 : 616;
-    g.List1Left = open ? 512 : 640;
-    g.PeopleListSliding = false;
-}
-}  // namespace
-
-void ConsDownTick() {
-    auto& g = sw::gs();
-    moveConsole(-10);
-    if (g.Image7Top <= sw::SceneControlState::Image7HiddenTop) {
-        setConsole(false);
-        g.TimerConsDownOn = false;
-    }
-}
-
-void ConsUpTick() {
-    auto& g = sw::gs();
-    moveConsole(10);
-    if (g.Image7Top >= sw::SceneControlState::Image7OpenTop) {
-        setConsole(true);
-        g.TimerConsUpOn = false;
-    }
-}
-
-void ListToggle() {
-    const SceneChange changed;
-    auto& g = sw::gs();
-    if (g.PeopleListSliding) return;
-    if (g.Image6Left <= sw::SceneControlState::Image6OpenLeft) {
-        g.TimerListDownOn = true;
-        g.PeopleListSliding = true;
-    }
-    if (g.Image6Left >= sw::SceneControlState::Image6HiddenLeft) {
-        g.TimerListUpOn = true;
-        g.PeopleListSliding = true;
-    }
-}
-
-void ListDownTick() {
-    auto& g = sw::gs();
-    moveList(20);
-    if (g.Image6Left >= sw::SceneControlState::Image6HiddenLeft) {
-        setList(false);
-        g.TimerListDownOn = false;
-    }
-}
-
-void ListUpTick() {
-    auto& g = sw::gs();
-    moveList(-20);
-    if (g.Image6Left <= sw::SceneControlState::Image6OpenLeft) {
-        setList(true);
-        g.TimerListUpOn = false;
-    }
+    return g.EchoSounderShown && g.EchoSounderLayout == sw::EchoLayout::Fishfinder;
 }
 
 bool RodSetupAllowed() {

@@ -1,9 +1,9 @@
 #pragma once
 // What the player does on the fishing screen, as the game rules see it: the keys, the clicks
-// on the water and on the rod slots, the landing net, the echo sounder, the two sliding side
-// panels, the online console and leaving the location. The screen turns its key and mouse
-// events into these calls and paints the state they leave (SceneModel, SceneControlState,
-// EchoState, GroundbaitState); nothing here knows a widget.
+// on the water and on the rod slots, the landing net, the echo sounder, the online console and
+// leaving the location. The screen turns its key and mouse events into these calls and paints
+// the state they leave (SceneModel, SceneControlState, EchoState, GroundbaitState); nothing
+// here knows a widget.
 #include <QString>
 #include <cstdint>
 
@@ -32,16 +32,8 @@ void LandingNetTick();
 
 // Switches the echo-sounder display on with the chosen device's layout, or off.
 void ToggleEchoSounder();
-// The click position inside the profile box, in the box's own scale, as "x : y".
-QString ProfilePointText(double px, double py);
-
-// Side panels: the toggles and the 50 ms slide ticks.
-void ConsoleToggle();
-void ConsDownTick();
-void ConsUpTick();
-void ListToggle();
-void ListDownTick();
-void ListUpTick();
+// The fishfinder is shown: its sweep line turns (the 70 ms timer Timer1).
+bool FishfinderSweeping();
 
 // The rod set-up button: false, with the message shown, when no rod is active.
 bool RodSetupAllowed();

@@ -197,7 +197,7 @@ void ZacepTick() {
 void ShowStatusLine(const QString& text) {
     const SceneChange changed;
     auto& g = sw::gs();
-    g.InfoCaption = text;
+    g.StatusText = text;
     g.StatusLineTimerOn = true;
     ++g.StatusLinesShown;
 }
@@ -205,7 +205,7 @@ void ShowStatusLine(const QString& text) {
 void StatusLineTick() {
     const SceneChange changed;
     auto& g = sw::gs();
-    g.InfoCaption.clear();
+    g.StatusText.clear();
     g.StatusLineTimerOn = false;
 }
 

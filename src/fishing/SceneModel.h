@@ -69,16 +69,16 @@ struct SceneModel {
     double RodTension = 162.0;
     double ReelTension = 163.0;
 
-    // Current-bait indicator picture; the blank indicator after a stack was used up.
-    QString Image4Picture;
+    // The picture of the active rod's bait (a program-relative file); the blank indicator after
+    // a stack was used up.
+    QString CurrentBaitPicture;
 
-    QString Label2Caption;       // hidden depth label ("<depth> dp")
-    QString EchDepthCaption;     // echo-sounder depth label ("<depth> sm")
+    QString EchoDepthText;  // the bait's depth on the echo sounder ("<depth> sm")
 
-    // Bait picker panel and its two lists (shown names, serial numbers as text).
-    bool Frame1Visible = false;
-    QStringList List2;
-    QStringList List3;
+    // The bait picker is open, with its lines (names shown) and each line's serial number.
+    bool BaitPickerOpen = false;
+    QStringList BaitPickerLines;
+    QStringList BaitPickerSerials;
 
     // Catch console of the computer anglers and the people list.
     std::array<QString, 4> Cons{};  // 1..3

@@ -34,16 +34,13 @@ sw::TimerTable makeTable() {
         t.push_back({QStringLiteral("DeathFor%1").arg(n),
                      [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; },
                      [] { return kLossPeriod; }, announced([n] { DeathForTick(n); }), {}});
-    t.push_back(fixed("Timer_podsak", &G::TimerPodsakOn, kLandingNetPeriod, &LandingNetTick));
+    t.push_back(fixed("Timer_podsak", &G::LandingNetOn, kLandingNetPeriod, &LandingNetTick));
     t.push_back(fixed("TimerZacep", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
     t.push_back(fixed("Timer2EffFish", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
-    t.push_back(fixed("Timer1", &G::Timer1On, kSweepPeriod, &GameFunc::SweepTick));
+    t.push_back({QStringLiteral("Timer1"), &FishfinderSweeping, [] { return kSweepPeriod; },
+                 announced(&GameFunc::SweepTick), {}});
     t.push_back(fixed("Timer_Prik", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
     t.push_back(fixed("TimerWol", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
-    t.push_back(fixed("TimerConsDown", &G::TimerConsDownOn, kPanelPeriod, &ConsDownTick));
-    t.push_back(fixed("TimerConsUp", &G::TimerConsUpOn, kPanelPeriod, &ConsUpTick));
-    t.push_back(fixed("TimerListDown", &G::TimerListDownOn, kPanelPeriod, &ListDownTick));
-    t.push_back(fixed("TimerListUp", &G::TimerListUpOn, kPanelPeriod, &ListUpTick));
     sw::GameTimer status = fixed("Timer_Messanger", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
     status.restarts = [] { return sw::gs().StatusLinesShown; };
     t.push_back(std::move(status));

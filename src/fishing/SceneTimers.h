@@ -15,14 +15,14 @@ inline constexpr std::int32_t kFishMarkPeriod = 2000;   // Timer2EffFish: the ec
 inline constexpr std::int32_t kSweepPeriod = 70;        // Timer1: the echo sounder's sweep
 inline constexpr std::int32_t kBallPeriod = 50;         // Timer_Prik: the groundbait ball's flight
 inline constexpr std::int32_t kRipplePeriod = 70;       // TimerWol: ripples
-inline constexpr std::int32_t kPanelPeriod = 50;        // TimerCons*, TimerList*: the side panels slide
 inline constexpr std::int32_t kStatusLinePeriod = 5000; // Timer_Messanger: the status line clears
 inline constexpr std::int32_t kAnglersCatchPeriod = 10000;  // TimerAi: a computer angler may land a fish
 inline constexpr std::int32_t kTournamentCatchPeriod = 60000;  // AiTimerInTur: the tournament's anglers catch
 
 // FPS, SoundTimer, DeathFor1..3, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
-// TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, Timer_Messanger, TimerAi,
-// AiTimerInTur, in this order. Each tick announces the change of the session (sw::events().sceneChanged()).
+// TimerWol, Timer_Messanger, TimerAi, AiTimerInTur, in this order. Each tick announces the
+// change of the session (sw::events().sceneChanged()). The side panels' slides are the
+// screen's own (fishing/screens/SceneView.h).
 const sw::TimerTable& Timers();
 
 }  // namespace SceneLogic

@@ -157,6 +157,6 @@ void ClassSpin::ProfitMinus() {
     OwnedTackle::ReindexAllRods();
     IndexProfit = 0;
     SpProfit = 0;
-    g.Image4Picture = sw::RodPicture::CLin;
+    g.CurrentBaitPicture = sw::RodPicture::CLin;
     fishing::showStatus(96);
 }

@@ -14,7 +14,7 @@ struct UlovWindowModel {
     bool Visible = false;
     QStringList Rows;          // List1: row r shows keepnet entry r + 1
     std::int32_t SelectedRow = -1;
-    QString Label1;            // the selected row's text
+    QString SelectedText;      // the selected row's text (Label1)
     QString Picture;           // "\images\fish\<system name>.jpg", empty when none can be named
     QString TotalWeight;       // lblTotalWeight
     bool LiveBaitShown = false;  // Label3

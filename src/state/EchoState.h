@@ -34,9 +34,14 @@ struct DepthProfile {
     std::vector<ProfileTick> Ticks;
 };
 
+// The display of the echo sounder that was switched on: each kind of device has its own face
+// (a depth readout; with a depth profile; with a profile and a fish-finding sweep).
+enum class EchoLayout { None, DepthScan, Waterscan, Fishfinder };
+
 struct EchoState {
-    // The echo sounder's display is switched on.
+    // The echo sounder's display is switched on, with the layout of the device chosen then.
     bool EchoSounderShown = false;
+    EchoLayout EchoSounderLayout = EchoLayout::None;
 
     // The fish mark: a fish approaches (set by the bite decision and the blast) and its width.
     bool FishMarkOn = false;
@@ -47,8 +52,8 @@ struct EchoState {
     std::int32_t FishMarkWidth = 0;
     double FishMarkHeight = 0.0;
 
-    // The fishfinder's sweep line: turns 0.1 radian per 70 ms tick around (232, 248).
-    bool Timer1On = false;
+    // The fishfinder's sweep line: turns 0.1 radian per 70 ms tick around (232, 248) while the
+    // fishfinder is shown.
     double SweepStep = 0.0;
     double SweepX = 232.0;
     double SweepY = 248.0;

@@ -17,9 +17,9 @@ struct TournamentPrize {
 
 // What the results form shows: its heading lines and the rows of places 1..3.
 struct TournamentResultsView {
-    QString Label1;                   // heading
-    QString Label2;                   // the tournament and its title
-    QString Label3;                   // "prize places"
+    QString Heading;                  // Label1
+    QString Title;                    // Label2: the tournament and its title
+    QString PrizePlaces;              // Label3: "prize places"
     std::array<QString, 4> Rows{};    // 1..3
 };
 

@@ -221,10 +221,10 @@ SlotsView SpinDev(std::int32_t rodIndex) {
 
 void PrintCurProfit() {
     auto& g = G();
-    g.Image4Picture = sw::RodPicture::CLin;
+    g.CurrentBaitPicture = sw::RodPicture::CLin;
     if (const ClassSpin* rod = RodAt(g.CurSpin))
         if (const ClassProfit* p = profitAt(TackleLinks::ProfitIndexOf(rod->SpProfit)))
-            g.Image4Picture = TackleLinks::ProfitPicture(*p, true);
+            g.CurrentBaitPicture = TackleLinks::ProfitPicture(*p, true);
 }
 
 QString WearText(const QString& reelName, std::int32_t resource) {

@@ -56,7 +56,7 @@ struct SlotsView {
 // current-bait indicator.
 SlotsView SpinDev(std::int32_t rod);
 
-// The fishing screen's current-bait indicator for the active rod (gs().Image4Picture).
+// The fishing screen's current-bait indicator for the active rod (gs().CurrentBaitPicture).
 void PrintCurProfit();
 
 struct ItemDetails {

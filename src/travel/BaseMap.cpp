@@ -35,7 +35,7 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
 
     GameFunc::ShowNeedsBars();
     g.SoundTimerEnabled = true;
-    g.Frame1Visible = false;
+    g.BaitPickerOpen = false;
     SceneLogic::InitScene();
     g.UkazatelVisible = false;
     for (std::int32_t r = 1; r <= g.SpinCount && r < static_cast<std::int32_t>(g.Spins.size()); ++r)
@@ -56,7 +56,7 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
     g.FpsEnabled = true;
     g.AtLocation = true;
     GameFunc::SetLocationPicture();
-    g.Label4ToolTip = ClockToolTip();
+    g.ClockHint = ClockToolTip();
     Online::SendAtLocation(QStringLiteral("location"));
     GameFunc::ClearPrikormkaGrid();
     AI::ShowLocationFishers();

@@ -47,7 +47,7 @@ public:
         const QStringList head = message.section(u'@', 0, 2).split(u'@');
         Online::Send(head.front(), head.mid(1) << sw::proto::cleanTypedText(message.section(u'@', 3)));
     }
-    void clockToolTip(const QString& tip) override { gs().Label4ToolTip = tip; }
+    void clockToolTip(const QString& tip) override { gs().ClockHint = tip; }
     void stayExpired() override { StayExpiry::StayExpired(); }
     void inspectorVisit() override { GameFunc::InspectorVisit(); }
     void finishTournament() override { GameFunc::FinishTournament(); }
@@ -216,7 +216,7 @@ void ClockTick() {
 }
 
 void ShowClock(const QString& timeText, const QString& weekdayText) {
-    sw::gs().Label4Caption = timeText;
+    sw::gs().ClockText = timeText;
     emit sw::events().clockShown(timeText, weekdayText);
 }
 

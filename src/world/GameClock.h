@@ -22,14 +22,14 @@ public:
     virtual void statusLine(const QString& text) = 0;               // fishing screen
     // Queued for the online client: the step never turns the event loop.
     virtual void onlineSend(const QString& message) = 0;
-    virtual void clockToolTip(const QString& tip) = 0;              // Scene.Label4
+    virtual void clockToolTip(const QString& tip) = 0;              // the fishing screen's clock hint
     virtual void stayExpired() = 0;                                 // Check with its timer
     virtual void inspectorVisit() = 0;
     virtual void finishTournament() = 0;
     virtual void weekdayLabel(const QString& weekday) = 0;          // Baza.Label11
     virtual void announceTournament() = 0;
     virtual void makeTripOffer() = 0;
-    virtual void locationPicture(const QString& file) = 0;          // Scene.Picture1
+    virtual void locationPicture(const QString& file) = 0;          // the location picture
     virtual void clockTexts(const QString& time, const QString& weekdayTime) = 0;  // ShowClock
 };
 
@@ -63,7 +63,7 @@ namespace GameFunc {
 // One ten-minute step of game time. The time update always completes: a failing effect is
 // passed over and the step goes on.
 void ClockTick();
-// Writes the time into the fishing screen's clock label (gs().Label4Caption) and announces
+// Writes the time into the fishing screen's clock label (gs().ClockText) and announces
 // both texts (sw::events().clockShown) to the other screens that show the clock.
 void ShowClock(const QString& timeText, const QString& weekdayText);
 }  // namespace GameFunc

@@ -33,8 +33,8 @@ void SetLocationPicture() {
 
 void ShowNeedsBars() {
     auto& g = sw::gs();
-    g.LabelEatWidth = std::clamp(g.Satiety, 0, 100);
-    g.LabelAlcWidth = std::clamp(g.Alcohol, 0, 100);
+    g.SatietyShown = std::clamp(g.Satiety, 0, 100);
+    g.AlcoholShown = std::clamp(g.Alcohol, 0, 100);
     emit sw::events().needsChanged();
 }
 

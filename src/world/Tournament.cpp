@@ -150,12 +150,12 @@ void drawUpResults() {
     std::int64_t player = 0;
     for (std::int32_t k = 1; k <= g.UlovCount && idx(k) < g.UlovFish.size(); ++k) player += g.UlovFish[idx(k)].Weight;
 
-    v.Label1 = sw::Text(266);
-    v.Label2 = sw::Text(267);
+    v.Heading = sw::Text(266);
+    v.Title = sw::Text(267);
     const QString& title = g.TournamentName;
     if (!title.isEmpty() && title != u"none" && title != u"Нет")
-        v.Label2 = sw::Text(267) + QStringLiteral(". ") + sw::Text(268) + QStringLiteral(": ") + title;
-    v.Label3 = sw::Text(269);
+        v.Title = sw::Text(267) + QStringLiteral(". ") + sw::Text(268) + QStringLiteral(": ") + title;
+    v.PrizePlaces = sw::Text(269);
 
     bool placed = false;
     std::int64_t above = 0;

@@ -95,7 +95,7 @@ TEST_F(BarMenuTest, OrdersAndTheirRefusals) {
         }
         // An order closes the menu; a refusal leaves it open.
         EXPECT_EQ(g.BarMenuOpen, r != O::Served) << c.name;
-        if (r == O::Served) EXPECT_EQ(g.LabelAlcWidth, g.Alcohol) << c.name;
+        if (r == O::Served) EXPECT_EQ(g.AlcoholShown, g.Alcohol) << c.name;
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(ProvisionsTest, EatingRaisesSatietyAndTheLastPortionLeavesTheStock) {
     EXPECT_FALSE(r.removed);
     EXPECT_EQ(r.selectRow, 0);
     EXPECT_EQ(g.Satiety, 50);
-    EXPECT_EQ(g.LabelEatWidth, 50);
+    EXPECT_EQ(g.SatietyShown, 50);
     EXPECT_EQ(needs.count(), 2);  // drawn before the portion and after it
     EXPECT_EQ(g.FoodStock[1].Portions, 1);
     EXPECT_EQ(g.ProvisionsPortions, QStringLiteral("1 T346"));

@@ -106,7 +106,7 @@ TEST_F(TradersTest, EnteringAndLeavingTheBar) {
     EXPECT_TRUE(g.BarConversation.isEmpty());
     EXPECT_TRUE(g.BarLevelValue.isEmpty());
     EXPECT_TRUE(g.BarPortrait.isEmpty());
-    EXPECT_EQ(g.LabelEatWidth, 40);
+    EXPECT_EQ(g.SatietyShown, 40);
     EXPECT_EQ(BarLogic::PeopleRows(), QStringList{QStringLiteral("T163:")});
 
     // Offline and alone: no chatter, and drinks for everyone neither pays nor tells.

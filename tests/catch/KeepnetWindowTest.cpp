@@ -40,7 +40,7 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     EXPECT_TRUE(w().Visible);
     EXPECT_EQ(w().Rows, (QStringList{QStringLiteral("Окунь 90 г"), QStringLiteral("Лещ 1.5 кг")}));
     EXPECT_EQ(w().SelectedRow, 1);
-    EXPECT_EQ(w().Label1, QStringLiteral("Лещ 1.5 кг"));
+    EXPECT_EQ(w().SelectedText, QStringLiteral("Лещ 1.5 кг"));
     EXPECT_EQ(w().Picture, QStringLiteral("\\images\\fish\\lesh.jpg"));
     EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("1.59")) + QStringLiteral(" кг"));
     EXPECT_FALSE(w().LiveBaitShown);
@@ -91,7 +91,7 @@ TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
     EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 600 г"));  // Int(4 x 200 x 0.5) + 200
     EXPECT_EQ(w().Rows[1], QStringLiteral("Белый амур ") + dec(QStringLiteral("4.5")) + QStringLiteral(" кг"));
     EXPECT_EQ(w().TotalWeight, QStringLiteral("Ой много блин!"));
-    EXPECT_EQ(w().Label1, w().Rows[1]);
+    EXPECT_EQ(w().SelectedText, w().Rows[1]);
 
     // A caption without a weight word stays as it is.
     EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука"), 90), QStringLiteral("Щука"));

@@ -32,30 +32,30 @@ protected:
 
 TEST_F(BaitPickerTest, NoActiveRodNoPanel) {
     EXPECT_FALSE(BaitPicker::Open());
-    EXPECT_FALSE(sw::gs().Frame1Visible);
+    EXPECT_FALSE(sw::gs().BaitPickerOpen);
     sw::gs().CurSpin = 1;
-    sw::gs().List2 << "stale";
+    sw::gs().BaitPickerLines << "stale";
     EXPECT_TRUE(BaitPicker::Open());
-    EXPECT_TRUE(sw::gs().Frame1Visible);
-    EXPECT_TRUE(sw::gs().List2.isEmpty());
+    EXPECT_TRUE(sw::gs().BaitPickerOpen);
+    EXPECT_TRUE(sw::gs().BaitPickerLines.isEmpty());
 }
 
 TEST_F(BaitPickerTest, LuresAreTheFreeOnesWithTheirSizeWords) {
     BaitPicker::ShowLures();
     const auto& g = sw::gs();
-    EXPECT_EQ(g.List2, (QStringList{"Блесна А T99", "Виброхвост T101", "Странная "}));
-    EXPECT_EQ(g.List3, (QStringList{"101", "103", "104"}));
+    EXPECT_EQ(g.BaitPickerLines, (QStringList{"Блесна А T99", "Виброхвост T101", "Странная "}));
+    EXPECT_EQ(g.BaitPickerSerials, (QStringList{"101", "103", "104"}));
     // Once the other rod changes its lure, the old one is offered again.
     rod(2).SpProfit = 101;
     BaitPicker::ShowLures();
-    EXPECT_EQ(g.List2.value(0), "Воблер T100");
+    EXPECT_EQ(g.BaitPickerLines.value(0), "Воблер T100");
 }
 
 TEST_F(BaitPickerTest, NaturalBaitsListLiveBaitEvenWhenMounted) {
     rod(2).SpProfit = 106;
     BaitPicker::ShowBaits();
-    EXPECT_EQ(sw::gs().List2, (QStringList{"живец", "Опарыш"}));
-    EXPECT_EQ(sw::gs().List3, (QStringList{"106", "107"}));
+    EXPECT_EQ(sw::gs().BaitPickerLines, (QStringList{"живец", "Опарыш"}));
+    EXPECT_EQ(sw::gs().BaitPickerSerials, (QStringList{"106", "107"}));
 }
 
 TEST_F(BaitPickerTest, ChoosingMountsTheStackAndClosesThePanel) {
@@ -63,14 +63,14 @@ TEST_F(BaitPickerTest, ChoosingMountsTheStackAndClosesThePanel) {
     g.CurSpin = 1;
     BaitPicker::Open();
     BaitPicker::ShowBaits();
-    g.List3[0] = "999";  // a stack that is gone
+    g.BaitPickerSerials[0] = "999";  // a stack that is gone
     EXPECT_FALSE(BaitPicker::Choose(0));
-    EXPECT_TRUE(g.Frame1Visible);
+    EXPECT_TRUE(g.BaitPickerOpen);
     EXPECT_FALSE(BaitPicker::Choose(5));
     EXPECT_TRUE(BaitPicker::Choose(1));
     EXPECT_EQ(rod(1).SpProfit, 107);
     EXPECT_EQ(rod(1).IndexProfit, 7);
-    EXPECT_FALSE(g.Frame1Visible);
+    EXPECT_FALSE(g.BaitPickerOpen);
 }
 
 TEST_F(BaitPickerTest, TheIndicatorTooltipNamesTheStackAndItsCount) {

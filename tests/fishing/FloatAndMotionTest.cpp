@@ -86,7 +86,7 @@ TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
     g.CurSpin = r;
     g.DepthGrid.at(2, 1).Depth = 77;
     g.EchoSounderShown = false;
-    g.EchDepthCaption = "old";
+    g.EchoDepthText = "old";
     for (const auto& c : cases) {
         rod(r).SpPoplX = c.x;
         rod(r).SpPoplY = c.y;
@@ -95,10 +95,10 @@ TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
         EXPECT_EQ(rod(r).SpCurSecY, c.row) << c.y;
     }
     EXPECT_EQ(rod(r).GlubinaNasadki, 77);
-    EXPECT_EQ(g.EchDepthCaption, "old");  // the echo sounder is hidden
+    EXPECT_EQ(g.EchoDepthText, "old");  // the echo sounder is hidden
     g.EchoSounderShown = true;
     Graphics::LocateFloat();
-    EXPECT_EQ(g.EchDepthCaption, "77 sm");
+    EXPECT_EQ(g.EchoDepthText, "77 sm");
 }
 
 TEST_F(FloatDisplay, WithoutAGridTheDepthStaysAndNothingThrows) {

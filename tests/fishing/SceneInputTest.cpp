@@ -1,5 +1,5 @@
 // The fishing screen's rules without a window: entering and leaving a location, the cast
-// click, the keys, the rod slots, the landing net, the echo sounder and the side panels.
+// click, the keys, the rod slots, the landing net and the echo sounder.
 #include "SceneFixture.h"
 
 #include "fishing/HookedFish.h"
@@ -28,7 +28,7 @@ TEST_F(SceneInput, EnteringALocationTakesEveryRodOutAndStartsTheSession) {
     const int a = addRod();
     putInSlot(a, 2);
     g.CurSpin = a;
-    g.Frame1Visible = true;
+    g.BaitPickerOpen = true;
     g.DeathForEnabled[2] = true;
     g.PrikormkaGrid[3][4].Osnova = QStringLiteral("oves");
     g.Money = 1500;
@@ -46,12 +46,12 @@ TEST_F(SceneInput, EnteringALocationTakesEveryRodOutAndStartsTheSession) {
     EXPECT_EQ(g.SpinsInWater, 0);
     EXPECT_EQ(g.CurSpin, 0);
     EXPECT_FALSE(g.UkazatelVisible);
-    EXPECT_FALSE(g.Frame1Visible);
+    EXPECT_FALSE(g.BaitPickerOpen);
     EXPECT_TRUE(g.PrikormkaGrid[3][4].Osnova.isEmpty());
     EXPECT_TRUE(g.FpsEnabled && g.SoundTimerEnabled && g.TimerAiEnabled && g.AtLocation);
     EXPECT_EQ(g.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc2\\Scene.jpg"));
-    EXPECT_EQ(g.Label4ToolTip, QStringLiteral(" Среда - Деньги:1500 "));
-    EXPECT_EQ(g.LabelEatWidth, 70);
+    EXPECT_EQ(g.ClockHint, QStringLiteral(" Среда - Деньги:1500 "));
+    EXPECT_EQ(g.SatietyShown, 70);
 }
 
 TEST_F(SceneInput, ALocationThatCannotBeReadIsNotEntered) {
@@ -198,30 +198,29 @@ TEST_F(SceneInput, TheLandingNetReachesOutAndComesBack) {
     const int r = enterWithRod(1);
     SceneLogic::KeyDown(70);
     EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("T90"));
-    EXPECT_FALSE(g.TimerPodsakOn);
+    EXPECT_FALSE(g.LandingNetOn);
 
     g.HasLandingNet = true;
     rod(r).FishInHOOK = true;
     g.Popl[1].Left = 222;
     SceneLogic::KeyDown(70);
-    EXPECT_TRUE(g.TimerPodsakOn);
-    EXPECT_EQ(g.PodsachLeft, 222);
-    EXPECT_EQ(g.PodsachTop, 480);
+    EXPECT_TRUE(g.LandingNetOn);
+    EXPECT_EQ(g.LandingNetAt, 222);
+    EXPECT_EQ(g.LandingNetStep, 0);
     // Eleven steps, 80 ms apart, then the net is back and its timer stopped.
-    const std::vector<int> tops{470, 460, 450, 430, 415, 400, 415, 425, 435, 450, 480};
     sw::Scheduler net({sw::timerNamed(SceneLogic::Timers(), u"Timer_podsak")});
     for (int step = 1; step <= 11; ++step) {
         EXPECT_TRUE(net.Advance(79).isEmpty()) << step;
         EXPECT_EQ(net.Advance(1).size(), 1) << step;
-        EXPECT_EQ(g.PodsachTop, tops[static_cast<std::size_t>(step - 1)]) << step;
+        EXPECT_EQ(g.LandingNetStep, step);
     }
-    EXPECT_FALSE(g.TimerPodsakOn);
+    EXPECT_FALSE(g.LandingNetOn);
     EXPECT_TRUE(net.Advance(1000).isEmpty());
-    EXPECT_EQ(g.PodsachLeft, 222);  // the net does not follow the float
+    EXPECT_EQ(g.LandingNetAt, 222);  // the net does not follow the float
 
     rod(r).FishInHOOK = false;
     SceneLogic::KeyDown(70);
-    EXPECT_EQ(g.PodsachLeft, 320);
+    EXPECT_FALSE(g.LandingNetAt.has_value()) << "without a fish the net dips beside the bar";
 }
 
 TEST_F(SceneInput, TheNetLandsAFishOfTheBankRowAtItsFarthestReach) {
@@ -328,7 +327,7 @@ TEST_F(SceneInput, DigitKeysChooseShownSlotsOnly) {
     EXPECT_FALSE(g.DeathForEnabled[3]);
     EXPECT_EQ(g.UkazatelLeft, g.SpeenPic[3].Left - 3);
     EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("rod2 2"));
-    EXPECT_EQ(g.EchDepthCaption, QStringLiteral("140 sm"));
+    EXPECT_EQ(g.EchoDepthText, QStringLiteral("140 sm"));
     SceneLogic::KeyPress('2');
     EXPECT_EQ(g.CurSpin, b);
 }
@@ -389,11 +388,12 @@ TEST_F(SceneInput, DoubleClickTakesACalmRodOutOfTheWater) {
 }
 
 TEST_F(SceneInput, EchoSounderLayoutsAndSwitchingOff) {
-    struct Case { QString kind; QString face; int left, top, depthLeft, depthTop; bool profile, sweep; };
+    struct Case { QString kind; sw::EchoLayout layout; bool profile, sweep; };
     const std::vector<Case> cases{
-        {"depth scan", "\\images\\interface\\ec1.gif", 224, 256, 280, 336, false, false},
-        {"waterscan", "\\images\\interface\\ec2.gif", 152, 224, 184, 272, true, false},
-        {"fishfinder", "\\images\\interface\\ec3.gif", 144, 168, 392, 200, true, true},
+        {"depth scan", sw::EchoLayout::DepthScan, false, false},
+        {"waterscan", sw::EchoLayout::Waterscan, true, false},
+        {"fishfinder", sw::EchoLayout::Fishfinder, true, true},
+        {"no such device", sw::EchoLayout::None, false, false},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -404,63 +404,16 @@ TEST_F(SceneInput, EchoSounderLayoutsAndSwitchingOff) {
         g.CurEchoSounder = 1;
         const int version = g.ProfileVersion;
         SceneLogic::KeyPress(101);
-        EXPECT_TRUE(g.EchoSounderShown) << c.kind.toStdString();
-        EXPECT_EQ(g.EchPicture, c.face);
-        EXPECT_EQ(QPoint(g.EchLeft, g.EchTop), QPoint(c.left, c.top));
-        EXPECT_EQ(QPoint(g.EchDepthLeft, g.EchDepthTop), QPoint(c.depthLeft, c.depthTop));
-        EXPECT_EQ(g.Picture2Visible, c.profile);
-        EXPECT_EQ(g.ProfileVersion > version, c.profile);
-        EXPECT_EQ(g.Line1Visible, c.sweep);
-        EXPECT_EQ(g.Timer1On, c.sweep);
+        EXPECT_EQ(g.EchoSounderShown, c.layout != sw::EchoLayout::None) << c.kind.toStdString();
+        EXPECT_EQ(g.EchoSounderLayout, c.layout) << c.kind.toStdString();
+        EXPECT_EQ(g.ProfileVersion > version, c.profile) << c.kind.toStdString();
+        EXPECT_EQ(SceneLogic::FishfinderSweeping(), c.sweep) << c.kind.toStdString();
         g.FishMarkShown = c.sweep;
         SceneLogic::KeyPress(243);
-        EXPECT_FALSE(g.EchoSounderShown || g.EchVisible || g.EchDepthVisible || g.Picture2Visible ||
-                     g.Line1Visible || g.Timer1On || g.FishMarkShown);
+        EXPECT_FALSE(g.EchoSounderShown || SceneLogic::FishfinderSweeping() || g.FishMarkShown);
+        EXPECT_EQ(g.EchoSounderLayout, sw::EchoLayout::None);
         TearDown();
     }
-}
-
-TEST_F(SceneInput, TheProfileClickIsWrittenInTheBoxScale) {
-    auto& g = sw::gs();
-    g.Picture2Width = 254;
-    g.Picture2Height = 81;
-    g.Profile.ScaleWidth = 254 * 2;
-    g.Profile.ScaleHeight = 162;
-    EXPECT_EQ(SceneLogic::ProfilePointText(10, 40.5), QStringLiteral("20 : 81"));
-}
-
-TEST_F(SceneInput, SidePanelsSlideAndIgnoreClicksOnTheWay) {
-    auto& g = sw::gs();
-    SceneLogic::ConsoleToggle();
-    EXPECT_TRUE(g.TimerConsDownOn);
-    int ticks = 0;
-    while (g.TimerConsDownOn && ticks < 20) {
-        SceneLogic::ConsDownTick();
-        if (++ticks == 2) SceneLogic::ConsoleToggle();  // ignored while sliding
-        EXPECT_FALSE(g.TimerConsUpOn);
-    }
-    EXPECT_EQ(ticks, 6);
-    EXPECT_EQ(g.Image7Top, -44);
-    EXPECT_EQ(g.Label6Top, 2);
-    EXPECT_EQ(g.ConsTop[1], -36);
-    EXPECT_EQ(g.ConsTop[3], -4);
-    SceneLogic::ConsoleToggle();
-    for (ticks = 0; g.TimerConsUpOn && ticks < 20; ++ticks) SceneLogic::ConsUpTick();
-    EXPECT_EQ(ticks, 6);
-    EXPECT_EQ(g.Image7Top, 8);
-    EXPECT_EQ(g.ConsTop[2], 32);
-
-    SceneLogic::ListToggle();
-    for (ticks = 0; g.TimerListDownOn && ticks < 20; ++ticks) SceneLogic::ListDownTick();
-    EXPECT_EQ(ticks, 7);
-    EXPECT_EQ(g.Image6Left, 608);
-    EXPECT_EQ(g.Label5Left, 616);
-    EXPECT_EQ(g.List1Left, 640);
-    SceneLogic::ListToggle();
-    for (ticks = 0; g.TimerListUpOn && ticks < 20; ++ticks) SceneLogic::ListUpTick();
-    EXPECT_EQ(ticks, 7);
-    EXPECT_EQ(g.Image6Left, 480);
-    EXPECT_FALSE(g.PeopleListSliding);
 }
 
 TEST_F(SceneInput, LeavingEndsTheFishingAndStopsTheLossTimers) {

@@ -34,17 +34,19 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
         {"DeathFor1", [](sw::GameState& g, bool on) { g.DeathForEnabled[1] = on; }, 3000},
         {"DeathFor2", [](sw::GameState& g, bool on) { g.DeathForEnabled[2] = on; }, 3000},
         {"DeathFor3", [](sw::GameState& g, bool on) { g.DeathForEnabled[3] = on; }, 3000},
-        {"Timer_podsak", [](sw::GameState& g, bool on) { g.TimerPodsakOn = on; }, 80},
+        {"Timer_podsak", [](sw::GameState& g, bool on) { g.LandingNetOn = on; }, 80},
         {"TimerZacep", [](sw::GameState& g, bool on) { g.TimerZacepEnabled = on; }, 2000},
         {"Timer2EffFish", [](sw::GameState& g, bool on) { g.FishMarkTimerOn = on; }, 2000},
-        {"Timer1", [](sw::GameState& g, bool on) { g.Timer1On = on; }, 70},
+        {"Timer1",
+         [](sw::GameState& g, bool on) {
+             g.EchoSounderShown = on;
+             g.EchoSounderLayout = sw::EchoLayout::Fishfinder;
+         },
+         70},
         {"Timer_Prik", [](sw::GameState& g, bool on) { g.TimerPrikOn = on; }, 50},
         {"TimerWol", [](sw::GameState& g, bool on) { g.TimerWolOn = on; }, 70},
-        {"TimerConsDown", [](sw::GameState& g, bool on) { g.TimerConsDownOn = on; }, 50},
-        {"TimerConsUp", [](sw::GameState& g, bool on) { g.TimerConsUpOn = on; }, 50},
-        {"TimerListDown", [](sw::GameState& g, bool on) { g.TimerListDownOn = on; }, 50},
-        {"TimerListUp", [](sw::GameState& g, bool on) { g.TimerListUpOn = on; }, 50},
         {"Timer_Messanger", [](sw::GameState& g, bool on) { g.StatusLineTimerOn = on; }, 5000},
+        {"TimerAi", [](sw::GameState& g, bool on) { g.TimerAiEnabled = on; }, 10000},
         {"AiTimerInTur", [](sw::GameState& g, bool on) { g.AiTimerInTurEnabled = on; }, 60000},
     };
     for (const auto& c : cases) {
@@ -63,6 +65,18 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
     }
 }
 
+TEST_F(SceneTimers, OnlyTheFishfinderSweeps) {
+    auto& g = sw::gs();
+    std::map<QString, int> ticks;
+    sw::Scheduler s(counted(ticks));
+    g.EchoSounderShown = true;
+    for (const auto layout : {sw::EchoLayout::DepthScan, sw::EchoLayout::Waterscan}) {
+        g.EchoSounderLayout = layout;
+        s.Sync();
+        EXPECT_TRUE(s.Advance(1000).isEmpty());
+    }
+}
+
 TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
     auto& g = sw::gs();
     QSignalSpy changes(&sw::events(), &sw::GameEvents::sceneChanged);
@@ -71,9 +85,9 @@ TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
     s.Advance(3000);
     SceneLogic::ShowStatusLine(QStringLiteral("другая"));
     EXPECT_TRUE(s.Advance(4999).isEmpty()) << "a new line starts the five seconds afresh";
-    EXPECT_EQ(g.InfoCaption, QStringLiteral("другая"));
+    EXPECT_EQ(g.StatusText, QStringLiteral("другая"));
     EXPECT_EQ(s.Advance(1).size(), 1);
-    EXPECT_TRUE(g.InfoCaption.isEmpty());
+    EXPECT_TRUE(g.StatusText.isEmpty());
     EXPECT_TRUE(s.Advance(60000).isEmpty());
     EXPECT_EQ(changes.count(), 3) << "two lines and the clearing, each announced once";
 }

@@ -205,7 +205,7 @@ TEST_F(TackleLoss, TheLastBaitOfAStackLeavesEveryRodThatCarriedIt) {
     EXPECT_EQ(rod(c).IndexProfit, 1);  // followed its stack into the freed place
     EXPECT_EQ(g.Profits[1].ProfitKolvo, 4);
     EXPECT_EQ(ui->statusLines.last(), "T96");
-    EXPECT_EQ(g.Image4Picture, sw::RodPicture::CLin);
+    EXPECT_EQ(g.CurrentBaitPicture, sw::RodPicture::CLin);
 }
 
 TEST_F(TackleLoss, ABaitLeftInTheStackOnlyCountsDown) {

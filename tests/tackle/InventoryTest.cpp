@@ -117,7 +117,7 @@ TEST_F(ShopTest, MountingReplacesAndRedrawsAndReindexes) {
     EXPECT_EQ(view.lineText, QStringLiteral("T16 3T32 T34: 100"));
     EXPECT_EQ(view.baitPicture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
     EXPECT_EQ(view.reelPicture, QStringLiteral("\\images\\dev\\small\\kt_neva.jpg"));
-    EXPECT_EQ(g.Image4Picture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
+    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
     expectLinksValid();
 
     // Taking parts off; a rod on the water refuses.
@@ -312,14 +312,14 @@ TEST_F(ShopTest, CurrentBaitIndicatorFollowsTheActiveRod) {
     ownRod();
     ownProfit(11, QStringLiteral("vibro"), QStringLiteral("Виброхвост"), QStringLiteral("vib"), QStringLiteral("s"));
     PrintCurProfit();
-    EXPECT_EQ(g.Image4Picture, QStringLiteral("CLin"));
+    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("CLin"));
     g.CurSpin = 1;
     rod(1).SpProfit = 11;
     PrintCurProfit();
-    EXPECT_EQ(g.Image4Picture, QStringLiteral("\\images\\dev\\small\\bl_vib.jpg"));
+    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\bl_vib.jpg"));
     rod(1).SpProfit = 99;
     PrintCurProfit();
-    EXPECT_EQ(g.Image4Picture, QStringLiteral("CLin"));
+    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("CLin"));
 }
 
 }  // namespace shop_test

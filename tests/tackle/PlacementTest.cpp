@@ -109,7 +109,7 @@ TEST_F(ShopTest, PlacesAlongTheBank) {
     EXPECT_FALSE(rod(a).SpeenBroken);
     EXPECT_EQ(rod(a).SpScenePicIndex, 1);
     EXPECT_FALSE(g.InventoryFromScene);
-    EXPECT_EQ(g.Image4Picture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
+    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
 
     ASSERT_TRUE(place(b));
     EXPECT_EQ(g.SpeenPic[2].Left, 275);

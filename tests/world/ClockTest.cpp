@@ -296,7 +296,7 @@ TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {
 TEST_F(ClockTest, ShowClockWritesTheFishingLabelAndAnnouncesBothTexts) {
     QSignalSpy shown(&sw::events(), &sw::GameEvents::clockShown);
     GameFunc::ShowClock(QStringLiteral("09:00"), QStringLiteral("Вторник 09:00"));
-    EXPECT_EQ(sw::gs().Label4Caption, QStringLiteral("09:00"));
+    EXPECT_EQ(sw::gs().ClockText, QStringLiteral("09:00"));
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][0].toString(), QStringLiteral("09:00"));
     EXPECT_EQ(shown[0][1].toString(), QStringLiteral("Вторник 09:00"));

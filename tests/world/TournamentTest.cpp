@@ -403,13 +403,13 @@ TEST_F(Results, TheRowsAndHeadingReadAsTheFormShowsThem) {
     const Outcome o = run({900, 700}, 800);
     EXPECT_EQ(o.rows[0], QStringLiteral("1) Рыбак 1. T275: 900T95. t274: 400$"));
     EXPECT_EQ(o.rows[1], QStringLiteral("2) Игрок. T275: 800T95. t274: 300$ + спининг cardiff66"));
-    EXPECT_EQ(g.TournamentResults.Label1, QStringLiteral("T266"));
-    EXPECT_EQ(g.TournamentResults.Label2, QStringLiteral("T267. T268: Кубок"));
-    EXPECT_EQ(g.TournamentResults.Label3, QStringLiteral("T269"));
+    EXPECT_EQ(g.TournamentResults.Heading, QStringLiteral("T266"));
+    EXPECT_EQ(g.TournamentResults.Title, QStringLiteral("T267. T268: Кубок"));
+    EXPECT_EQ(g.TournamentResults.PrizePlaces, QStringLiteral("T269"));
     for (const char* none : {"none", "Нет", ""}) {
         g.TournamentName = QString::fromUtf8(none);
         run({}, 0);
-        EXPECT_EQ(g.TournamentResults.Label2, QStringLiteral("T267")) << none;
+        EXPECT_EQ(g.TournamentResults.Title, QStringLiteral("T267")) << none;
     }
 }
 

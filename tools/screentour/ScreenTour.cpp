@@ -845,9 +845,9 @@ std::vector<Stop> stops() {
         }
         for (std::size_t p = 1; p <= 3; ++p) g.TournamentPrizes[p] = item;
         auto& v = g.TournamentResults;
-        v.Label1 = Text(266);
-        v.Label2 = Text(267) + QStringLiteral(". ") + Text(268) + QStringLiteral(": ") + title;
-        v.Label3 = Text(269);
+        v.Heading = Text(266);
+        v.Title = Text(267) + QStringLiteral(". ") + Text(268) + QStringLiteral(": ") + title;
+        v.PrizePlaces = Text(269);
         for (std::int32_t p = 1; p <= 3; ++p) v.Rows[static_cast<std::size_t>(p)] = Tournament::RowText(p, angler, 9999999);
         TurnResultat::instance().Open();
         return shown(TurnResultat::instance());

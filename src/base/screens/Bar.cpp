@@ -178,8 +178,8 @@ void Bar::refresh() {
         Image2->show();
     }
     // The bars are as many pixels wide as the needs.
-    LabelEat->resize(std::clamp(g.LabelEatWidth, 0, 100), LabelEat->height());
-    LabelAlc->resize(std::clamp(g.LabelAlcWidth, 0, 100), LabelAlc->height());
+    LabelEat->resize(std::clamp(g.SatietyShown, 0, 100), LabelEat->height());
+    LabelAlc->resize(std::clamp(g.AlcoholShown, 0, 100), LabelAlc->height());
     Frame5->setVisible(g.BarChatOpen);
 }
 

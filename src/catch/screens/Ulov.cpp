@@ -140,7 +140,7 @@ void Ulov::Refresh() {
     }
     drawing_ = false;
 
-    Label1->setText(w.Label1);
+    Label1->setText(w.SelectedText);
     if (w.Picture != shownPicture_ || Image1->pixmap().isNull()) {
         sw::showPicture(Image1, w.Picture);
         shownPicture_ = w.Picture;

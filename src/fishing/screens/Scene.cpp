@@ -95,7 +95,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    Picture1 = new ScenePicture(this);
+    Picture1 = new ScenePicture(this, view_);
     Picture1->move(0, 0);
 
     const QRect bar = ScenePicture::barRect();
@@ -210,17 +210,22 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                 if (button == Qt::LeftButton) SceneLogic::SlotClick(slot);
                 break;
             case ScenePicture::Hit::Profile: {
-                const auto& g = sw::gs();
                 // The point in the profile's own scale goes to the status line; a modal box
                 // here would hold up the game.
-                showStatusLine(SceneLogic::ProfilePointText(p.x() - g.Picture2Left, p.y() - g.Picture2Top));
+                showStatusLine(SceneView::profilePointText(p - SceneView::shownEchoFace().profileBox.topLeft()));
                 break;
             }
             case ScenePicture::Hit::ConsoleToggle:
-                if (button == Qt::LeftButton) SceneLogic::ConsoleToggle();
+                if (button == Qt::LeftButton) {
+                    view_.toggleConsole();
+                    redrawView();
+                }
                 break;
             case ScenePicture::Hit::ListToggle:
-                if (button == Qt::LeftButton) SceneLogic::ListToggle();
+                if (button == Qt::LeftButton) {
+                    view_.togglePeople();
+                    redrawView();
+                }
                 break;
             case ScenePicture::Hit::Provisions:
                 MoyaProviziya::instance().Open();
@@ -257,8 +262,8 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     // The timers run on the one UI thread; each forwards to its entry in the rules' table.
     timers_ = new sw::TimerForwarder(SceneLogic::Timers(), this);
     for (QTimer* t : {&FPS, &SoundTimer, &DeathFor[1], &DeathFor[2], &DeathFor[3], &Timer_podsak, &TimerZacep,
-                      &Timer2EffFish, &Timer1, &Timer_Prik, &TimerWol, &TimerConsDown, &TimerConsUp, &TimerListDown,
-                      &TimerListUp, &TimerAi, &AiTimerInTur})
+                      &Timer2EffFish, &Timer1, &Timer_Prik, &TimerWol, &TimerAi, &AiTimerInTur, &TimerConsDown,
+                      &TimerConsUp, &TimerListDown, &TimerListUp})
         t->setTimerType(Qt::CoarseTimer);
     timers_->bind(FPS, u"FPS");
     timers_->bind(SoundTimer, u"SoundTimer");
@@ -269,13 +274,16 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     timers_->bind(Timer1, u"Timer1");
     timers_->bind(Timer_Prik, u"Timer_Prik");
     timers_->bind(TimerWol, u"TimerWol");
-    timers_->bind(TimerConsDown, u"TimerConsDown");
-    timers_->bind(TimerConsUp, u"TimerConsUp");
-    timers_->bind(TimerListDown, u"TimerListDown");
-    timers_->bind(TimerListUp, u"TimerListUp");
     timers_->bind(Timer_Messanger, u"Timer_Messanger");
     timers_->bind(TimerAi, u"TimerAi");
     timers_->bind(AiTimerInTur, u"AiTimerInTur");
+    // The panels' slides are the screen's own: they forward to the view model's table.
+    viewTimers_ = new sw::TimerForwarder(view_.timers(), this);
+    viewTimers_->bind(TimerConsDown, u"TimerConsDown");
+    viewTimers_->bind(TimerConsUp, u"TimerConsUp");
+    viewTimers_->bind(TimerListDown, u"TimerListDown");
+    viewTimers_->bind(TimerListUp, u"TimerListUp");
+    connect(viewTimers_, &sw::TimerForwarder::ticked, this, &Scene::redrawView);
 
     // Every change of the session, by a click, a key or a tick, comes back as one signal.
     connect(&sw::events(), &sw::GameEvents::sceneChanged, this, &Scene::refresh);
@@ -298,11 +306,17 @@ void Scene::refresh() {
     Picture1->invalidateChanged();
 }
 
+void Scene::redrawView() {
+    viewTimers_->Sync();
+    syncWidgets();
+    Picture1->invalidateChanged();
+}
+
 void Scene::syncWidgets() {
     const auto& g = sw::gs();
-    if (g.List1Left != shownList1Left_) {
-        List1->setGeometry(g.List1Left, ScenePicture::PeopleTop + 8, 121, 184);
-        shownList1Left_ = g.List1Left;
+    if (view_.peopleListLeft() != shownList1Left_) {
+        shownList1Left_ = view_.peopleListLeft();
+        List1->setGeometry(shownList1Left_, ScenePicture::PeopleTop + 8, 121, 184);
     }
     if (g.List1 != shownList1_) {
         List1->clear();
@@ -310,11 +324,11 @@ void Scene::syncWidgets() {
         shownList1_ = g.List1;
         if (g.List1Row >= 0 && g.List1Row < List1->count()) List1->setCurrentRow(g.List1Row);
     }
-    if (Frame1->isVisible() != g.Frame1Visible) Frame1->setVisible(g.Frame1Visible);
-    if (g.List2 != shownList2_) {
+    if (Frame1->isVisible() != g.BaitPickerOpen) Frame1->setVisible(g.BaitPickerOpen);
+    if (g.BaitPickerLines != shownList2_) {
         List2->clear();
-        List2->addItems(g.List2);
-        shownList2_ = g.List2;
+        List2->addItems(g.BaitPickerLines);
+        shownList2_ = g.BaitPickerLines;
     }
     if (Frame2->isVisible() != g.Frame2Visible) {
         Frame2->setVisible(g.Frame2Visible);

@@ -2,8 +2,9 @@
 // The fishing screen: bank and water of the entered location with the rods in their slots,
 // floats, line dots, ripples, the groundbait ball, the landing net, the echo sounder, the
 // bars, the clock, the status line, the catch console and the people list. It paints the
-// fishing session's state (sw::gs()), forwards its timers to the rules' table
-// (fishing/SceneTimers.h) and hands its keys and clicks to the game rules (fishing/SceneInput.h).
+// fishing session's state (sw::gs()) through its view model (SceneView, which also slides the
+// side panels), forwards its timers to the rules' table (fishing/SceneTimers.h) and hands its
+// keys and clicks to the game rules (fishing/SceneInput.h).
 // One instance, created on first use.
 #include <QHash>
 #include <QPixmap>
@@ -12,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+
+#include "fishing/screens/SceneView.h"
 
 class QFrame;
 class QLabel;
@@ -52,11 +55,12 @@ public:
     // Picture-box geometry for tests and the painter: the rect of a slot's rod picture.
     QRect slotRect(int slot) const;
     ScenePicture* picture() const { return Picture1; }
+    const SceneView& view() const { return view_; }
 
-    // Timers of the screen, by the game's names.
+    // Timers of the screen, by the game's names: the rules' and the side panels' slides.
     QTimer FPS, SoundTimer, Timer_Messanger, Timer_podsak, TimerZacep, Timer2EffFish, Timer1, Timer_Prik,
-        TimerWol, TimerConsDown, TimerConsUp, TimerListDown, TimerListUp, TimerAi,
-        AiTimerInTur;
+        TimerWol, TimerAi, AiTimerInTur;
+    QTimer TimerConsDown, TimerConsUp, TimerListDown, TimerListUp;
     std::array<QTimer, 4> DeathFor;  // 1..3
 
     ScenePicture* Picture1 = nullptr;
@@ -98,6 +102,8 @@ protected:
 private:
     Scene();
     void syncWidgets();
+    // Repaints what the view model moved (a panel's slide) without a change of the session.
+    void redrawView();
     void leave();
     void applySize();
     static QString fishingTextOr(int n);
@@ -107,7 +113,9 @@ public:
     static int ignoreKeyCode(const QKeyEvent* e);
 private:
 
+    SceneView view_;
     sw::TimerForwarder* timers_ = nullptr;
+    sw::TimerForwarder* viewTimers_ = nullptr;
     // Key codes held down on this screen (retrieve, pull-up): a window that takes the keyboard
     // while one is held gets its key-up, so the screen lets them go itself.
     QList<int> held_;

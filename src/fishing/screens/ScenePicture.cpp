@@ -11,6 +11,7 @@
 
 #include "data/ImageStore.h"
 #include "fishing/SceneInput.h"
+#include "fishing/screens/SceneView.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
@@ -33,7 +34,7 @@ size_t h(const QString& s) { return qHash(s); }
 
 }  // namespace
 
-ScenePicture::ScenePicture(QWidget* parent) : QWidget(parent) {
+ScenePicture::ScenePicture(QWidget* parent, const SceneView& view) : QWidget(parent), view_(view) {
     setFixedSize(Width, Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -92,39 +93,38 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
         const auto& d = g.Sled[n];
         items.push_back(d.Visible ? Item{QRect(d.Left, d.Top, 3, 3), 1} : Item{});
     }
-    if (g.EchVisible) {
-        const QPixmap& pm = filePixmap(g.EchPicture);
-        items.push_back({QRect(QPoint(g.EchLeft, g.EchTop), pm.size()), h(g.EchPicture)});
+    const SceneView::EchoFace echo = SceneView::shownEchoFace();
+    if (!echo.picture.isEmpty()) {
+        const QPixmap& pm = filePixmap(echo.picture);
+        items.push_back({QRect(echo.at, pm.size()), h(echo.picture)});
     } else {
         items.push_back({});
     }
-    items.push_back(g.Picture2Visible
-                        ? Item{QRect(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height),
-                               qHashMulti(0, g.ProfileVersion, g.Picture2Picture)}
-                        : Item{});
-    items.push_back(g.Line1Visible ? Item{sweepRect(), 1} : Item{});
-    items.push_back(g.FishMarkShown ? Item{QRect(sw::SceneControlState::RadFishLeft, sw::SceneControlState::RadFishTop,
+    items.push_back(!echo.profileBox.isEmpty() ? Item{echo.profileBox, qHashMulti(0, g.ProfileVersion, echo.profilePicture)}
+                                               : Item{});
+    items.push_back(echo.sweep ? Item{sweepRect(), 1} : Item{});
+    items.push_back(g.FishMarkShown ? Item{QRect(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(),
                                                  g.FishMarkWidth + 1,
                                                  static_cast<int>(std::ceil(g.FishMarkHeight)) + 1),
                                            1}
                                     : Item{});
-    items.push_back(g.EchDepthVisible ? Item{QRect(g.EchDepthLeft, g.EchDepthTop, 70, 18), h(g.EchDepthCaption)}
-                                      : Item{});
+    items.push_back(!echo.picture.isEmpty() ? Item{QRect(echo.depthAt, QSize(70, 18)), h(g.EchoDepthText)} : Item{});
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& s = g.SpeenPic[n];
         items.push_back(s.Visible ? Item{QRect(s.Left, s.Top, 33, 258), h(s.Picture)} : Item{});
     }
     items.push_back(g.UkazatelVisible ? Item{QRect(g.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
-    items.push_back({baitIndicatorRect(), h(g.Image4Picture)});
+    items.push_back({baitIndicatorRect(), h(g.CurrentBaitPicture)});
     items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(g.RodTension))});
     items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(g.ReelTension))});
-    items.push_back({QRect(510, 454, 125, 36), qHashMulti(0, g.LabelEatWidth, g.LabelAlcWidth)});
-    items.push_back({clockRect(), h(g.Label4Caption)});
-    items.push_back({infoRect(), h(g.InfoCaption)});
-    items.push_back({QRect(ConsoleLeft, std::min(g.Image7Top, g.Label6Top), 471, 66),
-                     qHashMulti(0, g.Image7Top, g.Cons[1], g.Cons[2], g.Cons[3])});
-    items.push_back({QRect(g.Image6Left, PeopleTop, Width - g.Image6Left, 200), 1});
-    items.push_back(g.HasLandingNet ? Item{QRect(g.PodsachLeft, g.PodsachTop, 60, 130), 1} : Item{});
+    items.push_back({QRect(510, 454, 125, 36),
+                     qHashMulti(0, SceneView::needsBarWidth(g.SatietyShown), SceneView::needsBarWidth(g.AlcoholShown))});
+    items.push_back({clockRect(), h(g.ClockText)});
+    items.push_back({infoRect(), h(g.StatusText)});
+    items.push_back({QRect(ConsoleLeft, std::min(view_.consoleTop(), view_.consoleTabTop()), 471, 66),
+                     qHashMulti(0, view_.consoleTop(), g.Cons[1], g.Cons[2], g.Cons[3])});
+    items.push_back({QRect(view_.peopleLeft(), PeopleTop, Width - view_.peopleLeft(), 200), 1});
+    items.push_back(g.HasLandingNet ? Item{SceneView::landingNetRect(), 1} : Item{});
     return items;
 }
 
@@ -154,9 +154,9 @@ int ScenePicture::invalidateChanged() {
     return changed;
 }
 
-void ScenePicture::paintProfile(QPainter& p, const QRect& box) {
+void ScenePicture::paintProfile(QPainter& p, const QRect& box, const QString& picture) {
     const auto& g = sw::gs();
-    p.drawPixmap(box, filePixmap(g.Picture2Picture));
+    p.drawPixmap(box, filePixmap(picture));
     const sw::DepthProfile& pr = g.Profile;
     if (pr.ScaleWidth <= 0 || pr.ScaleHeight <= 0) return;
     const double sx = static_cast<double>(box.width()) / pr.ScaleWidth;
@@ -242,17 +242,15 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     }
 
     // The echo sounder lies over the water and the rods, like a device held up to the eye.
-    if (g.EchVisible) p.drawPixmap(QPoint(g.EchLeft, g.EchTop), filePixmap(g.EchPicture));
-    if (g.Picture2Visible) {
-        const QRect box(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height);
-        if (visible(box)) {
-            p.save();
-            p.setClipRect(box, Qt::IntersectClip);
-            paintProfile(p, box);
-            p.restore();
-        }
+    const SceneView::EchoFace echo = SceneView::shownEchoFace();
+    if (!echo.picture.isEmpty()) p.drawPixmap(echo.at, filePixmap(echo.picture));
+    if (!echo.profileBox.isEmpty() && visible(echo.profileBox)) {
+        p.save();
+        p.setClipRect(echo.profileBox, Qt::IntersectClip);
+        paintProfile(p, echo.profileBox, echo.profilePicture);
+        p.restore();
     }
-    if (g.Line1Visible) {
+    if (echo.sweep) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(kSweepColour, 2));
         p.drawLine(QPointF(232, 248), QPointF(g.SweepX, g.SweepY));
@@ -262,20 +260,18 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(QColor(255, 220, 0), 1));
         p.setBrush(QColor(255, 140, 0, 200));
-        p.drawEllipse(QRectF(sw::SceneControlState::RadFishLeft, sw::SceneControlState::RadFishTop,
-                             g.FishMarkWidth, g.FishMarkHeight));
+        p.drawEllipse(QRectF(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(), g.FishMarkWidth, g.FishMarkHeight));
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
-    if (g.EchDepthVisible) {
+    if (!echo.picture.isEmpty()) {
         p.setFont(sw::arialFont(9, true));
         p.setPen(QColor(0, 110, 0));
-        p.drawText(QRect(g.EchDepthLeft, g.EchDepthTop, 70, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   g.EchDepthCaption);
+        p.drawText(QRect(echo.depthAt, QSize(70, 18)), Qt::AlignLeft | Qt::AlignVCenter, g.EchoDepthText);
     }
 
-    if (g.Image4Picture.startsWith(u'\\') && visible(baitIndicatorRect()))
-        p.drawPixmap(baitIndicatorRect(), filePixmap(g.Image4Picture));
+    if (g.CurrentBaitPicture.startsWith(u'\\') && visible(baitIndicatorRect()))
+        p.drawPixmap(baitIndicatorRect(), filePixmap(g.CurrentBaitPicture));
 
     if (visible(rodBarRect(164))) {
         // A bar is a window onto its gradient laid over the design width: a low tension shows
@@ -298,8 +294,8 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawRect(eatIconRect());
         p.drawRect(alcIconRect());
         p.setBrush(Qt::NoBrush);
-        p.fillRect(eatBarRect(std::clamp(g.LabelEatWidth, 0, 100)), QColor(60, 170, 60));
-        p.fillRect(alcBarRect(std::clamp(g.LabelAlcWidth, 0, 100)), QColor(200, 60, 40));
+        p.fillRect(eatBarRect(SceneView::needsBarWidth(g.SatietyShown)), QColor(60, 170, 60));
+        p.fillRect(alcBarRect(SceneView::needsBarWidth(g.AlcoholShown)), QColor(200, 60, 40));
         p.setFont(sw::arialFont(7, true));
         p.drawText(eatIconRect(), Qt::AlignCenter, QStringLiteral("е"));
         p.drawText(alcIconRect(), Qt::AlignCenter, QStringLiteral("а"));
@@ -309,47 +305,47 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawPixmap(clockRect().topLeft(), storePixmap(QStringLiteral("Scene.Image5")));
         p.setFont(sw::arialFont(10, true));
         p.setPen(Qt::white);
-        p.drawText(clockRect(), Qt::AlignCenter, g.Label4Caption);
+        p.drawText(clockRect(), Qt::AlignCenter, g.ClockText);
     }
-    if (!g.InfoCaption.isEmpty() && visible(infoRect())) {
+    if (!g.StatusText.isEmpty() && visible(infoRect())) {
         // Dark on the light wood of the bar, wrapped and kept inside its corner, so that a long
         // message neither hides under the net nor leaves pieces behind when it is cleared.
         p.save();
         p.setClipRect(infoRect(), Qt::IntersectClip);
         p.setFont(sw::arialFont(8, true));
         p.setPen(QColor(90, 25, 0));
-        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, g.InfoCaption);
+        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, g.StatusText);
         p.restore();
     }
 
     // The catch console of the computer anglers, sliding up over the top edge.
-    const QRect console(ConsoleLeft, g.Image7Top, 470, 46);
+    const QRect console(ConsoleLeft, view_.consoleTop(), 470, 46);
     if (visible(console.adjusted(0, 0, 0, 20))) {
         p.drawPixmap(console.topLeft(), storePixmap(QStringLiteral("Scene.Image7")));
         p.setFont(sw::arialFont(8));
         p.setPen(Qt::white);
         for (std::size_t n = 1; n <= 3; ++n)
-            p.drawText(QRect(ConsoleLeft + 10, g.ConsTop[n] - 1, 450, 15), Qt::AlignLeft | Qt::AlignVCenter,
-                       g.Cons[n]);
-        const QRect toggle(ConsoleLeft + 205, g.Label6Top, 60, 10);
+            p.drawText(QRect(ConsoleLeft + 10, view_.consoleLineTop(static_cast<int>(n)) - 1, 450, 15),
+                       Qt::AlignLeft | Qt::AlignVCenter, g.Cons[n]);
+        const QRect toggle(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10);
         p.fillRect(toggle, QColor(60, 40, 20, 220));
         p.setPen(QColor(230, 210, 160));
-        p.drawText(toggle, Qt::AlignCenter, g.Image7Top >= 8 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        p.drawText(toggle, Qt::AlignCenter, view_.consoleOpen() ? QStringLiteral("▲") : QStringLiteral("▼"));
     }
-    const QRect people(g.Image6Left, PeopleTop, 161, 200);
+    const QRect people(view_.peopleLeft(), PeopleTop, 161, 200);
     if (visible(people)) p.drawPixmap(people.topLeft(), storePixmap(QStringLiteral("Scene.Image6")));
 
-    if (g.HasLandingNet && visible(QRect(g.PodsachLeft, g.PodsachTop, 60, 130)))
-        p.drawPixmap(QPoint(g.PodsachLeft, g.PodsachTop), storePixmap(QStringLiteral("Scene.Podsach_Pic")));
+    const QRect net = SceneView::landingNetRect();
+    if (g.HasLandingNet && visible(net)) p.drawPixmap(net.topLeft(), storePixmap(QStringLiteral("Scene.Podsach_Pic")));
 }
 
 ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     const auto& g = sw::gs();
-    if (g.HasLandingNet && QRect(g.PodsachLeft, g.PodsachTop, 60, 130).contains(pt)) return Hit::Blocked;
-    if (QRect(ConsoleLeft + 205, g.Label6Top, 60, 10).contains(pt)) return Hit::ConsoleToggle;
-    if (QRect(g.Image6Left, PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
-    if (QRect(g.Image6Left, PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
-    if (QRect(ConsoleLeft, g.Image7Top, 470, 46).contains(pt)) return Hit::Blocked;
+    if (g.HasLandingNet && SceneView::landingNetRect().contains(pt)) return Hit::Blocked;
+    if (QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10).contains(pt)) return Hit::ConsoleToggle;
+    if (QRect(view_.peopleLeft(), PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
+    if (QRect(view_.peopleLeft(), PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
+    if (QRect(ConsoleLeft, view_.consoleTop(), 470, 46).contains(pt)) return Hit::Blocked;
     if (clockRect().contains(pt)) return Hit::Blocked;
     for (int n = 3; n >= 1; --n) {
         const auto& s = g.SpeenPic[static_cast<std::size_t>(n)];
@@ -360,11 +356,10 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     }
     if (QRect(510, 454, 125, 36).contains(pt)) return Hit::Provisions;
     if (barRect().contains(pt)) return Hit::Blocked;
-    if (g.Picture2Visible && QRect(g.Picture2Left, g.Picture2Top, g.Picture2Width, g.Picture2Height).contains(pt))
-        return Hit::Profile;
-    if (g.EchVisible && QRect(QPoint(g.EchLeft, g.EchTop),
-                              const_cast<ScenePicture*>(this)->filePixmap(g.EchPicture).size())
-                            .contains(pt))
+    const SceneView::EchoFace echo = SceneView::shownEchoFace();
+    if (echo.profileBox.contains(pt)) return Hit::Profile;
+    if (!echo.picture.isEmpty() &&
+        QRect(echo.at, const_cast<ScenePicture*>(this)->filePixmap(echo.picture).size()).contains(pt))
         return Hit::Blocked;
     return Hit::Water;
 }
@@ -382,7 +377,7 @@ bool ScenePicture::event(QEvent* e) {
     // The clock label carries the weekday and the money in its tooltip.
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const QString& tip = sw::gs().Label4ToolTip;
+        const QString& tip = sw::gs().ClockHint;
         if (clockRect().contains(help->pos()) && !tip.isEmpty())
             QToolTip::showText(help->globalPos(), tip, this, clockRect());
         else

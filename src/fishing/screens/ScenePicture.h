@@ -1,11 +1,13 @@
 #pragma once
 // The fishing screen's picture box (Scene.Picture1, 641 x 545 px): it paints the location
-// picture and everything the session puts on it, and repaints only the regions whose
-// contents changed since the last look.
+// picture and everything the session puts on it, at the places the screen's view model gives
+// (SceneView), and repaints only the regions whose contents changed since the last look.
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
 #include <vector>
+
+class SceneView;
 
 class ScenePicture : public QWidget {
     Q_OBJECT
@@ -13,7 +15,7 @@ public:
     static constexpr int Width = 641;
     static constexpr int Height = 545;
 
-    explicit ScenePicture(QWidget* parent);
+    ScenePicture(QWidget* parent, const SceneView& view);
 
     // Compares what the session shows now with what was painted and schedules a repaint of
     // the regions that differ. Returns the number of changed items.
@@ -70,8 +72,9 @@ private:
         bool operator==(const Item& o) const { return rect == o.rect && sig == o.sig; }
     };
     std::vector<Item> collect();
-    void paintProfile(class QPainter& p, const QRect& box);
+    void paintProfile(class QPainter& p, const QRect& box, const QString& picture);
 
+    const SceneView& view_;
     std::vector<Item> painted_;
     QHash<QString, QPixmap> cache_;
     // Rod and float pictures by the session's name for them, looked up every frame.

@@ -55,9 +55,9 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 
 void TurnResultat::Open() {
     const sw::TournamentResultsView& v = sw::gs().TournamentResults;
-    Label1->setText(v.Label1);
-    Label2->setText(v.Label2);
-    Label3->setText(v.Label3);
+    Label1->setText(v.Heading);
+    Label2->setText(v.Title);
+    Label3->setText(v.PrizePlaces);
     for (std::size_t p = 1; p <= 3; ++p) Row[p]->setText(v.Rows[p]);
     sw::showCentred(this);
 }

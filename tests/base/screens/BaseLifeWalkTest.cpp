@@ -95,7 +95,7 @@ TEST_F(BaseLifeWalkTest, AHungryPlayerBuysFoodAndEatsFromTheProvisions) {
     const int satiety = g.FoodStock[1].Satiety;
     prov.List1DblClick();
     EXPECT_EQ(g.Satiety, 4 + satiety);
-    EXPECT_EQ(g.LabelEatWidth, g.Satiety);
+    EXPECT_EQ(g.SatietyShown, g.Satiety);
     EXPECT_EQ(prov.Label1->text(), QStringLiteral("%1 ").arg(portions - 1) + sw::Text(346));
 
     // The reminder stops.

@@ -43,7 +43,7 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
 
     enterProfile();
     ASSERT_TRUE(menu.isVisible());
-    EXPECT_EQ(g.Label4Caption, sw::ClockTimeText(g.GameHour, g.GameMinute));  // before any clock step
+    EXPECT_EQ(g.ClockText, sw::ClockTimeText(g.GameHour, g.GameMinute));  // before any clock step
     EXPECT_EQ(g.CurrentMap.MapName, QStringLiteral("Домашний пруд"));
     EXPECT_EQ(menu.Label12->text(), QStringLiteral("150$"));
     EXPECT_EQ(g.TripRegionIndex > 0 ? g.Regions[static_cast<std::size_t>(g.TripRegionIndex)].SysName : QString(),
@@ -140,8 +140,8 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     g.GameHour = 20;
     g.GameMinute = 50;
     menu.Timer1Timer();
-    EXPECT_EQ(g.Label4Caption, QStringLiteral("21:00"));
-    EXPECT_FALSE(g.Label4ToolTip.isEmpty());
+    EXPECT_EQ(g.ClockText, QStringLiteral("21:00"));
+    EXPECT_FALSE(g.ClockHint.isEmpty());
     // Leaving the location shows the base map; its back label the main menu.
     emit Scene::instance().Label3->clicked();
     EXPECT_FALSE(Scene::instance().isVisible());

@@ -214,16 +214,23 @@ TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
     auto& g = sw::gs();
     Scene& scene = enter(1);
     scene.showStatusLine(QStringLiteral("hello"));
-    EXPECT_EQ(g.InfoCaption, QStringLiteral("hello"));
+    EXPECT_EQ(g.StatusText, QStringLiteral("hello"));
     EXPECT_TRUE(scene.Timer_Messanger.isActive());
     EXPECT_EQ(scene.Timer_Messanger.interval(), 5000);
 
     // The people list slides out on its handle and back.
-    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(g.Image6Left + 10, ScenePicture::PeopleTop + 100));
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {},
+                      QPoint(scene.view().peopleLeft() + 10, ScenePicture::PeopleTop + 100));
     EXPECT_TRUE(scene.TimerListDown.isActive());
+    EXPECT_EQ(scene.TimerListDown.interval(), 50);
     QTRY_VERIFY_WITH_TIMEOUT(!scene.TimerListDown.isActive(), 2000);
-    EXPECT_EQ(g.Image6Left, 608);
+    EXPECT_EQ(scene.view().peopleLeft(), SceneView::PeopleShutLeft);
     EXPECT_EQ(scene.List1->x(), 640);
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {},
+                      QPoint(scene.view().peopleLeft() + 10, ScenePicture::PeopleTop + 100));
+    EXPECT_TRUE(scene.TimerListUp.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.TimerListUp.isActive(), 2000);
+    EXPECT_EQ(scene.List1->x(), 512);
 
     // A double click on a rod's slot takes it out of the water.
     const int r = addRod();
@@ -239,17 +246,14 @@ TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
 TEST_F(SceneScreen, AClickOnTheDepthProfileTellsThePointWithoutHoldingUpTheGame) {
     auto& g = sw::gs();
     Scene& scene = enter(1);
-    g.Picture2Visible = true;
-    g.Picture2Left = 194;
-    g.Picture2Top = 310;
-    g.Picture2Width = 254;
-    g.Picture2Height = 81;
+    g.EchoSounderShown = true;
+    g.EchoSounderLayout = sw::EchoLayout::Waterscan;  // its profile box: 254 x 81 at (194, 310)
     g.Profile.ScaleWidth = 508;
     g.Profile.ScaleHeight = 162;
     scene.refresh();
     ui_->dialogs.clear();
     QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(204, 320));
-    EXPECT_EQ(g.InfoCaption, QStringLiteral("20 : 20"));
+    EXPECT_EQ(g.StatusText, QStringLiteral("20 : 20"));
     EXPECT_TRUE(scene.Timer_Messanger.isActive());
     EXPECT_TRUE(ui_->dialogs.empty());
     EXPECT_TRUE(ui_->boxes.empty());
@@ -275,7 +279,7 @@ TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
             if (before.pixel(x, y) != during.pixel(x, y)) ++(corner.contains(x, y) ? inside : outside);
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
-    EXPECT_FALSE(corner.intersects(QRect(g.PodsachLeft, g.PodsachTop, 60, 130)));
+    EXPECT_FALSE(corner.intersects(SceneView::landingNetRect()));
     EXPECT_FALSE(corner.intersects(ScenePicture::reelBarRect(164)));
     EXPECT_FALSE(corner.intersects(ScenePicture::baitIndicatorRect()));
 }
