@@ -54,7 +54,7 @@ bool slotShown(std::int32_t slot) {
 // The online chat line or the send panel is open: the screen's own keys rest.
 bool gated() {
     const auto& g = sw::gs();
-    return g.Frame2Visible || g.Frame5Visible;
+    return g.SendPanelOpen || g.ChatLineOpen;
 }
 
 void pointerToSlot(std::int32_t slot) {
@@ -150,21 +150,21 @@ void KeyUp(std::int32_t keyCode) {
 void KeyPress(std::int32_t c) {
     const SceneChange changed;
     auto& g = sw::gs();
-    if (c == kEnter && g.Frame5Visible) {
-        if (!g.Text3.isEmpty() && g.IsOnline) {
+    if (c == kEnter && g.ChatLineOpen) {
+        if (!g.ChatLineText.isEmpty() && g.IsOnline) {
             // What the others read is what the player sees: a separator typed becomes a blank.
-            const QString text = sw::proto::cleanTypedText(g.Text3);
+            const QString text = sw::proto::cleanTypedText(g.ChatLineText);
             Online::Send(QStringLiteral("publicmessage"), {g.BaseName, QString::number(g.LocationIndex), text});
             PrintMultiConsole(g.PlayerName + QStringLiteral(": ") + text, QStringLiteral("0"));
         }
-        g.Frame5Visible = false;
+        g.ChatLineOpen = false;
         return;
     }
     if (gated()) return;
 
     if (c == kChatLatin || c == kChatCyrillic) {
-        g.Text3.clear();
-        g.Frame5Visible = true;
+        g.ChatLineText.clear();
+        g.ChatLineOpen = true;
     }
     if (c == kBlastLatin || c == kBlastCyrillic) blast();
     if (c == kShovelLatin || c == kShovelCyrillic) {
@@ -234,7 +234,7 @@ void WaterMouseDown(double x, double y) {
     }
 }
 
-void WaterMouseMove() { sw::gs().Frame2Visible = false; }
+void WaterMouseMove() { sw::gs().SendPanelOpen = false; }
 
 void SelectSlot(std::int32_t slot) {
     const SceneChange changed;
@@ -351,11 +351,11 @@ void PrintMultiConsole(const QString& line, const QString& colour) {
     const SceneChange changed;
     auto& g = sw::gs();
     for (std::size_t n = 7; n >= 2; --n) {
-        g.MultiInfo[n] = g.MultiInfo[n - 1];
-        g.MultiInfoColour[n] = g.MultiInfoColour[n - 1];
+        g.OnlineConsole[n] = g.OnlineConsole[n - 1];
+        g.OnlineConsoleColour[n] = g.OnlineConsoleColour[n - 1];
     }
-    g.MultiInfo[1] = line;
-    g.MultiInfoColour[1] = colour;
+    g.OnlineConsole[1] = line;
+    g.OnlineConsoleColour[1] = colour;
 }
 
 }  // namespace SceneLogic

@@ -128,7 +128,6 @@ void EndProcessLovli() {
     const SceneChange changed;
     auto& g = sw::gs();
     g.MarkerMode = false;
-    g.Frame4Visible = false;
     g.SoundTimerEnabled = false;
     for (std::int32_t r = 1; r <= g.SpinCount; ++r) {
         spin(r).SpInWater = false;
@@ -144,7 +143,7 @@ void EndProcessLovli() {
     }
     g.TimerAiEnabled = false;
     for (auto& line : g.Cons) line.clear();
-    g.List1.clear();
+    g.LocationPeople.clear();
     g.CurSpin = 0;
 }
 

@@ -80,9 +80,10 @@ struct SceneModel {
     QStringList BaitPickerLines;
     QStringList BaitPickerSerials;
 
-    // Catch console of the computer anglers and the people list.
+    // Catch console of the computer anglers (Cons1..3) and the people at the location (List1:
+    // a header line, then the names).
     std::array<QString, 4> Cons{};  // 1..3
-    QStringList List1;
+    QStringList LocationPeople;
 
     // Timers the fishing rules start and stop; the screen runs the real timers from these.
     bool FpsEnabled = false;
@@ -94,7 +95,6 @@ struct SceneModel {
     std::array<bool, 4> DeathForEnabled{};  // 1..3, the slots' loss timers
     bool TimerZacepEnabled = false;
     std::int32_t TimerZacepTag = 0;  // slot of the snagged rod
-    bool Frame4Visible = false;
 
     // Main ticks since the last bite roll; only the main tick writes it.
     std::int32_t BiteTickCounter = 0;

@@ -59,9 +59,9 @@ void listPlayers(const Message& m) {
     auto& g = sw::gs();
     g.LocationPlayers = m.fields;
     const QString header = PeopleHeader();
-    g.List1 = {header};
+    g.LocationPeople = {header};
     g.BarPeople = {header};
-    QStringList& into = g.InBar ? g.BarPeople : g.List1;
+    QStringList& into = g.InBar ? g.BarPeople : g.LocationPeople;
     for (const QString& name : g.LocationPlayers) into << shown(name);
     presenceChanged();
     barChanged();
@@ -255,7 +255,7 @@ void RebuildPeopleList() {
     }
     for (const QString& name : g.LocationPlayers) rows << shown(name);
     if (g.AtLocation) {
-        g.List1 = rows;
+        g.LocationPeople = rows;
         presenceChanged();
     } else {
         g.BarPeople = rows;
@@ -286,28 +286,28 @@ void IgnoreKey(std::int32_t keyCode, QStringList& rows, int row, std::int32_t ro
 
 void ListClick(int row) {
     auto& g = sw::gs();
-    g.List1Row = row;
+    g.PeopleRow = row;
     g.MarkerMode = false;
 }
 
 void ListMouseMove() {
     auto& g = sw::gs();
-    if (!g.Frame2Visible) return;
-    g.Frame2Visible = false;
+    if (!g.SendPanelOpen) return;
+    g.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 QString SelectedPerson() {
     const auto& g = sw::gs();
-    if (g.List1Row < 0 || g.List1Row >= g.List1.size()) return {};
-    return removeStar(g.List1[g.List1Row]);
+    if (g.PeopleRow < 0 || g.PeopleRow >= g.LocationPeople.size()) return {};
+    return removeStar(g.LocationPeople[g.PeopleRow]);
 }
 
 void ListDoubleClick(int row) {
     auto& g = sw::gs();
-    g.List1Row = row;
-    if (row < 0 || row >= g.List1.size()) return;
-    const QString entry = g.List1[row];
+    g.PeopleRow = row;
+    if (row < 0 || row >= g.LocationPeople.size()) return;
+    const QString entry = g.LocationPeople[row];
     const QString name = blackListContains(removeStar(entry)) ? removeStar(entry) : entry;
     Online::Send(QStringLiteral("givelevel"), {name});
     if (row == 0 || !g.LocationPlayers.contains(name)) return;
@@ -320,8 +320,8 @@ void ListDoubleClick(int row) {
                              false);
         return;
     }
-    g.Text1.clear();
-    g.Frame2Visible = true;
+    g.PrivateMessageText.clear();
+    g.SendPanelOpen = true;
     emit sw::events().sceneChanged();
 }
 
@@ -329,19 +329,19 @@ void SendPrivateMessage(const QString& text) {
     auto& g = sw::gs();
     if (!text.isEmpty() && g.IsOnline)
         Online::Send(QStringLiteral("privatemessage"), {SelectedPerson(), sw::proto::cleanTypedText(text)});
-    g.Frame2Visible = false;
+    g.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void MarkerButton() {
     auto& g = sw::gs();
     g.MarkerMode = true;
-    g.Frame2Visible = false;
+    g.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void CancelButton() {
-    sw::gs().Frame2Visible = false;
+    sw::gs().SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 

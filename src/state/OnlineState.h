@@ -28,9 +28,9 @@ struct OnlineState {
 
     // The fishing screen's people list: the selected line (0 the header, -1 none) and, on the
     // send panel, the level line (Label22) and the private message being typed (Text1).
-    int List1Row = -1;
+    int PeopleRow = -1;
     QString SceneLevelLine;
-    QString Text1;
+    QString PrivateMessageText;
 
     // The server statistics window (ServerStat).
     QString ServerStatTitle;

@@ -35,17 +35,18 @@ struct SceneControlState {
     std::optional<std::int32_t> LandingNetAt;
     bool LandingNetOn = false;
 
-    // Online: the send panel (Frame2), the chat line (Frame5 with Text3, at most 80
-    // characters) and the marker mode of the next click on the water.
-    bool Frame2Visible = false;
-    bool Frame5Visible = false;
-    QString Text3;
+    // Online: the private send panel is open (Frame2), the chat line is open (Frame5) with the
+    // text typed there (Text3, at most 80 characters), and the marker mode of the next click on
+    // the water. While either is open the screen's own keys rest.
+    bool SendPanelOpen = false;
+    bool ChatLineOpen = false;
+    QString ChatLineText;
     bool MarkerMode = false;
 
-    // The seven-line online console below the picture, newest on line 1 (colours as decimal
-    // colour values).
-    std::array<QString, 8> MultiInfo{};
-    std::array<QString, 8> MultiInfoColour{};
+    // The seven-line online console below the picture (MultiInfo), newest on line 1 (colours
+    // as decimal colour values).
+    std::array<QString, 8> OnlineConsole{};
+    std::array<QString, 8> OnlineConsoleColour{};
 };
 
 }  // namespace sw

@@ -364,7 +364,7 @@ void ShowLocationFishers() {
     if (!anglersExist()) return;
     const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
-    trapped([&g] { showCompany(162, 2, &sw::AiFisher::WaterPropensity, g.AiAtLocation, g.AiAtLocationCount, g.List1); });
+    trapped([&g] { showCompany(162, 2, &sw::AiFisher::WaterPropensity, g.AiAtLocation, g.AiAtLocationCount, g.LocationPeople); });
 }
 
 void ShowBarFishers() {

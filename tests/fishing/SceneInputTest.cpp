@@ -184,10 +184,10 @@ TEST_F(SceneInput, RetrieveAndPullUpRunFromKeyDownToKeyUp) {
     EXPECT_EQ(g.SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
 
     // No active rod, or the chat line open: the keys rest.
-    g.Frame5Visible = true;
+    g.ChatLineOpen = true;
     SceneLogic::KeyDown(71);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
-    g.Frame5Visible = false;
+    g.ChatLineOpen = false;
     g.CurSpin = 0;
     SceneLogic::KeyDown(71);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
@@ -253,22 +253,22 @@ TEST_F(SceneInput, CharacterKeysInBothLayouts) {
 
     // "q" and "й" open the chat line; "Q" is no key of the screen.
     for (int c : {113, 233}) {
-        g.Frame5Visible = false;
-        g.Text3 = QStringLiteral("old");
+        g.ChatLineOpen = false;
+        g.ChatLineText = QStringLiteral("old");
         SceneLogic::KeyPress(c);
-        EXPECT_TRUE(g.Frame5Visible) << c;
-        EXPECT_TRUE(g.Text3.isEmpty());
+        EXPECT_TRUE(g.ChatLineOpen) << c;
+        EXPECT_TRUE(g.ChatLineText.isEmpty());
     }
     // While the line is open the other keys rest; Enter closes it and, offline, sends nothing.
-    g.Text3 = QStringLiteral("привет");
+    g.ChatLineText = QStringLiteral("привет");
     SceneLogic::KeyPress(101);
     EXPECT_TRUE(ui_->dialogs.empty());
     SceneLogic::KeyPress(13);
-    EXPECT_FALSE(g.Frame5Visible);
-    EXPECT_TRUE(g.MultiInfo[1].isEmpty());
-    g.Frame5Visible = false;
+    EXPECT_FALSE(g.ChatLineOpen);
+    EXPECT_TRUE(g.OnlineConsole[1].isEmpty());
+    g.ChatLineOpen = false;
     SceneLogic::KeyPress(81);
-    EXPECT_FALSE(g.Frame5Visible);
+    EXPECT_FALSE(g.ChatLineOpen);
 
     struct Case { int code; int text; };
     // Blast without a charge, shovel without a shovel, echo sounder and groundbait without a choice.
@@ -437,10 +437,10 @@ TEST_F(SceneInput, LeavingEndsTheFishingAndStopsTheLossTimers) {
 TEST_F(SceneInput, TheOnlineConsoleKeepsSevenLinesNewestFirst) {
     auto& g = sw::gs();
     for (int i = 1; i <= 8; ++i) SceneLogic::PrintMultiConsole(QStringLiteral("line%1").arg(i), QString::number(i));
-    EXPECT_EQ(g.MultiInfo[1], QStringLiteral("line8"));
-    EXPECT_EQ(g.MultiInfoColour[1], QStringLiteral("8"));
-    EXPECT_EQ(g.MultiInfo[7], QStringLiteral("line2"));
-    EXPECT_EQ(g.MultiInfoColour[7], QStringLiteral("2"));
+    EXPECT_EQ(g.OnlineConsole[1], QStringLiteral("line8"));
+    EXPECT_EQ(g.OnlineConsoleColour[1], QStringLiteral("8"));
+    EXPECT_EQ(g.OnlineConsole[7], QStringLiteral("line2"));
+    EXPECT_EQ(g.OnlineConsoleColour[7], QStringLiteral("2"));
 }
 
 TEST_F(SceneInput, RodSetupNeedsAnActiveRod) {

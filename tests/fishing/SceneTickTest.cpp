@@ -95,7 +95,7 @@ TEST_F(SceneTick, LeavingTheLocationResetsEveryRodAndEmptiesTheSlots) {
     g.SoundTimerEnabled = true;
     g.TimerAiEnabled = true;
     g.Cons[1] = "x";
-    g.List1 << "angler";
+    g.LocationPeople << "angler";
     g.MarkerMode = true;
     SceneLogic::EndProcessLovli();
     EXPECT_FALSE(g.MarkerMode);  // the next click on the water casts again
@@ -112,7 +112,7 @@ TEST_F(SceneTick, LeavingTheLocationResetsEveryRodAndEmptiesTheSlots) {
     EXPECT_FALSE(g.SoundTimerEnabled);
     EXPECT_FALSE(g.TimerAiEnabled);
     EXPECT_TRUE(g.Cons[1].isEmpty());
-    EXPECT_TRUE(g.List1.isEmpty());
+    EXPECT_TRUE(g.LocationPeople.isEmpty());
     EXPECT_EQ(g.SpinsInWater, 1);  // kept until the next arrival
     SceneLogic::InitScene();
     EXPECT_EQ(g.SpinsInWater, 0);

@@ -62,9 +62,9 @@ struct Snapshot {
     int hour, minute;
     static Snapshot take() {
         const auto& g = sw::gs();
-        Snapshot s{g.LocationPlayers, g.List1, g.BarPeople, g.BlackList, {}, {}, g.WeekDayName, g.PlayerName,
+        Snapshot s{g.LocationPlayers, g.LocationPeople, g.BarPeople, g.BlackList, {}, {}, g.WeekDayName, g.PlayerName,
                    g.GameHour, g.GameMinute};
-        for (std::size_t n = 1; n <= 7; ++n) s.console << g.MultiInfo[n] + u'|' + g.MultiInfoColour[n];
+        for (std::size_t n = 1; n <= 7; ++n) s.console << g.OnlineConsole[n] + u'|' + g.OnlineConsoleColour[n];
         for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
         return s;
     }
@@ -226,7 +226,7 @@ TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
     auto& g = sw::gs();
     atLocation();
     serverSays(u"listplayers@Пётр@Мария@Пётр\n"_s);
-    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s, u"Пётр"_s}));
+    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s, u"Пётр"_s}));
     // Someone already there changes nothing.
     QSignalSpy presence(&sw::events(), &sw::GameEvents::presenceChanged);
     serverSays(u"newplayerinloc@Мария\n"_s);
@@ -234,9 +234,9 @@ TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
     // Both entries of a name leave; the last entry takes the place of one that leaves.
     serverSays(u"newplayerinloc@Олег\noutplayerinloc@Пётр\n"_s);
     EXPECT_EQ(g.LocationPlayers, (QStringList{u"Олег"_s, u"Мария"_s}));
-    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"Олег"_s, u"Мария"_s}));
+    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Олег"_s, u"Мария"_s}));
     serverSays(u"listplayers\n"_s);
-    EXPECT_EQ(g.List1, QStringList{u"Рыбаки рядом:"_s});
+    EXPECT_EQ(g.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
 
     // In the bar the bar's list is the one that changes.
     g.AtLocation = false;
@@ -289,33 +289,33 @@ TEST_F(OnlineClientTest, ChatGoesBothWaysAndASeparatorTypedBecomesABlank) {
     goOnline();
     atLocation();
     auto& g = sw::gs();
-    g.Frame5Visible = true;
-    g.Text3 = u"клюёт@на #червя"_s;
+    g.ChatLineOpen = true;
+    g.ChatLineText = u"клюёт@на #червя"_s;
     SceneLogic::KeyPress(13);
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines[0], u"publicmessage@Озеро@2@клюёт на  червя"_s);
-    EXPECT_EQ(g.MultiInfo[1], u"Иван: клюёт на  червя"_s);
-    EXPECT_FALSE(g.Frame5Visible);
+    EXPECT_EQ(g.OnlineConsole[1], u"Иван: клюёт на  червя"_s);
+    EXPECT_FALSE(g.ChatLineOpen);
 
     serverSays(u"publicmessage@Пётр@здорово\nprivatemessage@секрет@Мария\nactionmessage@Олег@Олег оборвал леску\n"_s);
-    EXPECT_EQ(g.MultiInfo[3], u"Пётр: здорово"_s);
-    EXPECT_EQ(g.MultiInfoColour[3], u"0"_s);
-    EXPECT_EQ(g.MultiInfo[2], u"Мария: секрет"_s);
-    EXPECT_EQ(g.MultiInfoColour[2], u"255"_s);
-    EXPECT_EQ(g.MultiInfo[1], u"Олег оборвал леску"_s);
-    EXPECT_EQ(g.MultiInfoColour[1], u"32768"_s);
+    EXPECT_EQ(g.OnlineConsole[3], u"Пётр: здорово"_s);
+    EXPECT_EQ(g.OnlineConsoleColour[3], u"0"_s);
+    EXPECT_EQ(g.OnlineConsole[2], u"Мария: секрет"_s);
+    EXPECT_EQ(g.OnlineConsoleColour[2], u"255"_s);
+    EXPECT_EQ(g.OnlineConsole[1], u"Олег оборвал леску"_s);
+    EXPECT_EQ(g.OnlineConsoleColour[1], u"32768"_s);
     EXPECT_TRUE(heard(u"mess.wav"_s));
 
     // A private message to the selected player of the list.
     serverSays(u"listplayers@Пётр\n"_s);
     g.ExchangeEnabled = true;
     MdTCP::ListDoubleClick(1);
-    EXPECT_TRUE(g.Frame2Visible);
+    EXPECT_TRUE(g.SendPanelOpen);
     MdTCP::SendPrivateMessage(u"привет"_s);
     ASSERT_TRUE(server.waitForLines(3));
     EXPECT_EQ(server.lines[1], u"givelevel@Пётр"_s);
     EXPECT_EQ(server.lines[2], u"privatemessage@Пётр@привет"_s);
-    EXPECT_FALSE(g.Frame2Visible);
+    EXPECT_FALSE(g.SendPanelOpen);
 
     // In the bar: the line goes to room 555 and the answer into the conversation.
     g.AtLocation = false;
@@ -332,30 +332,30 @@ TEST_F(OnlineClientTest, AnIgnoredPlayerIsMarkedAndNotHeard) {
     atLocation();
     auto& g = sw::gs();
     serverSays(u"listplayers@Пётр@Мария\n"_s);
-    MdTCP::IgnoreKey(189, g.List1, 0, g.LocationIndex);  // the header: nothing
-    MdTCP::IgnoreKey(189, g.List1, 1, g.LocationIndex);
-    MdTCP::IgnoreKey(109, g.List1, 1, g.LocationIndex);  // twice: added once
+    MdTCP::IgnoreKey(189, g.LocationPeople, 0, g.LocationIndex);  // the header: nothing
+    MdTCP::IgnoreKey(189, g.LocationPeople, 1, g.LocationIndex);
+    MdTCP::IgnoreKey(109, g.LocationPeople, 1, g.LocationIndex);  // twice: added once
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines, QStringList{u"publicmessage@Озеро@2@Игнорирую сообщения от игрока Пётр"_s});
     EXPECT_EQ(g.BlackList, QStringList{u"Пётр"_s});
-    EXPECT_EQ(g.List1[1], u"*Пётр"_s);
+    EXPECT_EQ(g.LocationPeople[1], u"*Пётр"_s);
 
     serverSays(u"publicmessage@Пётр@эй\nprivatemessage@эй@Пётр\nnewplayerinloc@Олег\n"_s);
-    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.MultiInfo[n].contains(u"эй"_s));
-    EXPECT_EQ(g.List1, (QStringList{u"Рыбаки рядом:"_s, u"*Пётр"_s, u"Мария"_s, u"Олег"_s}));
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.OnlineConsole[n].contains(u"эй"_s));
+    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"*Пётр"_s, u"Мария"_s, u"Олег"_s}));
 
     // The ignored player gets nothing from the send panel.
     g.ExchangeEnabled = true;
     MdTCP::ListDoubleClick(1);
-    EXPECT_FALSE(g.Frame2Visible);
+    EXPECT_FALSE(g.SendPanelOpen);
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, u"Вы не можете ничего посылать игнорированному вами игроку."_s);
 
-    MdTCP::IgnoreKey(187, g.List1, 1, g.LocationIndex);
+    MdTCP::IgnoreKey(187, g.LocationPeople, 1, g.LocationIndex);
     EXPECT_TRUE(g.BlackList.isEmpty());
-    EXPECT_EQ(g.List1[1], u"Пётр"_s);
+    EXPECT_EQ(g.LocationPeople[1], u"Пётр"_s);
     serverSays(u"publicmessage@Пётр@снова\n"_s);
-    EXPECT_EQ(g.MultiInfo[1], u"Пётр: снова"_s);
+    EXPECT_EQ(g.OnlineConsole[1], u"Пётр: снова"_s);
 }
 
 TEST_F(OnlineClientTest, TheClockAndTheBoardFollowTheServer) {

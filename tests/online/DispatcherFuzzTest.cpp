@@ -29,10 +29,10 @@ struct Snapshot {
         const auto& g = sw::gs();
         Snapshot s;
         s.players = g.LocationPlayers;
-        s.list1 = g.List1;
+        s.list1 = g.LocationPeople;
         s.bar = g.BarPeople;
         s.black = g.BlackList;
-        for (std::size_t n = 1; n <= 7; ++n) s.console << g.MultiInfo[n] + u'|' + g.MultiInfoColour[n];
+        for (std::size_t n = 1; n <= 7; ++n) s.console << g.OnlineConsole[n] + u'|' + g.OnlineConsoleColour[n];
         for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
         s.stat = g.ServerStatLines;
         s.conversation = g.BarConversation;

@@ -63,10 +63,10 @@ protected:
         return peer;
     }
     bool waitForList(const QStringList& rows) {
-        return QTest::qWaitFor([&] { return sw::gs().List1 == rows; }, kWaitMs);
+        return QTest::qWaitFor([&] { return sw::gs().LocationPeople == rows; }, kWaitMs);
     }
     bool consoleShows(const QString& line) {
-        return QTest::qWaitFor([&] { return sw::gs().MultiInfo[1] == line; }, kWaitMs);
+        return QTest::qWaitFor([&] { return sw::gs().OnlineConsole[1] == line; }, kWaitMs);
     }
 
     std::unique_ptr<sw::test::LocalServer> server;
@@ -98,8 +98,8 @@ TEST_F(EndToEndTest, NeighboursComeTalkAndGo) {
 
     // Ours reach him, with our name set by the server.
     auto& g = sw::gs();
-    g.Frame5Visible = true;
-    g.Text3 = u"клюёт"_s;
+    g.ChatLineOpen = true;
+    g.ChatLineText = u"клюёт"_s;
     SceneLogic::KeyPress(13);
     auto heard = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(heard);
@@ -114,7 +114,7 @@ TEST_F(EndToEndTest, NeighboursComeTalkAndGo) {
     EXPECT_EQ(privately->fields, (QStringList{u"как улов?"_s, u"Иван"_s}));
     ASSERT_TRUE(petr->send({u"privatemessage"_s, {u"Иван"_s, u"пусто"_s}}));
     EXPECT_TRUE(consoleShows(u"Пётр: пусто"_s));
-    EXPECT_EQ(g.MultiInfoColour[1], u"255"_s);
+    EXPECT_EQ(g.OnlineConsoleColour[1], u"255"_s);
 
     // He leaves: the list loses him.
     petr.reset();
@@ -127,11 +127,11 @@ TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
     auto petr = neighbour(u"Пётр"_s);
     ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
     auto& g = sw::gs();
-    MdTCP::IgnoreKey(189, g.List1, 1, g.LocationIndex);
+    MdTCP::IgnoreKey(189, g.LocationPeople, 1, g.LocationIndex);
     auto told = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->fields, (QStringList{u"Иван"_s, u"Игнорирую сообщения от игрока Пётр"_s}));
-    EXPECT_EQ(g.List1[1], u"*Пётр"_s);
+    EXPECT_EQ(g.LocationPeople[1], u"*Пётр"_s);
 
     // Olga's line comes after his: once it shows, his was handled and left out.
     auto olga = neighbour(u"Ольга"_s);
@@ -139,7 +139,7 @@ TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
     ASSERT_TRUE(petr->sync());
     ASSERT_TRUE(olga->send({u"publicmessage"_s, {u"Озеро"_s, u"2"_s, u"тихо"_s}}));
     ASSERT_TRUE(consoleShows(u"Ольга: тихо"_s));
-    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.MultiInfo[n].contains(u"эй"_s)) << n;
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.OnlineConsole[n].contains(u"эй"_s)) << n;
 }
 
 TEST_F(EndToEndTest, TheClockTakesTheServersTime) {

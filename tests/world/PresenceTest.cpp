@@ -28,7 +28,7 @@ protected:
             seed(static_cast<std::uint64_t>(e) + 1);
             AI::ShowLocationFishers();
             const auto& g = sw::gs();
-            EXPECT_EQ(g.List1.size(), g.AiAtLocationCount + 1);
+            EXPECT_EQ(g.LocationPeople.size(), g.AiAtLocationCount + 1);
             std::set<std::int32_t> once(g.AiAtLocation.begin() + 1, g.AiAtLocation.end());
             EXPECT_EQ(static_cast<int>(once.size()), g.AiAtLocationCount);
             EXPECT_FALSE(once.count(g.AiFisherCount)) << "an angler of another base";
@@ -46,7 +46,7 @@ TEST_F(Presence, AtTheLocationAtMostHalfTheBaseLessOne) {
         sw::test::useNumberedTexts(458);
         base(n);
         EXPECT_EQ(mostAtLocation(30), 0) << n;
-        EXPECT_EQ(sw::gs().List1, QStringList{QStringLiteral("T162:")});
+        EXPECT_EQ(sw::gs().LocationPeople, QStringList{QStringLiteral("T162:")});
     }
     for (int n : {4, 10, 21}) {
         sw::resetGameState();
@@ -63,7 +63,7 @@ TEST_F(Presence, TheNamesFollowTheHeaderInDrawOrder) {
     AI::ShowLocationFishers();
     const auto& g = sw::gs();
     for (int i = 1; i <= g.AiAtLocationCount; ++i)
-        EXPECT_EQ(g.List1[i], g.AiFishers[static_cast<std::size_t>(g.AiAtLocation[static_cast<std::size_t>(i)])].Name);
+        EXPECT_EQ(g.LocationPeople[i], g.AiFishers[static_cast<std::size_t>(g.AiAtLocation[static_cast<std::size_t>(i)])].Name);
 }
 
 TEST_F(Presence, TheBarFillsAtNight) {
@@ -116,11 +116,11 @@ TEST_F(Presence, APropensityOfOneStaysAwayMoreOften) {
 
 TEST_F(Presence, NoAnglersLeaveTheListsToOthers) {
     auto& g = sw::gs();
-    g.List1 = QStringList{QStringLiteral("игрок")};
+    g.LocationPeople = QStringList{QStringLiteral("игрок")};
     g.BarPeople = QStringList{QStringLiteral("игрок")};
     AI::ShowLocationFishers();
     AI::ShowBarFishers();
-    EXPECT_EQ(g.List1, QStringList{QStringLiteral("игрок")});
+    EXPECT_EQ(g.LocationPeople, QStringList{QStringLiteral("игрок")});
     EXPECT_EQ(g.BarPeople, QStringList{QStringLiteral("игрок")});
 }
 

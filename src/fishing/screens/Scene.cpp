@@ -189,7 +189,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     for (QPushButton* b : {Command1, Command4, Command6}) sw::styleGameButton(b);
     Frame2->hide();
     connect(Command9, &QPushButton::clicked, this, [this] {
-        sw::gs().Text3 = Text3->text();
+        sw::gs().ChatLineText = Text3->text();
         SceneLogic::KeyPress(13);
     });
     connect(Text1, &QLineEdit::returnPressed, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
@@ -257,7 +257,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     connect(Label9, &sw::ClickLabel::clicked, this, [] { BaitPicker::ShowBaits(); });
     connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
-    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().Text3 = t; });
+    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().ChatLineText = t; });
 
     // The timers run on the one UI thread; each forwards to its entry in the rules' table.
     timers_ = new sw::TimerForwarder(SceneLogic::Timers(), this);
@@ -318,11 +318,11 @@ void Scene::syncWidgets() {
         shownList1Left_ = view_.peopleListLeft();
         List1->setGeometry(shownList1Left_, ScenePicture::PeopleTop + 8, 121, 184);
     }
-    if (g.List1 != shownList1_) {
+    if (g.LocationPeople != shownList1_) {
         List1->clear();
-        List1->addItems(g.List1);
-        shownList1_ = g.List1;
-        if (g.List1Row >= 0 && g.List1Row < List1->count()) List1->setCurrentRow(g.List1Row);
+        List1->addItems(g.LocationPeople);
+        shownList1_ = g.LocationPeople;
+        if (g.PeopleRow >= 0 && g.PeopleRow < List1->count()) List1->setCurrentRow(g.PeopleRow);
     }
     if (Frame1->isVisible() != g.BaitPickerOpen) Frame1->setVisible(g.BaitPickerOpen);
     if (g.BaitPickerLines != shownList2_) {
@@ -330,27 +330,27 @@ void Scene::syncWidgets() {
         List2->addItems(g.BaitPickerLines);
         shownList2_ = g.BaitPickerLines;
     }
-    if (Frame2->isVisible() != g.Frame2Visible) {
-        Frame2->setVisible(g.Frame2Visible);
-        if (g.Frame2Visible) {
-            Text1->setText(g.Text1);
+    if (Frame2->isVisible() != g.SendPanelOpen) {
+        Frame2->setVisible(g.SendPanelOpen);
+        if (g.SendPanelOpen) {
+            Text1->setText(g.PrivateMessageText);
             Text1->setFocus();
         } else {
             setFocus();
         }
     }
     if (Label22->text() != g.SceneLevelLine) Label22->setText(g.SceneLevelLine);
-    if (Frame5->isVisible() != g.Frame5Visible) {
-        Frame5->setVisible(g.Frame5Visible);
-        if (g.Frame5Visible) {
-            Text3->setText(g.Text3);
+    if (Frame5->isVisible() != g.ChatLineOpen) {
+        Frame5->setVisible(g.ChatLineOpen);
+        if (g.ChatLineOpen) {
+            Text3->setText(g.ChatLineText);
             Text3->setFocus();
         } else {
             setFocus();
         }
     }
     QString multi;
-    for (std::size_t n = 1; n <= 7; ++n) multi += g.MultiInfo[n] + u'\x1f' + g.MultiInfoColour[n] + u'\x1e';
+    for (std::size_t n = 1; n <= 7; ++n) multi += g.OnlineConsole[n] + u'\x1f' + g.OnlineConsoleColour[n] + u'\x1e';
     if (multi != shownMulti_) {
         shownMulti_ = multi;
         update(QRect(0, ScenePicture::Height, width(), kOnlineConsoleHeight));
@@ -402,7 +402,7 @@ void Scene::leave() {
 void Scene::keyPressEvent(QKeyEvent* e) {
     if (const int ignore = ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
         auto& g = sw::gs();
-        MdTCP::IgnoreKey(ignore, g.List1, g.List1Row, g.LocationIndex);
+        MdTCP::IgnoreKey(ignore, g.LocationPeople, g.PeopleRow, g.LocationIndex);
         return;
     }
     if (const int k = physicalKeyCode(e)) {
@@ -445,7 +445,7 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text3 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            sw::gs().Text3 = Text3->text();
+            sw::gs().ChatLineText = Text3->text();
             SceneLogic::KeyPress(13);
             return true;
         }
@@ -500,8 +500,8 @@ void Scene::paintEvent(QPaintEvent*) {
     p.fillRect(area, QColor(230, 230, 230));
     p.setFont(sw::arialFont(8));
     for (std::size_t n = 1; n <= 7; ++n) {
-        p.setPen(sw::bgrColor(static_cast<unsigned>(g.MultiInfoColour[n].toLongLong())));
+        p.setPen(sw::bgrColor(static_cast<unsigned>(g.OnlineConsoleColour[n].toLongLong())));
         p.drawText(QRect(8, area.top() + 4 + static_cast<int>(n - 1) * 16, width() - 16, 16),
-                   Qt::AlignLeft | Qt::AlignVCenter, g.MultiInfo[n]);
+                   Qt::AlignLeft | Qt::AlignVCenter, g.OnlineConsole[n]);
     }
 }

@@ -204,10 +204,10 @@ TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
     key(&scene, QEvent::KeyPress, 0x419, QStringLiteral("й"));
     EXPECT_TRUE(scene.Frame5->isVisible());
     for (const QChar c : QStringLiteral("клюёт")) key(scene.Text3, QEvent::KeyPress, 0, QString(c));
-    EXPECT_EQ(g.Text3, QStringLiteral("клюёт"));
+    EXPECT_EQ(g.ChatLineText, QStringLiteral("клюёт"));
     QTest::keyClick(scene.Text3, Qt::Key_Return);
     EXPECT_FALSE(scene.Frame5->isVisible());
-    EXPECT_FALSE(g.Frame5Visible);
+    EXPECT_FALSE(g.ChatLineOpen);
 }
 
 TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
