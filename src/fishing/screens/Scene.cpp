@@ -314,9 +314,9 @@ void Scene::redrawView() {
 
 void Scene::syncWidgets() {
     const auto& g = sw::gs();
-    if (view_.peopleListLeft() != shownList1Left_) {
-        shownList1Left_ = view_.peopleListLeft();
-        List1->setGeometry(shownList1Left_, ScenePicture::PeopleTop + 8, 121, 184);
+    if (view_.peopleListLeft() != shownPeopleListLeft_) {
+        shownPeopleListLeft_ = view_.peopleListLeft();
+        List1->setGeometry(shownPeopleListLeft_, ScenePicture::PeopleTop + 8, 121, 184);
     }
     if (g.LocationPeople != shownList1_) {
         List1->clear();

@@ -120,6 +120,6 @@ private:
     // while one is held gets its key-up, so the screen lets them go itself.
     QList<int> held_;
     QStringList shownList1_, shownList2_;
-    int shownList1Left_ = -1;
+    int shownPeopleListLeft_ = -1;
     QString shownMulti_;
 };

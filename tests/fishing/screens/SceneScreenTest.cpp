@@ -231,6 +231,13 @@ TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
     EXPECT_TRUE(scene.TimerListUp.isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!scene.TimerListUp.isActive(), 2000);
     EXPECT_EQ(scene.List1->x(), 512);
+    // The catch console slides up on its tab, which goes with it.
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {},
+                      QPoint(ScenePicture::ConsoleLeft + 235, scene.view().consoleTabTop() + 5));
+    EXPECT_TRUE(scene.TimerConsDown.isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.TimerConsDown.isActive(), 2000);
+    EXPECT_EQ(scene.view().consoleTop(), SceneView::ConsoleShutTop);
+    EXPECT_EQ(scene.picture()->hitTest(QPoint(ScenePicture::ConsoleLeft + 235, 7)), ScenePicture::Hit::ConsoleToggle);
 
     // A double click on a rod's slot takes it out of the water.
     const int r = addRod();
