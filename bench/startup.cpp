@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -61,8 +62,11 @@ struct Run {
     QString platform;
 };
 
-// Runs a program to its end; timed to its "ready" line.
+// Runs a program to its end; timed to its "ready" line. It starts after a short pause: the end
+// of the run before (the window system releasing its windows, the files it wrote) must not
+// weigh on this one, whichever kind each run is.
 Run timeToReady(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+    QThread::msleep(300);
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
