@@ -46,7 +46,7 @@ void EnsureRecordLines(const QStringList& names) {
     if (!text.isEmpty() && !text.endsWith(u'\n')) text += QStringLiteral("\r\n");
     text += added;
     if (!sw::writeTextFile(kRecordsFile, text))
-        throw sw::DataError(kRecordsFile, 0, QStringLiteral("the records table cannot be written"));
+        throw sw::DataError(kRecordsFile, 0, QStringLiteral("таблицу рекордов не удаётся записать"));
 }
 
 void EnsureRecordLine(const QString& name) { EnsureRecordLines(QStringList{name}); }

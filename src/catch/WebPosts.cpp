@@ -309,7 +309,7 @@ void ReadResultSiteFile() {
     const QString address = in.next().trimmed();
     if (address.isEmpty()) return;
     if (!sw::isResultSiteAddress(address))
-        in.fail(QStringLiteral("the result site must be an http or https address without a query"));
+        in.fail(QStringLiteral("сайт результатов должен быть адресом http или https без запроса"));
     g.ResultSiteAddress = address;
 }
 

@@ -19,7 +19,7 @@ bool truthValue(const LineReader& in, const QString& text) {
     if (t.compare(u"true", Qt::CaseInsensitive) == 0) return true;
     if (t.compare(u"false", Qt::CaseInsensitive) == 0) return false;
     const auto v = sw::ToNumber(t);
-    if (!v) in.fail(QStringLiteral("the flag \"%1\" must be True, False or a number").arg(text));
+    if (!v) in.fail(QStringLiteral("флаг \"%1\" должен быть True, False или числом").arg(text));
     return *v != 0.0;
 }
 
@@ -28,7 +28,7 @@ void readPattern(LineReader& in, sw::BitePattern& p) {
     const QStringList count = fields::split(in, in.next(), 2);
     p.StepCount = fields::whole(in, count, 1);
     if (p.StepCount < 0 || p.StepCount > kMaxBiteSteps)
-        in.fail(QStringLiteral("the step count must lie between 0 and %1").arg(kMaxBiteSteps));
+        in.fail(QStringLiteral("число шагов должно быть от 0 до %1").arg(kMaxBiteSteps));
     p.Flag = truthValue(in, fields::split(in, in.next(), 2)[1]);
     p.Steps.assign(static_cast<std::size_t>(p.StepCount) + 1, sw::BiteStep{});
 
@@ -38,7 +38,7 @@ void readPattern(LineReader& in, sw::BitePattern& p) {
         const QStringList f = fields::split(in, line, 4);
         const std::int32_t index = fields::whole(in, f, 0);
         if (index < 0 || index > p.StepCount)
-            in.fail(QStringLiteral("step %1 lies outside the pattern's steps 0 to %2").arg(index).arg(p.StepCount));
+            in.fail(QStringLiteral("шаг %1 вне шагов рисунка от 0 до %2").arg(index).arg(p.StepCount));
         sw::BiteStep& st = p.Steps[static_cast<std::size_t>(index)];
         st.dx = fields::whole(in, f, 1);
         st.dy = fields::whole(in, f, 2);

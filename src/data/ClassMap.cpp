@@ -58,20 +58,20 @@ QString mapsPath(const QString& base) { return QStringLiteral("\\Data\\Maps\\") 
 
 QStringList fields(sw::LineReader& r, const QString& line, int needed, const QString& what) {
     const QStringList f = line.split(u':');
-    if (f.size() < needed) r.fail(QStringLiteral("%1 needs %2 fields separated by \":\"").arg(what).arg(needed));
+    if (f.size() < needed) r.fail(QStringLiteral("%1: нужно %2 полей через \":\"").arg(what).arg(needed));
     return f;
 }
 
 std::int32_t whole(sw::LineReader& r, const QString& field, const QString& what) {
     const auto v = sw::ToWhole(field);
-    if (!v) r.fail(QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, field));
+    if (!v) r.fail(QStringLiteral("%1 не целое число: \"%2\"").arg(what, field));
     return *v;
 }
 
 // The leading number of a field taken to the nearest whole number, halves to even.
 std::int32_t lenientWhole(sw::LineReader& r, const QString& field, const QString& what) {
     const auto v = sw::ToLong(sw::Val(field));
-    if (!v) r.fail(QStringLiteral("%1 is out of range: \"%2\"").arg(what, field));
+    if (!v) r.fail(QStringLiteral("%1 вне допустимых пределов: \"%2\"").arg(what, field));
     return *v;
 }
 
@@ -115,22 +115,22 @@ MapFileContent ClassMap::ReadMapFile(const QString& file, const QString& text, c
         const QString line = r.next();
         if (line == u"!end") break;
         if (line == u"!<set") {
-            m.MapDesc = settingValue(r, QStringLiteral("the description"));
-            m.MapExtent = settingValue(r, QStringLiteral("the extent"));
-            m.MapDepthDif = settingValue(r, QStringLiteral("the depth difference"));
-            m.MapName = settingValue(r, QStringLiteral("the base name"));
-            m.MapSysName = settingValue(r, QStringLiteral("the system name"));
+            m.MapDesc = settingValue(r, QStringLiteral("описание"));
+            m.MapExtent = settingValue(r, QStringLiteral("протяжённость"));
+            m.MapDepthDif = settingValue(r, QStringLiteral("перепад глубин"));
+            m.MapName = settingValue(r, QStringLiteral("название базы"));
+            m.MapSysName = settingValue(r, QStringLiteral("системное имя"));
             const auto number = [&r](const QString& what) { return whole(r, settingValue(r, what), what); };
-            m.MapRating = number(QStringLiteral("the rating"));
-            m.MapTripPrice = number(QStringLiteral("the trip price"));
-            m.MapServicePrice = number(QStringLiteral("the service price"));
-            m.MapPicWidth = number(QStringLiteral("the picture width"));
-            m.MapPicHeight = number(QStringLiteral("the picture height"));
-            m.MapBR = number(QStringLiteral("the bite interval"));
-            m.MapEQuality = lenientWhole(r, settingValue(r, QStringLiteral("the tackle quality")),
-                                         QStringLiteral("the tackle quality"));
-            m.MapMarketPrice = lenientWhole(r, settingValue(r, QStringLiteral("the market price")),
-                                            QStringLiteral("the market price"));
+            m.MapRating = number(QStringLiteral("рейтинг"));
+            m.MapTripPrice = number(QStringLiteral("цена поездки"));
+            m.MapServicePrice = number(QStringLiteral("цена обслуживания"));
+            m.MapPicWidth = number(QStringLiteral("ширина картинки"));
+            m.MapPicHeight = number(QStringLiteral("высота картинки"));
+            m.MapBR = number(QStringLiteral("промежуток клёва"));
+            m.MapEQuality = lenientWhole(r, settingValue(r, QStringLiteral("качество снастей")),
+                                         QStringLiteral("качество снастей"));
+            m.MapMarketPrice = lenientWhole(r, settingValue(r, QStringLiteral("рыночная цена")),
+                                            QStringLiteral("рыночная цена"));
             out.haveSettings = true;
         } else if (line == u"!<loc") {
             m.MapMarkers.clear();
@@ -138,16 +138,16 @@ MapFileContent ClassMap::ReadMapFile(const QString& file, const QString& text, c
             for (int k = 1; k <= kMaxMarkers; ++k) {
                 const QString ml = r.next();
                 if (ml == u"!loc>") break;
-                const QStringList f = fields(r, ml, 3, QStringLiteral("a location marker"));
+                const QStringList f = fields(r, ml, 3, QStringLiteral("метка места ловли"));
                 MapMarker mk;
-                mk.Number = whole(r, f[0], QStringLiteral("the location number"));
-                if (mk.Number < 1) r.fail(QStringLiteral("location numbers start at 1"));
+                mk.Number = whole(r, f[0], QStringLiteral("номер места ловли"));
+                if (mk.Number < 1) r.fail(QStringLiteral("номера мест ловли начинаются с 1"));
                 for (const MapMarker& other : m.MapMarkers)
                     if (other.Number == mk.Number)
-                        r.fail(QStringLiteral("location %1 has two markers").arg(mk.Number));
+                        r.fail(QStringLiteral("у места ловли %1 две метки").arg(mk.Number));
                 const auto left = sw::ToNumber(f[1]);
                 const auto top = sw::ToNumber(f[2]);
-                if (!left || !top) r.fail(QStringLiteral("the marker position is not a number"));
+                if (!left || !top) r.fail(QStringLiteral("положение метки не число"));
                 mk.Left = *left;
                 mk.Top = *top;
                 mk.ToolTip = QStringLiteral("Локация ") + QString::number(k);
@@ -163,7 +163,7 @@ MapFileContent ClassMap::ReadMapFile(const QString& file, const QString& text, c
 void ClassMap::LoadMap(const QString& ByName) {
     const QString file = mapsPath(ByName) + QStringLiteral("\\map.cfg");
     if (!sw::isInstalledBase(ByName))
-        throw sw::DataError(file, 0, QStringLiteral("\"%1\" is not an installed base").arg(ByName));
+        throw sw::DataError(file, 0, QStringLiteral("\"%1\" не установленная база").arg(ByName));
 
     // The new state is built aside and taken over only when the whole base was read.
     MapFileContent c = ReadMapFile(file, Security::ReadDigitFileRequired(file), *this);
@@ -171,7 +171,7 @@ void ClassMap::LoadMap(const QString& ByName) {
     const QString picture = mapsPath(ByName) + QStringLiteral("\\index.jpg");
     const QString picturePath = sw::resolvePath(picture);
     if (picturePath.isEmpty() || !QFileInfo(picturePath).isFile())
-        throw sw::DataError(picture, 0, QStringLiteral("the base-map picture is missing"));
+        throw sw::DataError(picture, 0, QStringLiteral("картинки карты базы нет"));
 
     c.map.MapSysName = ByName;
     *this = std::move(c.map);
@@ -207,7 +207,7 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
         const QString line = r.next();
         if (line == u"!end") {
             const QString footer = r.next();
-            const QStringList f = fields(r, footer, 2, QStringLiteral("the footer"));
+            const QStringList f = fields(r, footer, 2, QStringLiteral("последняя строка"));
             out.key = f[0] + u':' + f[1];
             if (f[0] != mapFolder.toLower() || f[1] != QStringLiteral("loc") + QString::number(n))
                 throw LocationIntegrityError(file, r.lineNumber(), kDamaged, QString());
@@ -216,11 +216,11 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
             for (int k = 0; k < kMaxFishLines; ++k) {
                 const QString fl = r.next();
                 if (fl == u"!fish>") break;
-                const QStringList f = fields(r, fl, 3, QStringLiteral("a fish line"));
+                const QStringList f = fields(r, fl, 3, QStringLiteral("строка рыбы"));
                 const QString& name = f[0];
                 for (std::size_t i = 1; i < fish.size(); ++i)
                     if (name.toLower() == fish[i].FishName.toLower()) tampered();
-                const std::int32_t share = lenientWhole(r, f[1], QStringLiteral("the share"));
+                const std::int32_t share = lenientWhole(r, f[1], QStringLiteral("доля"));
                 const double w = sw::Val(f[2]);
                 if (w > 100) tampered();
 
@@ -267,21 +267,21 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
                     bool otherCase = false;
                     for (std::int32_t s = 1; s <= last; ++s)
                         otherCase = otherCase || species[static_cast<std::size_t>(s)].FishName.toLower() == name.toLower();
-                    r.fail(otherCase ? QStringLiteral("the species \"%1\" must be written in lower case").arg(name)
-                                     : QStringLiteral("the species \"%1\" has no species file").arg(name));
+                    r.fail(otherCase ? QStringLiteral("вид \"%1\" должен быть написан строчными буквами").arg(name)
+                                     : QStringLiteral("у вида \"%1\" нет файла вида").arg(name));
                 }
                 entry.FishPercent = share;
                 const auto maxVes = sw::ToLong(std::floor(static_cast<double>(entry.FishMaxVes) * w / 100.0));
-                if (!maxVes) r.fail(QStringLiteral("the weight percentage is out of range: \"%1\"").arg(f[2]));
+                if (!maxVes) r.fail(QStringLiteral("процент веса вне допустимых пределов: \"%1\"").arg(f[2]));
                 entry.FishMaxVes = *maxVes;
                 fish.push_back(std::move(entry));
                 tables.push_back(std::move(prefs));
             }
         } else if (line == u"!<set") {
-            const QString what[7] = {QStringLiteral("the number of rows"),   QStringLiteral("the number of columns"),
-                                     QStringLiteral("the near edge"),        QStringLiteral("the far edge"),
-                                     QStringLiteral("the left edge"),        QStringLiteral("the right edge"),
-                                     QStringLiteral("the stream")};
+            const QString what[7] = {QStringLiteral("число строк"),   QStringLiteral("число столбцов"),
+                                     QStringLiteral("ближний край"),        QStringLiteral("дальний край"),
+                                     QStringLiteral("левый край"),        QStringLiteral("правый край"),
+                                     QStringLiteral("течение")};
             std::int32_t v[7];
             for (int i = 0; i < 7; ++i) v[i] = whole(r, settingValue(r, what[i]), what[i]);
             m.LocDimensionY = v[0];
@@ -293,16 +293,16 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
             m.LocStream = v[6];
             if (m.LocDimensionY < 1 || m.LocDimensionY > kMaxGridSide || m.LocDimensionX < 1 ||
                 m.LocDimensionX > kMaxGridSide)
-                r.fail(QStringLiteral("the depth grid must have 1 to %1 rows and columns, not %2 x %3")
+                r.fail(QStringLiteral("в сетке глубин должно быть от 1 до %1 строк и столбцов, а не %2 x %3")
                            .arg(kMaxGridSide)
                            .arg(m.LocDimensionY)
                            .arg(m.LocDimensionX));
             grid.reset(m.LocDimensionY, m.LocDimensionX);
             for (std::int32_t row = 1; row <= m.LocDimensionY; ++row) {
                 const QString dl = r.next();
-                const QStringList f = fields(r, dl, m.LocDimensionX, QStringLiteral("a depth line"));
+                const QStringList f = fields(r, dl, m.LocDimensionX, QStringLiteral("строка глубин"));
                 for (std::int32_t col = 1; col <= m.LocDimensionX; ++col) {
-                    std::int32_t d = whole(r, f[col - 1], QStringLiteral("a depth"));
+                    std::int32_t d = whole(r, f[col - 1], QStringLiteral("глубина"));
                     // The bank row never holds 4 m or more; the remainder keeps the sign.
                     if (row == 1) d %= 400;
                     grid.at(row, col).Depth = d;
@@ -313,18 +313,18 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
             for (int k = 0; k < kMaxSnagLines; ++k) {
                 const QString sl = r.next();
                 if (sl == u"!snags>") break;
-                const QStringList f = fields(r, sl, 2, QStringLiteral("a snag line"));
-                const std::int32_t row = whole(r, f[0], QStringLiteral("the snag row"));
-                const std::int32_t col = whole(r, f[1], QStringLiteral("the snag column"));
+                const QStringList f = fields(r, sl, 2, QStringLiteral("строка коряги"));
+                const std::int32_t row = whole(r, f[0], QStringLiteral("строка коряги"));
+                const std::int32_t col = whole(r, f[1], QStringLiteral("столбец коряги"));
                 if (!haveGrid || row < 1 || col < 1 || row > grid.Rows() || col > grid.Cols())
-                    r.fail(QStringLiteral("the snag %1:%2 lies outside the depth grid").arg(row).arg(col));
+                    r.fail(QStringLiteral("коряга %1:%2 лежит вне сетки глубин").arg(row).arg(col));
                 grid.at(row, col).Snag = true;
             }
         }
     }
-    if (!haveEnd) r.fail(QStringLiteral("no \"!end\" within %1 lines").arg(kLineBudget));
+    if (!haveEnd) r.fail(QStringLiteral("нет \"!end\" в пределах %1 строк").arg(kLineBudget));
     // Without its own grid the location would be fished on the previous one's.
-    if (!haveGrid) throw sw::DataError(file, 0, QStringLiteral("the file has no \"!<set\" section"));
+    if (!haveGrid) throw sw::DataError(file, 0, QStringLiteral("в файле нет раздела \"!<set\""));
     return out;
 }
 
@@ -332,7 +332,7 @@ void ClassMap::LoadLocation(std::int32_t ByInd) {
     auto& g = sw::gs();
     const QString file = LocationFolder(ByInd) + QStringLiteral("\\Loc.cfg");
     if (!sw::isInstalledBase(MapSysName))
-        throw sw::DataError(file, 0, QStringLiteral("no installed base is loaded"));
+        throw sw::DataError(file, 0, QStringLiteral("не загружено ни одной установленной базы"));
 
     // Everything is read aside first: a location is entered whole or not at all.
     LocationFileContent c;
@@ -347,7 +347,7 @@ void ClassMap::LoadLocation(std::int32_t ByInd) {
     const QString scene = ScenePicturePath(ByInd);
     const QString scenePath = sw::resolvePath(scene);
     if (scenePath.isEmpty() || !QFileInfo(scenePath).isFile())
-        throw sw::DataError(scene, 0, QStringLiteral("the location picture is missing"));
+        throw sw::DataError(scene, 0, QStringLiteral("картинки места ловли нет"));
 
     *this = std::move(c.map);
     g.LocationIndex = ByInd;

@@ -13,7 +13,7 @@ void ReadConfigFile() {
     // A line of hundreds of digits reads as infinity: only the checked conversion may take it.
     const std::optional<std::int32_t> interval = sw::ToLong(sw::Val(in.next()));
     if (!interval || *interval < 0 || *interval > 65535)
-        in.fail(QStringLiteral("the ambient-sound interval must lie between 0 and 65535 ms"));
+        in.fail(QStringLiteral("промежуток фоновых звуков должен быть от 0 до 65535 мс"));
     g.AmbientSoundInterval = *interval;
     g.ExportTag = in.atEnd() ? QString() : in.next();
     g.NewSpeciesOption = in.atEnd() ? QString() : in.next();
@@ -23,14 +23,14 @@ void ReadLanguageFile(const QString& language) {
     auto& g = sw::gs();
     if (language.contains(u'/') || language.contains(u'\\') || language == u".." || language.isEmpty())
         throw sw::DataError(QStringLiteral("\\config.cfg"), 1,
-                            QStringLiteral("\"%1\" is not a language name").arg(language));
+                            QStringLiteral("\"%1\" не название языка").arg(language));
     sw::LineReader in =
         sw::LineReader::openFile(QStringLiteral("\\Data\\Languages\\%1.txt").arg(language));
     for (int i = 0; i < 10000; ++i) {
         const QString line = in.next();
         if (line == u"!end") break;
         const qsizetype first = line.indexOf(u'#');
-        if (first < 0) in.fail(QStringLiteral("a text line needs \"#\" after its number"));
+        if (first < 0) in.fail(QStringLiteral("в строке текста после номера нужен \"#\""));
         const qsizetype second = line.indexOf(u'#', first + 1);
         const QString text = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
         ++g.TextCount;
@@ -43,10 +43,10 @@ void ReadSetbitFile() {
     sw::LineReader in = sw::LineReader::openFile(QStringLiteral("\\Data\\Setbit.cfg"));
     const QString first = in.next();
     const qsizetype colon = first.indexOf(u':');
-    if (colon < 0) in.fail(QStringLiteral("the line needs a label, \":\" and a value"));
+    if (colon < 0) in.fail(QStringLiteral("в строке нужны метка, \":\" и значение"));
     QString value = first.mid(colon + 1);
     value = value.left(value.indexOf(u':') < 0 ? value.size() : value.indexOf(u':'));
-    if (!sw::ToNumber(value)) in.fail(QStringLiteral("the value must be a number"));
+    if (!sw::ToNumber(value)) in.fail(QStringLiteral("значение должно быть числом"));
     in.next();
     // The file is read for its form only; the base rarity of a bite is fixed.
     sw::gs().BiteRarity = 18;

@@ -141,7 +141,7 @@ QString markerFile(const QString& base) {
 QString markerLine(const QString& base) {
     const QString file = markerFile(base);
     const QStringList lines = sw::splitLines(sw::readTextFile(file));
-    if (lines.isEmpty()) throw sw::DataError(file, 1, QStringLiteral("the marker file is empty"));
+    if (lines.isEmpty()) throw sw::DataError(file, 1, QStringLiteral("файл меток пуст"));
     return lines.first();
 }
 
@@ -184,7 +184,7 @@ MapsPlan PlanMaps() {
     try {
         const QString maps = sw::resolvePath(QStringLiteral("\\Data\\Maps"));
         if (maps.isEmpty() || !QFileInfo(maps).isDir())
-            throw sw::DataError(QStringLiteral("\\Data\\Maps"), 0, QStringLiteral("the folder of the bases is missing"));
+            throw sw::DataError(QStringLiteral("\\Data\\Maps"), 0, QStringLiteral("папки баз нет"));
         const QStringList bases = QDir(maps).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString& base : bases) {
             try {

@@ -8,7 +8,7 @@ QStringList split(const LineReader& in, const QString& line, int count) {
     QStringList f = line.split(u':');
     // An empty line has no fields at all.
     if ((line.isEmpty() ? 0 : f.size()) < count)
-        in.fail(QStringLiteral("the line needs %1 fields separated by \":\" but has %2")
+        in.fail(QStringLiteral("в строке нужно %1 полей через \":\", а их %2")
                     .arg(count)
                     .arg(line.isEmpty() ? 0 : f.size()));
     return f;
@@ -18,13 +18,13 @@ std::int32_t whole(const LineReader& in, const QStringList& fields, int index) {
     const QString& text = fields.at(index);
     const auto v = ToWhole(text);
     if (!v)
-        in.fail(QStringLiteral("field %1 (\"%2\") must be a whole number").arg(index).arg(text));
+        in.fail(QStringLiteral("поле %1 (\"%2\") должно быть целым числом").arg(index).arg(text));
     return *v;
 }
 
 std::int32_t lenientWhole(const LineReader& in, const QStringList& fields, int index) {
     const auto v = ToLong(Val(fields.at(index)));
-    if (!v) in.fail(QStringLiteral("field %1 (\"%2\") is out of range").arg(index).arg(fields.at(index)));
+    if (!v) in.fail(QStringLiteral("поле %1 (\"%2\") вне допустимых пределов").arg(index).arg(fields.at(index)));
     return *v;
 }
 

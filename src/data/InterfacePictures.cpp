@@ -29,15 +29,15 @@ void loadAll(const std::vector<std::pair<QString, QString>>& list) {
     for (const auto& [key, file] : list) {
         const QString path = sw::resolvePath(file);
         if (path.isEmpty() || !QFileInfo(path).isFile())
-            throw sw::DataError(file, 0, QStringLiteral("the picture is missing"));
+            throw sw::DataError(file, 0, QStringLiteral("картинки нет"));
         if (auto it = firstKey.constFind(path); it != firstKey.cend()) {
             sw::images().share(key, it.value());
             continue;
         }
         QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+        if (!in.open(QIODevice::ReadOnly)) throw sw::DataError(file, 0, QStringLiteral("картинка не читается"));
         QByteArray bytes = in.readAll();
-        if (!readablePicture(bytes)) throw sw::DataError(file, 0, QStringLiteral("the picture cannot be read"));
+        if (!readablePicture(bytes)) throw sw::DataError(file, 0, QStringLiteral("картинка не читается"));
         sw::images().setEncoded(key, std::move(bytes));
         firstKey.insert(path, key);
     }

@@ -33,7 +33,7 @@ void appendRecord(QByteArray& out, std::int32_t v) {
 
 void writeWhole(const QString& path, const QByteArray& bytes) {
     const QString file = filePath(path);
-    if (file.isEmpty()) throw sw::DataError(path, 0, QStringLiteral("not a valid path"));
+    if (file.isEmpty()) throw sw::DataError(path, 0, QStringLiteral("недопустимый путь"));
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (const sw::WriteOutcome w = sw::writeWholeFile(file, bytes); !w)
         throw sw::DataError(path, 0, w.reason);
@@ -77,7 +77,7 @@ QString decodeRecords(const QString& path, const uchar* records, std::int32_t n)
     if (((raw | shifted) & 0xFFFFFFF0FFFFFFF0ull) != 0) {
         for (std::int32_t k = 0; k < n; ++k)
             if (recordAt(records, k) > 9)
-                throw sw::DataError(path, 0, QStringLiteral("record %1 holds %2, not a digit")
+                throw sw::DataError(path, 0, QStringLiteral("в записи %1 значение %2, а не цифра")
                                                  .arg(k + 2)
                                                  .arg(static_cast<std::int32_t>(recordAt(records, k))));
     }
@@ -93,7 +93,7 @@ QString decodeRecords(const QString& path, const uchar* records, std::int32_t n)
         const qsizetype count = std::min<qsizetype>(3, digits - 3 * gi);
         std::uint32_t code = 0;
         for (qsizetype d = 0; d < count; ++d) code = code * 10 + recordAt(records, first + 4 * d);
-        if (code > 255) throw sw::DataError(path, 0, QStringLiteral("group %1 is no character code").arg(code));
+        if (code > 255) throw sw::DataError(path, 0, QStringLiteral("группа %1 не код символа").arg(code));
         out[gi] = chars[code];
     }
     return text;
@@ -103,18 +103,18 @@ QString readContainer(const QString& path, bool required) {
     const QString file = filePath(path);
     QFile f(file);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        if (required) throw sw::DataError(path, 0, QStringLiteral("the file is missing"));
+        if (required) throw sw::DataError(path, 0, QStringLiteral("файла нет"));
         return {};
     }
     if (!f.open(QIODevice::ReadOnly))
-        throw sw::DataError(path, 0, QStringLiteral("the file cannot be read: %1").arg(f.errorString()));
+        throw sw::DataError(path, 0, QStringLiteral("файл не читается: %1").arg(f.errorString()));
     const QByteArray bytes = f.readAll();
     if (bytes.isEmpty()) return {};  // an empty file holds no count: the empty text
-    if (bytes.size() < 4) throw sw::DataError(path, 0, QStringLiteral("the container is truncated"));
+    if (bytes.size() < 4) throw sw::DataError(path, 0, QStringLiteral("контейнер обрезан"));
     const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
     const std::int32_t n = qFromLittleEndian<std::int32_t>(raw);
     if (n < 0 || static_cast<qint64>(n) + 1 > bytes.size() / 4)
-        throw sw::DataError(path, 0, QStringLiteral("the container's count %1 does not fit the file").arg(n));
+        throw sw::DataError(path, 0, QStringLiteral("количество %1 в контейнере не подходит к файлу").arg(n));
     return decodeRecords(path, raw + 4, n);
 }
 

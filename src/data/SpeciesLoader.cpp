@@ -16,7 +16,7 @@ void LoadFishSpecies() {
     const QString folder = QStringLiteral("\\Data\\Fish");
     const QString path = sw::resolvePath(folder);
     if (path.isEmpty() || !QFileInfo(path).isDir())
-        throw sw::DataError(folder, 0, QStringLiteral("the species folder is missing"));
+        throw sw::DataError(folder, 0, QStringLiteral("папки видов нет"));
 
     // The containers are decoded in memory; no plain copy of a species file touches the disk.
     QStringList names;

@@ -65,10 +65,10 @@ void ParseRegionFile(LineReader& in, sw::WorldState& w) {
 
 void ParseAiSettings(LineReader& in, sw::WorldState& w) {
     w.AiFisherCount = fields::lenientWhole(in, fields::split(in, in.next(), 2), 1);
-    if (w.AiFisherCount < 0) in.fail(QStringLiteral("the number of anglers must not be negative"));
+    if (w.AiFisherCount < 0) in.fail(QStringLiteral("число рыболовов не может быть отрицательным"));
     w.AiStrongPercent = fields::lenientWhole(in, fields::split(in, in.next(), 2), 1);
     if (w.AiStrongPercent < 0 || w.AiStrongPercent > 100)
-        in.fail(QStringLiteral("the strong share must lie between 0 and 100 per cent"));
+        in.fail(QStringLiteral("доля сильных должна быть от 0 до 100 процентов"));
 }
 
 void ParseAiNames(LineReader& in, sw::WorldState& w) {
@@ -84,7 +84,7 @@ void ParseAiNames(LineReader& in, sw::WorldState& w) {
 QStringList ListRegionFiles() {
     const QString folder = sw::resolvePath(kRegionFolder);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw sw::DataError(kRegionFolder, 0, QStringLiteral("the region folder is missing"));
+        throw sw::DataError(kRegionFolder, 0, QStringLiteral("папки регионов нет"));
     const QStringList all = QDir(folder).entryList(QStringList{QStringLiteral("*.rgn*")}, QDir::Files,
                                                    QDir::Name | QDir::IgnoreCase);
     // Regions are decoded in memory, but an older start may have left a plain twin (the

@@ -14,7 +14,7 @@ void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList*
     events.onSystemName = [&](const QString& sysName) {
         const QString key = sysName.toLower();
         if (g.SpeciesLookup.contains(key))
-            reader.fail(QStringLiteral("the species system name \"%1\" is used twice").arg(sysName));
+            reader.fail(QStringLiteral("системное имя вида \"%1\" встречается дважды").arg(sysName));
         g.SpeciesLookup.insert(key, static_cast<std::int16_t>(IndM));
     };
     events.onName = [recordNames](const QString& name) {

@@ -23,7 +23,7 @@ QString trimSpaces(const QString& s) {
 
 std::int32_t number(LineReader& in, const QString& text) {
     const auto v = SpeciesNumber(text);
-    if (!v) in.fail(QStringLiteral("the number \"%1\" is out of range").arg(text));
+    if (!v) in.fail(QStringLiteral("число \"%1\" вне допустимых пределов").arg(text));
     return *v;
 }
 
@@ -40,7 +40,7 @@ void readBaitSection(LineReader& in, SpeciesPrefs& prefs) {
         if (line == u"nsd!>") return;
         const QStringList parts = line.split(u':');
         if (parts.size() < 3)
-            in.fail(QStringLiteral("a bait line needs a name, a percentage and a type"));
+            in.fail(QStringLiteral("в строке наживки нужны название, процент и тип"));
         SpeciesBait bait;
         bait.NasadkaName = parts[0];
         bait.NasadkaPercent = number(in, parts[1]);
@@ -79,12 +79,12 @@ void readGroundbaitSection(LineReader& in, SpeciesPrefs& prefs) {
 void readFavouriteDepth(LineReader& in, const QString& value, ClassFish& fish) {
     const QStringList parts = value.split(u':');
     if (parts.size() < 3)
-        in.fail(QStringLiteral("the favourite depth needs three layers"));
+        in.fail(QStringLiteral("у любимой глубины должно быть три слоя"));
     std::int32_t* targets[3] = {&fish.FishFavGlubinaBot, &fish.FishFavGlubinaCen, &fish.FishFavGlubinaTop};
     for (int i = 0; i < 3; ++i) {
         const QStringList pieces = parts[i].split(u'-');
         if (pieces.size() < 2)
-            in.fail(QStringLiteral("a favourite depth layer needs a label, \"-\" and a number"));
+            in.fail(QStringLiteral("в слое любимой глубины нужны метка, \"-\" и число"));
         *targets[i] = number(in, pieces[1]);
     }
 }

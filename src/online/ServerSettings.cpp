@@ -21,7 +21,7 @@ void ReadOnlineServerFile() {
         const QString host = in.next().trimmed();
         if (!host.isEmpty()) {
             if (!sw::online::isServerHost(host))
-                in.fail(QStringLiteral("the server host must be an address or a host name"));
+                in.fail(QStringLiteral("сервер должен быть задан адресом или именем узла"));
             s.host = host;
         }
     }
@@ -29,7 +29,7 @@ void ReadOnlineServerFile() {
         const QString port = in.next().trimmed();
         if (!port.isEmpty()) {
             const auto first = sw::online::parseFirstPort(port);
-            if (!first) in.fail(QStringLiteral("the first server port must be a whole number from 1 to 65533"));
+            if (!first) in.fail(QStringLiteral("порт первого сервера должен быть целым числом от 1 до 65533"));
             s.firstPort = *first;
         }
     }

@@ -20,7 +20,7 @@ public:
 private:
     static QString compose(const QString& file, int line, const QString& cause) {
         QString where = file;
-        if (line > 0) where += QStringLiteral(", line %1").arg(line);
+        if (line > 0) where += QStringLiteral(", строка %1").arg(line);
         return where.isEmpty() ? cause : where + QStringLiteral(": ") + cause;
     }
     QString file_;

@@ -23,7 +23,7 @@ QString readTextFile(const QString& relativePath) {
     const QString path = resolvePath(relativePath);
     QFile f(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        throw DataError(relativePath, 0, QStringLiteral("the file is missing or cannot be read"));
+        throw DataError(relativePath, 0, QStringLiteral("файла нет или он не читается"));
     return cp1251::decode(f.readAll());
 }
 
@@ -43,7 +43,7 @@ LineReader::LineReader(QString name, const QString& text)
 
 QString LineReader::next() {
     if (atEnd())
-        throw DataError(name_, static_cast<int>(pos_) + 1, QStringLiteral("the file ends too early"));
+        throw DataError(name_, static_cast<int>(pos_) + 1, QStringLiteral("файл кончается раньше времени"));
     return lines_[pos_++];
 }
 

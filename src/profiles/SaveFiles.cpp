@@ -69,8 +69,8 @@ QString StagingFolder(const QString& profileFolder) { return profileFolder + u'/
 void WriteSaveSet(const QString& profileFolder, const std::array<QString, 14>& containers, const QString& plain) {
     const QString staging = StagingFolder(profileFolder);
     if (QFileInfo::exists(staging) && !QDir(staging).removeRecursively())
-        throw sw::DataError(staging, 0, QStringLiteral("cannot clear the staging folder"));
-    if (!QDir().mkpath(staging)) throw sw::DataError(staging, 0, QStringLiteral("cannot make the staging folder"));
+        throw sw::DataError(staging, 0, QStringLiteral("не удаётся очистить временную папку"));
+    if (!QDir().mkpath(staging)) throw sw::DataError(staging, 0, QStringLiteral("не удаётся создать временную папку"));
 
     for (int i = 0; i < 14; ++i) {
         Security::WriteDigitFile(containers[static_cast<std::size_t>(i)], staging + u'/' + SaveFileName(i));
@@ -87,7 +87,7 @@ void WriteSaveSet(const QString& profileFolder, const std::array<QString, 14>& c
     for (int i = 0; i < SaveFileCount; ++i) {
         if (!replace(staging + u'/' + SaveFileName(i), profileFolder + u'/' + SaveFileName(i)))
             throw sw::DataError(profileFolder + u'/' + SaveFileName(i), 0,
-                                QStringLiteral("cannot put the new file in place"));
+                                QStringLiteral("не удаётся поставить новый файл на место"));
         step(SaveStep::FileReplaced, i);
     }
     syncFolder(profileFolder);

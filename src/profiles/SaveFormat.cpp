@@ -26,7 +26,7 @@ std::int64_t codeSum(const QString& text) {
 
 // The game forms both sums in 32 bits; a text long enough to leave that range is refused.
 std::int32_t sum32(std::int64_t s) {
-    if (s > kMax32) throw SaveWriteError(QStringLiteral("a check sum does not fit 32 bits"));
+    if (s > kMax32) throw SaveWriteError(QStringLiteral("контрольная сумма не помещается в 32 бита"));
     return static_cast<std::int32_t>(s);
 }
 
@@ -47,7 +47,7 @@ FieldWriter& FieldWriter::scaled(std::int64_t value, const char* field) {
     const bool fits32 = value >= kMin32 && value <= kMax32;
     const std::int64_t product = fits32 ? value * SaveScale : 0;
     if (!fits32 || product < kMin32 || product > kMax32)
-        throw SaveWriteError(QStringLiteral("%1: %2 = %3 is too large to be saved")
+        throw SaveWriteError(QStringLiteral("%1: значение %2 = %3 слишком велико для сохранения")
                                  .arg(what_, QLatin1String(field))
                                  .arg(value));
     fields_ << QString::number(product);
@@ -61,7 +61,7 @@ FieldWriter& FieldWriter::whole(std::int64_t value) {
 
 FieldWriter& FieldWriter::text(const QString& value, const char* field) {
     if (!IsSavableText(value))
-        throw SaveWriteError(QStringLiteral("%1: %2 holds \"#\" or \"@\"").arg(what_, QLatin1String(field)));
+        throw SaveWriteError(QStringLiteral("%1: в %2 есть знак \"#\" или \"@\"").arg(what_, QLatin1String(field)));
     fields_ << value;
     return *this;
 }
@@ -89,47 +89,47 @@ FieldReader::FieldReader(const QString& file, QStringView record, int expected, 
 FieldReader::FieldReader(const QString& file, const QList<QStringView>& fields, int expected, int recordNo)
     : file_(file), fields_(fields), recordNo_(recordNo) {
     if (fields_.size() != expected)
-        throw SaveFormatError(file_, QStringLiteral("record %1 has %2 fields instead of %3")
+        throw SaveFormatError(file_, QStringLiteral("в записи %1 полей %2 вместо %3")
                                          .arg(recordNo_)
                                          .arg(fields_.size())
                                          .arg(expected));
 }
 
 void FieldReader::fail(int pos, const QString& cause) const {
-    throw SaveFormatError(file_, QStringLiteral("record %1, field %2: %3").arg(recordNo_).arg(pos).arg(cause));
+    throw SaveFormatError(file_, QStringLiteral("запись %1, поле %2: %3").arg(recordNo_).arg(pos).arg(cause));
 }
 
 std::int32_t FieldReader::scaledStrict(int pos) const {
     const auto n = sw::ToNumber(fields_.at(pos));
-    if (!n) fail(pos, QStringLiteral("not a number"));
+    if (!n) fail(pos, QStringLiteral("не число"));
     const auto v = Unscale(*n);
-    if (!v) fail(pos, QStringLiteral("out of range"));
+    if (!v) fail(pos, QStringLiteral("вне допустимых пределов"));
     return *v;
 }
 
 std::int32_t FieldReader::scaledLenient(int pos) const {
     const auto v = Unscale(sw::Val(fields_.at(pos)));
-    if (!v) fail(pos, QStringLiteral("out of range"));
+    if (!v) fail(pos, QStringLiteral("вне допустимых пределов"));
     return *v;
 }
 
 std::int32_t FieldReader::wholeStrict(int pos) const {
     const auto n = sw::ToNumber(fields_.at(pos));
-    if (!n) fail(pos, QStringLiteral("not a number"));
+    if (!n) fail(pos, QStringLiteral("не число"));
     const auto v = sw::ToLong(*n);
-    if (!v) fail(pos, QStringLiteral("out of range"));
+    if (!v) fail(pos, QStringLiteral("вне допустимых пределов"));
     return *v;
 }
 
 std::int32_t FieldReader::wholeLenient(int pos) const {
     const auto v = sw::ToLong(sw::Val(fields_.at(pos)));
-    if (!v) fail(pos, QStringLiteral("out of range"));
+    if (!v) fail(pos, QStringLiteral("вне допустимых пределов"));
     return *v;
 }
 
 double FieldReader::number(int pos) const {
     const auto n = sw::ToNumber(fields_.at(pos));
-    if (!n || !std::isfinite(*n)) fail(pos, QStringLiteral("not a number"));
+    if (!n || !std::isfinite(*n)) fail(pos, QStringLiteral("не число"));
     return *n;
 }
 
@@ -137,7 +137,7 @@ bool FieldReader::word(int pos) const {
     const QStringView t = fields_.at(pos);
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
     if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    fail(pos, QStringLiteral("not True or False"));
+    fail(pos, QStringLiteral("не True и не False"));
 }
 
 QString FieldReader::text(int pos) const { return fields_.at(pos).toString(); }
@@ -158,15 +158,15 @@ QString JoinList(const QString& count, const QStringList& parts) {
 ListParts SplitList(const QString& file, const QString& text, bool scaledCount, int leading, int trailing) {
     const QList<QStringView> parts = QStringView(text).split(u'@');
     if (parts.size() < 2 || parts.last() != kTrailer)
-        throw SaveFormatError(file, QStringLiteral("the file does not end with \"%1\"").arg(kTrailer));
+        throw SaveFormatError(file, QStringLiteral("файл не кончается на \"%1\"").arg(kTrailer));
     const auto n = sw::ToNumber(parts.first());
-    if (!n) throw SaveFormatError(file, QStringLiteral("the count is not a number"));
+    if (!n) throw SaveFormatError(file, QStringLiteral("количество не число"));
     const auto count = scaledCount ? Unscale(*n) : sw::ToLong(*n);
-    if (!count || *count < 0) throw SaveFormatError(file, QStringLiteral("the count is out of range"));
+    if (!count || *count < 0) throw SaveFormatError(file, QStringLiteral("количество вне допустимых пределов"));
     // Compared in 64 bits: a count near the 32-bit limit must not wrap.
     const qint64 expected = static_cast<qint64>(*count) + 2 + leading + trailing;
     if (parts.size() != expected)
-        throw SaveFormatError(file, QStringLiteral("the count %1 does not match the %2 parts of the file")
+        throw SaveFormatError(file, QStringLiteral("количество %1 не совпадает с числом частей файла (%2)")
                                         .arg(*count)
                                         .arg(parts.size()));
     ListParts out;
@@ -191,7 +191,7 @@ std::int64_t SecondCheckValue(const QString& profileName, const QString& experie
 
 QString MoneyText(double money, double factor) {
     const double v = money * factor;
-    if (!std::isfinite(v)) throw SaveWriteError(QStringLiteral("Money is not a number that can be saved"));
+    if (!std::isfinite(v)) throw SaveWriteError(QStringLiteral("сумму денег нельзя сохранить: это не число"));
     // Fixed notation (the reader takes no exponent), with the fewest digits that read back
     // to exactly this Double.
     return QString::number(v, 'f', QLocale::FloatingPointShortest);

@@ -55,7 +55,7 @@ QString fileIn(const QString& folder, int file) { return folder + u'/' + SaveFil
 QString readContainer(const QString& folder, int file) {
     const QString path = fileIn(folder, file);
     if (QFileInfo(path).size() > kMaxSaveFileBytes)
-        throw SaveFormatError(SaveFileName(file), QStringLiteral("the file is too large"));
+        throw SaveFormatError(SaveFileName(file), QStringLiteral("файл слишком велик"));
     return Security::ReadDigitFile(path);
 }
 
@@ -101,7 +101,7 @@ std::int32_t countOf(const std::optional<std::vector<T>>& loaded, std::int32_t c
 
 void checkIndex(std::int32_t index, std::int32_t count, const QString& file, const QString& what) {
     if (index < 0 || index > count)
-        throw SaveFormatError(file, QStringLiteral("%1 %2 points past its list of %3").arg(what).arg(index).arg(count));
+        throw SaveFormatError(file, QStringLiteral("%1 %2 указывает за пределы списка из %3").arg(what).arg(index).arg(count));
 }
 
 // The positions the player record and the rods hold must name entries of the lists the same
@@ -342,7 +342,7 @@ LoadResult LoadGame() {
         p = ParsePlayerRecord(readContainer(folder, VarSav));
         // The base becomes a path when it is loaded.
         if (!sw::isInstalledBase(p.MapFolder))
-            throw SaveFormatError(QStringLiteral("var.sav"), QStringLiteral("the base is not installed"));
+            throw SaveFormatError(QStringLiteral("var.sav"), QStringLiteral("база не установлена"));
     } catch (const std::exception&) {
         return endProgram();
     }

@@ -20,7 +20,7 @@ const char* const kFileNames[SaveFileCount] = {"var.sav", "fsh.sav", "spn.sav", 
 template <typename T>
 std::size_t checkedCount(const std::vector<T>& list, std::int32_t count, const char* name) {
     if (count < 0 || static_cast<std::size_t>(count) >= list.size())
-        throw SaveWriteError(QStringLiteral("%1: count %2 does not fit the list of %3 elements")
+        throw SaveWriteError(QStringLiteral("%1: количество %2 не помещается в список из %3 элементов")
                                  .arg(QLatin1String(name))
                                  .arg(count)
                                  .arg(list.size()));
@@ -44,7 +44,7 @@ QString wholeDoubleText(std::int64_t v, const char* field) {
     // Beyond 2^53 a Double no longer holds every whole number, and the reader compares exactly.
     constexpr std::int64_t kExact = std::int64_t{1} << 53;
     if (v > kExact || v < -kExact)
-        throw SaveWriteError(QStringLiteral("var.sav: %1 = %2 is too large to be saved").arg(QLatin1String(field)).arg(v));
+        throw SaveWriteError(QStringLiteral("var.sav: значение %1 = %2 слишком велико для сохранения").arg(QLatin1String(field)).arg(v));
     return QString::number(v);
 }
 
@@ -59,7 +59,7 @@ QString buildPlayer(const sw::GameState& g) {
     w.text(g.TournamentName, "TournamentName").whole(g.ReservedSaveNumber).text(g.TournamentBase, "TournamentBase");
     const std::int64_t level = static_cast<std::int64_t>(g.Level) * LevelScale;
     if (level < INT32_MIN || level > INT32_MAX)
-        throw SaveWriteError(QStringLiteral("var.sav: Level = %1 is too large to be saved").arg(g.Level));
+        throw SaveWriteError(QStringLiteral("var.sav: разряд %1 слишком велик для сохранения").arg(g.Level));
     w.whole(level).whole(g.LevelCheck);
     w.raw(wholeDoubleText(g.Experience, "Experience")).text(g.ExperienceCheck, "ExperienceCheck");
     const QString next = wholeDoubleText(g.NextLevelExperience, "NextLevelExperience");
@@ -260,20 +260,20 @@ PlayerRecord ParsePlayerRecord(const QString& text) {
     p.LevelA = sw::Val(r.text(16)) / static_cast<double>(LevelScale);
     const double levelCheck = sw::Val(r.text(17));
     if (!std::isfinite(levelCheck) || std::fabs(levelCheck) > 9.0e15)
-        throw SaveFormatError(file, QStringLiteral("field 17 is out of range"));
+        throw SaveFormatError(file, QStringLiteral("поле 17 вне допустимых пределов"));
     p.LevelB = levelCheck / static_cast<double>(sw::LevelCheckFactor);
     p.LevelCheck = sw::RoundHalfEven(p.LevelB * static_cast<double>(sw::LevelCheckFactor));
     p.Experience = r.number(18);
     p.ExperienceCheck = r.text(19);
     const auto reversed = sw::ToNumber(GameFunc::ReverseText(p.ExperienceCheck));
     if (!reversed || !std::isfinite(*reversed))
-        throw SaveFormatError(file, QStringLiteral("field 19 is not a reversed number"));
+        throw SaveFormatError(file, QStringLiteral("поле 19 не перевёрнутое число"));
     p.ExperienceReversed = *reversed;
     p.NextLevelExperience = r.number(20);
     // Both are whole numbers in the game state; a Double holds every whole number up to 2^53.
     for (const double v : {p.Experience, p.NextLevelExperience})
         if (v != std::floor(v) || std::fabs(v) > 9007199254740992.0)
-            throw SaveFormatError(file, QStringLiteral("experience values must be whole numbers"));
+            throw SaveFormatError(file, QStringLiteral("опыт должен быть целым числом"));
     r.number(21);  // read like field 20, never used
     for (int place = 1; place <= 3; ++place) {
         const int f = 22 + (place - 1) * 5;

@@ -20,7 +20,7 @@ QString Text(int n) {
     const auto& t = gs().Texts;
     if (n < 1 || n >= t.size())
         throw DataError(QStringLiteral("\\Data\\Languages\\%1.txt").arg(gs().LanguageName), 0,
-                        QStringLiteral("text %1 is missing from the language file").arg(n));
+                        QStringLiteral("в языковом файле нет текста %1").arg(n));
     return t[n];
 }
 

@@ -74,7 +74,7 @@ void readLocation(const QString& folder, const QString& subfolder, const std::ve
                   sw::WorldMap& base) {
     const QChar last = subfolder.back();
     if (last < u'0' || last > u'9')
-        throw sw::DataError(folder + subfolder, 0, QStringLiteral("the location folder's name ends in no digit"));
+        throw sw::DataError(folder + subfolder, 0, QStringLiteral("имя папки места ловли не кончается цифрой"));
     const std::int32_t number = last.unicode() - u'0';
     const QString path = folder + subfolder + QStringLiteral("\\Loc.cfg");
     LineReader in(path, Security::ReadDigitFileRequired(path));
@@ -87,11 +87,11 @@ void readLocation(const QString& folder, const QString& subfolder, const std::ve
         const QString name = f[0].toLower();
         for (const SpeciesName& s : species) {
             if (s.lower != name) continue;
-            if (f.size() < 3) in.fail(QStringLiteral("a fish line needs three fields"));
+            if (f.size() < 3) in.fail(QStringLiteral("в строке рыбы нужны три поля"));
             const ClassFish& fish = all[idx(s.index)];
             const double scaled = sw::Int(static_cast<double>(fish.FishMaxVes) * sw::Val(f[2]) / 100.0);
             if (!std::isfinite(scaled) || std::fabs(scaled) > 2147483647.0)
-                in.fail(QStringLiteral("the scaled weight is out of range"));
+                in.fail(QStringLiteral("пересчитанный вес вне допустимых пределов"));
             sw::WorldFish w;
             w.FishName = f[0];
             w.MaxWeight = static_cast<std::int32_t>(scaled);
@@ -107,7 +107,7 @@ void readLocation(const QString& folder, const QString& subfolder, const std::ve
 
 void readBase(const std::vector<SpeciesName>& species, sw::WorldMap& base) {
     if (!sw::isPlainName(base.SysName))
-        throw sw::DataError(base.SysName, 0, QStringLiteral("a base's folder must be a plain name"));
+        throw sw::DataError(base.SysName, 0, QStringLiteral("папка базы должна быть простым именем"));
     const QString folder = QStringLiteral("\\Data\\Maps\\") + base.SysName + u'\\';
     {
         const QString path = folder + QStringLiteral("map.cfg");
@@ -117,7 +117,7 @@ void readBase(const std::vector<SpeciesName>& species, sw::WorldMap& base) {
     }
     const QString real = sw::resolvePath(QStringLiteral("\\Data\\Maps\\") + base.SysName);
     if (real.isEmpty() || !QFileInfo(real).isDir())
-        throw sw::DataError(folder, 0, QStringLiteral("the base's folder is missing"));
+        throw sw::DataError(folder, 0, QStringLiteral("папки базы нет"));
     // A fixed order, so the table is the same at every start.
     const QStringList subfolders = QDir(real).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& sub : subfolders) readLocation(folder, sub, species, base);

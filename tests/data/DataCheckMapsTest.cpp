@@ -81,7 +81,7 @@ TEST(DataCheckMaps, BrokenRulesAreFound) {
         {"too few columns for the water", QStringLiteral("Data/Maps/pond/Loc1/Loc.cfg"), join(locLines(1, kRows, 380, 641)),
          "Loc.cfg:6: 3 columns do not fit a water area 191 px wide"},
         {"grid over 20 x 20", QStringLiteral("Data/Maps/pond/Loc1/Loc.cfg"),
-         join(locLines(1, QStringList(21, QStringLiteral("100:100:100")))), "Loc.cfg:11: the depth grid must have 1 to 20 rows"},
+         join(locLines(1, QStringList(21, QStringLiteral("100:100:100")))), "Loc.cfg:11: в сетке глубин должно быть от 1 до 20 строк"},
         {"far edge below the near edge", QStringLiteral("Data/Maps/pond/Loc1/Loc.cfg"), join(locLines(1, kRows, 500)),
          "Loc.cfg:7: the far edge must lie above the near edge"},
         {"water off the scene", QStringLiteral("Data/Maps/pond/Loc1/Loc.cfg"), join(locLines(1, kRows, 380, 700)),

@@ -74,7 +74,7 @@ TEST(DataCheckSpecies, BrokenSourcesAreNamed) {
         {"display name used twice", "Data/Fish/z.fsh", speciesText("b", "окунь"), "the display name \"окунь\" is also used"},
         {"colon in display name", "Data/Fish/b.fsh", speciesText("b", "Б:В"), "must not contain \":\""},
         {"unreadable source", "Data/Fish/b.fsh", "system name:b\nfavourite depth:x-1\nend!Version-1.5\n",
-         "gamedata/Data/Fish/b.fsh:2: the favourite depth needs three layers"},
+         "gamedata/Data/Fish/b.fsh:2: у любимой глубины должно быть три слоя"},
         {"weights in the wrong order", "Data/Fish/b.fsh",
          speciesText("b", "Б").replace("minimal weight:50", "minimal weight:5000"), "0 < minimal <= maximal"},
         {"activity over 100", "Data/Fish/b.fsh", speciesText("b", "Б").replace("day activity:80", "day activity:101"),

@@ -111,9 +111,9 @@ TEST(DataCheck, FormatsAreTheReadersOwn) {
     addLines(d, "data/regions/ural.rgn", {"ural", "Урал"});
     d.addText("Data/Dev/eat.cfg", "");
     const Report r = check(d, "catalogue and world formats");
-    EXPECT_TRUE(has(r, "Data/Dev/hks.cfg", 2, "whole number")) << qPrintable(all(r));
-    EXPECT_TRUE(has(r, "data/regions/ural.rgn", 3, "ends too early"));
-    EXPECT_TRUE(has(r, "Data/Dev/eat.cfg", 1, "ends too early"));
+    EXPECT_TRUE(has(r, "Data/Dev/hks.cfg", 2, "целым числом")) << qPrintable(all(r));
+    EXPECT_TRUE(has(r, "data/regions/ural.rgn", 3, "кончается раньше времени"));
+    EXPECT_TRUE(has(r, "Data/Dev/eat.cfg", 1, "кончается раньше времени"));
 }
 
 TEST(DataCheck, CatalogueContents) {

@@ -128,8 +128,8 @@ TEST_F(Location, AFishLineWithoutItsSpeciesIsALoadError) {
         QString line;
         QString cause;
     } cases[] = {
-        {QStringLiteral("sturgeon:50:100"), QStringLiteral("the species \"sturgeon\" has no species file")},
-        {QStringLiteral("Perch:50:100"), QStringLiteral("the species \"Perch\" must be written in lower case")},
+        {QStringLiteral("sturgeon:50:100"), QStringLiteral("у вида \"sturgeon\" нет файла вида")},
+        {QStringLiteral("Perch:50:100"), QStringLiteral("вид \"Perch\" должен быть написан строчными буквами")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());

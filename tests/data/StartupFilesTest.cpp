@@ -143,7 +143,7 @@ TEST(ScreenTexts, AMissingTextStopsTheStartUp) {
         SetLanguage::ApplyLanguage();
         FAIL();
     } catch (const DataError& e) {
-        EXPECT_TRUE(e.cause().contains(QStringLiteral("text 439"))) << e.cause().toStdString();
+        EXPECT_TRUE(e.cause().contains(QStringLiteral("текста 439"))) << e.cause().toStdString();
     }
 }
 
