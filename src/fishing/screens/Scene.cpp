@@ -497,7 +497,14 @@ void Scene::paintEvent(QPaintEvent*) {
     if (height() <= ScenePicture::Height) return;
     QPainter p(this);
     const QRect area(0, ScenePicture::Height, width(), height() - ScenePicture::Height);
-    p.fillRect(area, QColor(230, 230, 230));
+    // The console is a sheet of paper in a wooden frame, like the game's text fields: the
+    // server's colours (black, red, green) need a light ground.
+    p.fillRect(area, QColor(0x3b, 0x24, 0x10));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x5e, 0x3a, 0x1a));
+    p.setBrush(QColor(0xfb, 0xf3, 0xdc));
+    p.drawRoundedRect(QRectF(area.adjusted(3, 3, -3, -3)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(sw::arialFont(8));
     for (std::size_t n = 1; n <= 7; ++n) {
         p.setPen(sw::bgrColor(static_cast<unsigned>(g.OnlineConsoleColour[n].toLongLong())));
