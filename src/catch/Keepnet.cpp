@@ -1,5 +1,6 @@
 #include "catch/Keepnet.h"
 #include "online/OnlineClient.h"
+#include "online/OnlineTour.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -107,7 +108,7 @@ bool RegisterCatch(std::int32_t slot) {
                   QString::number(f.Percent), QString::number(f.MaxVesPercent), QString::number(f.Activity),
                   f.PlaceCode, QString::number(f.MasterMinVes), QString::number(f.MasterMaxVes)});
     // TODO(online): while the duel countdown runs, DuelFishCount + 1 and DuelWeight + Weight.
-    // TODO(online): while InOnlineTournament send "turaddfish@" + OnlineTournamentName, Caption, Weight.
+    OnlineTour::ReportCatch(f.Name, f.Weight);
 
     HookedFish e = keepnetCopy(f);
     e.SpeciesName = f.Name;

@@ -8,6 +8,7 @@
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
 #include "online/OnlineClient.h"
+#include "online/OnlineTour.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
@@ -90,6 +91,8 @@ void publicMessage(const Message& m) {
     auto& g = sw::gs();
     const QString sender = m.field(1);
     const QString line = sender + QStringLiteral(": ") + m.field(2);
+    // The lobby's console has no ignore list.
+    OnlineTour::LobbyChat(sender, m.field(2));
     if (blackListContains(sender)) return;
     if (g.AtLocation) {
         console(line, kBlack);
@@ -195,6 +198,16 @@ const Entry kHandlers[] = {
          hubChanged();
      }},
     {u"nalilbuhla", [](const Message&) {}},
+    // The online tournament.
+    {u"listtur", OnlineTour::ListReceived},
+    {u"turinfo", OnlineTour::InfoReceived},
+    {u"listplayersintur", OnlineTour::TeamsReceived},
+    {u"turprestart", OnlineTour::PrestartReceived},
+    {u"turcancel", OnlineTour::CancelReceived},
+    {u"turstart", OnlineTour::StartReceived},
+    {u"turresult", OnlineTour::ResultReceived},
+    {u"onlocktur", OnlineTour::LockReceived},
+    {u"turstatinsite", OnlineTour::ResultFileReceived},
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ FieldRule level() { return whole(0, kMaxLevel); }
 FieldRule pixel() { return {Kind::Decimal, 0, kMaxPixel}; }
 FieldRule fixed(const char16_t* t) { return {Kind::Fixed, 0, 0, t}; }
 FieldRule list() { return {Kind::List}; }
+FieldRule tourName() { return {Kind::Base, 0, kMaxTourNameLength}; }  // as isValidTourName
+FieldRule tourMoney(std::int64_t lo) { return whole(lo, kMaxTourMoney); }
+FieldRule rows(std::int64_t subFields) { return {Kind::Rows, subFields, subFields}; }
 
 MessageRule exactly(const char16_t* keyword, std::vector<FieldRule> fields) {
     const int n = static_cast<int>(fields.size());
@@ -57,8 +60,19 @@ const std::vector<MessageRule>& toServer() {
         // The six values of the landed fish: shares, activity, the place code (digits run
         // together) and the species' weight bounds.
         exactly(u"poymalfish", {base(), room(), text(), grams(), int32(), int32(), int32(), text(), int32(), int32()}),
-        exactly(u"turaddfish", {text(), text(), grams()}),
         exactly(u"level", {level()}),
+        // The online tournament: the lobby's requests and the run's catches. The sender's own
+        // tournament is the server's to know; a name only says which one he means.
+        exactly(u"listtur", {base()}),
+        exactly(u"turinfo", {tourName()}),
+        exactly(u"listplayersintur", {tourName()}),
+        exactly(u"createtur", {base(), tourName(), tourMoney(1), text(), text()}),
+        exactly(u"entertur", {tourName(), whole(1, 2)}),
+        exactly(u"turprestart", {tourName()}),
+        exactly(u"turstart", {tourName()}),
+        exactly(u"turcancel", {tourName()}),
+        exactly(u"outtour", {tourName()}),
+        exactly(u"turaddfish", {tourName(), text(), grams()}),
     };
     return r;
 }
@@ -89,6 +103,18 @@ const std::vector<MessageRule>& toClient() {
         exactly(u"givelevel", {level()}),
         exactly(u"kolplayerinbase", {whole(0, kMaxHeadCount)}),
         {u"nalilbuhla", {name()}, 0, 0},
+        // The online tournament: lists, information, the countdown, the start, the refund,
+        // the results ("<name>$<count>$<weight>$<team>" rows, then the totals and the header,
+        // four sub-fields each) and the result text kept in a file.
+        exactly(u"listtur", {list()}),
+        exactly(u"turinfo", {tourMoney(0), tourMoney(0), text(), text()}),
+        exactly(u"listplayersintur", {rows(2)}),
+        exactly(u"turprestart", {}),
+        exactly(u"turstart", {whole(0, 23)}),
+        exactly(u"turcancel", {tourMoney(0)}),
+        exactly(u"turresult", {rows(4)}),
+        exactly(u"onlocktur", {}),
+        exactly(u"turstatinsite", {text()}),
     };
     return r;
 }
@@ -102,7 +128,7 @@ bool boundedClean(QStringView t, int lo, int hi) { return t.size() >= lo && t.si
 bool checkField(const FieldRule& rule, QStringView f) {
     switch (rule.kind) {
     case Kind::Name: return isValidName(f);
-    case Kind::Base: return isValidBase(f);
+    case Kind::Base: return isValidBase(f) && (rule.hi == 0 || f.size() <= rule.hi);
     case Kind::Room: {
         const auto r = strictWhole(f, 0, kRoomLobby);
         return r && isValidRoom(*r);
@@ -114,6 +140,17 @@ bool checkField(const FieldRule& rule, QStringView f) {
     case Kind::Weekday: return isWeekday(f);
     case Kind::Fixed: return f == QStringView(rule.fixed);
     case Kind::Password: return boundedClean(f, 0, kMaxPasswordLength);
+    case Kind::Rows: {
+        const QStringList items = splitList(f);
+        if (items.size() > kMaxListItems) return false;
+        for (const QString& i : items) {
+            const QStringList subs = i.split(kSubSeparator);
+            if (subs.size() != rule.lo) return false;
+            for (const QString& sub : subs)
+                if (!boundedClean(sub, 0, kMaxTextLength)) return false;
+        }
+        return true;
+    }
     case Kind::List: {
         // Elements may be empty (an empty statistics line), never separators.
         const QStringList items = splitList(f);
@@ -155,6 +192,14 @@ bool isValidName(QStringView name) {
 
 bool isValidBase(QStringView name) {
     return boundedClean(name, 1, kMaxBaseLength) && !name.front().isSpace() && !name.back().isSpace();
+}
+
+bool isValidTourName(QStringView name) { return isValidBase(name) && name.size() <= kMaxTourNameLength; }
+
+QList<QStringList> splitRows(QStringView field) {
+    QList<QStringList> out;
+    for (const QString& i : splitList(field)) out << i.split(kSubSeparator);
+    return out;
 }
 
 bool isValidRoom(std::int64_t room) {

@@ -41,6 +41,8 @@ inline constexpr int kMaxTextLength = 255;     // chat, notices, titles
 inline constexpr int kMaxPasswordLength = 64;
 inline constexpr int kMaxListItems = 200;      // elements of one list field
 inline constexpr int kMaxPlayersListed = 500;  // names of one "listplayers"
+inline constexpr int kMaxTourNameLength = 40;  // an online tournament's name
+inline constexpr std::int64_t kMaxTourMoney = 1'000'000'000;  // a fee, a fund, a refund, a prize
 
 // Room codes after the base name.
 inline constexpr int kRoomBase = 0;
@@ -68,7 +70,7 @@ struct Message {
 // What a field must be.
 enum class Kind {
     Name,      // a player's name: 1..kMaxNameLength clean characters, no blank at either end
-    Base,      // a base's name: 1..kMaxBaseLength clean characters
+    Base,      // a base's name: 1..kMaxBaseLength clean characters (1..hi when hi is set)
     Room,      // a room code: 0..kMaxLocationRoom, kRoomBar or kRoomLobby
     Text,      // free text: 0..kMaxTextLength clean characters
     Whole,     // a whole number in [lo, hi]: optional "-" and 1 to 10 digits, nothing else
@@ -77,6 +79,8 @@ enum class Kind {
     Fixed,     // exactly the rule's text
     List,      // elements each followed by "#"; at most kMaxListItems clean elements
     Password,  // 0..kMaxPasswordLength clean characters
+    Rows,      // elements each followed by "#" (the last one's may be left off), each of
+               // exactly `lo` sub-fields joined by "$"; at most kMaxListItems clean elements
 };
 
 struct FieldRule {
@@ -128,6 +132,9 @@ bool isCleanText(QStringView text);   // no separator, no control character, Win
 bool isValidName(QStringView name);   // as Kind::Name
 bool isValidBase(QStringView name);   // as Kind::Base
 bool isValidRoom(std::int64_t room);
+bool isValidTourName(QStringView name);  // as a base's name, at most kMaxTourNameLength
+// The elements of a Rows field split into their sub-fields (the rules checked their count).
+QList<QStringList> splitRows(QStringView field);
 // Strict whole number as Kind::Whole; nullopt when the text is anything else or out of range.
 std::optional<std::int64_t> strictWhole(QStringView text, std::int64_t lo, std::int64_t hi);
 // Strict decimal number as Kind::Decimal.

@@ -64,6 +64,8 @@ signals:
     // The connection changed: an attempt began or ended, the player went online, the
     // connection form or the server statistics window is to show or hide.
     void onlineChanged();
+    // The online tournament: the lobby, the tournament joined, its start, its results frame.
+    void onlineTourChanged();
 
     // The week's tournament was announced, entered or started (the hub's poster, the map).
     void tournamentChanged();

@@ -30,7 +30,10 @@ bool Relay::Budget::take(double n, std::int64_t nowMs) {
     return true;
 }
 
-Relay::Relay(Hooks hooks, Limits limits) : hooks_(std::move(hooks)), limits_(limits) {
+Relay::Relay(Hooks hooks, Limits limits)
+    : hooks_(std::move(hooks)),
+      limits_(limits),
+      tours_([this](ConnectionId to, const Message& m) { send(to, m); }, limits.tournaments) {
     salt_.resize(16);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt_.data()),
                                          reinterpret_cast<quint32*>(salt_.data() + salt_.size()));
@@ -98,6 +101,7 @@ void Relay::tick() {
     for (const auto& [id, c] : connections_)
         if (!c.identified && now - c.acceptedAt >= limits_.identifyWithinMs) late.push_back(id);
     for (ConnectionId id : late) drop(id);
+    tours_.tick(hooks_.now());
 }
 
 void Relay::drop(ConnectionId id, const QString& reason) {
@@ -114,6 +118,7 @@ void Relay::forget(ConnectionId id) {
     Connection* c = find(id);
     if (!c) return;
     leaveRoom(*c);
+    tours_.left(id);
     if (c->identified) byName_.remove(c->name);
     connections_.erase(id);
 }
@@ -165,8 +170,11 @@ void Relay::handle(Connection& c, const Message& m) {
     } else if (k == u"poymalfish") {
         if (speaksIn(c, m.field(1), m.whole(2)))
             toRoom(c, {QStringLiteral("sosedulov"), {c.name, m.field(3), m.field(4)}});
+    } else if (Tournaments::isTournamentKeyword(k)) {
+        const bool inLobby = c.room && c.room->base == c.base && c.room->code == proto::kRoomLobby;
+        tours_.handle({c.id, c.name, c.base, inLobby}, m, hooks_.now());
     }
-    // "identification" a second time and the tournament's catches change nothing here.
+    // "identification" a second time changes nothing.
 }
 
 void Relay::identify(Connection& c, const Message& m) {

@@ -26,10 +26,9 @@
 #include <vector>
 
 #include "online/Protocol.h"
+#include "server/Tournaments.h"
 
 namespace sw::server {
-
-using ConnectionId = std::uint64_t;
 
 struct Limits {
     int maxConnections = 1000;
@@ -45,6 +44,8 @@ struct Limits {
     std::int64_t identifyWithinMs = 30'000;
     // Names whose password this run remembers; beyond it a new name is not held for anyone.
     int maxClaimedNames = 100'000;
+    // The online tournaments: how many, how many players each, how long a run lasts.
+    TourLimits tournaments;
 };
 
 // A room: a base and a room code (a location, the base itself, the bar or the lobby).
@@ -103,6 +104,9 @@ public:
     // The lines of "servstat" and of the greeting.
     QStringList statistics() const;
     const Limits& limits() const { return limits_; }
+    // The online tournaments (their lobby requests, runs and results).
+    Tournaments& tournaments() { return tours_; }
+    const Tournaments& tournaments() const { return tours_; }
 
     // The game time at a moment of the wall clock: ten game minutes per fifteen seconds, the
     // same on every server ("time@<weekday>@<hour>@<minute>").
@@ -155,6 +159,7 @@ private:
     QHash<QString, ConnectionId> byName_;
     QHash<QString, QByteArray> claims_;  // name -> salted password digest, for this run
     std::map<Room, std::vector<ConnectionId>> rooms_;
+    Tournaments tours_;
 };
 
 }  // namespace sw::server

@@ -19,6 +19,7 @@
 #include "state/RegionState.h"
 #include "state/KeepnetState.h"
 #include "state/OnlineState.h"
+#include "state/OnlineTourState.h"
 #include "state/ProvisionsState.h"
 #include "state/SaveState.h"
 #include "state/TournamentState.h"
@@ -32,7 +33,7 @@ namespace sw {
 
 struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, FishState,
                    CatalogState, WorldState, MapState, BiteState, GroundbaitState, EchoState,
-                   KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState,
+                   KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState, OnlineTourState,
                    SaveState, CatchState, SceneControlState, ClockState, RegionState,
                    InventoryState, HubState, BaseLifeState,
                    AiState {};

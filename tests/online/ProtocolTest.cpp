@@ -106,6 +106,47 @@ TEST(Protocol, ClientMessagesAreCheckedByTheSameRules) {
     });
 }
 
+TEST(Protocol, TournamentMessagesKeepTheirNamesMoneyAndRows) {
+    const QString longName(41, u'к');
+    expectCases(ToClient, {
+        {"list", u"listtur@Кубок#Чаша#"_s, Reject::None},
+        {"empty list", u"listtur@"_s, Reject::None},
+        {"information", u"turinfo@300@100@Конкретный вид@Лещ"_s, Reject::None},
+        {"teams", u"listplayersintur@Иван$1#Пётр$2#"_s, Reject::None},
+        {"no teams yet", u"listplayersintur@"_s, Reject::None},
+        {"countdown", u"turprestart"_s, Reject::None},
+        {"start", u"turstart@17"_s, Reject::None},
+        {"refund", u"turcancel@100"_s, Reject::None},
+        {"results", u"turresult@Иван$2$1500$1#1500$2$0$0#$Общий вес$1$200"_s, Reject::None},
+        {"lock", u"onlocktur"_s, Reject::None},
+        {"result file", u"turstatinsite@Итоги"_s, Reject::None},
+
+        {"team element without its team", u"listplayersintur@Иван#"_s, Reject::BadField, 1},
+        {"team element with a third part", u"listplayersintur@Иван$1$2#"_s, Reject::BadField, 1},
+        {"result row short of its team", u"turresult@Иван$2$1500#1$2$0$0#$Общий вес$1$200"_s, Reject::BadField, 1},
+        {"negative refund", u"turcancel@-100"_s, Reject::BadField, 1},
+        {"refund as a fraction", u"turcancel@10.5"_s, Reject::BadField, 1},
+        {"refund beyond the cap", u"turcancel@1000000001"_s, Reject::BadField, 1},
+        {"fee in words", u"turinfo@300@сто@Общий вес@"_s, Reject::BadField, 2},
+        {"start hour 24", u"turstart@24"_s, Reject::BadField, 1},
+        {"countdown with a field", u"turprestart@Кубок"_s, Reject::FieldCount},
+    });
+    expectCases(ToServer, {
+        {"create", u"createtur@Озеро@Кубок@100@Общий вес@"_s, Reject::None},
+        {"join", u"entertur@Кубок@2"_s, Reject::None},
+        {"leave before joining", u"outtour@true"_s, Reject::None},
+        {"a catch", u"turaddfish@Кубок@Лещ@1250"_s, Reject::None},
+
+        {"name with a list separator", u"createtur@Озеро@Куб#ок@100@Общий вес@"_s, Reject::BadField, 2},
+        {"name with a sub-separator", u"entertur@Куб$ок@1"_s, Reject::BadField, 1},
+        {"name too long", u"turinfo@"_s + longName, Reject::BadField, 1},
+        {"fee of 0", u"createtur@Озеро@Кубок@0@Общий вес@"_s, Reject::BadField, 3},
+        {"fee with letters", u"createtur@Озеро@Кубок@100abc@Общий вес@"_s, Reject::BadField, 3},
+        {"team 3", u"entertur@Кубок@3"_s, Reject::BadField, 2},
+        {"a catch's name broken", u"turaddfish@Ку#бок@Лещ@1250"_s, Reject::BadField, 1},
+    });
+}
+
 TEST(Protocol, EveryByteDecodesAndNoControlCharacterPasses) {
     // A line of any byte values decodes; those that are control characters are refused.
     for (int b = 0; b < 256; ++b) {

@@ -24,6 +24,12 @@ const QList<QByteArray>& seedsToServer() {
                  u"speencrash@Озеро@3"_s, u"kash@Озеро@3"_s, u"nalilbuhla@Озеро@555"_s,
                  u"poymalfish@Озеро@3@Лещ@1250@10@80@1@3@100@4000"_s, u"turaddfish@Кубок@Лещ@1250"_s, u"level@9"_s})
             l << sw::cp1251::encode(t);
+        // The online tournament's.
+        for (const QString& t : {u"listtur@Озеро"_s, u"turinfo@Кубок"_s, u"listplayersintur@Кубок"_s,
+                                 u"createtur@Озеро@Кубок@100@Общий вес@"_s, u"createtur@Озеро@Чаша@5@Конкретный вид@Лещ"_s,
+                                 u"entertur@Кубок@2"_s, u"turprestart@Кубок"_s, u"turstart@Кубок"_s,
+                                 u"turcancel@Кубок"_s, u"outtour@Кубок"_s, u"outtour@true"_s})
+            l << sw::cp1251::encode(t);
         return l;
     }();
     return s;
@@ -39,6 +45,13 @@ const QList<QByteArray>& seedsToClient() {
                                  u"speencrash@Иван"_s, u"time@Среда@7@30"_s, u"actionmessage@Иван@бах"_s, u"kash"_s,
                                  u"rename@Иван2"_s, u"pluha"_s, u"givelevel@5"_s, u"kolplayerinbase@3"_s,
                                  u"nalilbuhla"_s})
+            l << sw::cp1251::encode(t);
+        // The online tournament's.
+        for (const QString& t : {u"listtur@Кубок#Чаша#"_s, u"turinfo@300@100@Общий вес@"_s,
+                                 u"listplayersintur@Иван$1#Пётр$2#"_s, u"turprestart"_s, u"turstart@17"_s,
+                                 u"turcancel@100"_s,
+                                 u"turresult@Иван$2$1500$1#Пётр$1$1400$2#1500$2$1400$1#$Общий вес$1$200"_s,
+                                 u"onlocktur"_s, u"turstatinsite@Турнир окончен"_s})
             l << sw::cp1251::encode(t);
         return l;
     }();

@@ -40,6 +40,9 @@
 #include "catch/screens/TransOnOf.h"
 #include "online/OnlineClient.h"
 #include "online/screens/FrmTCP.h"
+#include "online/OnlineTour.h"
+#include "online/screens/OnlineTurnir.h"
+#include "online/screens/TurResultFrame.h"
 #include "catch/screens/Ulov.h"
 #include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
@@ -53,6 +56,7 @@
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/GameMessageBox.h"
@@ -851,6 +855,87 @@ std::vector<Stop> stops() {
         for (std::int32_t p = 1; p <= 3; ++p) v.Rows[static_cast<std::size_t>(p)] = Tournament::RowText(p, angler, 9999999);
         TurnResultat::instance().Open();
         return shown(TurnResultat::instance());
+    });
+    // The online tournament: the owner's lobby with the longest names and sums, the creation
+    // panel with the species goal, the countdown, and the results on the fishing screen.
+    add("Онлайн-турниры", "OnlineTurnir", [] {
+        auto& g = gs();
+        const QString tour = QString(sw::proto::kMaxTourNameLength, u'Ж');
+        g.LobbyVisible = true;
+        g.LobbyBrowsing = true;
+        g.LobbyTours = {tour, QStringLiteral("Кубок ") + longestBase()};
+        g.LobbyGoal = QStringLiteral("Конкретный вид - ") + longestSpecies();
+        g.LobbyFee = QStringLiteral("1000000000");
+        g.LobbyFund = QStringLiteral("1000000000");
+        g.LobbyTeam1 = {longPlayerName(), QString(sw::proto::kMaxNameLength, u'Щ')};
+        g.LobbyTeam2 = {longPlayerName()};
+        g.LobbyExitShown = false;
+        g.LobbyStartShown = true;
+        g.LobbyCancelShown = true;
+        g.LobbyChatShown = true;
+        g.LobbyChatLine = QString(80, u'ш');
+        for (int i = 0; i < 7; ++i)
+            OnlineTour::PrintMultiConsole(longPlayerName() + QStringLiteral(": ") + QString(80, u'ш'),
+                                          QStringLiteral("0"));
+        OnlineTurnir& w = OnlineTurnir::instance();
+        w.refresh();
+        return shown(w);
+    });
+    add("Онлайн-турнир: новый", "OnlineTurnir", [] {
+        auto& g = gs();
+        g.LobbyChatShown = false;
+        g.OnlineTournamentJoined = false;
+        g.LobbyNewName = QString(sw::proto::kMaxTourNameLength, u'Ж');
+        OnlineTour::ShowCreatePanel();
+        OnlineTour::SetFeeArrows(OnlineTour::kFeeArrowsMax);
+        g.CurrentMap.LoadMap(QStringLiteral("home"));
+        OnlineTour::ChooseGoal(QStringLiteral("Конкретный вид"));
+        g.LobbySpecies << longestSpecies();
+        g.LobbyNewSpecies = longestSpecies();
+        OnlineTurnir& w = OnlineTurnir::instance();
+        w.refresh();
+        return shown(w);
+    });
+    add("Онлайн-турнир: отсчёт", "OnlineTurnir", [] {
+        auto& g = gs();
+        g.LobbyCreateShown = false;
+        g.LobbyBrowsing = false;
+        g.LobbyCountdownShown = true;
+        g.LobbyCountdown = 5;
+        g.LobbyStartShown = g.LobbyCancelShown = false;
+        OnlineTurnir& w = OnlineTurnir::instance();
+        w.refresh();
+        return shown(w);
+    });
+    add("Рыбалка: итоги онлайн-турнира", "Scene", [] {
+        auto& g = gs();
+        g.LobbyVisible = false;
+        g.LobbyCountdownShown = false;
+        OnlineTurnir::instance().refresh();
+        g.MapFolder = QStringLiteral("home");
+        g.CurrentMap.LoadMap(g.MapFolder);
+        BaseMap::EnterLocation(1);
+        Scene& w = Scene::instance();
+        sw::OnlineResultsView& v = g.OnlineResults;
+        const QString name = longPlayerName();
+        const QString species = longestSpecies();
+        const QString weight = GameFunc::FormatWeight(99999999);
+        for (int i = 0; i < 8; ++i) {
+            v.Team1 << name + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
+            v.Team2 << name + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
+        }
+        v.Count1 = v.Count2 = Text(437) + u' ' + species + QStringLiteral(": 99999");
+        v.Weight1 = v.Weight2 = Text(436) + QStringLiteral(": ") + weight;
+        v.Best1 = v.Best2 = Text(434) + QStringLiteral(": ") + name;
+        v.Win1 = true;
+        v.Draw = true;
+        v.BestOfAll = Text(435) + QStringLiteral(": ") + name;
+        v.Prize = Text(438) + QStringLiteral(": 1000000000 у.е.");
+        v.Visible = true;
+        emit sw::events().onlineTourChanged();
+        w.refresh();
+        w.show();
+        return shown(w);
     });
     return s;
 }

@@ -18,6 +18,7 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "online/screens/OnlineTurnir.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
@@ -262,9 +263,7 @@ void Baza::Image6Click() {
 }
 
 void Baza::Image16Click() {
-    if (!BazaLogic::LobbyAllowed()) return;
-    // TODO(online): show the lobby OnlineTurnir in its list state, send "location@<base>@777", hide
-    // the hub, clear OnlineTournamentOwner, OnlineTournamentJoined and InOnlineTournament.
+    OnlineTurnir::instance().Open();
 }
 
 void Baza::Image17Click() { GameFunc::OpenWebPage(BazaLogic::MagazineAddress()); }

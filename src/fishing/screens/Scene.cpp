@@ -26,6 +26,7 @@
 #include "fishing/SceneTimers.h"
 #include "fishing/screens/ScenePicture.h"
 #include "online/MdTCP.h"
+#include "online/screens/TurResultFrame.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
@@ -188,6 +189,8 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Command6->setGeometry(222, 54, 110, 22);
     for (QPushButton* b : {Command1, Command4, Command6}) sw::styleGameButton(b);
     Frame2->hide();
+    // The online tournament's results, seen whenever this screen is.
+    TurResultFrame::attach(Picture1);
     connect(Command9, &QPushButton::clicked, this, [this] {
         sw::gs().ChatLineText = Text3->text();
         SceneLogic::KeyPress(13);

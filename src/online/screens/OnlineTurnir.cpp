@@ -1,0 +1,333 @@
+#include "online/screens/OnlineTurnir.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "base/screens/Baza.h"
+#include "data/screens/StoredBackground.h"
+#include "online/OnlineTour.h"
+#include "online/Protocol.h"
+#include "platform/GameEvents.h"
+#include "platform/TextCodec.h"
+#include "platform/screens/GameMessageBox.h"
+#include "platform/screens/Look.h"
+#include "platform/screens/TimerForwarder.h"
+#include "state/GameState.h"
+#include "travel/screens/MapLarge.h"
+
+namespace {
+
+OnlineTurnir*& instanceSlot() {
+    static OnlineTurnir* w = nullptr;
+    return w;
+}
+
+const QString kLight = QStringLiteral("background: transparent; color: #f4ecd8;");
+const QString kValue = QStringLiteral("background: transparent; color: #ffe7a8;");
+const QString kListStyle = QStringLiteral(
+    "QListWidget { background: rgba(0, 0, 0, 70); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 90); }"
+    "QListWidget::item:selected { background: rgba(240, 200, 120, 90); color: white; }");
+const QString kPanel = QStringLiteral("QFrame#panel { background: #1d2a38; border: 1px solid #8a7a5a; }");
+
+QLabel* text(QWidget* parent, const QRect& px, const QString& caption, const QString& style, double points = 8.25,
+             bool bold = false) {
+    auto* l = new QLabel(caption, parent);
+    l->setGeometry(px);
+    l->setStyleSheet(style);
+    l->setFont(sw::verdanaFont(points, bold));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QListWidget* list(QWidget* parent, const QRect& px) {
+    auto* l = new QListWidget(parent);
+    l->setGeometry(px);
+    l->setFont(sw::verdanaFont(8.25));
+    l->setStyleSheet(kListStyle);
+    l->setFocusPolicy(Qt::NoFocus);
+    return l;
+}
+
+void setRows(QListWidget* l, const QStringList& rows) {
+    QStringList now;
+    for (int i = 0; i < l->count(); ++i) now << l->item(i)->text();
+    if (now == rows) return;
+    l->clear();
+    l->addItems(rows);
+}
+
+}  // namespace
+
+OnlineTurnir& OnlineTurnir::instance() {
+    if (!instanceSlot()) instanceSlot() = new OnlineTurnir();
+    return *instanceSlot();
+}
+
+bool OnlineTurnir::exists() { return instanceSlot() != nullptr; }
+
+sw::HotSpot* OnlineTurnir::command(QWidget* parent, const QRect& px, const QString& caption) {
+    auto* s = new sw::HotSpot(parent);
+    s->setText(caption);
+    s->setGeometry(px);
+    s->setAlignment(Qt::AlignCenter);
+    s->setStyleSheet(kValue);
+    s->setFont(sw::verdanaFont(9));
+    s->setCursor(Qt::PointingHandCursor);
+    connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
+    return s;
+}
+
+OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("OnlineTurnir"));
+    setWindowTitle(QStringLiteral("Онлайн-турниры"));
+    setFixedSize(640, 460);
+    setMouseTracking(true);
+
+    // The tournaments open at this base (left frame).
+    Label1 = text(this, QRect(20, 46, 270, 18), QStringLiteral("Доступные турниры"), kLight, 8.25, true);
+    lstTurnirs = list(this, QRect(20, 68, 270, 186));
+    Label14 = command(this, QRect(20, 260, 120, 22), QStringLiteral("Обновить"));
+    Label6 = command(this, QRect(150, 260, 140, 22), QStringLiteral("Начать новый"));
+
+    // The tournament looked at (right frame).
+    text(this, QRect(320, 46, 40, 18), QStringLiteral("Цель:"), kLight);
+    lblCel = text(this, QRect(358, 46, 266, 18), QString(), kValue);
+    text(this, QRect(320, 64, 60, 18), QStringLiteral("Взнос:"), kLight);
+    lblVznos = text(this, QRect(380, 64, 240, 18), QString(), kValue);
+    text(this, QRect(320, 82, 120, 18), QStringLiteral("Призовой фонд:"), kLight);
+    lblFond = text(this, QRect(440, 82, 180, 18), QString(), kValue);
+    text(this, QRect(320, 106, 200, 18), QStringLiteral("Команда 1"), kLight, 8.25, true);
+    List1 = list(this, QRect(320, 126, 300, 66));
+    text(this, QRect(320, 198, 200, 18), QStringLiteral("Команда 2"), kLight, 8.25, true);
+    List2 = list(this, QRect(320, 218, 300, 66));
+    Command1 = new QPushButton(QStringLiteral(">"), this);
+    Command1->setGeometry(594, 104, 26, 20);
+    Command2 = new QPushButton(QStringLiteral(">"), this);
+    Command2->setGeometry(594, 196, 26, 20);
+    for (QPushButton* b : {Command1, Command2}) {
+        sw::styleGameButton(b);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QStringLiteral("Перейти в эту команду"));
+    }
+
+    // The lobby's console, newest line on top.
+    for (std::size_t i = 1; i <= 7; ++i) {
+        MultiInfo[i] = text(this, QRect(20, 302 + static_cast<int>(i - 1) * 15, 600, 15), QString(), kLight,
+                            i == 1 ? 8.25 : 7.5);
+        MultiInfo[i]->setTextFormat(Qt::PlainText);
+    }
+
+    // The owner's requests, the chat line and the way out along the bottom.
+    Label16 = command(this, QRect(16, 420, 90, 26), QStringLiteral("Старт"));
+    Label15 = command(this, QRect(110, 420, 110, 26), QStringLiteral("Отменить"));
+    Label7 = command(this, QRect(530, 420, 100, 26), QStringLiteral("Выход"));
+
+    // The creation panel over the list.
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("panel"));
+    Frame1->setGeometry(14, 42, 282, 246);
+    Frame1->setStyleSheet(kPanel);
+    text(Frame1, QRect(10, 6, 260, 18), QStringLiteral("Название"), kLight);
+    txtNazv = new QLineEdit(Frame1);
+    txtNazv->setGeometry(10, 24, 262, 22);
+    txtNazv->setMaxLength(sw::proto::kMaxTourNameLength);
+    text(Frame1, QRect(10, 52, 260, 18), QStringLiteral("Взнос"), kLight);
+    txtVznos = new QLineEdit(QStringLiteral("100"), Frame1);
+    txtVznos->setGeometry(10, 70, 238, 22);
+    txtVznos->setMaxLength(10);
+    VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
+    VScroll1->setGeometry(252, 70, 20, 22);
+    // The larger fee at the top: the bar runs the other way round.
+    VScroll1->setRange(-OnlineTour::kFeeArrowsMax, -OnlineTour::kFeeArrowsMin);
+    VScroll1->setSingleStep(OnlineTour::kFeeArrowsStep);
+    VScroll1->setValue(-100);
+    text(Frame1, QRect(10, 98, 260, 18), QStringLiteral("Условие"), kLight);
+    Combo1 = new QComboBox(Frame1);
+    Combo1->setGeometry(10, 116, 262, 22);
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("Максимальный вес"), QStringLiteral("Общий вес"), QStringLiteral("Кол-во рыбы"),
+                      QStringLiteral("Конкретный вид")});
+    Combo1->setCurrentText(QStringLiteral("Общий вес"));
+    Combo2 = new QComboBox(Frame1);
+    Combo2->setGeometry(10, 146, 262, 22);
+    for (QWidget* w : {static_cast<QWidget*>(txtNazv), static_cast<QWidget*>(txtVznos), static_cast<QWidget*>(Combo1),
+                       static_cast<QWidget*>(Combo2)}) {
+        w->setFont(sw::verdanaFont(8.25));
+        sw::styleGameField(w);
+    }
+    Label9 = command(Frame1, QRect(10, 212, 120, 24), QStringLiteral("Начать"));
+    Label8 = command(Frame1, QRect(152, 212, 120, 24), QStringLiteral("Отмена"));
+    Frame1->hide();
+
+    // The countdown, over the list.
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("panel"));
+    Frame2->setGeometry(14, 42, 282, 160);
+    Frame2->setStyleSheet(kPanel);
+    text(Frame2, QRect(10, 18, 262, 22), QStringLiteral("До начала турнира:"), kLight, 10, true)->setAlignment(Qt::AlignCenter);
+    Label18 = text(Frame2, QRect(10, 50, 262, 90), QStringLiteral("5"), kValue, 40, true);
+    Label18->setAlignment(Qt::AlignCenter);
+    Frame2->hide();
+
+    // The chat line.
+    Frame5 = new QFrame(this);
+    Frame5->setObjectName(QStringLiteral("panel"));
+    Frame5->setGeometry(228, 420, 292, 26);
+    Frame5->setStyleSheet(kPanel);
+    Text3 = new QLineEdit(Frame5);
+    Text3->setGeometry(3, 2, 286, 22);
+    Text3->setMaxLength(80);
+    Text3->setFont(sw::verdanaFont(8.25));
+    sw::styleGameField(Text3);
+    Text3->setPlaceholderText(QStringLiteral("Сообщение"));
+    Frame5->hide();
+
+    connect(Label14, &sw::HotSpot::clicked, this, [] { OnlineTour::Refresh(); });
+    connect(Label6, &sw::HotSpot::clicked, this, [] { OnlineTour::ShowCreatePanel(); });
+    connect(lstTurnirs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { OnlineTour::ClickTour(lstTurnirs->row(i)); });
+    connect(lstTurnirs, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { OnlineTour::JoinTour(lstTurnirs->row(i)); });
+    connect(Command1, &QPushButton::clicked, this, [] { OnlineTour::ChooseTeam(1); });
+    connect(Command2, &QPushButton::clicked, this, [] { OnlineTour::ChooseTeam(2); });
+    connect(Label16, &sw::HotSpot::clicked, this, [] { OnlineTour::Start(); });
+    connect(Label15, &sw::HotSpot::clicked, this, [] { OnlineTour::Cancel(); });
+    connect(Label7, &sw::HotSpot::clicked, this, [] { OnlineTour::Exit(); });
+    connect(Label8, &sw::HotSpot::clicked, this, [] { OnlineTour::HideCreatePanel(); });
+    connect(Label9, &sw::HotSpot::clicked, this, [] { OnlineTour::Create(); });
+    connect(txtNazv, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewName = t; });
+    connect(txtVznos, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewFee = t; });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [](int v) { OnlineTour::SetFeeArrows(-v); });
+    connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { OnlineTour::ChooseGoal(t); });
+    connect(Combo2, &QComboBox::currentTextChanged, this, [](const QString& t) { sw::gs().LobbyNewSpecies = t; });
+    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().LobbyChatLine = t; });
+    connect(Text3, &QLineEdit::returnPressed, this, [this] {
+        OnlineTour::KeyPress(13);
+        setFocus();
+    });
+
+    timers_ = new sw::TimerForwarder(OnlineTour::Timers(), this);
+    timers_->bind(Timer2, u"Timer2");
+    connect(&sw::events(), &sw::GameEvents::onlineTourChanged, this, &OnlineTurnir::refresh);
+}
+
+void OnlineTurnir::Open() {
+    if (!OnlineTour::OpenLobby()) return;
+    refresh();
+}
+
+void OnlineTurnir::refresh() {
+    const auto& g = sw::gs();
+    timers_->Sync();
+    setRows(lstTurnirs, g.LobbyTours);
+    if (g.LobbyTourRow >= 0 && g.LobbyTourRow < lstTurnirs->count() && lstTurnirs->currentRow() != g.LobbyTourRow)
+        lstTurnirs->setCurrentRow(g.LobbyTourRow);
+    setRows(List1, g.LobbyTeam1);
+    setRows(List2, g.LobbyTeam2);
+    lblCel->setText(g.LobbyGoal);
+    lblVznos->setText(g.LobbyFee);
+    lblFond->setText(g.LobbyFund);
+    for (QWidget* w : {static_cast<QWidget*>(lstTurnirs), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label14),
+                       static_cast<QWidget*>(Label6)})
+        w->setVisible(g.LobbyBrowsing && !g.LobbyCreateShown && !g.LobbyCountdownShown);
+    Label7->setVisible(g.LobbyExitShown);
+    Label16->setVisible(g.LobbyStartShown);
+    Label15->setVisible(g.LobbyCancelShown);
+    Frame2->setVisible(g.LobbyCountdownShown);
+    Label18->setText(QString::number(g.LobbyCountdown));
+
+    if (Frame1->isHidden() == g.LobbyCreateShown) {
+        Frame1->setVisible(g.LobbyCreateShown);
+        if (g.LobbyCreateShown) txtNazv->setFocus();
+    }
+    if (txtNazv->text() != g.LobbyNewName) txtNazv->setText(g.LobbyNewName);
+    if (txtVznos->text() != g.LobbyNewFee) txtVznos->setText(g.LobbyNewFee);
+    QStringList species;
+    for (int i = 0; i < Combo2->count(); ++i) species << Combo2->itemText(i);
+    if (species != g.LobbySpecies) {
+        const QSignalBlocker quiet(Combo2);
+        Combo2->clear();
+        Combo2->addItems(g.LobbySpecies);
+        Combo2->setCurrentText(g.LobbyNewSpecies);
+    }
+    Combo2->setVisible(g.LobbySpeciesShown);
+
+    if (Frame5->isHidden() == g.LobbyChatShown) {
+        Frame5->setVisible(g.LobbyChatShown);
+        if (g.LobbyChatShown) {
+            Text3->setText(g.LobbyChatLine);
+            Text3->setFocus();
+        } else {
+            setFocus();
+        }
+    }
+    for (std::size_t i = 1; i <= 7; ++i) {
+        // A long line is cut to the console's width; the whole of it is its tooltip.
+        const QString full = g.LobbyConsole[i];
+        MultiInfo[i]->setText(QFontMetrics(MultiInfo[i]->font()).elidedText(full, Qt::ElideRight, MultiInfo[i]->width() - 4));
+        MultiInfo[i]->setToolTip(full);
+        const bool ok = !g.LobbyConsoleColour[i].isEmpty() && g.LobbyConsoleColour[i] != u"0";
+        // Black on the night picture would be lost: the chat's black is drawn light.
+        MultiInfo[i]->setStyleSheet(ok ? QStringLiteral("background: transparent; color: %1;")
+                                             .arg(sw::bgrColor(g.LobbyConsoleColour[i].toUInt()).name())
+                                       : kLight);
+    }
+
+    if (g.LobbyVisible && (!shown_ || !isVisible())) {
+        shown_ = true;
+        sw::showCentred(this);
+        Baza::instance().hide();
+    } else if (!g.LobbyVisible && shown_) {
+        rulesClosed();
+    }
+}
+
+void OnlineTurnir::rulesClosed() {
+    shown_ = false;
+    hide();
+    if (sw::gs().LobbyToBaseMap) {
+        MapLarge& map = MapLarge::instance();
+        map.refresh();
+        map.show();
+        map.raise();
+        map.activateWindow();
+    } else {
+        Baza::instance().showCentred();
+    }
+}
+
+void OnlineTurnir::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("OnlineTurnir")); }
+
+void OnlineTurnir::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    const int c = typed.isEmpty() ? -1 : sw::cp1251::code(typed.front());
+    if (c >= 0 && !sw::gs().LobbyChatShown) {
+        OnlineTour::KeyPress(c);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void OnlineTurnir::mouseMoveEvent(QMouseEvent* e) {
+    for (sw::HotSpot* s : {Label7, Label6, Label14, Label15, Label16, Label8, Label9}) sw::setBold(s, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void OnlineTurnir::closeEvent(QCloseEvent* e) {
+    // The frame's close is the way out the player has now; the game never stays without a window.
+    e->ignore();
+    OnlineTour::CloseWindow();
+}
+
+void OnlineTurnir::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && shown_) OnlineTour::Activate();
+    QWidget::changeEvent(e);
+}

@@ -1,0 +1,516 @@
+// The online tournament: the game's lobby and run against the real game server on the
+// loopback, with the other players speaking the protocol through raw sockets exactly as the
+// game would; and the results, refunds and starts the game must refuse, fed to its dispatcher.
+#include <QFile>
+#include <QTest>
+#include <memory>
+
+#include "catch/Keepnet.h"
+#include "data/GameFunc.h"
+#include "data/MapsFixture.h"
+#include "data/Security.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineTour.h"
+#include "platform/GameTimers.h"
+#include "profiles/Profiles.h"
+#include "server/Relay.h"
+#include "support/Builders.h"
+#include "support/MainRoadFixture.h"
+#include "support/ServerFixture.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using sw::proto::Message;
+
+constexpr int kWaitMs = 5000;
+const QString kLake = u"Озеро"_s;
+const QString kLobby = u"777"_s;
+
+class OnlineTourTest : public mainroad::MainRoadTest {
+protected:
+    OnlineTourTest() {
+        auto& g = sw::gs();
+        g.PlayerName = u"Иван"_s;
+        g.BaseName = kLake;
+        g.Level = 3;
+        g.Money = 500;
+        g.Texts[23] = u"Не хватает денег"_s;
+        g.Texts[75] = u"Сообщение"_s;
+        g.Texts[430] = u"Турнир начался! Он закончится в"_s;
+        EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
+        g.ProfileName = u"Иван"_s;
+        maps_test::writeBase(folder, u"home"_s, maps_test::mapSettings() + maps_test::markers(2) + QStringList{u"!end"_s});
+    }
+    ~OnlineTourTest() override { Online::ResetConnection(); }
+
+    void goOnline() {
+        server = std::make_unique<sw::test::LocalServer>();
+        Online::OpenEntry();
+        sw::gs().ServerPort = server->port();
+        Online::Connect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+        ASSERT_TRUE(sw::gs().IsOnline);
+    }
+    // Another player in the base's lobby.
+    std::unique_ptr<sw::test::RawClient> player(const QString& name) {
+        auto p = std::make_unique<sw::test::RawClient>(server->port());
+        EXPECT_TRUE(p->identify(name, kLake));
+        EXPECT_TRUE(p->send({u"location"_s, {kLake, kLobby}}));
+        EXPECT_TRUE(p->sync());
+        p->inbox.clear();
+        return p;
+    }
+    void openLobby() {
+        ASSERT_TRUE(OnlineTour::OpenLobby());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }, kWaitMs));
+    }
+    static bool until(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+    // What the server knows of a tournament.
+    const sw::server::Tournaments::Tournament* tour(const QString& name) {
+        return server->relay().tournaments().find(name);
+    }
+    static void fill(const QString& name, const QString& fee, const QString& goal) {
+        auto& g = sw::gs();
+        OnlineTour::ShowCreatePanel();
+        g.LobbyNewName = name;
+        g.LobbyNewFee = fee;
+        OnlineTour::ChooseGoal(goal);
+    }
+    // The game's sends reached the server and its answers the game.
+    void settle() {
+        const auto sent = Online::MessagesSent();
+        ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
+        sw::gs().WeekDayName.clear();
+        ASSERT_TRUE(until([&] { return !sw::gs().WeekDayName.isEmpty(); }));
+        (void)sent;
+    }
+
+    std::unique_ptr<sw::test::LocalServer> server;
+};
+
+TEST_F(OnlineTourTest, OfflineTheLobbyStaysShutWithItsRefusal) {
+    EXPECT_FALSE(OnlineTour::OpenLobby());
+    EXPECT_FALSE(sw::gs().LobbyVisible);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].text, u"T429"_s);
+}
+
+TEST_F(OnlineTourTest, TheOwnerCreatesPlayersJoinAndSwitchAndTheCountdownStartsTheRun) {
+    goOnline();
+    openLobby();
+    auto& g = sw::gs();
+    EXPECT_EQ(g.OnlineTurnirTag, u"true"_s);
+    EXPECT_TRUE(g.LobbyBrowsing);
+
+    OnlineTour::ShowCreatePanel();
+    EXPECT_EQ(g.LobbyNewName, u"Иван Tur"_s);
+    fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
+    OnlineTour::Create();
+    EXPECT_EQ(g.Money, 400);
+    EXPECT_TRUE(g.OnlineTournamentJoined);
+    EXPECT_TRUE(g.OnlineTournamentOwner);
+    EXPECT_TRUE(g.LobbyStartShown && g.LobbyCancelShown);
+    EXPECT_FALSE(g.LobbyExitShown || g.LobbyBrowsing);
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s} && g.LobbyInfoFor == u"Кубок"_s; }));
+    EXPECT_EQ(g.LobbyFund, u"100"_s);
+    EXPECT_EQ(g.LobbyGoal, u"Общий вес - "_s);
+
+    // Пётр looks, joins team 1 and moves to team 2: the owner's lists follow.
+    auto petr = player(u"Пётр"_s);
+    petr->send({u"listtur"_s, {kLake}});
+    EXPECT_EQ(petr->waitFor(u"listtur"_s)->field(1), u"Кубок#"_s);
+    petr->send({u"entertur"_s, {u"Кубок"_s, u"1"_s}});
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s, u"Пётр"_s}; }));
+    // Both in one team: the start is not asked for.
+    OnlineTour::Start();
+    petr->send({u"entertur"_s, {u"Кубок"_s, u"2"_s}});
+    ASSERT_TRUE(until([&] { return g.LobbyTeam2 == QStringList{u"Пётр"_s}; }));
+    EXPECT_EQ(tour(u"Кубок"_s)->fund, 200);
+    // The owner changes sides too, free of charge, and back.
+    OnlineTour::ChooseTeam(2);
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1.isEmpty(); }));
+    OnlineTour::ChooseTeam(1);
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s}; }));
+    EXPECT_EQ(g.Money, 400);
+
+    // "Старт": the server counts down on every member's lobby.
+    sw::Scheduler timers(OnlineTour::Timers());
+    OnlineTour::Start();
+    ASSERT_TRUE(until([&] { return g.LobbyCountdownRunning; }));
+    EXPECT_TRUE(petr->waitFor(u"turprestart"_s));
+    EXPECT_TRUE(g.LobbyCountdownShown);
+    EXPECT_FALSE(g.LobbyStartShown || g.LobbyCancelShown || g.LobbyExitShown);
+    timers.Sync();
+    EXPECT_TRUE(timers.Advance(999).isEmpty());
+    EXPECT_EQ(timers.Advance(1), QStringList{u"Timer2"_s});
+    EXPECT_EQ(g.LobbyCountdown, 4);
+    timers.Advance(3000);
+    EXPECT_EQ(g.LobbyCountdown, 1);
+    EXPECT_EQ(tour(u"Кубок"_s)->stage, sw::server::Tournaments::Stage::Countdown);
+    // At 0 the owner gives the start; the server starts every member.
+    timers.Advance(1000);
+    EXPECT_FALSE(g.LobbyCountdownRunning);
+    const auto started = petr->waitFor(u"turstart"_s);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(until([&] { return g.InOnlineTournament; }));
+    EXPECT_TRUE(g.InTournament);
+    EXPECT_FALSE(g.LobbyVisible);
+    EXPECT_TRUE(g.LobbyToBaseMap);
+    EXPECT_EQ(g.OnlineTournamentName, u"Кубок"_s);
+    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back().text, u"Турнир начался! Он закончится в "_s + started->field(1) + u":00"_s);
+    EXPECT_EQ(timers.Advance(5000), QStringList{});
+
+    // A fish the keepnet takes goes to the tournament; a result comes to each member once.
+    g.Texts[32] = u"кг"_s;
+    g.Texts[95] = u"г"_s;
+    g.ExperienceCheck = u"0"_s;
+    folder.write(u"Data/TabRecords.cfg"_s, {u"Лещ:0:none"_s});
+    HookedFish& f = sw::test::hookFish(1, u"Лещ"_s, u"lesh"_s, 1200);
+    f.Serial = 12345678;
+    f.Status = 2;
+    f.ExpPoints = 7;
+    f.ExpRate = 50;
+    f.PlaceCode = u"901256"_s;
+    ASSERT_TRUE(GameFunc::RegisterCatch(1));
+    petr->send({u"turaddfish"_s, {u"Кубок"_s, u"Щука"_s, u"900"_s}});
+    ASSERT_TRUE(petr->sync());
+    settle();
+    const auto* t = tour(u"Кубок"_s);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->members[0].total, 1200);
+    EXPECT_EQ(t->members[1].total, 900);
+
+    server->relay().tournaments().finish(u"Кубок"_s);
+    ASSERT_TRUE(until([&] { return g.OnlineResults.Visible; }));
+    EXPECT_EQ(g.Money, 600);  // the fund of 200 to the one winner
+    EXPECT_TRUE(g.OnlineResults.Win1);
+    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.OnlineTournamentJoined);
+    ASSERT_TRUE(petr->waitFor(u"turresult"_s));
+    // The result file follows and is kept as it came.
+    ASSERT_TRUE(until([&] { return QFile::exists(folder.abs(u"Export/LastTour.sav"_s)); }));
+    EXPECT_TRUE(Security::ReadDigitFile(u"\\Export\\LastTour.sav"_s).contains(u"Кубок"_s));
+}
+
+TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGivesItBack) {
+    goOnline();
+    auto petr = player(u"Пётр"_s);
+    petr->send({u"createtur"_s, {kLake, u"Чаша"_s, u"150"_s, u"Кол-во рыбы"_s, u""_s}});
+    ASSERT_TRUE(petr->sync());
+    openLobby();
+    auto& g = sw::gs();
+    ASSERT_TRUE(until([&] { return g.LobbyTours == QStringList{u"Чаша"_s}; }));
+
+    // Before its fee is known nothing is paid.
+    OnlineTour::JoinTour(0);
+    EXPECT_FALSE(g.OnlineTournamentJoined);
+    OnlineTour::ClickTour(0);
+    ASSERT_TRUE(until([&] { return g.LobbyInfoFor == u"Чаша"_s; }));
+    EXPECT_EQ(g.LobbyFee, u"150"_s);
+    EXPECT_EQ(g.LobbyGoal, u"Кол-во рыбы - "_s);
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Пётр"_s}; }));
+
+    g.Money = 149.5;
+    OnlineTour::JoinTour(0);
+    EXPECT_FALSE(g.OnlineTournamentJoined);
+    EXPECT_EQ(g.Money, 149.5);
+    g.Money = 150;
+    OnlineTour::JoinTour(0);
+    EXPECT_TRUE(g.OnlineTournamentJoined);
+    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(g.OnlineTurnirTag, u"Чаша"_s);
+    EXPECT_TRUE(g.LobbyExitShown);
+    EXPECT_FALSE(g.LobbyBrowsing || g.LobbyStartShown);
+    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Пётр"_s, u"Иван"_s}; }));
+    EXPECT_EQ(tour(u"Чаша"_s)->fund, 300);
+
+    // The owner cancels: the fee comes back and the hub is shown.
+    petr->send({u"turcancel"_s, {u"Чаша"_s}});
+    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
+    EXPECT_EQ(g.Money, 150);
+    EXPECT_FALSE(g.LobbyToBaseMap);
+    EXPECT_FALSE(g.OnlineTournamentJoined);
+    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+}
+
+TEST_F(OnlineTourTest, CreatingTestsNameFeeGoalAndMoneyBeforeAnythingIsSentOrPaid) {
+    goOnline();
+    openLobby();
+    auto& g = sw::gs();
+    struct Case {
+        const char* why;
+        QString name, fee, goal;
+        QString dialog;  // empty: nothing shown
+    };
+    const Case refused[] = {
+        {"one character", u"К"_s, u"100"_s, u"Общий вес"_s, {}},
+        {"fee 0", u"Кубок"_s, u"0"_s, u"Общий вес"_s, {}},
+        {"fee in letters", u"Кубок"_s, u"сто"_s, u"Общий вес"_s, {}},
+        {"fee with letters after it", u"Кубок"_s, u"100abc"_s, u"Общий вес"_s, {}},
+        {"another goal", u"Кубок"_s, u"100"_s, u"Самый длинный"_s, {}},
+        {"an at sign", u"Ку@бок"_s, u"100"_s, u"Общий вес"_s, u"Название турнира"_s},
+        {"a list separator", u"Ку#бок"_s, u"100"_s, u"Общий вес"_s, u"Название турнира"_s},
+        {"a sub-separator", u"Ку$бок"_s, u"100"_s, u"Общий вес"_s, u"Название турнира"_s},
+        {"more than the money", u"Кубок"_s, u"501"_s, u"Общий вес"_s, u"Не хватает денег"_s},
+    };
+    for (const Case& c : refused) {
+        ui->dialogs.clear();
+        fill(c.name, c.fee, c.goal);
+        OnlineTour::Create();
+        EXPECT_FALSE(g.OnlineTournamentJoined) << c.why;
+        EXPECT_EQ(g.Money, 500) << c.why;
+        if (c.dialog.isEmpty()) {
+            EXPECT_TRUE(ui->dialogs.empty()) << c.why;
+        } else {
+            ASSERT_EQ(ui->dialogs.size(), 1u) << c.why;
+            EXPECT_TRUE(ui->dialogs[0].text.startsWith(c.dialog)) << c.why;
+        }
+    }
+    settle();
+    EXPECT_EQ(server->relay().tournaments().count(), 0);
+
+    // The goal in mixed case is a goal; it goes as typed. All the money may go.
+    fill(u"Кубок"_s, u"500"_s, u"общий ВЕС"_s);
+    OnlineTour::Create();
+    EXPECT_EQ(g.Money, 0);
+    settle();
+    ASSERT_TRUE(tour(u"Кубок"_s));
+    EXPECT_EQ(tour(u"Кубок"_s)->goal, u"общий ВЕС"_s);
+}
+
+TEST_F(OnlineTourTest, ANameTakenOnTheServerGivesTheFeeBackAndTheHub) {
+    goOnline();
+    auto petr = player(u"Пётр"_s);
+    petr->send({u"createtur"_s, {kLake, u"Кубок"_s, u"10"_s, u"Общий вес"_s, u""_s}});
+    ASSERT_TRUE(petr->sync());
+    openLobby();
+    auto& g = sw::gs();
+    fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
+    OnlineTour::Create();
+    EXPECT_EQ(g.Money, 400);
+    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
+    EXPECT_EQ(g.Money, 500);
+    EXPECT_FALSE(g.LobbyToBaseMap);
+    // And he is not in Пётр's tournament for nothing.
+    settle();
+    ASSERT_EQ(tour(u"Кубок"_s)->members.size(), 1u);
+}
+
+TEST_F(OnlineTourTest, EveryWayOutShowsTheHubAndOnlyTheOwnersCancelRefunds) {
+    goOnline();
+    auto petr = player(u"Пётр"_s);
+    petr->send({u"createtur"_s, {kLake, u"Чаша"_s, u"50"_s, u"Общий вес"_s, u""_s}});
+    ASSERT_TRUE(petr->sync());
+    auto& g = sw::gs();
+
+    // Browsing: "Выход" says "true".
+    openLobby();
+    OnlineTour::Exit();
+    EXPECT_FALSE(g.LobbyVisible);
+    EXPECT_FALSE(g.LobbyToBaseMap);
+    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+    ASSERT_TRUE(until([&] { return !server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }));
+
+    // A member leaves by the window's frame: out of the tournament, the fee gone.
+    openLobby();
+    ASSERT_TRUE(until([&] { return g.LobbyTours == QStringList{u"Чаша"_s}; }));
+    OnlineTour::ClickTour(0);
+    ASSERT_TRUE(until([&] { return g.LobbyInfoFor == u"Чаша"_s; }));
+    OnlineTour::JoinTour(0);
+    ASSERT_TRUE(until([&] { return tour(u"Чаша"_s)->members.size() == 2; }));
+    OnlineTour::CloseWindow();
+    EXPECT_FALSE(g.LobbyVisible);
+    EXPECT_EQ(g.Money, 450);
+    ASSERT_TRUE(until([&] { return tour(u"Чаша"_s)->members.size() == 1; }));
+    // A late refund for it is not taken.
+    MdTCP::HandleMessage(u"turcancel@50"_s);
+    EXPECT_EQ(g.Money, 450);
+
+    // The owner's frame is his cancel: everything back, the hub again.
+    petr->send({u"turcancel"_s, {u"Чаша"_s}});
+    ASSERT_TRUE(petr->sync());
+    openLobby();
+    fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
+    OnlineTour::Create();
+    EXPECT_EQ(g.Money, 350);
+    OnlineTour::Exit();  // not his way out
+    EXPECT_TRUE(g.LobbyVisible);
+    OnlineTour::CloseWindow();
+    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
+    EXPECT_EQ(g.Money, 450);
+    EXPECT_FALSE(g.LobbyToBaseMap);
+}
+
+TEST_F(OnlineTourTest, TheLobbyChatReachesTheRoomAndItsLinesTheConsole) {
+    goOnline();
+    auto petr = player(u"Пётр"_s);
+    openLobby();
+    auto& g = sw::gs();
+    OnlineTour::KeyPress(233);  // "й"
+    ASSERT_TRUE(g.LobbyChatShown);
+    g.LobbyChatLine = u"кто со мной?"_s;
+    OnlineTour::KeyPress(13);
+    EXPECT_FALSE(g.LobbyChatShown);
+    EXPECT_EQ(g.LobbyConsole[1], u"Иван: кто со мной?"_s);
+    const auto heard = petr->waitFor(u"publicmessage"_s);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->fields, (QStringList{u"Иван"_s, u"кто со мной?"_s}));
+    petr->send({u"publicmessage"_s, {kLake, kLobby, u"я"_s}});
+    ASSERT_TRUE(until([&] { return g.LobbyConsole[1] == u"Пётр: я"_s; }));
+    EXPECT_EQ(g.LobbyConsole[2], u"Иван: кто со мной?"_s);
+}
+
+// The game's side alone: what its dispatcher must refuse whatever a server sends.
+class TourMessages : public OnlineTourTest {
+protected:
+    // Joined to "Кубок" for 100 and started, as the lobby leaves it.
+    void running() {
+        auto& g = sw::gs();
+        g.OnlineTurnirTag = u"Кубок"_s;
+        g.OnlineTournamentJoined = true;
+        g.OnlineTournamentPaid = 100;
+        g.LobbyVisible = true;
+        MdTCP::HandleMessage(u"turstart@18"_s);
+        ASSERT_TRUE(g.InOnlineTournament);
+    }
+};
+
+TEST_F(TourMessages, StartsRefundsAndResultsNobodyAskedForChangeNothing) {
+    auto& g = sw::gs();
+    for (const QString& m : {u"turprestart"_s, u"turstart@17"_s, u"turcancel@100"_s,
+                             u"turresult@Иван$1$100$1#100$1$0$0#$Общий вес$1$900"_s, u"onlocktur"_s,
+                             u"turstatinsite@подделка"_s})
+        MdTCP::HandleMessage(m);
+    EXPECT_EQ(g.Money, 500);
+    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.LobbyCountdownRunning || g.OnlineResults.Visible);
+    EXPECT_FALSE(QFile::exists(folder.abs(u"Export/LastTour.sav"_s)));
+    EXPECT_TRUE(ui->dialogs.empty());
+
+    // Browsing the lobby is joining nothing either.
+    g.OnlineTurnirTag = u"true"_s;
+    g.LobbyVisible = true;
+    MdTCP::HandleMessage(u"turprestart"_s);
+    MdTCP::HandleMessage(u"turstart@17"_s);
+    EXPECT_FALSE(g.LobbyCountdownRunning || g.InOnlineTournament);
+}
+
+TEST_F(TourMessages, ARefundIsNeverMoreThanThePaidFee) {
+    auto& g = sw::gs();
+    g.OnlineTurnirTag = u"Кубок"_s;
+    g.OnlineTournamentJoined = true;
+    g.OnlineTournamentPaid = 100;
+    g.LobbyVisible = true;
+    MdTCP::HandleMessage(u"turcancel@100000"_s);
+    EXPECT_EQ(g.Money, 600);
+    MdTCP::HandleMessage(u"turcancel@100"_s);
+    EXPECT_EQ(g.Money, 600);
+}
+
+TEST_F(TourMessages, TheResultsFillTheFrameAndPayTheWinnersOnce) {
+    auto& g = sw::gs();
+    g.Texts[166] = u"Поймал"_s;
+    g.Texts[431] = u"шт.,"_s;
+    g.Texts[432] = u"общий вес"_s;
+    g.Texts[32] = u"кг"_s;
+    g.Texts[95] = u"г"_s;
+    running();
+    // Иван twice in team 1: paid once; three equal weights: the first of each team is best.
+    MdTCP::HandleMessage(u"turresult@А$1$3000$1#Иван$2$3000$1#Иван$1$500$1#В$1$3000$2#9000$4$3000$1#$Общий вес$1$250"_s);
+    const sw::OnlineResultsView& v = g.OnlineResults;
+    EXPECT_TRUE(v.Visible);
+    EXPECT_EQ(g.Money, 750);
+    EXPECT_EQ(v.Team1.size(), 3);
+    EXPECT_EQ(v.Team1[1], u"Иван поймал 2 шт., общий вес 3 кг"_s);
+    EXPECT_EQ(v.Team2, QStringList{u"В поймал 1 шт., общий вес 3 кг"_s});
+    EXPECT_EQ(v.Count1, u"T433: 4"_s);
+    EXPECT_EQ(v.Weight1, u"T275: 9 кг"_s);
+    EXPECT_EQ(v.Best1, u"T434: А"_s);
+    EXPECT_EQ(v.Best2, u"T434: В"_s);
+    EXPECT_EQ(v.BestOfAll, u"T435: А"_s);
+    EXPECT_EQ(v.Prize, u"T438: 250 у.е."_s);
+    EXPECT_TRUE(v.Win1 && !v.Win2 && !v.Draw);
+    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.OnlineTournamentJoined);
+    // The same result again pays nothing.
+    MdTCP::HandleMessage(u"turresult@А$1$3000$1#Иван$2$3000$1#В$1$3000$2#9000$4$3000$1#$Общий вес$1$250"_s);
+    EXPECT_EQ(g.Money, 750);
+    // The file that follows is kept.
+    MdTCP::HandleMessage(u"turstatinsite@Итоги"_s);
+    EXPECT_EQ(Security::ReadDigitFile(u"\\Export\\LastTour.sav"_s), u"Итоги"_s);
+}
+
+TEST_F(TourMessages, WhoIsPaidByWinnerAndGoal) {
+    struct Case {
+        const char* why;
+        QString result;
+        double money;
+        bool win1, win2, draw;
+    };
+    const Case cases[] = {
+        {"won, but Иван is in team 2", u"А$1$10$1#Иван$1$5$2#10$1$5$1#$Общий вес$1$300"_s, 500, true, false, false},
+        {"team 2 won", u"А$1$10$1#Иван$1$50$2#10$1$50$1#$Максимальный вес$2$300"_s, 800, false, true, false},
+        {"a draw pays nothing", u"А$1$10$1#Иван$1$10$1#10$1$10$1#$Кол-во рыбы$3$300"_s, 500, false, false, true},
+        {"a goal outside the four still pays", u"Иван$1$10$1#10$1$0$0#$Самый длинный$1$300"_s, 800, true, false, false},
+        {"an unknown winner pays nothing", u"Иван$1$10$1#10$1$0$0#$Общий вес$7$300"_s, 500, false, false, false},
+    };
+    for (const Case& c : cases) {
+        auto& g = sw::gs();
+        g.Money = 500;
+        g.OnlineResults = {};
+        running();
+        MdTCP::HandleMessage(u"turresult@"_s + c.result);
+        EXPECT_TRUE(g.OnlineResults.Visible) << c.why;
+        EXPECT_EQ(g.Money, c.money) << c.why;
+        EXPECT_EQ(g.OnlineResults.Win1, c.win1) << c.why;
+        EXPECT_EQ(g.OnlineResults.Win2, c.win2) << c.why;
+        EXPECT_EQ(g.OnlineResults.Draw, c.draw) << c.why;
+    }
+    // The species layout, chosen in any case.
+    auto& g = sw::gs();
+    g.Texts[166] = u"Поймал"_s;
+    g.Texts[167] = u"Весом"_s;
+    running();
+    MdTCP::HandleMessage(u"turresult@Иван$2$700$1#700$2$0$0#Лещ$КОНКРЕТНЫЙ ВИД$1$10"_s);
+    EXPECT_EQ(g.OnlineResults.Team1, QStringList{u"Иван поймал Лещ весом "_s + GameFunc::FormatWeight(700)});
+    EXPECT_EQ(g.OnlineResults.Count1, u"T437 Лещ: 2"_s);
+    EXPECT_EQ(g.OnlineResults.Weight1, u"T436: "_s + GameFunc::FormatWeight(700));
+}
+
+TEST_F(TourMessages, AResultThatDoesNotHoldTogetherShowsAndPaysNothing) {
+    auto& g = sw::gs();
+    running();
+    for (const QString& m : {u"turresult@Иван$1$10$1"_s, u"turresult@Иван$x$10$1#10$1$0$0#$Общий вес$1$300"_s,
+                             u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$-3"_s,
+                             u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$9999999999"_s})
+        MdTCP::HandleMessage(m);
+    EXPECT_EQ(g.Money, 500);
+    EXPECT_FALSE(g.OnlineResults.Visible);
+    EXPECT_TRUE(g.InOnlineTournament);
+    // The lock ends the run quietly, once.
+    MdTCP::HandleMessage(u"onlocktur"_s);
+    EXPECT_FALSE(g.InOnlineTournament || g.InTournament);
+    MdTCP::HandleMessage(u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$300"_s);
+    EXPECT_EQ(g.Money, 500);
+}
+
+TEST_F(TourMessages, TheSpeciesBoxListsEachSpeciesOfTheBaseOnce) {
+    auto& g = sw::gs();
+    g.CurrentMap.MapSysName = u"home"_s;
+    g.CurrentMap.MapKolScenes = 3;
+    maps_test::writeDigit(folder, u"Data/Maps/home/Loc1/Loc.cfg"_s,
+                          {u"!<fish"_s, u"Лещ:10:100"_s, u"Окунь:5:100"_s, u"!fish>"_s, u"!<fish"_s, u"Сом:1:1"_s,
+                           u"!fish>"_s, u"!end"_s});
+    maps_test::writeDigit(folder, u"Data/Maps/home/Loc2/Loc.cfg"_s,
+                          {u"!<fish"_s, u"Окунь:5:100"_s, u"Щука:3:100"_s, u"!fish>"_s, u"!end"_s});
+    // Location 3 has no file: it adds nothing.
+    OnlineTour::ChooseGoal(u"Конкретный вид"_s);
+    EXPECT_TRUE(g.LobbySpeciesShown);
+    EXPECT_EQ(g.LobbySpecies, (QStringList{u"Лещ"_s, u"Окунь"_s, u"Щука"_s}));
+    EXPECT_EQ(g.LobbyNewSpecies, u"Лещ"_s);
+    OnlineTour::ChooseGoal(u"Общий вес"_s);
+    EXPECT_FALSE(g.LobbySpeciesShown);
+}
+
+}  // namespace
