@@ -251,9 +251,9 @@ void Create() {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(23), false);
         return;
     }
-    const QString species = g.LobbySpeciesShown || !g.LobbyNewSpecies.isEmpty() ? g.LobbyNewSpecies : QString();
-    if (!Online::Send(QStringLiteral("createtur"),
-                      {g.BaseName, name, QString::number(*fee), g.LobbyNewGoal, sw::proto::cleanTypedText(species)}))
+    // The species box's text goes also when the box is hidden.
+    const QString species = sw::proto::cleanTypedText(g.LobbyNewSpecies).left(sw::proto::kMaxTourNameLength);
+    if (!Online::Send(QStringLiteral("createtur"), {g.BaseName, name, QString::number(*fee), g.LobbyNewGoal, species}))
         return;
     Online::Send(QStringLiteral("entertur"), {name, QStringLiteral("1")});
     Online::Send(QStringLiteral("listplayersintur"), {name});

@@ -885,6 +885,8 @@ std::vector<Stop> stops() {
         auto& g = gs();
         g.LobbyChatShown = false;
         g.OnlineTournamentJoined = false;
+        g.LobbyStartShown = g.LobbyCancelShown = false;
+        g.LobbyExitShown = true;
         g.LobbyNewName = QString(sw::proto::kMaxTourNameLength, u'Ж');
         OnlineTour::ShowCreatePanel();
         OnlineTour::SetFeeArrows(OnlineTour::kFeeArrowsMax);

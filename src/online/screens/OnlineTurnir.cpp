@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "base/screens/Baza.h"
 #include "data/screens/StoredBackground.h"
@@ -141,14 +140,18 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     txtNazv->setMaxLength(sw::proto::kMaxTourNameLength);
     text(Frame1, QRect(10, 52, 260, 18), QStringLiteral("Взнос"), kLight);
     txtVznos = new QLineEdit(QStringLiteral("100"), Frame1);
-    txtVznos->setGeometry(10, 70, 238, 22);
+    txtVznos->setGeometry(10, 70, 226, 22);
     txtVznos->setMaxLength(10);
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame1);
-    VScroll1->setGeometry(252, 70, 20, 22);
-    // The larger fee at the top: the bar runs the other way round.
-    VScroll1->setRange(-OnlineTour::kFeeArrowsMax, -OnlineTour::kFeeArrowsMin);
-    VScroll1->setSingleStep(OnlineTour::kFeeArrowsStep);
-    VScroll1->setValue(-100);
+    VScroll1Up = new QPushButton(QStringLiteral("▲"), Frame1);
+    VScroll1Up->setGeometry(240, 70, 32, 11);
+    VScroll1Down = new QPushButton(QStringLiteral("▼"), Frame1);
+    VScroll1Down->setGeometry(240, 81, 32, 11);
+    for (QPushButton* b : {VScroll1Up, VScroll1Down}) {
+        sw::styleGameButton(b);
+        b->setFont(sw::arialFont(5));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+    }
     text(Frame1, QRect(10, 98, 260, 18), QStringLiteral("Условие"), kLight);
     Combo1 = new QComboBox(Frame1);
     Combo1->setGeometry(10, 116, 262, 22);
@@ -205,7 +208,10 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     connect(Label9, &sw::HotSpot::clicked, this, [] { OnlineTour::Create(); });
     connect(txtNazv, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewName = t; });
     connect(txtVznos, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewFee = t; });
-    connect(VScroll1, &QScrollBar::valueChanged, this, [](int v) { OnlineTour::SetFeeArrows(-v); });
+    connect(VScroll1Up, &QPushButton::clicked, this,
+            [] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows + OnlineTour::kFeeArrowsStep); });
+    connect(VScroll1Down, &QPushButton::clicked, this,
+            [] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows - OnlineTour::kFeeArrowsStep); });
     connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { OnlineTour::ChooseGoal(t); });
     connect(Combo2, &QComboBox::currentTextChanged, this, [](const QString& t) { sw::gs().LobbyNewSpecies = t; });
     connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().LobbyChatLine = t; });
@@ -250,6 +256,10 @@ void OnlineTurnir::refresh() {
     }
     if (txtNazv->text() != g.LobbyNewName) txtNazv->setText(g.LobbyNewName);
     if (txtVznos->text() != g.LobbyNewFee) txtVznos->setText(g.LobbyNewFee);
+    if (Combo1->currentText() != g.LobbyNewGoal) {
+        const QSignalBlocker quiet(Combo1);
+        Combo1->setCurrentText(g.LobbyNewGoal);
+    }
     QStringList species;
     for (int i = 0; i < Combo2->count(); ++i) species << Combo2->itemText(i);
     if (species != g.LobbySpecies) {

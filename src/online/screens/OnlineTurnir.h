@@ -13,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QScrollBar;
 namespace sw {
 class HotSpot;
 class TimerForwarder;
@@ -47,7 +46,8 @@ public:
     QFrame* Frame1 = nullptr;        // creation panel
     QLineEdit* txtNazv = nullptr;
     QLineEdit* txtVznos = nullptr;
-    QScrollBar* VScroll1 = nullptr;
+    QPushButton* VScroll1Up = nullptr;    // the fee arrows (VScroll1)
+    QPushButton* VScroll1Down = nullptr;
     QComboBox* Combo1 = nullptr;
     QComboBox* Combo2 = nullptr;
     sw::HotSpot* Label9 = nullptr;  // "Начать"

@@ -36,6 +36,9 @@ QListWidget* rows(QWidget* parent, const QRect& px) {
     l->setFont(sw::verdanaFont(7));
     l->setFocusPolicy(Qt::NoFocus);
     l->setSelectionMode(QAbstractItemView::NoSelection);
+    // A row that does not fit goes on in a second line.
+    l->setWordWrap(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setStyleSheet(QStringLiteral(
         "QListWidget { background: rgba(0, 0, 0, 60); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 80); }"));
     return l;

@@ -1,0 +1,131 @@
+// The online tournament on the real screens and the real server: the hub opens the lobby and
+// gets the player back on every way out; the start leads to the base map; the results frame
+// shows on the fishing screen and folds away.
+#include "base/screens/WalkFixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "base/screens/Baza.h"
+#include "base/screens/HotSpot.h"
+#include "fishing/screens/Scene.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineTour.h"
+#include "online/screens/OnlineTurnir.h"
+#include "online/screens/TurResultFrame.h"
+#include "platform/screens/Look.h"
+#include "server/Relay.h"
+#include "support/ServerFixture.h"
+#include "travel/screens/MapLarge.h"
+
+namespace mainroad {
+namespace {
+
+using namespace Qt::StringLiterals;
+constexpr int kWaitMs = 5000;
+
+class LobbyScreenTest : public WalkTest {
+protected:
+    void SetUp() override {
+        WalkTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        enterProfile();
+        MainMenu::instance().Label11Click();
+        ASSERT_TRUE(Baza::instance().isVisible());
+        server = std::make_unique<sw::test::LocalServer>();
+        Online::OpenEntry();
+        sw::gs().ServerPort = server->port();
+        Online::Connect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+    }
+    void TearDown() override {
+        Online::ResetConnection();
+        WalkTest::TearDown();
+    }
+    // Another player in the lobby of the player's base.
+    std::unique_ptr<sw::test::RawClient> player(const QString& name) {
+        const QString base = sw::gs().BaseName;
+        auto p = std::make_unique<sw::test::RawClient>(server->port());
+        EXPECT_TRUE(p->identify(name, base));
+        EXPECT_TRUE(p->send({u"location"_s, {base, u"777"_s}}));
+        EXPECT_TRUE(p->sync());
+        return p;
+    }
+    static bool until(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+
+    std::unique_ptr<sw::test::LocalServer> server;
+};
+
+TEST_F(LobbyScreenTest, TheHubComesBackByTheExitAndByTheCancel) {
+    Baza& hub = Baza::instance();
+    OnlineTurnir& lobby = OnlineTurnir::instance();
+    hub.Image16Click();
+    ASSERT_TRUE(lobby.isVisible());
+    EXPECT_FALSE(hub.isVisible());
+    EXPECT_TRUE(lobby.lstTurnirs->isVisible());
+    EXPECT_FALSE(lobby.Label16->isVisible());
+    emit lobby.Label7->clicked();
+    EXPECT_FALSE(lobby.isVisible());
+    EXPECT_TRUE(hub.isVisible());
+
+    // The owner's ways out: "Выход" is not one; the window's frame cancels, and the fee comes back.
+    const double money = sw::gs().Money;
+    hub.Image16Click();
+    emit lobby.Label6->clicked();
+    ASSERT_TRUE(lobby.Frame1->isVisible());
+    EXPECT_FALSE(lobby.lstTurnirs->isVisible());
+    lobby.txtNazv->setText(u"Кубок"_s);
+    emit lobby.txtNazv->textEdited(u"Кубок"_s);
+    emit lobby.Label9->clicked();
+    EXPECT_EQ(sw::gs().Money, money - 100);
+    EXPECT_FALSE(lobby.Frame1->isVisible());
+    EXPECT_TRUE(lobby.Label16->isVisible() && lobby.Label15->isVisible());
+    EXPECT_FALSE(lobby.Label7->isVisible());
+    EXPECT_TRUE(until([&] { return lobby.List1->count() == 1; }));
+    lobby.close();
+    ASSERT_TRUE(until([&] { return !lobby.isVisible(); }));
+    EXPECT_TRUE(hub.isVisible());
+    EXPECT_EQ(sw::gs().Money, money);
+}
+
+TEST_F(LobbyScreenTest, TheStartLeadsToTheBaseMapAndTheResultsShowOnTheFishingScreen) {
+    auto& g = sw::gs();
+    auto petr = player(u"Пётр"_s);
+    ASSERT_TRUE(petr->send({u"createtur"_s, {g.BaseName, u"Чаша"_s, u"10"_s, u"Общий вес"_s, u""_s}}));
+    ASSERT_TRUE(petr->sync());
+    Baza::instance().Image16Click();
+    OnlineTurnir& lobby = OnlineTurnir::instance();
+    ASSERT_TRUE(until([&] { return lobby.lstTurnirs->count() == 1; }));
+    emit lobby.lstTurnirs->itemClicked(lobby.lstTurnirs->item(0));
+    ASSERT_TRUE(until([&] { return lobby.lblVznos->text() == u"10"_s; }));
+    emit lobby.lstTurnirs->itemDoubleClicked(lobby.lstTurnirs->item(0));
+    ASSERT_TRUE(g.OnlineTournamentJoined);
+    emit lobby.Command2->clicked();
+    ASSERT_TRUE(until([&] { return lobby.List2->count() == 1; }));
+
+    ASSERT_TRUE(petr->send({u"turprestart"_s, {u"Чаша"_s}}));
+    ASSERT_TRUE(until([&] { return lobby.Frame2->isVisible(); }));
+    EXPECT_EQ(lobby.Label18->text(), u"5"_s);
+    EXPECT_TRUE(lobby.Timer2.isActive());
+    EXPECT_EQ(lobby.Timer2.interval(), 1000);
+    ASSERT_TRUE(petr->send({u"turstart"_s, {u"Чаша"_s}}));
+    ASSERT_TRUE(until([&] { return !lobby.isVisible(); }));
+    EXPECT_TRUE(MapLarge::instance().isVisible());
+    EXPECT_FALSE(Baza::instance().isVisible());
+    EXPECT_TRUE(g.InOnlineTournament);
+
+    Scene& scene = Scene::instance();
+    server->relay().tournaments().finish(u"Чаша"_s);
+    ASSERT_TRUE(until([&] { return g.OnlineResults.Visible; }));
+    TurResultFrame* frame = TurResultFrame::existing();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisibleTo(&scene));
+    EXPECT_TRUE(frame->lblWin3->isVisibleTo(frame));  // nobody caught anything: a draw
+    emit frame->Label19->clicked();
+    EXPECT_FALSE(frame->isVisibleTo(&scene));
+}
+
+}  // namespace
+}  // namespace mainroad
