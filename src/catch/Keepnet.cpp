@@ -1,4 +1,5 @@
 #include "catch/Keepnet.h"
+#include "online/Duels.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
 
@@ -107,7 +108,7 @@ bool RegisterCatch(std::int32_t slot) {
                  {g.BaseName, QString::number(g.LocationIndex), f.Name, QString::number(f.Weight),
                   QString::number(f.Percent), QString::number(f.MaxVesPercent), QString::number(f.Activity),
                   f.PlaceCode, QString::number(f.MasterMinVes), QString::number(f.MasterMaxVes)});
-    // TODO(online): while the duel countdown runs, DuelFishCount + 1 and DuelWeight + Weight.
+    Duels::CountCatch(f.Weight);
     OnlineTour::ReportCatch(f.Name, f.Weight);
 
     HookedFish e = keepnetCopy(f);

@@ -1,4 +1,5 @@
 #include "fishing/SceneInput.h"
+#include "online/Duels.h"
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 
@@ -336,7 +337,8 @@ bool RodSetupAllowed() {
 bool LeaveLocation() {
     const SceneChange changed;
     auto& g = sw::gs();
-    // TODO(online): refused while the duel countdown (Timer2) runs.
+    // A running duel keeps the player at the water.
+    if (Duels::Running()) return false;
     Online::SendAtLocation(QStringLiteral("outlocation"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     EndProcessLovli();

@@ -128,6 +128,7 @@ void EndProcessLovli() {
     const SceneChange changed;
     auto& g = sw::gs();
     g.MarkerMode = false;
+    g.DuelCountdownShown = false;
     g.SoundTimerEnabled = false;
     for (std::int32_t r = 1; r <= g.SpinCount; ++r) {
         spin(r).SpInWater = false;

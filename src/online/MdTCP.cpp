@@ -7,8 +7,10 @@
 #include "fishing/Groundbait.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
+#include "online/Duels.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
+#include "online/Transfers.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
@@ -197,7 +199,6 @@ const Entry kHandlers[] = {
          sw::gs().BazaHeader.Anglers = sw::Text(161) + QStringLiteral(": ") + m.field(1);
          hubChanged();
      }},
-    {u"nalilbuhla", [](const Message&) {}},
     // The online tournament.
     {u"listtur", OnlineTour::ListReceived},
     {u"turinfo", OnlineTour::InfoReceived},
@@ -208,6 +209,20 @@ const Entry kHandlers[] = {
     {u"turresult", OnlineTour::ResultReceived},
     {u"onlocktur", OnlineTour::LockReceived},
     {u"turstatinsite", OnlineTour::ResultFileReceived},
+    {u"nalilbuhla", [](const Message&) { Transfers::DrinksForEveryone(); }},
+    // Gifts and duels.
+    {u"money", Transfers::Receive},
+    {u"fish", Transfers::Receive},
+    {u"havka", Transfers::Receive},
+    {u"buhlo", Transfers::Receive},
+    {u"profit", Transfers::Receive},
+    {u"leska", Transfers::Receive},
+    {u"hook", Transfers::Receive},
+    {u"kat", Transfers::Receive},
+    {u"duelreq", Duels::Receive},
+    {u"duelaccept", Duels::Receive},
+    {u"duelresult", Duels::Receive},
+    {u"duelitog", Duels::Receive},
 };
 
 }  // namespace
@@ -334,6 +349,7 @@ void ListDoubleClick(int row) {
         return;
     }
     g.PrivateMessageText.clear();
+    Transfers::PreparePanel();
     g.SendPanelOpen = true;
     emit sw::events().sceneChanged();
 }

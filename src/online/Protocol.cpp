@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "platform/TextCodec.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxLevel = 9999;
-constexpr std::int64_t kMaxGrams = 100'000'000;  // 100 t: far above any fish
 constexpr std::int64_t kMaxHeadCount = 1'000'000;
 constexpr std::int64_t kMaxPixel = 10'000;       // a marker on the fishing picture
 
@@ -37,10 +37,86 @@ MessageRule exactly(const char16_t* keyword, std::vector<FieldRule> fields) {
     return {keyword, std::move(fields), n, 0};
 }
 
+std::vector<MessageRule> joined(std::vector<MessageRule> a, const std::vector<MessageRule>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Gifts between players and duels. What a client addresses to another player names that
+// player first; the server puts the sender's own name where the receiver reads one.
+FieldRule money() { return whole(1, kMaxGiftMoney); }
+FieldRule count() { return whole(0, kInt32Max); }
+// The fish of a keepnet in the order the game sends it: where it was caught, its catch line,
+// the species, the bait, price, price unit, serial, status, the species' system name, the
+// weight the buyer takes from, the weight and its check value.
+std::vector<FieldRule> fishValues() {
+    return {text(), text(), text(), text(), int32(), int32(), int32(), int32(), text(), int32(), grams(), int32()};
+}
+// On the wire the fish ends with an empty field (the line ends with "@"); it may be left off.
+std::vector<FieldRule> fishWire() {
+    std::vector<FieldRule> v = fishValues();
+    v.push_back(fixed(u""));
+    return v;
+}
+std::vector<FieldRule> withFirst(FieldRule first, std::vector<FieldRule> rest) {
+    rest.insert(rest.begin(), first);
+    return rest;
+}
+// The kinds of gift, each after the name of whom it goes to (or comes from).
+const std::vector<std::pair<const char16_t*, std::vector<FieldRule>>>& giftValues() {
+    static const std::vector<std::pair<const char16_t*, std::vector<FieldRule>>> v = {
+        // price, satiety, name, portions, the further value, picture code
+        {u"havka", {int32(), int32(), text(), int32(), int32(), text()}},
+        // price, strength, name, portions, picture code
+        {u"buhlo", {int32(), int32(), text(), int32(), text()}},
+        // fish name, name, count, quality, size, serial, sub-type, system name, type
+        {u"profit", {text(), text(), int32(), int32(), text(), int32(), text(), text(), text()}},
+        // price, length, serial, strength
+        {u"leska", {int32(), int32(), int32(), int32()}},
+        // price, name, quality, hooks in the pack, serial
+        {u"hook", {int32(), text(), int32(), int32(), int32()}},
+        // price, name, quality, shown value, resource, serial, speed setting, spare value
+        {u"kat", {int32(), text(), int32(), int32(), int32(), int32(), int32(), int32()}},
+    };
+    return v;
+}
+
+const std::vector<MessageRule>& giftsToServer() {
+    static const std::vector<MessageRule> r = [] {
+        std::vector<MessageRule> l = {
+            exactly(u"money", {name(), money()}),
+            {u"fish", withFirst(name(), fishWire()), 13, 0},
+            exactly(u"duelreq", {name()}),
+            exactly(u"duelaccept", {name()}),
+            exactly(u"duelresult", {name(), count(), grams()}),
+            exactly(u"duelitog", {name(), name(), count(), grams()}),
+        };
+        for (const auto& [keyword, values] : giftValues()) l.push_back(exactly(keyword, withFirst(name(), values)));
+        return l;
+    }();
+    return r;
+}
+
+const std::vector<MessageRule>& giftsToClient() {
+    static const std::vector<MessageRule> r = [] {
+        std::vector<MessageRule> l = {
+            exactly(u"money", {money(), name()}),
+            {u"fish", withFirst(name(), fishWire()), 13, 0},
+            exactly(u"duelreq", {name()}),
+            exactly(u"duelaccept", {name()}),
+            exactly(u"duelresult", {name(), count(), grams()}),
+            exactly(u"duelitog", {name(), count(), grams()}),
+        };
+        for (const auto& [keyword, values] : giftValues()) l.push_back(exactly(keyword, withFirst(name(), values)));
+        return l;
+    }();
+    return r;
+}
+
 // What a client may send. The server sets every sender itself (from the connection's
 // identification); no message of a client names its own sender.
 const std::vector<MessageRule>& toServer() {
-    static const std::vector<MessageRule> r = {
+    static const std::vector<MessageRule> r = joined({
         exactly(u"identification", {name(), base(), level(), text(), {Kind::Password}}),
         exactly(u"servstat", {fixed(u"me")}),
         exactly(u"kolplayerinbase", {base()}),
@@ -73,14 +149,14 @@ const std::vector<MessageRule>& toServer() {
         exactly(u"turcancel", {tourName()}),
         exactly(u"outtour", {tourName()}),
         exactly(u"turaddfish", {tourName(), text(), grams()}),
-    };
+    }, giftsToServer());
     return r;
 }
 
 // What the server may send, in the order the client's dispatcher tests them. A field the
 // client does not read is still checked: the server always sends it in this form.
 const std::vector<MessageRule>& toClient() {
-    static const std::vector<MessageRule> r = {
+    static const std::vector<MessageRule> r = joined({
         exactly(u"disconnect", {text()}),
         exactly(u"telluser", {text(), text()}),
         exactly(u"servstat", {list()}),
@@ -115,7 +191,7 @@ const std::vector<MessageRule>& toClient() {
         exactly(u"turresult", {rows(4)}),
         exactly(u"onlocktur", {}),
         exactly(u"turstatinsite", {text()}),
-    };
+    }, giftsToClient());
     return r;
 }
 

@@ -43,6 +43,10 @@ inline constexpr int kMaxListItems = 200;      // elements of one list field
 inline constexpr int kMaxPlayersListed = 500;  // names of one "listplayers"
 inline constexpr int kMaxTourNameLength = 40;  // an online tournament's name
 inline constexpr std::int64_t kMaxTourMoney = 1'000'000'000;  // a fee, a fund, a refund, a prize
+// The heaviest weight a message may carry, in grams (100 t: far above any fish or catch).
+inline constexpr std::int64_t kMaxGrams = 100'000'000;
+// The most money one gift may carry: a strict positive whole number up to this.
+inline constexpr std::int64_t kMaxGiftMoney = 100'000'000;
 
 // Room codes after the base name.
 inline constexpr int kRoomBase = 0;

@@ -14,6 +14,12 @@ using proto::Message;
 
 QString num(std::int64_t v) { return QString::number(v); }
 
+bool isGift(const QString& k) {
+    for (const char16_t* g : {u"money", u"fish", u"havka", u"buhlo", u"profit", u"leska", u"hook", u"kat"})
+        if (k == QStringView(g)) return true;
+    return false;
+}
+
 constexpr qint64 kSecondsPerGameStep = 15;  // as the game's own clock: ten minutes per 15 s
 constexpr qint64 kGameMinutesPerStep = 10;
 constexpr int kBasesInStatistics = 10;
@@ -119,6 +125,7 @@ void Relay::forget(ConnectionId id) {
     if (!c) return;
     leaveRoom(*c);
     tours_.left(id);
+    forgetDuels(id);
     if (c->identified) byName_.remove(c->name);
     connections_.erase(id);
 }
@@ -173,8 +180,86 @@ void Relay::handle(Connection& c, const Message& m) {
     } else if (Tournaments::isTournamentKeyword(k)) {
         const bool inLobby = c.room && c.room->base == c.base && c.room->code == proto::kRoomLobby;
         tours_.handle({c.id, c.name, c.base, inLobby}, m, hooks_.now());
+    } else if (k.startsWith(u"duel")) {
+        duel(c, m);
+    } else if (isGift(k)) {
+        gift(c, m);
     }
     // "identification" a second time changes nothing.
+}
+
+void Relay::gift(const Connection& c, const Message& m) {
+    const Connection* to = byName(m.field(1));
+    if (!to || to->id == c.id) return;
+    QStringList fields = m.fields.mid(1);
+    if (m.keyword == u"money") {
+        fields << c.name;
+    } else {
+        fields.prepend(c.name);
+        if (m.keyword == u"fish" && fields.size() == 14) fields.removeLast();  // the empty end
+    }
+    send(to->id, {m.keyword, fields});
+}
+
+void Relay::duel(const Connection& c, const Message& m) {
+    const QString& k = m.keyword;
+    const Connection* other = byName(m.field(1));
+    if (!other || other->id == c.id) return;
+    if (k == u"duelreq") {
+        auto& open = challenges_[c.id];
+        open.erase(std::remove(open.begin(), open.end(), other->id), open.end());
+        if (open.size() >= kMaxOpenChallenges) open.erase(open.begin());
+        open.push_back(other->id);
+        send(other->id, {k, {c.name}});
+    } else if (k == u"duelaccept") {
+        // Only a challenge this player was given, and only once.
+        const auto it = challenges_.find(other->id);
+        if (it == challenges_.end()) return;
+        auto& open = it->second;
+        const auto at = std::find(open.begin(), open.end(), c.id);
+        if (at == open.end()) return;
+        open.erase(at);
+        if (open.empty()) challenges_.erase(it);
+        const ConnectionId prim = other->id;
+        const ConnectionId sec = c.id;
+        for (auto d = duels_.begin(); d != duels_.end();) {
+            const bool involved = d->second.prim == prim || d->second.sec == prim || d->second.prim == sec ||
+                                  d->second.sec == sec;
+            d = involved ? duels_.erase(d) : std::next(d);
+        }
+        duels_[prim] = Duel{prim, sec, false, 0, 0};
+        send(prim, {k, {c.name}});
+    } else if (k == u"duelresult") {
+        // From the accepter to his challenger, once.
+        const auto it = duels_.find(other->id);
+        if (it == duels_.end() || it->second.sec != c.id || it->second.reported) return;
+        it->second.reported = true;
+        it->second.count = m.whole(2);
+        it->second.grams = m.whole(3);
+        send(other->id, {k, {c.name, m.field(2), m.field(3)}});
+    } else if (k == u"duelitog") {
+        // From the challenger, after the result, once; the winner is one of the two, and when
+        // it is the accepter, with what he reported.
+        const auto it = duels_.find(c.id);
+        if (it == duels_.end() || it->second.sec != other->id || !it->second.reported) return;
+        const QString& winner = m.field(2);
+        const bool accepterWon = winner == other->name;
+        if (!accepterWon && winner != c.name) return;
+        if (accepterWon && (m.whole(3) != it->second.count || m.whole(4) != it->second.grams)) return;
+        duels_.erase(it);
+        send(other->id, {k, {winner, m.field(3), m.field(4)}});
+    }
+}
+
+void Relay::forgetDuels(ConnectionId id) {
+    challenges_.erase(id);
+    for (auto it = challenges_.begin(); it != challenges_.end();) {
+        auto& open = it->second;
+        open.erase(std::remove(open.begin(), open.end(), id), open.end());
+        it = open.empty() ? challenges_.erase(it) : std::next(it);
+    }
+    for (auto d = duels_.begin(); d != duels_.end();)
+        d = d->second.prim == id || d->second.sec == id ? duels_.erase(d) : std::next(d);
 }
 
 void Relay::identify(Connection& c, const Message& m) {

@@ -142,6 +142,12 @@ private:
     bool speaksIn(const Connection& c, const QString& base, std::optional<int> code) const;
     void toRoom(const Connection& from, const proto::Message& m);
     void send(ConnectionId to, const proto::Message& m);
+    // Gifts go to the named player only, under the sender's own name.
+    void gift(const Connection& c, const proto::Message& m);
+    // Duels: a challenge, its acceptance by the challenged player, the accepter's result to
+    // the challenger and the challenger's outcome back, each once and in that order.
+    void duel(const Connection& c, const proto::Message& m);
+    void forgetDuels(ConnectionId id);
     void sendBytes(ConnectionId to, const QByteArray& bytes);
     Connection* byName(const QString& name);
     QString freeName(const QString& wanted, const QByteArray& digest) const;
@@ -160,6 +166,18 @@ private:
     QHash<QString, QByteArray> claims_;  // name -> salted password digest, for this run
     std::map<Room, std::vector<ConnectionId>> rooms_;
     Tournaments tours_;
+
+    // A player is in one duel at a time, as the game plays one: a new one ends the old.
+    struct Duel {
+        ConnectionId prim = 0;  // the challenger
+        ConnectionId sec = 0;   // the accepter
+        bool reported = false;  // the accepter's result went to the challenger
+        std::int64_t count = 0;
+        std::int64_t grams = 0;
+    };
+    static constexpr std::size_t kMaxOpenChallenges = 16;  // per challenger; the oldest goes
+    std::unordered_map<ConnectionId, std::vector<ConnectionId>> challenges_;  // challenger -> challenged
+    std::unordered_map<ConnectionId, Duel> duels_;  // by challenger
 };
 
 }  // namespace sw::server

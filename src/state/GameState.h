@@ -28,6 +28,8 @@
 #include "state/HubState.h"
 #include "state/BaseLifeState.h"
 #include "state/AiState.h"
+#include "state/DuelState.h"
+#include "state/TransferState.h"
 
 namespace sw {
 
@@ -36,7 +38,7 @@ struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, 
                    KeepnetState, ProvisionsState, TravelState, TournamentState, OnlineState, OnlineTourState,
                    SaveState, CatchState, SceneControlState, ClockState, RegionState,
                    InventoryState, HubState, BaseLifeState,
-                   AiState {};
+                   AiState, TransferState, DuelState {};
 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).

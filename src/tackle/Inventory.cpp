@@ -6,6 +6,7 @@
 
 #include "data/Catalogs.h"
 #include "data/GameFunc.h"
+#include "online/OnlineClient.h"
 #include "fishing/SceneModel.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -21,6 +22,7 @@ using TackleLinks::RodAt;
 
 // Why a hand-over sent nothing: the game has no text of its own for these.
 const QString kGiveOffline = QStringLiteral("Нет связи с сервером: ничего не передано.");
+const QString kGiveFailed = QStringLiteral("Передать не удалось: ничего не передано.");
 const QString kGiveExchangeOff =
     QStringLiteral("Обмен вещей выключен (\"Разное\"): ничего не передано.");
 
@@ -59,23 +61,26 @@ UseResult giveAway(const QString& keyword, std::int32_t k) {
         GameFunc::ShowDialog(sw::Text(75), kGiveExchangeOff);
         return UseResult::HideWindow;
     }
-    QString message;
+    QStringList fields;
     std::int32_t serial = 0;
     if (keyword == u"leska") {
-        message = GiveLineMessage(k);
+        fields = GiveLineFields(k);
         serial = lineAt(k)->SerialNumber;
     } else if (keyword == u"hook") {
-        message = GiveHookMessage(k);
+        fields = GiveHookFields(k);
         serial = hookAt(k)->SerialNumber;
     } else if (keyword == u"kat") {
-        message = GiveReelMessage(k);
+        fields = GiveReelFields(k);
         serial = reelAt(k)->SerialNumber;
     } else {
-        message = GiveProfitMessage(k);
+        fields = GiveProfitFields(k);
         serial = profitAt(k)->ProfitSN;
     }
-    // TODO(online): FrmTCP.ClientSocket.SendData(message), with the event queue run just before and after.
-    (void)message;
+    // The item leaves only once its message is written.
+    if (!Online::Send(keyword, fields)) {
+        GameFunc::ShowDialog(sw::Text(75), kGiveFailed);
+        return UseResult::HideWindow;
+    }
     if (keyword == u"leska") {
         OwnedTackle::RemoveLine(k);
         OwnedTackle::UnlinkLineSerial(serial);
@@ -522,34 +527,39 @@ bool PutRodOnWater() {
     return true;
 }
 
-QString GiveLineMessage(std::int32_t k) {
+QStringList GiveLineFields(std::int32_t k) {
     const auto* l = lineAt(k);
-    if (!l) return QString();
-    return join({QStringLiteral("leska"), G().GiveRecipient, QString::number(l->Price), QString::number(l->Length),
-                 QString::number(l->SerialNumber), QString::number(l->Strength)});
+    if (!l) return {};
+    return {G().GiveRecipient, QString::number(l->Price), QString::number(l->Length), QString::number(l->SerialNumber),
+            QString::number(l->Strength)};
 }
 
-QString GiveHookMessage(std::int32_t k) {
+QStringList GiveHookFields(std::int32_t k) {
     const auto* h = hookAt(k);
-    if (!h) return QString();
-    return join({QStringLiteral("hook"), G().GiveRecipient, QString::number(h->Price), h->Name,
-                 QString::number(h->Quality), QString::number(h->Pieces), QString::number(h->SerialNumber)});
+    if (!h) return {};
+    return {G().GiveRecipient, QString::number(h->Price), h->Name, QString::number(h->Quality),
+            QString::number(h->Pieces), QString::number(h->SerialNumber)};
 }
 
-QString GiveReelMessage(std::int32_t k) {
+QStringList GiveReelFields(std::int32_t k) {
     const auto* r = reelAt(k);
-    if (!r) return QString();
-    return join({QStringLiteral("kat"), G().GiveRecipient, QString::number(r->Price), r->Name,
-                 QString::number(r->Quality), QString::number(r->ShownValue), QString::number(r->Resource),
-                 QString::number(r->SerialNumber), QString::number(r->SpeedSetting), QString::number(r->SpareValue)});
+    if (!r) return {};
+    return {G().GiveRecipient,           QString::number(r->Price),        r->Name,
+            QString::number(r->Quality), QString::number(r->ShownValue),   QString::number(r->Resource),
+            QString::number(r->SerialNumber), QString::number(r->SpeedSetting), QString::number(r->SpareValue)};
 }
 
-QString GiveProfitMessage(std::int32_t k) {
+QStringList GiveProfitFields(std::int32_t k) {
     const auto* p = profitAt(k);
-    if (!p) return QString();
-    return join({QStringLiteral("profit"), G().GiveRecipient, p->ProfitFishName, p->ProfitImya,
-                 QString::number(p->ProfitKolvo), QString::number(p->ProfitQuality), p->ProfitSize,
-                 QString::number(p->ProfitSN), p->ProfitSubType, p->ProfitSysName, p->ProfitType});
+    if (!p) return {};
+    return {G().GiveRecipient, p->ProfitFishName, p->ProfitImya, QString::number(p->ProfitKolvo),
+            QString::number(p->ProfitQuality), p->ProfitSize, QString::number(p->ProfitSN), p->ProfitSubType,
+            p->ProfitSysName, p->ProfitType};
 }
+
+QString GiveLineMessage(std::int32_t k) { return join(QStringList{QStringLiteral("leska")} + GiveLineFields(k)); }
+QString GiveHookMessage(std::int32_t k) { return join(QStringList{QStringLiteral("hook")} + GiveHookFields(k)); }
+QString GiveReelMessage(std::int32_t k) { return join(QStringList{QStringLiteral("kat")} + GiveReelFields(k)); }
+QString GiveProfitMessage(std::int32_t k) { return join(QStringList{QStringLiteral("profit")} + GiveProfitFields(k)); }
 
 }  // namespace InventoryLogic

@@ -100,7 +100,12 @@ bool DiscardConfirmed(const QString& action);
 // checks refused it (its message shown) or the location's bounds are out of range.
 bool PutRodOnWater();
 
-// The online message that hands over the entry; exposed for the transfer tests.
+// The fields of the online message that hands over the entry (the recipient first), and the
+// whole message as text; exposed for the transfer tests.
+QStringList GiveLineFields(std::int32_t index);
+QStringList GiveHookFields(std::int32_t index);
+QStringList GiveReelFields(std::int32_t index);
+QStringList GiveProfitFields(std::int32_t index);
 QString GiveLineMessage(std::int32_t index);
 QString GiveHookMessage(std::int32_t index);
 QString GiveReelMessage(std::int32_t index);

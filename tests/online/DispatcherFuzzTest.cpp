@@ -23,6 +23,11 @@ struct Snapshot {
     QString weekday, name, levelLine, barLevel, anglers;
     int hour = 0, minute = 0;
     bool online = false, statVisible = false;
+    // Gifts and duels.
+    double money = 0;
+    int alcohol = 0;
+    std::vector<int> counts;
+    QString duel;
     std::size_t boxes = 0, dialogs = 0, sounds = 0, ends = 0;
 
     static Snapshot take(const sw::test::RecordingUi& ui, std::size_t ends) {
@@ -45,6 +50,12 @@ struct Snapshot {
         s.minute = g.GameMinute;
         s.online = g.IsOnline;
         s.statVisible = g.ServerStatVisible;
+        s.money = g.Money;
+        s.alcohol = g.Alcohol;
+        s.counts = {g.UlovCount, g.FoodStockCount, g.DrinkStockCount, g.ProfitCount, g.LineCount, g.HookCount, g.ReelCount};
+        s.duel = QStringList{g.DuelRole, g.DuelOpponent, QString::number(g.DuelFishCount), QString::number(g.DuelStarts),
+                             g.DuelChallenger, QString::number(g.DuelOfferOpen), QString::number(g.DuelDecided)}
+                     .join(u'|');
         s.boxes = ui.boxes.size();
         s.dialogs = ui.dialogs.size();
         s.sounds = ui.sounds.size();

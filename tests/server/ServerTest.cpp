@@ -186,6 +186,93 @@ TEST(Server, ChatReachesTheOthersOfTheRoomUnderTheSendersOwnName) {
     EXPECT_TRUE(ivan.inbox.isEmpty());
 }
 
+TEST(Server, GiftsReachOnlyTheNamedPlayerUnderTheSendersOwnName) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    RawClient& maria = r.join(u"Мария"_s, 555);  // gifts do not ask where the other stands
+    r.clearInboxes();
+
+    const QStringList fish{u"Ока"_s, u"Лещ 1,2 кг"_s, u"Лещ"_s, u"cherv"_s, u"10"_s, u"1000"_s, u"5"_s,
+                           u"7"_s,   u"leshch"_s,     u"300"_s, u"1200"_s, u"15600"_s};
+    ivan.send(msg(u"money"_s, {u"Мария"_s, u"25"_s}));
+    ivan.send(msg(u"fish"_s, QStringList{u"Мария"_s} + fish + QStringList{QString()}));
+    ivan.send(msg(u"havka"_s, {u"Мария"_s, u"10"_s, u"3"_s, u"Буханка хлеба"_s, u"2"_s, u"0"_s, u"eda_hleb"_s}));
+    ivan.send(msg(u"kat"_s, {u"Мария"_s, u"25"_s, u"neva1000"_s, u"20"_s, u"1"_s, u"350"_s, u"33"_s, u"2"_s, u"1000"_s}));
+    // Nobody of that name, himself, and a sender of his own making get nothing through.
+    ivan.send(msg(u"money"_s, {u"Никто"_s, u"25"_s}));
+    ivan.send(msg(u"money"_s, {u"Иван"_s, u"25"_s}));
+    ivan.sendRaw(sw::cp1251::encode(u"money@Мария@25@Пётр\n"_s));
+    ivan.sendRaw(sw::cp1251::encode(u"money@Мария@-25\n"_s));
+    r.settle();
+
+    EXPECT_EQ(maria.inbox, (QList<Message>{msg(u"money"_s, {u"25"_s, u"Иван"_s}),
+                                           msg(u"fish"_s, QStringList{u"Иван"_s} + fish),
+                                           msg(u"havka"_s, {u"Иван"_s, u"10"_s, u"3"_s, u"Буханка хлеба"_s, u"2"_s,
+                                                            u"0"_s, u"eda_hleb"_s}),
+                                           msg(u"kat"_s, {u"Иван"_s, u"25"_s, u"neva1000"_s, u"20"_s, u"1"_s, u"350"_s,
+                                                          u"33"_s, u"2"_s, u"1000"_s})}));
+    EXPECT_TRUE(petr.inbox.isEmpty());
+    EXPECT_TRUE(ivan.inbox.isEmpty());
+    EXPECT_TRUE(maria.refused.isEmpty());
+}
+
+TEST(Server, ADuelGoesChallengeAcceptanceResultOutcomeEachOnceFromItsOwnSide) {
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    RawClient& olga = r.join(u"Ольга"_s, 3);
+    r.clearInboxes();
+    // Everything sent so far handled, and what it wrote to `c` arrived.
+    auto got = [&](RawClient& c) {
+        r.settle();
+        c.sync();
+        auto all = c.inbox;
+        c.inbox.clear();
+        return all;
+    };
+
+    // Nothing before a challenge, and only the challenged one may accept it.
+    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    r.settle();
+    ivan.send(msg(u"duelreq"_s, {u"Пётр"_s}));
+    EXPECT_EQ(got(petr), QList<Message>{msg(u"duelreq"_s, {u"Иван"_s})});
+    olga.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"1"_s, u"100"_s}));  // before accepting
+    EXPECT_TRUE(got(ivan).isEmpty());
+    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    EXPECT_EQ(got(ivan), QList<Message>{msg(u"duelaccept"_s, {u"Пётр"_s})});
+
+    // The outcome only after the result; the result only from the accepter, once; an outcome
+    // that makes the accepter win with another catch than his is not passed on.
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Иван"_s, u"1"_s, u"100"_s}));
+    ivan.send(msg(u"duelresult"_s, {u"Пётр"_s, u"9"_s, u"9000"_s}));
+    olga.send(msg(u"duelresult"_s, {u"Иван"_s, u"9"_s, u"9000"_s}));
+    EXPECT_TRUE(got(petr).isEmpty());
+    petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"2"_s, u"700"_s}));
+    petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"3"_s, u"900"_s}));
+    EXPECT_EQ(got(ivan), QList<Message>{msg(u"duelresult"_s, {u"Пётр"_s, u"2"_s, u"700"_s})});
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"5"_s, u"5000"_s}));
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Ольга"_s, u"2"_s, u"700"_s}));
+    olga.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"2"_s, u"700"_s}));
+    EXPECT_TRUE(got(petr).isEmpty());
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"2"_s, u"700"_s}));
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"2"_s, u"700"_s}));
+    EXPECT_EQ(got(petr), QList<Message>{msg(u"duelitog"_s, {u"Пётр"_s, u"2"_s, u"700"_s})});
+
+    // A player who leaves takes his challenges with him.
+    olga.send(msg(u"duelreq"_s, {u"Пётр"_s}));
+    EXPECT_EQ(got(petr), QList<Message>{msg(u"duelreq"_s, {u"Ольга"_s})});
+    r.clients.back().reset();
+    (void)QTest::qWaitFor([&] { return r.server.relay().playerCount() == 2; }, 5000);
+    RawClient again(r.server.port());
+    ASSERT_TRUE(again.identify(u"Ольга"_s));
+    petr.send(msg(u"duelaccept"_s, {u"Ольга"_s}));
+    ASSERT_TRUE(petr.sync());
+    EXPECT_TRUE(again.drain().isEmpty());
+}
+
 TEST(Server, RoomEventsAndCatchesReachTheNeighbours) {
     Room r;
     RawClient& ivan = r.join(u"Иван"_s, 3);

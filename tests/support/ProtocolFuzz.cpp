@@ -22,7 +22,13 @@ const QList<QByteArray>& seedsToServer() {
                  u"publicmessage@Озеро@3@Клюёт!"_s, u"privatemessage@Пётр@привет"_s, u"actionmessage@Озеро@3@бах"_s,
                  u"marker@Пётр@12.5@40"_s, u"givelevel@Пётр"_s, u"boom@Озеро"_s, u"pluha@Озеро@3"_s,
                  u"speencrash@Озеро@3"_s, u"kash@Озеро@3"_s, u"nalilbuhla@Озеро@555"_s,
-                 u"poymalfish@Озеро@3@Лещ@1250@10@80@1@3@100@4000"_s, u"turaddfish@Кубок@Лещ@1250"_s, u"level@9"_s})
+                 u"poymalfish@Озеро@3@Лещ@1250@10@80@1@3@100@4000"_s, u"turaddfish@Кубок@Лещ@1250"_s, u"level@9"_s,
+                 // Gifts and duels.
+                 u"money@Пётр@25"_s, u"fish@Пётр@Ока@Лещ 1,2 кг@Лещ@cherv@10@1000@5@7@leshch@300@1200@15600@"_s,
+                 u"havka@Пётр@10@3@Буханка хлеба@2@0@eda_hleb"_s, u"buhlo@Пётр@5@4@Пиво@1@pit_pivo"_s,
+                 u"profit@Пётр@profit S@Червь@12@50@@77@bio@cherv@profit"_s, u"leska@Пётр@30@100@31@6"_s,
+                 u"hook@Пётр@5@hook14@20@7@32"_s, u"kat@Пётр@25@neva1000@20@1@350@33@2@1000"_s, u"duelreq@Пётр"_s,
+                 u"duelaccept@Пётр"_s, u"duelresult@Пётр@3@2400"_s, u"duelitog@Пётр@Иван@3@2400"_s})
             l << sw::cp1251::encode(t);
         // The online tournament's.
         for (const QString& t : {u"listtur@Озеро"_s, u"turinfo@Кубок"_s, u"listplayersintur@Кубок"_s,
@@ -44,7 +50,15 @@ const QList<QByteArray>& seedsToClient() {
                                  u"publicmessage@Иван@привет"_s, u"sosedulov@Иван@Лещ@1000"_s, u"boom"_s,
                                  u"speencrash@Иван"_s, u"time@Среда@7@30"_s, u"actionmessage@Иван@бах"_s, u"kash"_s,
                                  u"rename@Иван2"_s, u"pluha"_s, u"givelevel@5"_s, u"kolplayerinbase@3"_s,
-                                 u"nalilbuhla"_s})
+                                 u"nalilbuhla"_s,
+                                 // Gifts and duels.
+                                 u"money@25@Пётр"_s,
+                                 u"fish@Пётр@Ока@Лещ 1,2 кг@Лещ@cherv@10@1000@5@7@leshch@300@1200@15600"_s,
+                                 u"havka@Пётр@10@3@Буханка хлеба@2@0@eda_hleb"_s, u"buhlo@Пётр@5@4@Пиво@1@pit_pivo"_s,
+                                 u"profit@Пётр@profit S@Червь@12@50@@77@bio@cherv@profit"_s,
+                                 u"leska@Пётр@30@100@31@6"_s, u"hook@Пётр@5@hook14@20@7@32"_s,
+                                 u"kat@Пётр@25@neva1000@20@1@350@33@2@1000"_s, u"duelreq@Пётр"_s,
+                                 u"duelaccept@Пётр"_s, u"duelresult@Пётр@3@2400"_s, u"duelitog@Пётр@3@2400"_s})
             l << sw::cp1251::encode(t);
         // The online tournament's.
         for (const QString& t : {u"listtur@Кубок#Чаша#"_s, u"turinfo@300@100@Общий вес@"_s,

@@ -285,11 +285,14 @@ TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
     g.ExchangeEnabled = true;
     EXPECT_EQ(GiveLineMessage(1), QStringLiteral("leska@Петя@10@100@21@3"));
     EXPECT_EQ(GiveReelMessage(1), QStringLiteral("kat@Петя@25@neva@20@1@300@41@0@7"));
+    // Without a connection to write it to, the line stays (the hand-over that is written is
+    // tested against the server, tests/online/GiftsTest.cpp).
+    ui->dialogs.clear();
     OpenTab(QStringLiteral("leska"));
     EXPECT_EQ(UseItem(21), UseResult::HideWindow);
-    ASSERT_EQ(g.LineCount, 1);
-    EXPECT_EQ(g.Lines[1].SerialNumber, 22);
-    EXPECT_EQ(rod(1).IndexLeska, 1);  // the mounted line moved into the freed place
+    ASSERT_EQ(g.LineCount, 2);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Передать не удалось: ничего не передано."));
     expectLinksValid();
 
     // Live bait is never handed over; in give mode with no rod chosen nothing is mounted on

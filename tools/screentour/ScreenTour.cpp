@@ -38,7 +38,9 @@
 #include "catch/screens/Statistica.h"
 #include "catch/screens/TabRecord.h"
 #include "catch/screens/TransOnOf.h"
+#include "online/MdTCP.h"
 #include "online/OnlineClient.h"
+#include "online/Transfers.h"
 #include "online/screens/FrmTCP.h"
 #include "online/OnlineTour.h"
 #include "online/screens/OnlineTurnir.h"
@@ -814,6 +816,44 @@ std::vector<Stop> stops() {
         SceneLogic::SlotClick(1);
         BaitPicker::Open();
         BaitPicker::ShowBaits();
+        return afterFrames(1);
+    });
+    // Online on the same water: the send panel for the longest name with the longest catch,
+    // food and drink lines, the duel's offer and its countdown.
+    add("Рыбалка: передача игроку", "Scene", [] {
+        auto& g = gs();
+        BaitPicker::Close();
+        for (const ClassFish& f : g.FishSpecies)
+            if (f.FishName == longestSpecies()) keep(f, 12345);
+        g.FoodStock = {FoodItem{}};
+        g.FoodStockCount = 0;
+        for (const FoodItem& f : g.FoodCatalog)
+            if (!f.Name.isEmpty()) OwnedTackle::Append(g.FoodStock, g.FoodStockCount, f);
+        g.DrinkStock = {DrinkItem{}};
+        g.DrinkStockCount = 0;
+        for (const DrinkItem& d : g.DrinkCatalog)
+            if (!d.Name.isEmpty()) OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, d);
+        g.Money = 987654;
+        g.SceneLevelLine = Text(445) + QStringLiteral(": 99");
+        g.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
+        g.PeopleRow = 1;
+        Transfers::PreparePanel();
+        g.PrivateMessageText = QStringLiteral("Клюёт у тебя на мотыля?");
+        g.SendPanelOpen = true;
+        return afterFrames(1);
+    });
+    add("Рыбалка: вызов на дуэль", "Scene", [] {
+        auto& g = gs();
+        g.SendPanelOpen = false;
+        g.DuelChallenger = longPlayerName();
+        g.DuelOfferOpen = true;
+        return afterFrames(1);
+    });
+    add("Рыбалка: дуэль", "Scene", [] {
+        auto& g = gs();
+        g.DuelOfferOpen = false;
+        g.DuelSecondsLeft = 400;
+        g.DuelCountdownShown = true;
         return afterFrames(1);
     });
     add("Начало турнира", "Instru", [] {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QPainter>
+#include <tuple>
 #include <utility>
 
 #include "base/screens/MoyaProviziya.h"
@@ -25,8 +26,10 @@
 #include "fishing/SceneModel.h"
 #include "fishing/SceneTimers.h"
 #include "fishing/screens/ScenePicture.h"
+#include "online/Duels.h"
 #include "online/MdTCP.h"
 #include "online/screens/TurResultFrame.h"
+#include "online/Transfers.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
@@ -42,6 +45,9 @@ using sw::twRect;
 namespace {
 
 constexpr int kOnlineConsoleHeight = 122;  // the seven console lines below the picture
+
+// The selected row of a list (-1 when none is selected).
+int selectedRow(const QListWidget* list) { return list->selectedItems().isEmpty() ? -1 : list->currentRow(); }
 
 QString caption(const char* control, const QString& fallback = QString()) {
     return SetLanguage::Caption(QStringLiteral("Scene"), QString::fromLatin1(control), fallback);
@@ -169,28 +175,117 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Command9->setFocusPolicy(Qt::NoFocus);
     Frame5->hide();
 
-    // The send panel of a player of the room.
+    // The send panel of a player of the room: the private message, the gifts, the marker and
+    // the duel.
     Frame2 = new QFrame(Picture1);
-    Frame2->setGeometry(150, 300, 340, 84);
+    Frame2->setGeometry(168, 56, 340, 346);
     Frame2->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
     Label22 = new QLabel(Frame2);
     Label22->setGeometry(8, 4, 324, 18);
     Label22->setFont(sw::verdanaFont(8.25, true));
     Label22->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
     Text1 = new QLineEdit(Frame2);
-    Text1->setGeometry(8, 26, 236, 22);
+    Text1->setGeometry(8, 24, 236, 22);
     Text1->setMaxLength(80);
     sw::styleGameField(Text1);
     Command1 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command1->setGeometry(250, 26, 82, 22);
+    Command1->setGeometry(250, 24, 82, 22);
+    auto panelCaption = [this](const QString& text, int top, int width = 236) {
+        auto* l = new QLabel(text, Frame2);
+        l->setGeometry(8, top, width, 16);
+        l->setFont(sw::verdanaFont(7.5, true));
+        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
+        return l;
+    };
+    auto list = [this](int top, int height) {
+        auto* l = new QListWidget(Frame2);
+        l->setGeometry(8, top, 236, height);
+        l->setFocusPolicy(Qt::NoFocus);
+        l->setFont(sw::verdanaFont(7.5));
+        l->setStyleSheet(QStringLiteral("QListWidget { color: #00008b; background: white; border: 1px solid #8a6a4a; }"));
+        return l;
+    };
+    panelCaption(QStringLiteral("послать деньги"), 55, 120);
+    Text2 = new QLineEdit(Frame2);
+    Text2->setGeometry(132, 52, 112, 22);
+    Text2->setMaxLength(10);
+    sw::styleGameField(Text2);
+    Command2 = new QPushButton(QStringLiteral("послать"), Frame2);
+    Command2->setGeometry(250, 52, 82, 22);
+    panelCaption(QStringLiteral("послать рыбу"), 80);
+    List5 = list(96, 56);
+    Command3 = new QPushButton(QStringLiteral("послать"), Frame2);
+    Command3->setGeometry(250, 96, 82, 22);
+    Command13 = new QPushButton(QStringLiteral("Хвастаться"), Frame2);
+    Command13->setGeometry(250, 124, 82, 22);
+    panelCaption(QStringLiteral("Послать продукты"), 156);
+    List6 = list(172, 44);
+    Command10 = new QPushButton(QStringLiteral("послать"), Frame2);
+    Command10->setGeometry(250, 172, 82, 22);
+    panelCaption(QStringLiteral("Послать алкоголь"), 220);
+    List7 = list(236, 44);
+    Command11 = new QPushButton(QStringLiteral("послать"), Frame2);
+    Command11->setGeometry(250, 236, 82, 22);
+    Command12 = new QPushButton(QStringLiteral("Послать вещь..."), Frame2);
+    Command12->setGeometry(8, 288, 150, 22);
+    Command5 = new QPushButton(QStringLiteral("дуэль"), Frame2);
+    Command5->setGeometry(182, 288, 150, 22);
     Command4 = new QPushButton(QStringLiteral("Маркер"), Frame2);
-    Command4->setGeometry(8, 54, 110, 22);
+    Command4->setGeometry(8, 316, 150, 22);
     Command6 = new QPushButton(QStringLiteral("отмена"), Frame2);
-    Command6->setGeometry(222, 54, 110, 22);
-    for (QPushButton* b : {Command1, Command4, Command6}) sw::styleGameButton(b);
+    Command6->setGeometry(182, 316, 150, 22);
+    for (QPushButton* b : {Command1, Command2, Command3, Command13, Command10, Command11, Command12, Command5, Command4,
+                           Command6})
+        sw::styleGameButton(b);
     Frame2->hide();
     // The online tournament's results, seen whenever this screen is.
     TurResultFrame::attach(Picture1);
+
+    // The duel's offer box and its countdown.
+    Frame3 = new QFrame(Picture1);
+    Frame3->setGeometry(180, 170, 280, 96);
+    Frame3->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
+    Label14 = new QLabel(Frame3);
+    Label14->setGeometry(8, 8, 264, 20);
+    Label14->setAlignment(Qt::AlignCenter);
+    Label14->setFont(sw::verdanaFont(9, true));
+    auto* offered = new QLabel(QStringLiteral("предлагает устроить дуэль."), Frame3);
+    offered->setGeometry(8, 30, 264, 18);
+    offered->setAlignment(Qt::AlignCenter);
+    offered->setFont(sw::verdanaFont(8.25));
+    for (QLabel* l : {Label14, offered})
+        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
+    Command7 = new QPushButton(QStringLiteral("Принять"), Frame3);
+    Command7->setGeometry(24, 60, 104, 24);
+    Command8 = new QPushButton(QStringLiteral("Отказ"), Frame3);
+    Command8->setGeometry(152, 60, 104, 24);
+    for (QPushButton* b : {Command7, Command8}) sw::styleGameButton(b);
+    Frame3->hide();
+    Frame4 = new QFrame(Picture1);
+    Frame4->setGeometry(270, 8, 100, 40);
+    Frame4->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
+    Label15 = new QLabel(QStringLiteral("400"), Frame4);
+    Label15->setGeometry(4, 4, 92, 32);
+    Label15->setAlignment(Qt::AlignCenter);
+    Label15->setFont(sw::verdanaFont(15, true));
+    Label15->setStyleSheet(QStringLiteral("color: #a02010; background: transparent; border: none;"));
+    Frame4->hide();
+
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString kept = Transfers::AmountChanged(typed);
+        if (kept != typed) Text2->setText(kept);
+    });
+    connect(Command2, &QPushButton::clicked, this, [] { Transfers::SendMoney(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Transfers::SendFish(selectedRow(List5)); });
+    connect(Command13, &QPushButton::clicked, this, [this] { Transfers::Boast(selectedRow(List5)); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Transfers::SendFood(selectedRow(List6)); });
+    connect(Command11, &QPushButton::clicked, this, [this] { Transfers::SendDrink(selectedRow(List7)); });
+    connect(Command12, &QPushButton::clicked, this, [] {
+        if (Transfers::GiveItem()) Inventar::instance().Open(true);
+    });
+    connect(Command5, &QPushButton::clicked, this, [] { Duels::Challenge(); });
+    connect(Command7, &QPushButton::clicked, this, [] { Duels::Accept(); });
+    connect(Command8, &QPushButton::clicked, this, [] { Duels::Refuse(); });
     connect(Command9, &QPushButton::clicked, this, [this] {
         sw::gs().ChatLineText = Text3->text();
         SceneLogic::KeyPress(13);
@@ -287,6 +382,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     viewTimers_->bind(TimerListDown, u"TimerListDown");
     viewTimers_->bind(TimerListUp, u"TimerListUp");
     connect(viewTimers_, &sw::TimerForwarder::ticked, this, &Scene::redrawView);
+    duelTimers_ = new sw::TimerForwarder(Duels::Timers(), this);
+    duelTimers_->bind(Timer2, u"Timer2");
+    connect(duelTimers_, &sw::TimerForwarder::ticked, this, &Scene::refresh);
 
     // Every change of the session, by a click, a key or a tick, comes back as one signal.
     connect(&sw::events(), &sw::GameEvents::sceneChanged, this, &Scene::refresh);
@@ -305,6 +403,7 @@ QString Scene::fishingTextOr(int n) {
 
 void Scene::refresh() {
     timers_->Sync();
+    duelTimers_->Sync();
     syncWidgets();
     Picture1->invalidateChanged();
 }
@@ -343,6 +442,18 @@ void Scene::syncWidgets() {
         }
     }
     if (Label22->text() != g.SceneLevelLine) Label22->setText(g.SceneLevelLine);
+    for (auto [widget, rows, shown] : {std::tuple{List5, &g.GiftCatchLines, &shownList5_}, std::tuple{List6, &g.GiftFoodLines, &shownList6_},
+                                       std::tuple{List7, &g.GiftDrinkLines, &shownList7_}}) {
+        if (*rows == *shown) continue;
+        widget->clear();
+        widget->addItems(*rows);
+        *shown = *rows;
+    }
+    if (Text2->text() != g.GiftAmountText) Text2->setText(g.GiftAmountText);
+    if (Frame3->isVisible() != g.DuelOfferOpen) Frame3->setVisible(g.DuelOfferOpen);
+    if (Label14->text() != g.DuelChallenger) Label14->setText(g.DuelChallenger);
+    if (Frame4->isVisible() != g.DuelCountdownShown) Frame4->setVisible(g.DuelCountdownShown);
+    if (const QString left = QString::number(g.DuelSecondsLeft); Label15->text() != left) Label15->setText(left);
     if (Frame5->isVisible() != g.ChatLineOpen) {
         Frame5->setVisible(g.ChatLineOpen);
         if (g.ChatLineOpen) {

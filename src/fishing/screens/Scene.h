@@ -86,6 +86,29 @@ public:
     QLabel* Label22 = nullptr;
     QPushButton* Command4 = nullptr;  // "Маркер"
     QPushButton* Command6 = nullptr;  // "отмена"
+    // Its gifts: money (Text2, Command2), a fish of the keepnet (List5, Command3) and the boast
+    // (Command13), food (List6, Command10), drink (List7, Command11), an item of the backpack
+    // (Command12); and the duel (Command5).
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QListWidget* List5 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command13 = nullptr;
+    QListWidget* List6 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QListWidget* List7 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command5 = nullptr;
+    // The duel's offer box (the challenger in Label14, "Принять", "Отказ") and countdown box.
+    QFrame* Frame3 = nullptr;
+    QLabel* Label14 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QFrame* Frame4 = nullptr;
+    QLabel* Label15 = nullptr;
+    // The duel countdown (a timer of the online rules' table, Duels::Timers()).
+    QTimer Timer2;
 
 signals:
     // The fishing screen was left by its exit label.
@@ -116,6 +139,8 @@ private:
     SceneView view_;
     sw::TimerForwarder* timers_ = nullptr;
     sw::TimerForwarder* viewTimers_ = nullptr;
+    sw::TimerForwarder* duelTimers_ = nullptr;
+    QStringList shownList5_, shownList6_, shownList7_;
     // Key codes held down on this screen (retrieve, pull-up): a window that takes the keyboard
     // while one is held gets its key-up, so the screen lets them go itself.
     QList<int> held_;

@@ -1,0 +1,445 @@
+#include "online/Transfers.h"
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "base/Needs.h"
+#include "catch/CatchCommon.h"
+#include "catch/Keepnet.h"
+#include "data/GameFunc.h"
+#include "fishing/HookedFish.h"
+#include "fishing/SceneChange.h"
+#include "fishing/SceneInput.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/GameEvents.h"
+#include "state/GameState.h"
+#include "tackle/OwnedTackle.h"
+
+namespace Transfers {
+
+namespace {
+
+using sw::proto::Message;
+
+const QString kGreen = QStringLiteral("32768");
+const QString kBlue = QStringLiteral("16711680");
+// What the purse may hold after a gift.
+constexpr double kMaxPurse = std::numeric_limits<std::int32_t>::max();
+
+std::uint64_t accepted = 0;
+
+QString num(std::int64_t v) { return QString::number(v); }
+
+void hidePanel() {
+    sw::gs().SendPanelOpen = false;
+    emit sw::events().sceneChanged();
+}
+
+void console(const QString& line, const QString& colour) { SceneLogic::PrintMultiConsole(line, colour); }
+
+std::int32_t freshSerial() { return static_cast<std::int32_t>(GameFunc::NewSerialNumber()); }
+
+// The row's entry of a list, when the list still holds what the panel showed in that row.
+template <typename T>
+T* shownEntry(std::vector<T>& list, std::int32_t count, const QStringList& rows, int row,
+              const std::function<QString(const T&)>& shownAs) {
+    if (row < 0 || row >= rows.size() || row + 1 > count || static_cast<std::size_t>(row + 1) >= list.size())
+        return nullptr;
+    T& e = list[static_cast<std::size_t>(row + 1)];
+    return shownAs(e) == rows[row] ? &e : nullptr;
+}
+
+// The first catalogue row 1..count that fits.
+template <typename T>
+const T* catalogueRow(const std::vector<T>& table, std::int32_t count, const std::function<bool(const T&)>& fits) {
+    for (std::int32_t k = 1; k <= count && static_cast<std::size_t>(k) < table.size(); ++k)
+        if (fits(table[static_cast<std::size_t>(k)])) return &table[static_cast<std::size_t>(k)];
+    return nullptr;
+}
+
+bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
+
+// A received gift, read and checked: what goes back when it is refused, what the player is
+// told, and how it is taken (false when it cannot be, and it goes back instead).
+struct Gift {
+    QString sender;
+    QStringList back;
+    QString title, note;
+    QString what, refused;
+    std::function<bool()> take;
+};
+
+QString caption(const QString& species, std::int32_t grams) {
+    try {
+        return GameFunc::UlovCaption(species, grams);
+    } catch (const sw::DataError&) {
+        return species + u' ' + num(grams);
+    }
+}
+
+std::optional<Gift> readMoney(const Message& m) {
+    const std::int64_t amount = m.whole(1);
+    Gift g{m.field(2), {m.field(2), m.field(1)}, QStringLiteral("Деньги"),
+           m.field(2) + QStringLiteral(" прислал деньги: ") + num(amount), QStringLiteral("денег"),
+           u'<' + num(amount) + QStringLiteral("$ предложенные игроком ") + m.field(2) + QStringLiteral(" отосланы обратно>"),
+           [amount] {
+               auto& s = sw::gs();
+               if (s.Money + static_cast<double>(amount) > kMaxPurse) return false;
+               s.Money += static_cast<double>(amount);
+               emit sw::events().moneyChanged();
+               return true;
+           }};
+    return g;
+}
+
+std::optional<Gift> readFish(const Message& m) {
+    const auto& s = sw::gs();
+    const std::int16_t index = s.SpeciesLookup.value(m.field(10).toLower(), 0);
+    if (index < 1 || index > s.FishSpeciesCount || static_cast<std::size_t>(index) >= s.FishSpecies.size()) return {};
+    const ClassFish& species = s.FishSpecies[static_cast<std::size_t>(index)];
+    const std::int64_t grams = m.whole(12);
+    if (!within(grams, std::max(1, species.FishMinVes), species.FishMaxVes)) return {};
+    HookedFish f;
+    f.Base = m.field(2);
+    f.SpeciesName = species.FishName;
+    f.Name = caption(species.FishName, static_cast<std::int32_t>(grams));
+    f.BaitSysName = m.field(5);
+    f.Cena = species.FishCena;
+    f.Stavka = species.FishStavka;
+    f.Status = species.FishStatus;
+    f.SpeciesSysName = species.SysName;
+    f.ProcOcenka = species.FishProcOcenka;
+    f.Weight = static_cast<std::int32_t>(grams);
+    f.WeightCheck = GameFunc::WeightCheckOf(f.Weight);
+    QStringList back{m.field(1)};
+    back << m.fields.mid(1, 12) << QString();
+    return Gift{m.field(1), back, QStringLiteral("Рыба"), m.field(1) + QStringLiteral(" прислал рыбу: ") + f.Name,
+                QStringLiteral("рыбы"),
+                QStringLiteral("<рыба ") + f.Name + QStringLiteral(" предложенная игроком ") + m.field(1) +
+                    QStringLiteral(" отослана обратно>"),
+                [f]() mutable {
+                    f.Serial = freshSerial();
+                    GameFunc::AppendUlovFish(f);
+                    emit sw::events().keepnetChanged();
+                    return true;
+                }};
+}
+
+// The fields after the sender, sent back in their order.
+QStringList backOf(const Message& m) { return m.fields; }
+
+std::optional<Gift> readFood(const Message& m) {
+    const auto& s = sw::gs();
+    const QString name = m.field(4);
+    const sw::FoodItem* row = catalogueRow<sw::FoodItem>(s.FoodCatalog, s.FoodCatalogCount,
+                                                         [&](const sw::FoodItem& f) { return f.Name == name; });
+    if (!row || !within(m.whole(5), 1, row->Portions)) return {};
+    sw::FoodItem item = *row;
+    item.Portions = static_cast<std::int32_t>(m.whole(5));
+    return Gift{m.field(1), backOf(m), QStringLiteral("Продукты"), m.field(1) + QStringLiteral(" прислал: ") + name,
+                QStringLiteral("еды"),
+                QStringLiteral("<пища ") + name + QStringLiteral(" предложенная игроком ") + m.field(1) +
+                    QStringLiteral(" отослана обратно>"),
+                [item] {
+                    auto& g = sw::gs();
+                    OwnedTackle::Append(g.FoodStock, g.FoodStockCount, item);
+                    return true;
+                }};
+}
+
+std::optional<Gift> readDrink(const Message& m) {
+    const auto& s = sw::gs();
+    const QString name = m.field(4);
+    const sw::DrinkItem* row = catalogueRow<sw::DrinkItem>(s.DrinkCatalog, s.DrinkCatalogCount,
+                                                           [&](const sw::DrinkItem& d) { return d.Name == name; });
+    if (!row || !within(m.whole(5), 1, row->Portions)) return {};
+    sw::DrinkItem item = *row;
+    item.Portions = static_cast<std::int32_t>(m.whole(5));
+    return Gift{m.field(1), backOf(m), QStringLiteral("Алкоголь"), m.field(1) + QStringLiteral(" прислал: ") + name,
+                QStringLiteral("алкоголя"),
+                QStringLiteral("<алкоголь ") + name + QStringLiteral(" предложенный игроком ") + m.field(1) +
+                    QStringLiteral(" отослан обратно>"),
+                [item] {
+                    auto& g = sw::gs();
+                    OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, item);
+                    return true;
+                }};
+}
+
+std::optional<Gift> readBait(const Message& m) {
+    const auto& s = sw::gs();
+    const QString sysName = m.field(9);
+    const ClassProfit* row = catalogueRow<ClassProfit>(s.ProfitCatalog, s.ProfitCatalogCount,
+                                                       [&](const ClassProfit& p) { return p.ProfitSysName == sysName; });
+    if (!row || !within(m.whole(4), 1, kMaxStackCount)) return {};
+    // The size letter a stack was bought or dug with, after its type.
+    const QString fishName = m.field(2);
+    const QString prefix = row->ProfitType + u' ';
+    const QString size = fishName.startsWith(prefix) ? fishName.mid(prefix.size()) : QStringLiteral("?");
+    const QStringList sizes{QString(), QStringLiteral("S"), QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")};
+    if (!sizes.contains(size) || !sizes.contains(m.field(6))) return {};
+    ClassProfit p = *row;
+    p.ProfitFishName = prefix + size;
+    p.ProfitSize = m.field(6);
+    p.ProfitKolvo = static_cast<std::int32_t>(m.whole(4));
+    return Gift{m.field(1), backOf(m), QStringLiteral("Наживка"), m.field(1) + QStringLiteral(" прислал: ") + p.ProfitImya,
+                QStringLiteral("наживки"),
+                QStringLiteral("<наживка ") + p.ProfitImya + QStringLiteral(" предложенная игроком ") + m.field(1) +
+                    QStringLiteral(" отослана обратно>"),
+                [p]() mutable {
+                    auto& g = sw::gs();
+                    p.ProfitSN = freshSerial();
+                    OwnedTackle::Append(g.Profits, g.ProfitCount, p);
+                    return true;
+                }};
+}
+
+std::optional<Gift> readLine(const Message& m) {
+    const auto& s = sw::gs();
+    const std::int64_t price = m.whole(2), length = m.whole(3), strength = m.whole(5);
+    // A line is known by its price; the base it was bought at may have made it weaker.
+    const sw::CatalogLine* row = catalogueRow<sw::CatalogLine>(s.LineCatalog, s.LineCatalogCount, [&](const sw::CatalogLine& l) {
+        return l.Price == price && within(strength, 1, l.Strength) && within(length, 1, l.Length);
+    });
+    if (!row) return {};
+    sw::OwnedLine line{static_cast<std::int32_t>(strength), row->Price, static_cast<std::int32_t>(length), 0};
+    return Gift{m.field(1), backOf(m), QStringLiteral("Леска"), m.field(1) + QStringLiteral(" прислал леску"),
+                QStringLiteral("лески"),
+                QStringLiteral("<леска ") + num(strength) + QStringLiteral("кг предложенная игроком ") + m.field(1) +
+                    QStringLiteral(" отослана обратно>"),
+                [line]() mutable {
+                    line.SerialNumber = freshSerial();
+                    OwnedTackle::AppendLine(line);
+                    return true;
+                }};
+}
+
+std::optional<Gift> readHook(const Message& m) {
+    const auto& s = sw::gs();
+    const QString name = m.field(3);
+    const std::int64_t quality = m.whole(4), pieces = m.whole(5);
+    const sw::CatalogHook* row = catalogueRow<sw::CatalogHook>(s.HookCatalog, s.HookCatalogCount,
+                                                               [&](const sw::CatalogHook& h) { return h.Name == name; });
+    if (!row || !within(quality, 1, row->Quality) || !within(pieces, 1, row->Pieces)) return {};
+    sw::OwnedHook hook{row->Name, row->Price, static_cast<std::int32_t>(quality), static_cast<std::int32_t>(pieces), 0};
+    return Gift{m.field(1), backOf(m), QStringLiteral("Крючки"), m.field(1) + QStringLiteral(" прислал крючки: ") + name,
+                QStringLiteral("крючков"),
+                QStringLiteral("<крючки ") + name + QStringLiteral(" предложенные игроком ") + m.field(1) +
+                    QStringLiteral(" отосланы обратно>"),
+                [hook]() mutable {
+                    hook.SerialNumber = freshSerial();
+                    OwnedTackle::AppendHook(hook);
+                    return true;
+                }};
+}
+
+std::optional<Gift> readReel(const Message& m) {
+    const auto& s = sw::gs();
+    const QString name = m.field(3);
+    const std::int64_t quality = m.whole(4), resource = m.whole(6), speed = m.whole(8);
+    const sw::CatalogReel* row = catalogueRow<sw::CatalogReel>(s.ReelCatalog, s.ReelCatalogCount,
+                                                               [&](const sw::CatalogReel& r) { return r.Name == name; });
+    if (!row || !within(quality, 1, row->Quality) || !within(resource, 1, row->Resource) || !within(speed, 0, 3))
+        return {};
+    sw::OwnedReel reel{row->Name,      row->Price, static_cast<std::int32_t>(quality), row->SpareValue,
+                             row->ShownValue, 0,          static_cast<std::int32_t>(speed),   static_cast<std::int32_t>(resource)};
+    return Gift{m.field(1), backOf(m), QStringLiteral("Катушка"), m.field(1) + QStringLiteral(" прислал катушку: ") + name,
+                QStringLiteral("катушек"),
+                QStringLiteral("<катушка ") + name + QStringLiteral(" предложенная игроком ") + m.field(1) +
+                    QStringLiteral(" отослана обратно>"),
+                [reel]() mutable {
+                    reel.SerialNumber = freshSerial();
+                    OwnedTackle::AppendReel(reel);
+                    return true;
+                }};
+}
+
+std::optional<Gift> read(const Message& m) {
+    const QString& k = m.keyword;
+    if (k == u"money") return readMoney(m);
+    if (k == u"fish") return readFish(m);
+    if (k == u"havka") return readFood(m);
+    if (k == u"buhlo") return readDrink(m);
+    if (k == u"profit") return readBait(m);
+    if (k == u"leska") return readLine(m);
+    if (k == u"hook") return readHook(m);
+    if (k == u"kat") return readReel(m);
+    return {};
+}
+
+// Sends a gift to the selected player; true when it was written.
+bool give(const QString& keyword, QStringList values) {
+    values.prepend(MdTCP::SelectedPerson());
+    return Online::Send(keyword, values);
+}
+
+bool mayGive() {
+    const auto& g = sw::gs();
+    return g.IsOnline && g.ExchangeEnabled;
+}
+
+std::int64_t amountLimit() {
+    return std::max<std::int64_t>(0, std::min<std::int64_t>(static_cast<std::int64_t>(sw::gs().Money),
+                                                            sw::proto::kMaxGiftMoney));
+}
+
+}  // namespace
+
+void PreparePanel() {
+    auto& g = sw::gs();
+    g.GiftAmountText = g.Money >= 100 ? QStringLiteral("100") : num(amountLimit());
+    g.GiftCatchLines.clear();
+    for (std::int32_t k = 1; k <= g.UlovCount && static_cast<std::size_t>(k) < g.UlovFish.size(); ++k)
+        g.GiftCatchLines << g.UlovFish[static_cast<std::size_t>(k)].Name;
+    g.GiftFoodLines.clear();
+    for (std::int32_t k = 1; k <= g.FoodStockCount && static_cast<std::size_t>(k) < g.FoodStock.size(); ++k)
+        g.GiftFoodLines << g.FoodStock[static_cast<std::size_t>(k)].Name;
+    g.GiftDrinkLines.clear();
+    for (std::int32_t k = 1; k <= g.DrinkStockCount && static_cast<std::size_t>(k) < g.DrinkStock.size(); ++k)
+        g.GiftDrinkLines << g.DrinkStock[static_cast<std::size_t>(k)].Name;
+}
+
+QString AmountChanged(const QString& typed) {
+    QString digits;
+    for (QChar c : typed)
+        if (c >= u'0' && c <= u'9') digits += c;
+    while (digits.size() > 1 && digits.front() == u'0') digits.remove(0, 1);
+    if (digits.size() > 10 || (!digits.isEmpty() && digits.toLongLong() > amountLimit())) digits = num(amountLimit());
+    sw::gs().GiftAmountText = digits;
+    return digits;
+}
+
+bool SendMoney() {
+    auto& g = sw::gs();
+    const auto amount = sw::proto::strictWhole(g.GiftAmountText, 1, amountLimit());
+    if (!amount) return false;
+    bool sent = false;
+    if (mayGive() && give(QStringLiteral("money"), {num(*amount)})) {
+        g.Money -= static_cast<double>(*amount);
+        emit sw::events().moneyChanged();
+        sent = true;
+    }
+    hidePanel();
+    return sent;
+}
+
+bool SendFish(int row) {
+    auto& g = sw::gs();
+    bool sent = false;
+    const HookedFish* f = shownEntry<HookedFish>(g.UlovFish, g.UlovCount, g.GiftCatchLines, row,
+                                                 [](const HookedFish& e) { return e.Name; });
+    if (f && mayGive() &&
+        give(QStringLiteral("fish"), {f->Base, f->Name, f->SpeciesName, f->BaitSysName, num(f->Cena), num(f->Stavka),
+                                      num(f->Serial), num(f->Status), f->SpeciesSysName, num(f->ProcOcenka),
+                                      num(f->Weight), num(f->WeightCheck), QString()})) {
+        GameFunc::DeleteUlovFish(static_cast<std::int16_t>(row + 1));
+        emit sw::events().keepnetChanged();
+        sent = true;
+    }
+    hidePanel();
+    return sent;
+}
+
+bool SendFood(int row) {
+    auto& g = sw::gs();
+    bool sent = false;
+    const sw::FoodItem* f = shownEntry<sw::FoodItem>(g.FoodStock, g.FoodStockCount, g.GiftFoodLines, row,
+                                                     [](const sw::FoodItem& e) { return e.Name; });
+    if (f && mayGive() &&
+        give(QStringLiteral("havka"), {num(f->Price), num(f->Satiety), f->Name, num(f->Portions), num(f->ExtraValue),
+                                       f->Picture})) {
+        OwnedTackle::RemoveEntry(g.FoodStock, g.FoodStockCount, row + 1);
+        sent = true;
+    }
+    hidePanel();
+    return sent;
+}
+
+bool SendDrink(int row) {
+    auto& g = sw::gs();
+    bool sent = false;
+    const sw::DrinkItem* d = shownEntry<sw::DrinkItem>(g.DrinkStock, g.DrinkStockCount, g.GiftDrinkLines, row,
+                                                       [](const sw::DrinkItem& e) { return e.Name; });
+    if (d && mayGive() &&
+        give(QStringLiteral("buhlo"), {num(d->Price), num(d->Strength), d->Name, num(d->Portions), d->Picture})) {
+        OwnedTackle::RemoveEntry(g.DrinkStock, g.DrinkStockCount, row + 1);
+        sent = true;
+    }
+    hidePanel();
+    return sent;
+}
+
+void Boast(int row) {
+    const auto& g = sw::gs();
+    if (!g.IsOnline) return;
+    const QString fish = row >= 0 && row < g.GiftCatchLines.size() ? g.GiftCatchLines[row] : QString();
+    const QString text = g.PlayerName + QStringLiteral(" хвастается рыбой: ") + fish;
+    if (Online::Send(QStringLiteral("actionmessage"), {g.BaseName, num(g.LocationIndex), text})) console(text, kGreen);
+}
+
+bool GiveItem() {
+    auto& g = sw::gs();
+    const QString entry = MdTCP::SelectedPerson();
+    if (entry.size() <= 1 || !g.IsOnline) return false;
+    g.GiveMode = true;
+    g.GiveRecipient = entry;
+    g.SendPanelOpen = false;
+    g.BaitPickerOpen = false;
+    emit sw::events().sceneChanged();
+    return true;
+}
+
+void Receive(const Message& m) {
+    auto gift = read(m);
+    if (!gift) return;
+    const auto& g = sw::gs();
+    if (g.ExchangeEnabled && !MdTCP::blackListContains(gift->sender) && gift->take()) {
+        ++accepted;
+        GameFunc::ShowDialog(gift->title, gift->note, false);
+        return;
+    }
+    if (!RefusalAllowed()) return;
+    Online::Send(m.keyword, gift->back);
+    Online::Send(QStringLiteral("publicmessage"),
+                 {g.BaseName, num(g.LocationIndex),
+                  QStringLiteral("Спасибо, ") + gift->sender + QStringLiteral(", но у меня достаточно ") + gift->what +
+                      u'.'});
+    console(gift->refused, kBlue);
+}
+
+void DrinksForEveryone() {
+    auto& g = sw::gs();
+    if (!g.ExchangeEnabled) {
+        if (!RefusalAllowed()) return;
+        Online::Send(QStringLiteral("publicmessage"),
+                     {g.BaseName, num(sw::proto::kRoomBar), QStringLiteral("Спасибо, не пью!")});
+        g.BarConversation << QStringLiteral("<вы отказались от выпивки>");
+        emit sw::events().barChanged();
+        return;
+    }
+    if (g.Alcohol > 95) {
+        // The cough is heard where the drink was poured.
+        Online::Send(QStringLiteral("kash"), {g.BaseName, num(g.InBar ? sw::proto::kRoomBar : g.LocationIndex)});
+        GameFunc::ShowDialog(sw::Text(75), sw::Text(348), false);
+        ModSound::PlayWave(QStringLiteral("\\Sound\\ksh.wav"));
+        return;
+    }
+    GameFunc::DrinkPortion(10);
+}
+
+bool RefusalAllowed() {
+    auto& times = sw::gs().RefusalTimes;
+    const QDateTime now = sw::clock().now();
+    std::erase_if(times, [&](const QDateTime& t) { return t.msecsTo(now) >= 60'000 || t > now; });
+    if (static_cast<int>(times.size()) >= kRefusalsPerMinute) return false;
+    times.push_back(now);
+    return true;
+}
+
+std::uint64_t GiftsAccepted() { return accepted; }
+
+}  // namespace Transfers

@@ -1,0 +1,221 @@
+// Catch duels against the real server, on a test clock: the game as accepter and as challenger
+// to the end of the 400 seconds, the catches counted meanwhile, the way off the water shut
+// while the countdown runs; and every duel message taken only from the right player in the
+// right role, once.
+#include <QTest>
+#include <memory>
+
+#include "catch/Keepnet.h"
+#include "fishing/HookedFish.h"
+#include "fishing/SceneInput.h"
+#include "online/Duels.h"
+#include "online/EndToEndFixture.h"
+#include "online/MdTCP.h"
+#include "platform/GameTimers.h"
+#include "platform/TextCodec.h"
+#include "support/Builders.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using e2e::kWaitMs;
+
+class DuelsTest : public e2e::EndToEndTest {
+protected:
+    DuelsTest() {
+        auto& g = sw::gs();
+        g.Texts[95] = u"г"_s;
+        g.Texts[32] = u"кг"_s;
+        g.ExperienceCheck = u"0"_s;
+        g.LocationKey = u"home:loc2"_s;
+    }
+    std::unique_ptr<sw::test::RawClient> withPetr() {
+        goOnline();
+        atLocation();
+        auto petr = neighbour(u"Пётр"_s);
+        EXPECT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+        sw::gs().PeopleRow = 1;
+        return petr;
+    }
+    // A fish landed on slot 1 and registered as the game does.
+    void land(std::int32_t grams) {
+        sw::test::hookFish(1, u"Лещ"_s, u"leshch"_s, grams);
+        ASSERT_TRUE(GameFunc::RegisterCatch(1));
+    }
+    void line(const QString& text) { MdTCP::HandleLine(sw::cp1251::encode(text)); }
+    bool dialogShows(const QString& title, const QString& text) {
+        return QTest::qWaitFor(
+            [&] { return !ui->dialogs.empty() && ui->dialogs.back().title == title && ui->dialogs.back().text == text; },
+            kWaitMs);
+    }
+    std::size_t results() {
+        std::size_t n = 0;
+        for (const auto& d : ui->dialogs) n += d.title == u"Результаты дуэли"_s;
+        return n;
+    }
+};
+
+TEST_F(DuelsTest, AsAccepterTheCatchOfFourHundredSecondsGoesToTheChallenger) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    ASSERT_TRUE(petr->send({u"duelreq"_s, {u"Иван"_s}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelOfferOpen; }, kWaitMs));
+    EXPECT_EQ(g.DuelChallenger, u"Пётр"_s);
+
+    Duels::Accept();
+    auto accepted = petr->waitFor(u"duelaccept"_s);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->fields, QStringList{u"Иван"_s});
+    EXPECT_FALSE(g.DuelOfferOpen);
+    EXPECT_TRUE(g.DuelCountdownShown);
+    EXPECT_EQ(g.DuelRole, u"sec"_s);
+    EXPECT_EQ(g.DuelSecondsLeft, 400);
+    ASSERT_TRUE(dialogShows(u"Дуэль"_s, u"Дуэль началась!"_s));
+
+    sw::Scheduler clock(Duels::Timers());
+    EXPECT_TRUE(clock.Advance(999).isEmpty());
+    EXPECT_EQ(clock.Advance(1), QStringList{u"Timer2"_s});
+    EXPECT_EQ(g.DuelSecondsLeft, 399);
+    for (const std::int32_t grams : {500, 700, 1200}) land(grams);
+    EXPECT_EQ(g.DuelFishCount, 3);
+    EXPECT_EQ(g.DuelWeight, 2400);
+    // The way off the water is shut while the countdown runs.
+    EXPECT_FALSE(SceneLogic::LeaveLocation());
+    EXPECT_TRUE(g.AtLocation);
+
+    clock.Advance(398'000);
+    EXPECT_EQ(g.DuelSecondsLeft, 1);
+    EXPECT_TRUE(g.DuelCountdownShown);
+    clock.Advance(1000);
+    EXPECT_FALSE(g.DuelTimerOn);
+    EXPECT_FALSE(g.DuelCountdownShown);
+    auto result = petr->waitFor(u"duelresult"_s);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->fields, (QStringList{u"Иван"_s, u"3"_s, u"2400"_s}));
+    // A fish after the end counts no more.
+    land(300);
+    EXPECT_EQ(g.DuelFishCount, 3);
+
+    // The challenger decides and tells the outcome, once.
+    ASSERT_TRUE(petr->send({u"duelitog"_s, {u"Иван"_s, u"Пётр"_s, u"4"_s, u"3000"_s}}));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 4 рыб общим весом 3 кг"_s));
+    ASSERT_TRUE(petr->send({u"duelitog"_s, {u"Иван"_s, u"Пётр"_s, u"9"_s, u"9000"_s}}));
+    ASSERT_TRUE(petr->sync());
+    line(u"duelitog@Пётр@9@9000"_s);  // even were the server to let it through
+    EXPECT_EQ(results(), 1u);
+    EXPECT_TRUE(SceneLogic::LeaveLocation());
+}
+
+TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.SendPanelOpen = true;
+    Duels::Challenge();
+    EXPECT_FALSE(g.SendPanelOpen);
+    auto challenge = petr->waitFor(u"duelreq"_s);
+    ASSERT_TRUE(challenge);
+    EXPECT_EQ(challenge->fields, QStringList{u"Иван"_s});
+    EXPECT_FALSE(g.DuelTimerOn);  // nothing runs until he accepts
+
+    ASSERT_TRUE(petr->send({u"duelaccept"_s, {u"Иван"_s}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelTimerOn; }, kWaitMs));
+    EXPECT_EQ(g.DuelRole, u"prim"_s);
+    EXPECT_EQ(g.DuelOpponent, u"Пётр"_s);
+    sw::Scheduler clock(Duels::Timers());
+    clock.Advance(10'000);
+    land(1000);
+    clock.Advance(390'000);
+    EXPECT_FALSE(g.DuelTimerOn);
+    // The challenger's side sends nothing at its end.
+    for (const auto& m : petr->drain()) EXPECT_NE(m.keyword, u"duelresult"_s);
+
+    // Equal weights go to the accepter.
+    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"2"_s, u"1000"_s}}));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 2 рыб общим весом 1 кг"_s));
+    auto outcome = petr->waitFor(u"duelitog"_s);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"2"_s, u"1000"_s}));
+    line(u"duelresult@Пётр@0@0"_s);
+    EXPECT_EQ(results(), 1u);
+
+    // A second duel: his lighter catch loses.
+    g.PeopleRow = 1;
+    Duels::Challenge();
+    ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
+    ASSERT_TRUE(petr->send({u"duelaccept"_s, {u"Иван"_s}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelTimerOn; }, kWaitMs));
+    EXPECT_EQ(g.DuelFishCount, 0);
+    land(1500);
+    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Иван, поймав 1 рыб общим весом 1,5 кг"_s));
+    outcome = petr->waitFor(u"duelitog"_s);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"1"_s, u"1500"_s}));
+}
+
+TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {
+    auto petr = withPetr();
+    auto olga = neighbour(u"Ольга"_s);
+    auto& g = sw::gs();
+    // What the server would never pass on is refused by the game too: each line below is
+    // handed to the dispatcher as if the server had sent it.
+    line(u"duelaccept@Пётр"_s);  // nobody was challenged
+    line(u"duelresult@Пётр@1@100"_s);
+    line(u"duelitog@Пётр@1@100"_s);
+    EXPECT_FALSE(g.DuelTimerOn);
+
+    Duels::Challenge();
+    ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
+    line(u"duelaccept@Ольга"_s);  // not the one challenged
+    EXPECT_FALSE(g.DuelTimerOn);
+    line(u"duelaccept@Пётр"_s);
+    ASSERT_TRUE(g.DuelTimerOn);
+    const auto starts = g.DuelStarts;
+    line(u"duelaccept@Пётр"_s);  // once per challenge
+    EXPECT_EQ(g.DuelStarts, starts);
+    line(u"duelitog@Пётр@1@100"_s);    // the challenger is not told an outcome
+    line(u"duelresult@Ольга@1@100"_s);  // not the opponent
+    EXPECT_EQ(results(), 0u);
+    line(u"duelresult@Пётр@1@100"_s);
+    line(u"duelresult@Пётр@1@100"_s);
+    EXPECT_EQ(results(), 1u);
+
+    // As accepter: the outcome only after the own result went out, naming one of the two,
+    // and the own count when it names this player.
+    line(u"duelreq@Ольга"_s);
+    ASSERT_TRUE(g.DuelOfferOpen);
+    Duels::Accept();
+    line(u"duelitog@Ольга@1@1"_s);
+    sw::Scheduler clock(Duels::Timers());
+    clock.Advance(400'000);
+    ASSERT_TRUE(g.DuelResultSent);
+    line(u"duelresult@Ольга@1@1"_s);  // the accepter decides nothing
+    line(u"duelitog@Пётр@1@1"_s);
+    line(u"duelitog@Иван@5@5000"_s);
+    EXPECT_EQ(results(), 1u);
+    line(u"duelitog@Иван@0@0"_s);
+    line(u"duelitog@Ольга@3@3"_s);
+    EXPECT_EQ(results(), 2u);
+    EXPECT_EQ(ui->dialogs.back().text, u"Победил Иван, поймав 0 рыб общим весом 0 г"_s);
+
+    // An ignored challenger is thanked in the room and noted on the console; no box.
+    g.BlackList = {u"Ольга"_s};
+    ASSERT_TRUE(olga->send({u"duelreq"_s, {u"Иван"_s}}));
+    auto thanks = olga->waitFor(u"publicmessage"_s);
+    ASSERT_TRUE(thanks);
+    EXPECT_EQ(thanks->fields, (QStringList{u"Иван"_s, u"Спасибо, Ольга, мне сейчас не до дуэлей."_s}));
+    EXPECT_EQ(g.OnlineConsole[1], u"<вызов на дуэль от игрока Ольга отклонен>"_s);
+    EXPECT_EQ(g.OnlineConsoleColour[1], u"16711680"_s);
+    EXPECT_FALSE(g.DuelOfferOpen);
+
+    // No challenge during an online tournament; the panel closes all the same.
+    g.InOnlineTournament = true;
+    g.SendPanelOpen = true;
+    Duels::Challenge();
+    EXPECT_FALSE(g.SendPanelOpen);
+    ASSERT_TRUE(petr->sync());
+    for (const auto& m : petr->drain()) EXPECT_NE(m.keyword, u"duelreq"_s);
+    g.InOnlineTournament = false;
+}
+
+}  // namespace

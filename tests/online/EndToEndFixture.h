@@ -1,0 +1,70 @@
+#pragma once
+// The online client against the real game server on the loopback: the game is the first
+// player (the client is one per process); others are raw protocol clients at the same
+// location, speaking the protocol as the game would. Every wait is on an event, with a bound.
+#include <QTest>
+#include <memory>
+
+#include "online/OnlineClient.h"
+#include "profiles/Profiles.h"
+#include "support/MainRoadFixture.h"
+#include "support/ServerFixture.h"
+
+namespace e2e {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kWaitMs = 5000;
+
+class EndToEndTest : public mainroad::MainRoadTest {
+protected:
+    explicit EndToEndTest(sw::server::Limits limits = {}) : server(std::make_unique<sw::test::LocalServer>(limits)) {
+        auto& g = sw::gs();
+        g.PlayerName = u"Иван"_s;
+        g.BaseName = u"Озеро"_s;
+        g.Level = 3;
+        g.LocationIndex = 2;
+        g.OnlinePassword = u"секрет"_s;
+        g.Texts[162] = u"Рыбаки рядом"_s;
+        g.Texts[7] = u"Тихая заводь"_s;
+        EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
+        g.ProfileName = u"Иван"_s;
+    }
+    ~EndToEndTest() override { Online::ResetConnection(); }
+
+    // Through the connection form's steps, until the server holds the player.
+    void goOnline() {
+        Online::OpenEntry();
+        sw::gs().ServerPort = server->port();
+        Online::Connect();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+        ASSERT_TRUE(sw::gs().IsOnline);
+    }
+    // The player stands at location 2 of the base, as the game announces it on entering.
+    void atLocation() {
+        auto& g = sw::gs();
+        g.AtLocation = true;
+        g.InBar = false;
+        ASSERT_TRUE(Online::Send(u"location"_s, {g.BaseName, QString::number(g.LocationIndex)}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({g.BaseName, 2}).contains(u"Иван"_s); },
+                                    kWaitMs));
+    }
+    // A second player at the same location.
+    std::unique_ptr<sw::test::RawClient> neighbour(const QString& name) {
+        auto peer = std::make_unique<sw::test::RawClient>(server->port());
+        EXPECT_TRUE(peer->identify(name));
+        EXPECT_TRUE(peer->send({u"location"_s, {u"Озеро"_s, u"2"_s}}));
+        EXPECT_TRUE(peer->sync());
+        return peer;
+    }
+    bool waitForList(const QStringList& rows) {
+        return QTest::qWaitFor([&] { return sw::gs().List1 == rows; }, kWaitMs);
+    }
+    bool consoleShows(const QString& line) {
+        return QTest::qWaitFor([&] { return sw::gs().OnlineConsole[1] == line; }, kWaitMs);
+    }
+
+    std::unique_ptr<sw::test::LocalServer> server;
+};
+
+}  // namespace e2e

@@ -1,0 +1,461 @@
+// Gifts between players against the real server: each kind taken with the local catalogues'
+// values, refused with its thank-you (and never more than a few a minute, so a bounced gift
+// comes to rest), given from the send panel and the backpack only when the message was
+// written, and the forgeries a player might try, none of which the game takes.
+#include <QTest>
+#include <memory>
+
+#include "catch/Keepnet.h"
+#include "fishing/HookedFish.h"
+#include "online/EndToEndFixture.h"
+#include "online/MdTCP.h"
+#include "online/Transfers.h"
+#include "platform/Clock.h"
+#include "platform/TextCodec.h"
+#include "tackle/Inventory.h"
+#include "tackle/OwnedTackle.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using e2e::kWaitMs;
+using sw::proto::Message;
+
+// The game's own world as far as gifts read it: one species, and a row of each catalogue.
+void ownWorld() {
+    auto& g = sw::gs();
+    ClassFish bream;
+    bream.SysName = u"leshch"_s;
+    bream.FishName = u"Лещ"_s;
+    bream.FishMinVes = 100;
+    bream.FishMaxVes = 5000;
+    bream.FishCena = 10;
+    bream.FishStavka = 1000;
+    bream.FishProcOcenka = 300;
+    bream.FishStatus = 2;
+    g.FishSpecies = {ClassFish(), bream};
+    g.FishSpeciesCount = 1;
+    g.SpeciesLookup = {{u"leshch"_s, 1}};
+    g.FoodCatalog = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 4, 0, 3}};
+    g.FoodCatalogCount = 1;
+    g.DrinkCatalog = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}};
+    g.DrinkCatalogCount = 1;
+    ClassProfit worm;
+    worm.ProfitImya = u"Червь"_s;
+    worm.ProfitSysName = u"cherv"_s;
+    worm.ProfitKolvo = 20;
+    worm.ProfitCena = 5;
+    worm.ProfitQuality = 50;
+    worm.ProfitType = u"profit"_s;
+    worm.ProfitSubType = u"bio"_s;
+    g.ProfitCatalog = {ClassProfit(), worm};
+    g.ProfitCatalogCount = 1;
+    g.LineCatalog = {{}, {6, 30, 100}};
+    g.LineCatalogCount = 1;
+    g.HookCatalog = {{}, {u"hook14"_s, 5, 20, 10}};
+    g.HookCatalogCount = 1;
+    g.ReelCatalog = {{}, {u"neva1000"_s, 25, 20, 1, 1000, 400}};
+    g.ReelCatalogCount = 1;
+    g.Texts[95] = u"г"_s;
+    g.Texts[32] = u"кг"_s;
+}
+
+// One gift of each kind as a player sends it, and what the receiving game makes of it.
+struct Kind {
+    QString keyword;
+    QStringList fields;  // after the recipient
+    QString title, note, what, refused;
+};
+
+const QString kFishLine = u"Лещ 1,2 кг"_s;
+
+std::vector<Kind> kinds() {
+    return {
+        {u"money"_s, {u"25"_s}, u"Деньги"_s, u"Пётр прислал деньги: 25"_s, u"денег"_s,
+         u"<25$ предложенные игроком Пётр отосланы обратно>"_s},
+        {u"fish"_s,
+         {u"Ока"_s, u"Лещ 1,2 кг"_s, u"Лещ"_s, u"cherv"_s, u"999"_s, u"999"_s, u"5"_s, u"7"_s, u"leshch"_s, u"1"_s,
+          u"1200"_s, u"15600"_s, u""_s},
+         u"Рыба"_s, u"Пётр прислал рыбу: "_s + kFishLine, u"рыбы"_s,
+         u"<рыба "_s + kFishLine + u" предложенная игроком Пётр отослана обратно>"_s},
+        {u"havka"_s, {u"1"_s, u"99"_s, u"Буханка хлеба"_s, u"3"_s, u"0"_s, u"eda_hleb"_s}, u"Продукты"_s,
+         u"Пётр прислал: Буханка хлеба"_s, u"еды"_s, u"<пища Буханка хлеба предложенная игроком Пётр отослана обратно>"_s},
+        {u"buhlo"_s, {u"5"_s, u"9"_s, u"Пиво"_s, u"2"_s, u"pit_pivo"_s}, u"Алкоголь"_s, u"Пётр прислал: Пиво"_s,
+         u"алкоголя"_s, u"<алкоголь Пиво предложенный игроком Пётр отослан обратно>"_s},
+        {u"profit"_s,
+         {u"profit S"_s, u"Червь"_s, u"12"_s, u"50"_s, u""_s, u"77"_s, u"bio"_s, u"cherv"_s, u"profit"_s},
+         u"Наживка"_s, u"Пётр прислал: Червь"_s, u"наживки"_s,
+         u"<наживка Червь предложенная игроком Пётр отослана обратно>"_s},
+        {u"leska"_s, {u"30"_s, u"80"_s, u"31"_s, u"6"_s}, u"Леска"_s, u"Пётр прислал леску"_s, u"лески"_s,
+         u"<леска 6кг предложенная игроком Пётр отослана обратно>"_s},
+        {u"hook"_s, {u"5"_s, u"hook14"_s, u"20"_s, u"7"_s, u"32"_s}, u"Крючки"_s, u"Пётр прислал крючки: hook14"_s,
+         u"крючков"_s, u"<крючки hook14 предложенные игроком Пётр отосланы обратно>"_s},
+        {u"kat"_s, {u"25"_s, u"neva1000"_s, u"20"_s, u"1"_s, u"350"_s, u"33"_s, u"2"_s, u"1000"_s}, u"Катушка"_s,
+         u"Пётр прислал катушку: neva1000"_s, u"катушек"_s,
+         u"<катушка neva1000 предложенная игроком Пётр отослана обратно>"_s},
+    };
+}
+
+Message to(const QString& recipient, const Kind& k) {
+    QStringList f{recipient};
+    f << k.fields;
+    return {k.keyword, f};
+}
+
+class GiftsTest : public e2e::EndToEndTest {
+protected:
+    GiftsTest() {
+        ownWorld();
+        previousClock_ = sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0))));
+        clock_ = static_cast<sw::FixedClock*>(const_cast<sw::Clock*>(&sw::clock()));
+        sw::gs().Money = 1000;
+    }
+    ~GiftsTest() override { sw::setClock(std::move(previousClock_)); }
+
+    // Goes online at the location with Пётр beside the player, who has him selected.
+    std::unique_ptr<sw::test::RawClient> withPetr() {
+        goOnline();
+        atLocation();
+        auto petr = neighbour(u"Пётр"_s);
+        EXPECT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+        sw::gs().PeopleRow = 1;
+        return petr;
+    }
+    // Пётр's line reached the game: everything he sent before it has been handled.
+    void settle(sw::test::RawClient& petr) {
+        static int n = 0;
+        const QString word = u"метка "_s + QString::number(++n);
+        ASSERT_TRUE(petr.send({u"privatemessage"_s, {u"Иван"_s, word}}));
+        ASSERT_TRUE(consoleShows(u"Пётр: "_s + word));
+    }
+    void later(int seconds) { clock_->set(sw::clock().now().addSecs(seconds)); }
+
+    sw::FixedClock* clock_ = nullptr;
+
+private:
+    std::unique_ptr<sw::Clock> previousClock_;
+};
+
+TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.ExchangeEnabled = true;
+    for (const Kind& k : kinds()) ASSERT_TRUE(petr->send(to(u"Иван"_s, k))) << k.keyword.toStdString();
+    settle(*petr);
+
+    EXPECT_EQ(g.Money, 1025);
+    ASSERT_EQ(g.UlovCount, 1);
+    const HookedFish& f = g.UlovFish[1];
+    EXPECT_EQ(f.Name, kFishLine);
+    EXPECT_EQ(f.SpeciesName, u"Лещ"_s);
+    EXPECT_EQ(f.Cena, 10);  // the local species' price, not the 999 sent
+    EXPECT_EQ(f.Stavka, 1000);
+    EXPECT_EQ(f.ProcOcenka, 300);
+    EXPECT_EQ(f.Weight, 1200);
+    EXPECT_EQ(f.WeightCheck, GameFunc::WeightCheckOf(1200));
+    EXPECT_NE(f.Serial, 5);
+    EXPECT_EQ(f.Base, u"Ока"_s);
+    EXPECT_FALSE(f.Fresh);
+
+    ASSERT_EQ(g.FoodStockCount, 1);
+    EXPECT_EQ(g.FoodStock[1].Satiety, 3);  // the catalogue's, not the 99 sent
+    EXPECT_EQ(g.FoodStock[1].Price, 10);
+    EXPECT_EQ(g.FoodStock[1].Picture, u"eda_hleb"_s);
+    EXPECT_EQ(g.FoodStock[1].Portions, 3);
+    ASSERT_EQ(g.DrinkStockCount, 1);
+    EXPECT_EQ(g.DrinkStock[1].Strength, 4);
+    EXPECT_EQ(g.DrinkStock[1].Portions, 2);
+    ASSERT_EQ(g.ProfitCount, 1);
+    EXPECT_EQ(g.Profits[1].ProfitKolvo, 12);
+    EXPECT_EQ(g.Profits[1].ProfitFishName, u"profit S"_s);
+    EXPECT_NE(g.Profits[1].ProfitSN, 77);
+    ASSERT_EQ(g.LineCount, 1);
+    EXPECT_EQ(g.Lines[1].Length, 80);
+    EXPECT_NE(g.Lines[1].SerialNumber, 31);
+    ASSERT_EQ(g.HookCount, 1);
+    EXPECT_EQ(g.Hooks[1].Pieces, 7);
+    ASSERT_EQ(g.ReelCount, 1);
+    EXPECT_EQ(g.Reels[1].Resource, 350);
+    EXPECT_EQ(g.Reels[1].SpeedSetting, 2);
+    EXPECT_EQ(g.Reels[1].ShownValue, 1000);
+
+    // Each with its note, under the sender's name as the server gave it.
+    ASSERT_EQ(ui->dialogs.size(), kinds().size());
+    for (std::size_t i = 0; i < kinds().size(); ++i) {
+        EXPECT_EQ(ui->dialogs[i].title, kinds()[i].title);
+        EXPECT_EQ(ui->dialogs[i].text, kinds()[i].note);
+    }
+    // Nothing went back.
+    for (const Message& m : petr->drain()) EXPECT_NE(m.keyword, u"publicmessage"_s) << m.field(2).toStdString();
+}
+
+TEST_F(GiftsTest, ARefusedGiftGoesBackWithItsThankYouAndAGiftFromAnIgnoredPlayerToo) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    for (const bool ignored : {false, true}) {
+        g.ExchangeEnabled = ignored;
+        g.BlackList = ignored ? QStringList{u"Пётр"_s} : QStringList{};
+        for (const Kind& k : kinds()) {
+            later(60);  // a minute's refusals are bounded; the kinds come one a minute
+            ASSERT_TRUE(petr->send(to(u"Иван"_s, k)));
+            // The same gift back, the sender as its recipient, then the thank-you to the room.
+            auto back = petr->waitFor(k.keyword);
+            ASSERT_TRUE(back) << k.keyword.toStdString();
+            QStringList expected = k.fields;
+            if (k.keyword == u"money")
+                expected << u"Иван"_s;
+            else
+                expected.prepend(u"Иван"_s);
+            if (k.keyword == u"fish") expected.removeLast();
+            EXPECT_EQ(back->fields, expected) << k.keyword.toStdString();
+            auto thanks = petr->waitFor(u"publicmessage"_s);
+            ASSERT_TRUE(thanks);
+            EXPECT_EQ(thanks->fields,
+                      (QStringList{u"Иван"_s, u"Спасибо, Пётр, но у меня достаточно "_s + k.what + u'.'}));
+            EXPECT_EQ(g.OnlineConsole[1], k.refused);
+            EXPECT_EQ(g.OnlineConsoleColour[1], u"16711680"_s);
+        }
+    }
+    EXPECT_EQ(g.Money, 1000);
+    EXPECT_EQ(g.UlovCount + g.FoodStockCount + g.DrinkStockCount + g.ProfitCount + g.LineCount + g.HookCount + g.ReelCount,
+              0);
+    EXPECT_TRUE(ui->dialogs.empty());
+}
+
+TEST_F(GiftsTest, AGiftTwoRefusingPlayersBounceComesToRest) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.ExchangeEnabled = false;
+    // Пётр refuses too: whatever comes back, he sends back at once, as his game would.
+    ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
+    int returns = 0;
+    while (auto back = petr->waitFor(u"money"_s, 1000)) {
+        ++returns;
+        ASSERT_LE(returns, Transfers::kRefusalsPerMinute);
+        ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, back->field(1)}}));
+    }
+    EXPECT_EQ(returns, Transfers::kRefusalsPerMinute);
+    EXPECT_TRUE(g.IsOnline);  // the server saw no flood
+    // A minute on, a gift goes back again.
+    later(61);
+    ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
+    EXPECT_TRUE(petr->waitFor(u"money"_s));
+}
+
+TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.ExchangeEnabled = true;
+    HookedFish fish;
+    fish.Name = kFishLine;
+    fish.SpeciesName = u"Лещ"_s;
+    fish.SpeciesSysName = u"leshch"_s;
+    fish.Weight = 1200;
+    fish.WeightCheck = GameFunc::WeightCheckOf(1200);
+    fish.Base = u"Озеро"_s;
+    GameFunc::AppendUlovFish(fish);
+    g.FoodStock = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 2, 0, 3}};
+    g.FoodStockCount = 1;
+    g.DrinkStock = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 1, 4}};
+    g.DrinkStockCount = 1;
+    MdTCP::ListDoubleClick(1);
+    ASSERT_TRUE(g.SendPanelOpen);
+    EXPECT_EQ(g.GiftAmountText, u"100"_s);
+    EXPECT_EQ(g.GiftCatchLines, QStringList{kFishLine});
+    EXPECT_EQ(g.GiftFoodLines, QStringList{u"Буханка хлеба"_s});
+    EXPECT_EQ(g.GiftDrinkLines, QStringList{u"Пиво"_s});
+
+    // The amount box keeps digits between 0 and the purse.
+    EXPECT_EQ(Transfers::AmountChanged(u"-5"_s), u"5"_s);
+    EXPECT_EQ(Transfers::AmountChanged(u"12a"_s), u"12"_s);
+    EXPECT_EQ(Transfers::AmountChanged(u"5000"_s), u"1000"_s);
+    EXPECT_EQ(Transfers::AmountChanged(u"99999999999999"_s), u"1000"_s);
+    // Nothing, or nothing at all, is not a gift: the panel stays.
+    Transfers::AmountChanged(u"0"_s);
+    EXPECT_FALSE(Transfers::SendMoney());
+    EXPECT_TRUE(g.SendPanelOpen);
+
+    Transfers::AmountChanged(u"40"_s);
+    EXPECT_TRUE(Transfers::SendMoney());
+    EXPECT_FALSE(g.SendPanelOpen);
+    EXPECT_TRUE(Transfers::SendFish(0));
+    EXPECT_TRUE(Transfers::SendFood(0));
+    EXPECT_TRUE(Transfers::SendDrink(0));
+    auto money = petr->waitFor(u"money"_s);
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->fields, (QStringList{u"40"_s, u"Иван"_s}));
+    auto sentFish = petr->waitFor(u"fish"_s);
+    ASSERT_TRUE(sentFish);
+    EXPECT_EQ(sentFish->field(1), u"Иван"_s);
+    EXPECT_EQ(sentFish->field(3), kFishLine);
+    EXPECT_EQ(sentFish->field(12), u"1200"_s);
+    auto food = petr->waitFor(u"havka"_s);
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->fields, (QStringList{u"Иван"_s, u"10"_s, u"3"_s, u"Буханка хлеба"_s, u"2"_s, u"0"_s, u"eda_hleb"_s}));
+    auto drink = petr->waitFor(u"buhlo"_s);
+    ASSERT_TRUE(drink);
+    EXPECT_EQ(drink->fields, (QStringList{u"Иван"_s, u"5"_s, u"4"_s, u"Пиво"_s, u"1"_s, u"pit_pivo"_s}));
+    EXPECT_EQ(g.Money, 960);
+    EXPECT_EQ(g.UlovCount, 0);
+    EXPECT_EQ(g.FoodStockCount, 0);
+    EXPECT_EQ(g.DrinkStockCount, 0);
+
+    // The boast goes to the room and to the own console; the panel stays open.
+    GameFunc::AppendUlovFish(fish);
+    MdTCP::ListDoubleClick(1);
+    Transfers::Boast(0);
+    EXPECT_TRUE(g.SendPanelOpen);
+    auto boast = petr->waitFor(u"actionmessage"_s);
+    ASSERT_TRUE(boast);
+    EXPECT_EQ(boast->field(2), u"Иван хвастается рыбой: "_s + kFishLine);
+    EXPECT_EQ(g.OnlineConsole[1], u"Иван хвастается рыбой: "_s + kFishLine);
+    EXPECT_EQ(g.OnlineConsoleColour[1], u"32768"_s);
+
+    // When the message cannot be written, the giver keeps everything: a recipient the
+    // protocol refuses, and the connection gone.
+    g.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр@Ольга"_s};
+    MdTCP::ListDoubleClick(1);
+    g.SendPanelOpen = true;
+    Transfers::AmountChanged(u"40"_s);
+    EXPECT_FALSE(Transfers::SendMoney());
+    EXPECT_FALSE(Transfers::SendFish(0));
+    EXPECT_EQ(g.Money, 960);
+    EXPECT_EQ(g.UlovCount, 1);
+    g.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр"_s};
+    Online::ResetConnection();
+    EXPECT_FALSE(Transfers::SendFish(0));
+    EXPECT_EQ(g.UlovCount, 1);
+    // Exchange off: nothing goes, the panel hides.
+    g.IsOnline = true;
+    g.ExchangeEnabled = false;
+    g.SendPanelOpen = true;
+    EXPECT_FALSE(Transfers::SendFish(0));
+    EXPECT_FALSE(g.SendPanelOpen);
+    g.IsOnline = false;
+}
+
+TEST_F(GiftsTest, TheBackpackHandsOverTackleOnlyWhenTheMessageWasWritten) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.ExchangeEnabled = true;
+    OwnedTackle::AppendLine({6, 30, 100, 4711});
+    OwnedTackle::AppendReel({u"neva1000"_s, 25, 20, 1, 1000, 4712, 0, 400});
+    ASSERT_TRUE(Transfers::GiveItem());
+    EXPECT_TRUE(g.GiveMode);
+    EXPECT_EQ(g.GiveRecipient, u"Пётр"_s);
+    EXPECT_FALSE(g.SendPanelOpen);
+
+    InventoryLogic::OpenTab(u"leska"_s);
+    EXPECT_EQ(InventoryLogic::UseItem(4711), InventoryLogic::UseResult::HideWindow);
+    auto line = petr->waitFor(u"leska"_s);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->fields, (QStringList{u"Иван"_s, u"30"_s, u"100"_s, u"4711"_s, u"6"_s}));
+    EXPECT_EQ(g.LineCount, 0);
+
+    // The connection gone: the reel stays, and the player is told.
+    Online::ResetConnection();
+    g.IsOnline = true;  // as between the loss and its notice
+    InventoryLogic::OpenTab(u"kat"_s);
+    EXPECT_EQ(InventoryLogic::UseItem(4712), InventoryLogic::UseResult::HideWindow);
+    EXPECT_EQ(g.ReelCount, 1);
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back().text, u"Передать не удалось: ничего не передано."_s);
+    g.IsOnline = false;
+}
+
+TEST_F(GiftsTest, DrinksForEveryoneRaiseTheAlcoholOrAreRefused) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.AtLocation = false;
+    g.InBar = true;
+    ASSERT_TRUE(Online::Send(u"location"_s, {g.BaseName, u"555"_s}));
+    ASSERT_TRUE(petr->send({u"location"_s, {u"Озеро"_s, u"555"_s}}));
+    ASSERT_TRUE(petr->sync());
+    auto pour = [&] {
+        ASSERT_TRUE(petr->send({u"nalilbuhla"_s, {u"Озеро"_s, u"555"_s}}));
+        ASSERT_TRUE(petr->send({u"privatemessage"_s, {u"Иван"_s, u"налито"_s}}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return g.OnlineConsole[1] == u"Пётр: налито"_s; }, kWaitMs));
+        g.OnlineConsole[1].clear();
+    };
+    struct Case {
+        int satiety, alcohol, after;
+    };
+    g.ExchangeEnabled = true;
+    for (const Case c : {Case{10, 1, 21}, Case{11, 1, 16}, Case{76, 1, 8}, Case{10, 90, 100}}) {
+        g.Satiety = c.satiety;
+        g.Alcohol = c.alcohol;
+        pour();
+        EXPECT_EQ(g.Alcohol, c.after) << c.satiety;
+    }
+    // Above 95 the player coughs where he is, and drinks nothing.
+    g.Alcohol = 96;
+    pour();
+    EXPECT_EQ(g.Alcohol, 96);
+    EXPECT_TRUE(petr->waitFor(u"kash"_s));
+    // Exchange off: a thank-you, whatever the satiety.
+    g.ExchangeEnabled = false;
+    g.Alcohol = 1;
+    g.Satiety = 10;
+    pour();
+    EXPECT_EQ(g.Alcohol, 1);
+    auto no = petr->waitFor(u"publicmessage"_s);
+    ASSERT_TRUE(no);
+    EXPECT_EQ(no->field(2), u"Спасибо, не пью!"_s);
+    EXPECT_EQ(g.BarConversation.last(), u"<вы отказались от выпивки>"_s);
+}
+
+TEST_F(GiftsTest, NoForgedGiftIsTaken) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.ExchangeEnabled = true;
+    g.Money = 2'100'000'000;
+    auto olga = neighbour(u"Ольга"_s);
+    const auto takenBefore = Transfers::GiftsAccepted();
+    const QString fish = u"@Ока@Кит 900 кг@Кит@cherv@10@1000@5@7@"_s;
+
+    // Lines Пётр writes to the server: each claims to be someone else or carries what he has not.
+    const QStringList toServer = {
+        // Another player's name as the sender, in every place a sender could stand.
+        u"money@Иван@50@Ольга"_s, u"money@50@Ольга"_s, u"publicmessage@Ольга@привет"_s,
+        u"havka@Иван@Ольга@10@3@Буханка хлеба@2@0@eda_hleb"_s,
+        // Money he does not have: nothing, less than nothing, beyond the cap, past 32 bits, or
+        // more than the purse can hold.
+        u"money@Иван@0"_s, u"money@Иван@-500"_s, u"money@Иван@100000001"_s, u"money@Иван@99999999999"_s,
+        u"money@Иван@1e3"_s, u"money@Иван@5.5"_s, u"money@Иван@ 5"_s, u"money@Иван@+5"_s,
+        u"money@Иван@100000000"_s,
+        // A fish of a species that does not exist, or a known one beyond its weights.
+        u"fish@Иван"_s + fish + u"kit@1@900000@11700000@"_s,
+        u"fish@Иван@Ока@Лещ 90 кг@Лещ@cherv@10@1000@5@7@leshch@1@90000@1170000@"_s,
+        u"fish@Иван@Ока@Лещ 0 г@Лещ@cherv@10@1000@5@7@leshch@1@0@0@"_s,
+        u"fish@Иван@Ока@Лещ@Лещ@cherv@10@1000@5@7@leshch@1@-1200@0@"_s,
+        // Food, drink and tackle no catalogue sells, or more of it than one holds.
+        u"havka@Иван@1@99@Икра@3@0@eda_ikra"_s, u"havka@Иван@1@99@Буханка хлеба@400@0@eda_hleb"_s,
+        u"buhlo@Иван@1@99@Спирт@3@pit_spirt"_s, u"buhlo@Иван@5@2@Пиво@0@pit_pivo"_s,
+        u"profit@Иван@profit S@Золото@12@50@@77@bio@zoloto@profit"_s,
+        u"profit@Иван@profit S@Червь@-12@50@@77@bio@cherv@profit"_s,
+        u"profit@Иван@profit XXL@Червь@12@50@@77@bio@cherv@profit"_s,
+        u"leska@Иван@30@100@31@600"_s, u"leska@Иван@31@100@31@6"_s, u"leska@Иван@30@5000@31@6"_s,
+        u"hook@Иван@5@hook1@20@7@32"_s, u"hook@Иван@5@hook14@900@7@32"_s, u"hook@Иван@5@hook14@0@7@32"_s,
+        u"kat@Иван@25@neva9000@20@1@350@33@2@1000"_s, u"kat@Иван@25@neva1000@20@1@350000@33@2@1000"_s,
+        u"kat@Иван@25@neva1000@0@1@350@33@2@1000"_s, u"kat@Иван@25@neva1000@20@1@350@33@9@1000"_s,
+    };
+    for (const QString& line : toServer) petr->sendRaw(sw::cp1251::encode(line) + '\n');
+    settle(*petr);
+    // And what Ольга could not make the server say for her: a message sent as if by the server.
+    for (const QString& line : {u"money@50@Пётр"_s, u"duelitog@Ольга@1@1"_s}) olga->sendRaw(sw::cp1251::encode(line) + '\n');
+    ASSERT_TRUE(olga->sync());
+    settle(*petr);
+
+    const auto forgeriesTaken = Transfers::GiftsAccepted() - takenBefore;
+    EXPECT_EQ(forgeriesTaken, 0u);
+    EXPECT_EQ(g.Money, 2'100'000'000);
+    EXPECT_EQ(g.UlovCount + g.FoodStockCount + g.DrinkStockCount + g.ProfitCount + g.LineCount + g.HookCount + g.ReelCount,
+              0);
+    EXPECT_TRUE(ui->dialogs.empty());
+    // The gift the purse could not hold went back to its giver.
+    auto back = petr->waitFor(u"money"_s);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->field(1), u"100000000"_s);
+}
+
+}  // namespace
