@@ -262,7 +262,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     for (QPushButton* b : {Command7, Command8}) sw::styleGameButton(b);
     Frame3->hide();
     Frame4 = new QFrame(Picture1);
-    Frame4->setGeometry(270, 8, 100, 40);
+    Frame4->setGeometry(12, 64, 100, 40);  // under the catch board, clear of it
     Frame4->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
     Label15 = new QLabel(QStringLiteral("400"), Frame4);
     Label15->setGeometry(4, 4, 92, 32);
@@ -270,6 +270,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     Label15->setFont(sw::verdanaFont(15, true));
     Label15->setStyleSheet(QStringLiteral("color: #a02010; background: transparent; border: none;"));
     Frame4->hide();
+    // The pointer over a panel is not over the water: the water's hover would close the send
+    // panel under the player's hand.
+    for (QFrame* f : {Frame2, Frame3, Frame4}) f->setAttribute(Qt::WA_NoMousePropagation);
 
     connect(Text2, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const QString kept = Transfers::AmountChanged(typed);

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -322,6 +324,24 @@ TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
 
 // One trip with scripted draws: the base map, the location, the cast, the bite decision,
 // the nibble, the real bite, the strike, the fight and the end of it (landed or lost).
+TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt) {
+    Scene& s = enter();
+    auto& g = sw::gs();
+    g.Frame2Visible = true;
+    s.refresh();
+    auto move = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{s.Frame2, s.List5, s.Command12, s.Text2}) {
+        move(w);
+        EXPECT_TRUE(g.Frame2Visible) << w->metaObject()->className();
+    }
+    move(s.Picture1);
+    EXPECT_FALSE(g.Frame2Visible);
+}
+
 TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     auto& g = sw::gs();
     g.BiteRarity = 18;
