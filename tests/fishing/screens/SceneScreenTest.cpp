@@ -327,7 +327,7 @@ TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
 TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt) {
     Scene& s = enter();
     auto& g = sw::gs();
-    g.Frame2Visible = true;
+    g.SendPanelOpen = true;
     s.refresh();
     auto move = [](QWidget* w) {
         QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
@@ -336,10 +336,10 @@ TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt
     };
     for (QWidget* w : std::initializer_list<QWidget*>{s.Frame2, s.List5, s.Command12, s.Text2}) {
         move(w);
-        EXPECT_TRUE(g.Frame2Visible) << w->metaObject()->className();
+        EXPECT_TRUE(g.SendPanelOpen) << w->metaObject()->className();
     }
     move(s.Picture1);
-    EXPECT_FALSE(g.Frame2Visible);
+    EXPECT_FALSE(g.SendPanelOpen);
 }
 
 TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
