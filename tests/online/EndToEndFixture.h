@@ -58,7 +58,7 @@ protected:
         return peer;
     }
     bool waitForList(const QStringList& rows) {
-        return QTest::qWaitFor([&] { return sw::gs().List1 == rows; }, kWaitMs);
+        return QTest::qWaitFor([&] { return sw::gs().LocationPeople == rows; }, kWaitMs);
     }
     bool consoleShows(const QString& line) {
         return QTest::qWaitFor([&] { return sw::gs().OnlineConsole[1] == line; }, kWaitMs);
