@@ -10,6 +10,7 @@
 #include "fishing/SceneInput.h"
 #include "support/MainRoadFixture.h"
 #include "online/MdTCP.h"
+#include "online/OnlinePlayer.h"
 #include "online/OnlineClient.h"
 #include "online/Protocol.h"
 #include "platform/GameEvents.h"
@@ -74,20 +75,8 @@ struct Snapshot {
 class OnlineClientTest : public mainroad::MainRoadTest {
 protected:
     OnlineClientTest() {
-        auto& g = sw::gs();
-        g.PlayerName = u"Иван"_s;
-        g.BaseName = u"Озеро"_s;
-        g.Level = 3;
-        g.LocationIndex = 2;
-        g.OnlinePassword = u"секрет"_s;
-        g.Texts[162] = u"Рыбаки рядом"_s;
-        g.Texts[161] = u"Рыбаков на базе"_s;
-        g.Texts[445] = u"Разряд"_s;
-        g.Texts[166] = u"поймал"_s;
-        g.Texts[95] = u"г"_s;
-        g.Texts[32] = u"кг"_s;
-        g.Texts[7] = u"Тихая заводь"_s;
-        g.AiFisherCount = 20;
+        online_test::setUpPlayer();
+        sw::gs().AiFisherCount = 20;
     }
     ~OnlineClientTest() override { Online::ResetConnection(); }
 

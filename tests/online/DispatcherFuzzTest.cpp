@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "online/MdTCP.h"
+#include "online/OnlinePlayer.h"
 #include "online/OnlineClient.h"
 #include "online/Protocol.h"
 #include "platform/GameEvents.h"
@@ -68,17 +69,8 @@ struct Snapshot {
 class DispatcherFuzz : public mainroad::MainRoadTest {
 protected:
     DispatcherFuzz() {
-        auto& g = sw::gs();
-        g.PlayerName = u"Иван"_s;
-        g.BaseName = u"Озеро"_s;
-        g.Texts[162] = u"Рыбаки рядом"_s;
-        g.Texts[161] = u"Рыбаков на базе"_s;
-        g.Texts[445] = u"Разряд"_s;
-        g.Texts[166] = u"поймал"_s;
-        g.Texts[95] = u"г"_s;
-        g.Texts[32] = u"кг"_s;
-        g.Texts[7] = u"Тихая заводь"_s;
-        g.IsOnline = true;
+        online_test::setUpPlayer();
+        sw::gs().IsOnline = true;
         // Every signal of the rules, to see that a refused message announces nothing.
         const QMetaObject* meta = sw::events().metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)

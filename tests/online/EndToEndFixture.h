@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "online/OnlineClient.h"
+#include "online/OnlinePlayer.h"
 #include "profiles/Profiles.h"
 #include "support/MainRoadFixture.h"
 #include "support/ServerFixture.h"
@@ -19,16 +20,9 @@ constexpr int kWaitMs = 5000;
 class EndToEndTest : public mainroad::MainRoadTest {
 protected:
     explicit EndToEndTest(sw::server::Limits limits = {}) : server(std::make_unique<sw::test::LocalServer>(limits)) {
-        auto& g = sw::gs();
-        g.PlayerName = u"Иван"_s;
-        g.BaseName = u"Озеро"_s;
-        g.Level = 3;
-        g.LocationIndex = 2;
-        g.OnlinePassword = u"секрет"_s;
-        g.Texts[162] = u"Рыбаки рядом"_s;
-        g.Texts[7] = u"Тихая заводь"_s;
+        online_test::setUpPlayer();
         EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
-        g.ProfileName = u"Иван"_s;
+        sw::gs().ProfileName = u"Иван"_s;
     }
     ~EndToEndTest() override { Online::ResetConnection(); }
 
