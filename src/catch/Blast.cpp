@@ -1,4 +1,5 @@
 #include "catch/Blast.h"
+#include "catch/Log.h"
 #include "online/OnlineClient.h"
 
 #include <QStringList>
@@ -108,7 +109,7 @@ void ExplodeDynamite() {
             emit sw::events().consoleLine(deed, QStringLiteral("32768"));
         }
     } catch (const std::exception& e) {
-        qWarning("blast: %s", e.what());
+        qCWarning(sw::lcCatch, "blast: %s", e.what());
     }
     ShowUlov(g.UlovCount);
     g.HasExplosive = false;

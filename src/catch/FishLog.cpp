@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "catch/CatchCommon.h"
+#include "catch/Log.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
@@ -53,7 +54,7 @@ FishStatistics ReadFishStatistics() {
         try {
             lines = splitLines(readTextFile(relative));
         } catch (const DataError& e) {
-            qWarning("%s", e.what());
+            qCWarning(sw::lcCatch, "%s", e.what());
         }
     }
 
@@ -62,7 +63,7 @@ FishStatistics ReadFishStatistics() {
         const std::optional<std::int32_t> grams = f.size() >= 6 ? ToWhole(f[3]) : std::nullopt;
         if (!grams) {
             if (!lines[i].isEmpty())
-                qWarning("%s, line %lld: not a catch log line; it is left out", qUtf8Printable(relative),
+                qCWarning(sw::lcCatch, "%s, line %lld: not a catch log line; it is left out", qUtf8Printable(relative),
                          static_cast<long long>(i + 1));
             continue;
         }

@@ -1,4 +1,5 @@
 #include "catch/Keepnet.h"
+#include "catch/Log.h"
 #include "online/Duels.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
@@ -67,7 +68,7 @@ void guarded(const char* step, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        qWarning("catch registration, %s: %s", step, e.what());
+        qCWarning(sw::lcCatch, "catch registration, %s: %s", step, e.what());
     }
 }
 
@@ -174,7 +175,7 @@ void ShowUlov(std::int32_t n) {
         w.Visible = true;
         UlovLogic::Activate();
     } catch (const sw::DataError& e) {
-        qWarning("%s", e.what());
+        qCWarning(sw::lcCatch, "%s", e.what());
         w.Visible = false;
         notify();
     }

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "catch/CatchCommon.h"
+#include "catch/Log.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -22,7 +23,7 @@ QStringList tableLines() {
     try {
         return sw::splitLines(sw::readTextFile(kTable));
     } catch (const sw::DataError& e) {
-        qWarning("%s", e.what());
+        qCWarning(sw::lcCatch, "%s", e.what());
         return {};
     }
 }
@@ -35,7 +36,7 @@ void forEachRecord(const QStringList& lines, Use use) {
         if (lines[i].isEmpty()) continue;
         const QStringList fields = lines[i].split(u':');
         if (fields.size() < 2) {
-            qWarning("%s, line %lld: not a records line (species:weight:holder); it is skipped",
+            qCWarning(sw::lcCatch, "%s, line %lld: not a records line (species:weight:holder); it is skipped",
                      qUtf8Printable(kTable), static_cast<long long>(i + 1));
             continue;
         }
@@ -57,7 +58,7 @@ bool UpdateRecordTable(std::int32_t weight, const QString& species) {
     });
     if (!changed) return false;
     if (!sw::writeTextFile(kTable, updated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) {
-        qWarning("%s: the records table cannot be written; it stays as it was", qUtf8Printable(kTable));
+        qCWarning(sw::lcCatch, "%s: the records table cannot be written; it stays as it was", qUtf8Printable(kTable));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include "catch/Log.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -28,7 +29,7 @@ void EnsureRecordLines(const QStringList& names) {
         if (line.isEmpty()) continue;
         const qsizetype colon = line.indexOf(u':');
         if (colon < 0) {
-            qWarning("%s, line %lld: no \":\" in the line; it is skipped",
+            qCWarning(sw::lcCatch, "%s, line %lld: no \":\" in the line; it is skipped",
                      qUtf8Printable(kRecordsFile), static_cast<long long>(i + 1));
             continue;
         }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "catch/CatchCommon.h"
+#include "catch/Log.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
 #include "fishing/HookedFish.h"
@@ -147,7 +148,7 @@ TrophyResult ExportTrophy(std::int32_t entry) {
         QFile::remove(path);
         Security::WritePaddedCodeFile(line, path);
     } catch (const sw::DataError& e) {
-        qWarning("%s", e.what());
+        qCWarning(sw::lcCatch, "%s", e.what());
         ShowDialog(title, QStringLiteral("Не удалось сохранить файл."));
         return TrophyResult::WriteFailed;
     }

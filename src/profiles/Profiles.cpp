@@ -7,6 +7,7 @@
 #include "platform/FileWrite.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
+#include "profiles/Log.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SecretStore.h"
@@ -41,7 +42,7 @@ QStringList ScanPlayers() {
     const QString users = usersFolder();
     for (const QString& link : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))
         if (QFileInfo(users + u'/' + link).isSymLink())
-            qWarning("Users/%s is a symbolic link, not a profile folder: it is not listed", qUtf8Printable(link));
+            qCWarning(sw::lcProfiles, "Users/%s is a symbolic link, not a profile folder: it is not listed", qUtf8Printable(link));
     return QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
 }
 

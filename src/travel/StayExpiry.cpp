@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/GameEvents.h"
 #include "state/GameState.h"
+#include "travel/Log.h"
 #include "travel/TravelCommon.h"
 
 namespace StayExpiry {
@@ -51,7 +52,7 @@ void GoHome() {
         g.CurrentMap.LoadMap(QStringLiteral("home"));
     } catch (const sw::DataError& e) {
         // Without a readable home the player stays where he is; the notice comes back.
-        qWarning("home: %s", qUtf8Printable(e.message()));
+        qCWarning(sw::lcTravel, "home: %s", qUtf8Printable(e.message()));
         sw::TellPlayer(QStringLiteral("Дорога домой закрыта: домашняя база не загружается."));
     }
 }

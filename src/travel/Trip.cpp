@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
+#include "travel/Log.h"
 #include "travel/Region.h"
 #include "travel/TravelCommon.h"
 #include "world/AI.h"
@@ -30,7 +31,7 @@ bool loadDestination(const sw::RegionMap& dest) {
     try {
         sw::gs().CurrentMap.LoadMap(dest.MapFolder);
     } catch (const sw::DataError& e) {
-        qWarning("trip: %s", qUtf8Printable(e.message()));
+        qCWarning(sw::lcTravel, "trip: %s", qUtf8Printable(e.message()));
         sw::TellPlayer(QStringLiteral("Поездка невозможна: база не загружается."));
         return false;
     }

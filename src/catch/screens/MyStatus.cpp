@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
+#include "catch/Log.h"
 #include "catch/PostAnswer.h"
 #include "catch/Status.h"
 #include "catch/WebPosts.h"
@@ -82,7 +83,7 @@ void MyStatus::FormActivate() {
     try {
         v = GameFunc::StatusScreenActivate();
     } catch (const sw::DataError& e) {
-        qWarning("%s", e.what());
+        qCWarning(sw::lcCatch, "%s", e.what());
         return;
     }
     Label1->setText(v.Label1);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "catch/FishLog.h"
+#include "catch/Log.h"
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
@@ -87,7 +88,7 @@ void Statistica::FormActivate() {
         s = sw::ReadFishStatistics();
     } catch (const sw::DataError& e) {
         // Without the column texts there is nothing to head the lists with.
-        qWarning("%s", e.what());
+        qCWarning(sw::lcCatch, "%s", e.what());
     }
     syncing_ = true;
     const std::pair<QListWidget*, const QStringList*> fill[] = {

@@ -1,0 +1,5 @@
+#include "fishing/Log.h"
+
+namespace sw {
+Q_LOGGING_CATEGORY(lcFishing, "stillwater.fishing")
+} // namespace sw

@@ -1,0 +1,5 @@
+#include "online/Log.h"
+
+namespace sw {
+Q_LOGGING_CATEGORY(lcOnline, "stillwater.online")
+} // namespace sw
