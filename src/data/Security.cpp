@@ -108,14 +108,7 @@ QString readContainer(const QString& path, bool required) {
     }
     if (!f.open(QIODevice::ReadOnly))
         throw sw::DataError(path, 0, QStringLiteral("файл не читается: %1").arg(f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (bytes.isEmpty()) return {};  // an empty file holds no count: the empty text
-    if (bytes.size() < 4) throw sw::DataError(path, 0, QStringLiteral("контейнер обрезан"));
-    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
-    const std::int32_t n = qFromLittleEndian<std::int32_t>(raw);
-    if (n < 0 || static_cast<qint64>(n) + 1 > bytes.size() / 4)
-        throw sw::DataError(path, 0, QStringLiteral("количество %1 в контейнере не подходит к файлу").arg(n));
-    return decodeRecords(path, raw + 4, n);
+    return DigitFileText(path, f.readAll());
 }
 
 }  // namespace
@@ -147,6 +140,16 @@ void WriteDigitFile(const QString& text, const QString& path) {
         rec += 8;
     }
     writeWhole(path, out);
+}
+
+QString DigitFileText(const QString& name, const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};  // an empty file holds no count: the empty text
+    if (bytes.size() < 4) throw sw::DataError(name, 0, QStringLiteral("контейнер обрезан"));
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
+    const std::int32_t n = qFromLittleEndian<std::int32_t>(raw);
+    if (n < 0 || static_cast<qint64>(n) + 1 > bytes.size() / 4)
+        throw sw::DataError(name, 0, QStringLiteral("количество %1 в контейнере не подходит к файлу").arg(n));
+    return decodeRecords(name, raw + 4, n);
 }
 
 QString ReadDigitFile(const QString& path) { return readContainer(path, false); }

@@ -17,6 +17,9 @@ void WriteDigitFile(const QString& text, const QString& path);
 QString ReadDigitFile(const QString& path);
 // Same, but a missing file is an error too (data files the game cannot run without).
 QString ReadDigitFileRequired(const QString& path);
+// The text of a digit container already read into memory; `name` is what errors call it.
+// Throws sw::DataError as ReadDigitFile does; empty bytes are the empty text.
+QString DigitFileText(const QString& name, const QByteArray& bytes);
 
 // Writes text as a padded code file (trophy exports). Throws sw::DataError on failure.
 void WritePaddedCodeFile(const QString& text, const QString& path);

@@ -1,15 +1,19 @@
 #include "platform/FileWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 
 namespace sw {
 namespace {
 
-QString reasonFor(int error, const QString& fallback) {
+QString reasonFor(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -22,50 +26,126 @@ QString reasonFor(int error, const QString& fallback) {
         return QStringLiteral("нет права записи");
     case EIO:
         return QStringLiteral("ошибка ввода-вывода");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("нет папки для файла");
+    case EISDIR:
+        return QStringLiteral("на месте файла папка");
     default:
-        return fallback.isEmpty() ? QStringLiteral("ошибка записи") : QStringLiteral("ошибка записи (%1)").arg(fallback);
+        return QStringLiteral("ошибка записи (код %1)").arg(error);
     }
 }
 
-WriteOutcome failed(int error, const QString& fallback) { return {false, reasonFor(error, fallback)}; }
+WriteOutcome failed(int error) { return {false, reasonFor(error)}; }
 
-// Writes all of `bytes`; false with errno set when the device took less.
-bool writeAll(QFileDevice& f, const QByteArray& bytes) {
-    errno = 0;
-    const qint64 n = f.write(bytes);
-    if (n == bytes.size()) return true;
-    if (errno == 0) errno = EIO;
-    return false;
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// Writes all of `bytes` to `fd`; false with errno set when the device took less.
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    return true;
 }
+
+// An open folder, closed with the scope.
+struct Folder {
+    int fd;
+    explicit Folder(const QString& path) : fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~Folder() {
+        if (fd >= 0) ::close(fd);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+};
 
 }  // namespace
 
+QString linkRefusal(const QString& path) {
+    return QStringLiteral("«%1» — ссылка на другое место, а игра не открывает свои файлы через ссылки")
+        .arg(QFileInfo(path).fileName());
+}
+
 WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    // Unbuffered: every write below reaches the file descriptor, so its result is the disk's.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(errno, f.errorString());
-    if (!writeAll(f, bytes) || ::fsync(f.handle()) != 0) {
-        const int error = errno;
-        const QString text = f.errorString();
-        f.cancelWriting();  // the temporary file goes with `f`; the old file stays
-        return failed(error, text);
+    const QFileInfo info(path);
+    const QByteArray name = native(info.fileName());
+    // The temporary file and the rename work in the one folder opened here, so both name the
+    // same place whatever happens to the path meanwhile.
+    const Folder folder(info.absolutePath());
+    if (folder.fd < 0) return failed(errno);
+
+    struct stat old {};
+    const bool replacing = ::fstatat(folder.fd, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing && S_ISLNK(old.st_mode)) return {false, linkRefusal(path)};
+    if (replacing && S_ISDIR(old.st_mode)) return failed(EISDIR);
+    if (replacing && !S_ISREG(old.st_mode)) return {false, QStringLiteral("на месте файла не обычный файл")};
+    // A file the player made read-only stays as it is.
+    if (replacing && ::faccessat(folder.fd, name.constData(), W_OK, 0) != 0) return failed(errno);
+
+    // A fresh name that nobody made: O_EXCL never opens what is there already, link or not.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return failed(errno);
     }
-    if (!f.commit()) return failed(errno, f.errorString());
+    if (fd < 0) return failed(EEXIST);
+
+    // Unbuffered and checked: every byte reached the file and the disk before the rename.
+    bool ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    // The rename replaces the name itself: a link put there meanwhile is replaced, never
+    // written through.
+    if (ok && ::renameat(folder.fd, temporary.constData(), folder.fd, name.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlinkat(folder.fd, temporary.constData(), 0);  // the old file stays as it was
+        return failed(error);
+    }
     return {};
 }
 
 WriteOutcome appendToFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return failed(errno, f.errorString());
-    const qint64 before = f.size();
-    if (!writeAll(f, bytes) || ::fsync(f.handle()) != 0) {
+    // O_NONBLOCK keeps a pipe put in the file's place from holding the game at the open.
+    const int fd = ::open(native(path).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
         const int error = errno;
-        const QString text = f.errorString();
-        f.resize(before);
-        return failed(error, text);
+        struct stat st {};
+        if (error == ELOOP && ::lstat(native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return {false, linkRefusal(path)};
+        return failed(error);
     }
-    return {};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {false, QStringLiteral("на месте файла не обычный файл")};
+    }
+    const off_t before = st.st_size;
+    WriteOutcome outcome;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        outcome = failed(errno);
+        // Never half a line: the log is cut back to where this append began.
+        if (::ftruncate(fd, before) != 0) outcome.reason += QStringLiteral(", и недописанная строка осталась");
+    }
+    ::close(fd);
+    return outcome;
 }
 
 }  // namespace sw

@@ -8,6 +8,9 @@
 // place. A buffered QSaveFile whose last write hits a full disk still "commits" an empty or
 // short file on the Qt versions we build with; writing unbuffered and checking ourselves is
 // what keeps a full disk from eating a player's saved game.
+//
+// Neither function writes through a symbolic link (QSaveFile would write into the link's
+// target): a link where the file should be is refused, and nothing outside is touched.
 #include <QByteArray>
 #include <QString>
 
@@ -22,11 +25,16 @@ struct WriteOutcome {
 
 // Replaces the file at `path` (a real path, not a game path) with `bytes` through a
 // temporary file and a rename. On any failure the temporary file is dropped and the file
-// that was there before stays as it was.
+// that was there before stays as it was. A link, a folder or anything else but a plain file
+// at `path` is refused, and so is a file that may not be written.
 WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Appends `bytes` to the file at `path`, creating it when missing. On any failure the file
-// is cut back to the length it had, so it never ends in half a line.
+// is cut back to the length it had, so it never ends in half a line. A link or anything else
+// but a plain file at `path` is refused.
 WriteOutcome appendToFile(const QString& path, const QByteArray& bytes);
+
+// Why a link is refused, in words for the player; names the link by its last name.
+QString linkRefusal(const QString& path);
 
 }  // namespace sw
