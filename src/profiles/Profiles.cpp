@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/FileAccess.h"
 #include "platform/FileWrite.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
@@ -24,8 +25,6 @@ QString usersFolder() {
     QDir().mkpath(p);
     return p;
 }
-
-bool createEmptyFile(const QString& path) { return static_cast<bool>(sw::writeWholeFile(path, QByteArray())); }
 
 // A folder that sits directly in `parent` under exactly this name, and is no link.
 QString realChild(const QString& parent, const QString& name) {
@@ -58,7 +57,8 @@ QString LinkedProfileMessage(const QString& name) {
 
 NameCheck CheckProfileName(const QString& name) {
     if (name.isEmpty()) return NameCheck::Empty;
-    if (name == u"." || name == u"..") return NameCheck::DotName;
+    // A leading dot hides the folder: the profile list would never show it.
+    if (name.startsWith(u'.')) return NameCheck::DotName;
     if (name.size() > kMaxProfileNameLength) return NameCheck::TooLong;
     for (QChar c : name) {
         if (kRefused.contains(c) || c.unicode() < 32 || c.unicode() == 127) return NameCheck::RefusedCharacter;
@@ -77,20 +77,35 @@ bool CreateProfile(const QString& typedName) {
     for (const QString& existing : QDir(users).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         if (existing.compare(name, Qt::CaseInsensitive) == 0) return false;
     if (!QDir(users).mkdir(name)) return false;
-    if (!createEmptyFile(users + u'/' + name + QStringLiteral("/fishlog.txt"))) return false;
+    if (const sw::WriteOutcome w = sw::writeWholeFile(users + u'/' + name + QStringLiteral("/fishlog.txt"), {}); !w) {
+        qCWarning(sw::lcProfiles, "Users/%s: no catch log: %s", qUtf8Printable(name), qUtf8Printable(w.reason));
+        return false;
+    }
     CreateMailFolders(name);
     return true;
 }
 
 void CreateMailFolders(const QString& name) {
     const QString mail = sw::resolvePath(QStringLiteral("\\Mail\\Users\\") + name);
-    if (mail.isEmpty() || QFileInfo::exists(mail)) return;
-    if (!QDir().mkpath(mail + QStringLiteral("/Messages"))) return;
-    if (!createEmptyFile(mail + QStringLiteral("/adresbook.txt"))) return;
+    if (mail.isEmpty()) return;
+    // Whatever is there already stays as it is, a link above all: nothing is made through it.
+    if (const sw::EntryKind there = sw::entryKind(mail); there != sw::EntryKind::Missing) {
+        if (there == sw::EntryKind::Link)
+            qCWarning(sw::lcProfiles, "%s is a symbolic link: no mail folder is made through it", qUtf8Printable(mail));
+        return;
+    }
+    const auto stop = [&mail](const QString& why) {
+        qCWarning(sw::lcProfiles, "%s: the mail folder stays as far as it was made: %s", qUtf8Printable(mail),
+                  qUtf8Printable(why));
+    };
+    if (!QDir().mkpath(mail + QStringLiteral("/Messages"))) return stop(QStringLiteral("no folder Messages"));
+    if (const sw::WriteOutcome w = sw::writeWholeFile(mail + QStringLiteral("/adresbook.txt"), {}); !w)
+        return stop(w.reason);
     for (const QString& blank : {QStringLiteral("от разработчика.html"), QStringLiteral("fon1.jpg")}) {
         QFile from(sw::resolvePath(QStringLiteral("\\mail\\blanks\\") + blank));
-        const QString to = mail + QStringLiteral("/Messages/") + blank;
-        if (!from.open(QIODevice::ReadOnly) || !sw::writeWholeFile(to, from.readAll())) return;
+        if (!from.open(QIODevice::ReadOnly)) return stop(QStringLiteral("no blank ") + blank);
+        if (const sw::WriteOutcome w = sw::writeWholeFile(mail + QStringLiteral("/Messages/") + blank, from.readAll()); !w)
+            return stop(w.reason);
     }
 }
 
@@ -99,10 +114,13 @@ bool DeleteProfile(const QString& name) {
     if (folder.isEmpty()) return false;
     // The profile's online password goes with it.
     sw::secretStore().remove(SaveLoadGame::PasswordKeyFor(name));
-    QDir(folder).removeRecursively();
+    // Whatever the system refuses to delete stays; the list then shows what is left.
+    if (!sw::removeTree(folder))
+        qCWarning(sw::lcProfiles, "%s: not everything of the profile could be deleted", qUtf8Printable(folder));
     const QString mailUsers = sw::resolvePath(QStringLiteral("\\Mail\\Users"));
     const QString mail = realChild(mailUsers, name);
-    if (!mail.isEmpty()) QDir(mail).removeRecursively();
+    if (!mail.isEmpty() && !sw::removeTree(mail))
+        qCWarning(sw::lcProfiles, "%s: not everything of the mail folder could be deleted", qUtf8Printable(mail));
     return true;
 }
 

@@ -7,6 +7,11 @@
 // by one. Whoever finds a staging folder later (the next save or load) finishes the swap
 // when the marker is there and throws the staging folder away when it is not. A crash at any
 // moment therefore leaves either the old save or the new one.
+//
+// The profile folder lies in the program folder, which every player on the computer shares:
+// a symbolic link among these names is never followed. The staging folder is emptied and
+// removed only when it is a real folder, no link is moved into a save file's place, and a
+// link where a save file should be is refused.
 #include <QString>
 #include <array>
 #include <functional>
@@ -23,6 +28,11 @@ SaveStepHook SetSaveStepHook(SaveStepHook hook);
 // The staging folder of a profile folder.
 QString StagingFolder(const QString& profileFolder);
 
+// Why the set of the profile folder cannot be used, when a name of it is a symbolic link (the
+// staging folder, a save file, a staged file or the marker): in words for the player, naming
+// the first link. Empty when there is none.
+QString SaveSetLink(const QString& profileFolder);
+
 // Writes the set into the profile folder (an absolute path): `containers` are the texts of
 // files 1 to 14, stored as digit containers, `plain` the text of file 15. Throws
 // std::runtime_error (sw::DataError among them) when a file cannot be written; the old set
@@ -30,7 +40,8 @@ QString StagingFolder(const QString& profileFolder);
 void WriteSaveSet(const QString& profileFolder, const std::array<QString, 14>& containers, const QString& plain);
 
 // Finishes or discards an interrupted save in the profile folder. False when a staged file
-// could not be moved into place (the folder then holds a mixed set and must not be read).
+// could not be moved into place (the folder then holds a mixed set and must not be read), and
+// when the staging folder or a staged file is a link (left as it is).
 bool RecoverSaveSet(const QString& profileFolder);
 
 // Removes what a failed save left in the staging folder, unless its set is complete (then

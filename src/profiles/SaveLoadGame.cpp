@@ -1,7 +1,5 @@
 #include "profiles/SaveLoadGame.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -9,10 +7,12 @@
 #include "data/GameFunc.h"
 #include "data/Security.h"
 #include "platform/Errors.h"
+#include "platform/FileAccess.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/UiPort.h"
+#include "profiles/Log.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveFiles.h"
 #include "profiles/SaveFormat.h"
@@ -52,11 +52,12 @@ void badSaveBox() { sw::ui().messageBox(kBadSaveFile, QString(), sw::MsgButtons:
 
 QString fileIn(const QString& folder, int file) { return folder + u'/' + SaveFileName(file); }
 
+// A missing file reads as the empty text; a link is never read.
 QString readContainer(const QString& folder, int file) {
     const QString path = fileIn(folder, file);
-    if (QFileInfo(path).size() > kMaxSaveFileBytes)
-        throw SaveFormatError(SaveFileName(file), QStringLiteral("файл слишком велик"));
-    return Security::ReadDigitFile(path);
+    const sw::ReadOutcome read = sw::readOwnFile(path, kMaxSaveFileBytes);
+    if (read.status == sw::ReadOutcome::Refused) throw SaveFormatError(SaveFileName(file), read.reason);
+    return Security::DigitFileText(path, read.bytes);
 }
 
 // Everything of a save that is read after the player record.
@@ -206,9 +207,11 @@ void storeLists(SavedLists&& l, sw::GameState& g) {
 
 // The first line of an id.sav as an older save wrote it: the password in clear.
 QString passwordOfOldSave(const QString& folder) {
-    QFile f(fileIn(folder, IdSav));
-    if (!f.exists() || f.size() > kMaxSaveFileBytes || !f.open(QIODevice::ReadOnly)) return {};
-    const QString text = sw::cp1251::decode(f.readAll());
+    const sw::ReadOutcome read = sw::readOwnFile(fileIn(folder, IdSav), kMaxSaveFileBytes);
+    if (read.status == sw::ReadOutcome::Refused)
+        qCWarning(sw::lcProfiles, "id.sav of %s: %s", qUtf8Printable(folder), qUtf8Printable(read.reason));
+    if (read.status != sw::ReadOutcome::Read) return {};
+    const QString text = sw::cp1251::decode(read.bytes);
     const qsizetype end = text.indexOf(u'\n');
     QString line = end < 0 ? text : text.left(end);
     if (line.endsWith(u'\r')) line.chop(1);
@@ -257,6 +260,16 @@ LoadResult endProgram() {
     return LoadResult::EndProgram;
 }
 
+// A link among the save's names: nothing is read through it, and the player is told which.
+LoadResult refuseLinkedSave(const QString& why) {
+    sw::ui().messageBox(QStringLiteral("Сохранённая игра профиля «%1» не прочитана: %2. Игра закрывается, файлы "
+                                       "профиля не изменены.")
+                            .arg(sw::gs().ProfileName, why),
+                        kSaveFailedTitle, sw::MsgButtons::Ok);
+    sw::gs().SaveBlocked = true;
+    return LoadResult::EndProgram;
+}
+
 LoadResult stopLoading() {
     badSaveBox();
     sw::gs().SaveBlocked = true;
@@ -299,6 +312,7 @@ bool SaveGame() {
         return saveFailed(e.cause());
     }
 
+    if (const QString link = SaveSetLink(folder); !link.isEmpty()) return saveFailed(link);
     if (!RecoverSaveSet(folder))
         return saveFailed(QStringLiteral("прерванное прежнее сохранение не удалось завершить"));
     // The password is kept first: it stands apart from the set of files, and a save that stops
@@ -309,7 +323,7 @@ bool SaveGame() {
         WriteSaveSet(folder, texts, QString());
     } catch (const std::exception& e) {
         DiscardIncompleteSave(folder);
-        const bool kept = !QFileInfo::exists(StagingFolder(folder));
+        const bool kept = sw::entryKind(StagingFolder(folder)) == sw::EntryKind::Missing;
         const auto* written = dynamic_cast<const sw::DataError*>(&e);
         return saveFailed(written ? QStringLiteral("файл %1 не записан (%2)")
                                         .arg(QFileInfo(written->file()).fileName(), written->cause())
@@ -328,14 +342,18 @@ bool SaveGame() {
 bool HasSavedGame() {
     const QString folder = ProfileFolder();
     if (folder.isEmpty()) return false;
+    // A link among the save's names is for LoadGame to refuse, not a profile without a save.
+    if (!SaveSetLink(folder).isEmpty()) return true;
     RecoverSaveSet(folder);
-    return QFileInfo(fileIn(folder, VarSav)).isFile();
+    return sw::entryKind(fileIn(folder, VarSav)) == sw::EntryKind::File;
 }
 
 LoadResult LoadGame() {
     auto& g = sw::gs();
     const QString folder = ProfileFolder();
-    if (folder.isEmpty() || !RecoverSaveSet(folder)) return endProgram();
+    if (folder.isEmpty()) return endProgram();
+    if (const QString link = SaveSetLink(folder); !link.isEmpty()) return refuseLinkedSave(link);
+    if (!RecoverSaveSet(folder)) return endProgram();
 
     PlayerRecord p;
     try {

@@ -38,6 +38,7 @@ TEST(ProfileNames, RefusedAndAccepted) {
         {QStringLiteral("tab\tname"), NC::RefusedCharacter},
         {QStringLiteral("."), NC::DotName},
         {QStringLiteral(".."), NC::DotName},
+        {QStringLiteral(".hidden"), NC::DotName},  // made but never listed: no way in
         {QString(33, u'x'), NC::TooLong},
         {QStringLiteral("魚"), NC::NotRepresentable},
     };
