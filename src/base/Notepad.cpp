@@ -1,23 +1,37 @@
 #include "base/Notepad.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
+#include "base/Log.h"
 #include "data/GameFunc.h"
+#include "platform/FileAccess.h"
+#include "platform/FileWrite.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
-#include "platform/TextFile.h"
 #include "state/GameState.h"
 
 namespace NotepadLogic {
 namespace {
-// The note could not be read when the notepad was opened: saving would destroy it.
-bool& unreadable() {
-    static bool flag = false;
-    return flag;
+// A note is a few pages; a file far larger is no note of ours.
+constexpr qint64 kMaxNoteBytes = 16 * 1024 * 1024;
+
+// Why the note could not be read when the notepad was opened, in words for the player:
+// saving would destroy it. Empty when it was read.
+QString& unreadable() {
+    static QString why;
+    return why;
+}
+
+// The note of the current profile; empty when the profile name cannot be part of a path or
+// a link lies on the way (the profile folder or the note itself: never followed), and then
+// `why` says why.
+QString noteFile(QString& why) {
+    const QString relative = FilePath();
+    const QString path = relative.isEmpty() ? QString() : sw::resolveOwnPath(relative, 1, &why);
+    if (path.isEmpty() && why.isEmpty()) why = QStringLiteral("имя профиля не годится для имени папки");
+    return path;
 }
 }  // namespace
 
@@ -28,38 +42,41 @@ QString FilePath() {
 }
 
 QString Load() {
-    unreadable() = false;
-    const QString relative = FilePath();
-    const QString path = relative.isEmpty() ? QString() : sw::resolvePath(relative);
-    if (path.isEmpty()) {
-        unreadable() = true;
+    QString& why = unreadable();
+    why.clear();
+    const QString path = noteFile(why);
+    if (path.isEmpty()) return {};
+    const sw::ReadOutcome read = sw::readOwnFile(path, kMaxNoteBytes);
+    if (read.status == sw::ReadOutcome::Missing) {
+        if (const sw::WriteOutcome w = sw::writeWholeFile(path, {}); !w)
+            qCWarning(sw::lcBase, "%s: the empty note is not made: %s", qUtf8Printable(path), qUtf8Printable(w.reason));
         return {};
     }
-    if (!QFileInfo::exists(path)) {
-        sw::writeTextFile(relative, QString());
+    if (read.status == sw::ReadOutcome::Refused) {
+        why = read.reason;
+        qCWarning(sw::lcBase, "%s: %s; the note is neither shown nor saved over", qUtf8Printable(path),
+                  qUtf8Printable(why));
         return {};
     }
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
-        unreadable() = true;
-        return {};
-    }
-    QString text = sw::cp1251::decode(f.readAll());
+    QString text = sw::cp1251::decode(read.bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 
 bool Save(const QString& text) {
-    const QString relative = FilePath();
-    bool saved = false;
-    if (!unreadable() && !relative.isEmpty()) {
+    QString why = unreadable();
+    const QString path = why.isEmpty() ? noteFile(why) : QString();
+    if (!path.isEmpty()) {
         QString windows = text;
         windows.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         windows.replace(u'\n', QStringLiteral("\r\n"));
-        saved = sw::writeTextFile(relative, windows);
+        const sw::WriteOutcome w = sw::writeWholeFile(path, sw::cp1251::encode(windows));
+        if (w) return true;
+        why = w.reason;
     }
-    if (!saved) GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Не удалось сохранить блокнот."), false);
-    return saved;
+    qCWarning(sw::lcBase, "the note of %s is not saved: %s", qUtf8Printable(sw::gs().ProfileName), qUtf8Printable(why));
+    GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Не удалось сохранить блокнот: %1.").arg(why), false);
+    return false;
 }
 
 }  // namespace NotepadLogic
@@ -72,6 +89,17 @@ void OpenNotepad() {
 }  // namespace GameFunc
 
 namespace MailLogic {
+namespace {
+// A letter with its pictures is small; a file far larger is not read into memory.
+constexpr qint64 kMaxLetterBytes = 16 * 1024 * 1024;
+
+// The message folder of the current profile, looked at without following links: the mail
+// folder, Messages, and everything under them are the player's own, never a link.
+QString messagesFolder() {
+    const QString relative = Folder();
+    return relative.isEmpty() ? QString() : sw::resolveOwnPath(relative, 2);
+}
+}  // namespace
 
 QString Folder() {
     const QString profile = sw::gs().ProfileName;
@@ -81,11 +109,11 @@ QString Folder() {
 
 std::vector<Letter> List() {
     std::vector<Letter> out;
-    const QString relative = Folder();
-    const QString path = relative.isEmpty() ? QString() : sw::resolvePath(relative);
-    if (path.isEmpty()) return out;
-    QDir dir(path);
-    const QStringList names = dir.entryList({QStringLiteral("*.html*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QString path = messagesFolder();
+    if (path.isEmpty() || sw::entryKind(path) != sw::EntryKind::Folder) return out;
+    // A letter that is a link is not listed: it is never opened.
+    const QStringList names = QDir(path).entryList({QStringLiteral("*.html*")}, QDir::Files | QDir::NoSymLinks,
+                                                   QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) out.push_back({name.section(u'.', 0, 0), name});
     return out;
 }
@@ -94,17 +122,22 @@ QString LetterPath(const QString& fileName) {
     if (!sw::isPlainName(fileName)) return {};
     const QString folder = Folder();
     if (folder.isEmpty()) return {};
-    const QString path = sw::resolvePath(folder + u'\\' + fileName);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
+    const QString path = sw::resolveOwnPath(folder + u'\\' + fileName, 2);
+    if (path.isEmpty() || sw::entryKind(path) != sw::EntryKind::File) return {};
     return path;
+}
+
+QByteArray ReadBesideLetter(const QString& path) {
+    const sw::ReadOutcome read = sw::readOwnFile(path, kMaxLetterBytes);
+    if (read.status == sw::ReadOutcome::Refused)
+        qCWarning(sw::lcBase, "%s: %s", qUtf8Printable(path), qUtf8Printable(read.reason));
+    return read.bytes;
 }
 
 QString LetterHtml(const QString& fileName) {
     const QString path = LetterPath(fileName);
     if (path.isEmpty()) return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = ReadBesideLetter(path);
     const QByteArray head = bytes.left(1024).toLower();
     if (head.contains("charset=utf-8") || head.contains("charset=\"utf-8\"")) return QString::fromUtf8(bytes);
     return sw::cp1251::decode(bytes);

@@ -1,6 +1,5 @@
 #include "catch/FishLog.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QtGlobal>
@@ -11,6 +10,7 @@
 #include "catch/Log.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/FileAccess.h"
 #include "platform/FileWrite.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -20,12 +20,15 @@
 
 namespace {
 
-// The program-relative log path of the current profile, or empty when the profile name
-// could leave the Users folder.
-QString logPath() {
+// The log grows by a line a fish for a whole career; a file far larger is not our log.
+constexpr qint64 kMaxLogBytes = 64 * 1024 * 1024;
+
+// The log of the current profile, or empty when the profile name could leave the Users folder
+// or a link lies on the way (the profile folder or the log itself: never followed).
+QString logFile() {
     const QString& profile = sw::gs().ProfileName;
     if (!sw::isPlainName(profile)) return {};
-    return QStringLiteral("\\Users\\%1\\fishlog.txt").arg(profile);
+    return sw::resolveOwnPath(QStringLiteral("\\Users\\%1\\fishlog.txt").arg(profile), 1);
 }
 
 }  // namespace
@@ -47,23 +50,20 @@ FishStatistics ReadFishStatistics() {
     s.Date << Text(242);
     s.Location << QStringLiteral("Лок");
 
+    // A log that is missing or refused reads as an empty one.
     QStringList lines;
-    const QString relative = logPath();
-    const QString path = relative.isEmpty() ? QString() : resolvePath(relative);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        try {
-            lines = splitLines(readTextFile(relative));
-        } catch (const DataError& e) {
-            qCWarning(sw::lcCatch, "%s", e.what());
-        }
-    }
+    const QString path = logFile();
+    const ReadOutcome read = readOwnFile(path, kMaxLogBytes);
+    if (read.status == ReadOutcome::Read) lines = splitLines(cp1251::decode(read.bytes));
+    if (read.status == ReadOutcome::Refused)
+        qCWarning(sw::lcCatch, "%s: %s", qUtf8Printable(path), qUtf8Printable(read.reason));
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(u':');
         const std::optional<std::int32_t> grams = f.size() >= 6 ? ToWhole(f[3]) : std::nullopt;
         if (!grams) {
             if (!lines[i].isEmpty())
-                qCWarning(sw::lcCatch, "%s, line %lld: not a catch log line; it is left out", qUtf8Printable(relative),
+                qCWarning(sw::lcCatch, "%s, line %lld: not a catch log line; it is left out", qUtf8Printable(path),
                          static_cast<long long>(i + 1));
             continue;
         }
@@ -95,15 +95,22 @@ namespace GameFunc {
 
 bool AppendFishLog(std::int32_t weight, const QString& base, const QString& species,
                    const QString& bait, std::int32_t location) {
-    const QString relative = logPath();
-    if (relative.isEmpty()) return false;
-    const QString path = sw::resolvePath(relative);
-    if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()) return false;
+    const QString path = logFile();
+    if (path.isEmpty()) return false;
+    // No profile folder, no log: the append never makes one.
+    if (sw::entryKind(QFileInfo(path).absolutePath()) != sw::EntryKind::Folder) {
+        qCWarning(sw::lcCatch, "%s: no profile folder; the catch is not logged", qUtf8Printable(path));
+        return false;
+    }
 
     const QString date = QLocale::system().toString(sw::clock().now().date(), QLocale::ShortFormat);
     const QString line = QStringList{species, base, date, QString::number(weight), bait,
                                      QString::number(location)}.join(u':');
-    return static_cast<bool>(sw::appendToFile(path, sw::cp1251::encode(line + QStringLiteral("\r\n"))));
+    if (const sw::WriteOutcome w = sw::appendToFile(path, sw::cp1251::encode(line + QStringLiteral("\r\n"))); !w) {
+        qCWarning(sw::lcCatch, "%s: the catch is not logged: %s", qUtf8Printable(path), qUtf8Printable(w.reason));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace GameFunc

@@ -20,8 +20,9 @@ struct FishStatistics {
     QStringList Location;  // List7
 };
 
-// Reads the current profile's log. A missing log gives the headers and zero counts; a line
-// with fewer than six fields or a weight that is not a number is left out with a note.
+// Reads the current profile's log. A missing log, and one that is a link (never followed),
+// gives the headers and zero counts; a line with fewer than six fields or a weight that is not
+// a number is left out with a note.
 FishStatistics ReadFishStatistics();
 
 // Weight column text: below 1000 g the grams, a blank and text 243; else the kilograms and
@@ -34,7 +35,8 @@ namespace GameFunc {
 
 // Appends one line for the current profile, dated with today's date in the system's short
 // format. The log is created when it is missing; a profile name that cannot name a folder,
-// a missing profile folder or a write failure leave the log as it was (false).
+// a missing profile folder, a link on the way (never written through) or a write failure
+// leave the log as it was (false, with a note in the log).
 bool AppendFishLog(std::int32_t weight, const QString& base, const QString& species,
                    const QString& bait, std::int32_t location);
 

@@ -1,7 +1,6 @@
 #include "catch/TrophyExport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,6 +11,7 @@
 #include "data/Security.h"
 #include "fishing/HookedFish.h"
 #include "platform/Errors.h"
+#include "platform/FileAccess.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -137,20 +137,26 @@ TrophyResult ExportTrophy(std::int32_t entry) {
     const auto noise = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 999));
     const QString line = sw::TrophyExportLine(f, pair, noise, g.Level, g.ExportTag);
 
+    // The Export folder is the installation's; the file in it is never a link to follow.
+    QString why;
     const QString name = sw::TrophyFileName(f);
-    const QString path = name.isEmpty() ? QString() : sw::resolvePath(name);
-    if (path.isEmpty()) {
+    const QString path = name.isEmpty() ? QString() : sw::resolveOwnPath(name, 1, &why);
+    if (path.isEmpty() && why.isEmpty()) {
         ShowDialog(title, QStringLiteral("Этот улов нельзя сохранить в файл."));
         return TrophyResult::CannotName;
     }
+    const auto notSaved = [&](const QString& cause) {
+        qCWarning(sw::lcCatch, "%s: the trophy is not saved: %s", qUtf8Printable(name), qUtf8Printable(cause));
+        ShowDialog(title, QStringLiteral("Не удалось сохранить файл: %1.").arg(cause));
+        return TrophyResult::WriteFailed;
+    };
+    if (path.isEmpty()) return notSaved(why);
     try {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile::remove(path);
+        // An earlier export of the same name is replaced whole by the new one.
         Security::WritePaddedCodeFile(line, path);
     } catch (const sw::DataError& e) {
-        qCWarning(sw::lcCatch, "%s", e.what());
-        ShowDialog(title, QStringLiteral("Не удалось сохранить файл."));
-        return TrophyResult::WriteFailed;
+        return notSaved(e.cause());
     }
     ShowDialog(title, QStringLiteral("Сохранено!"));
     return TrophyResult::Saved;

@@ -7,6 +7,7 @@
 #include "base/BazaLogic.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
+#include "online/Log.h"
 #include "online/OnlineClient.h"
 #include "platform/Errors.h"
 #include "platform/GameEvents.h"
@@ -565,8 +566,10 @@ void ResultFileReceived(const Message& m) {
     g.OnlineResultFileDue = false;
     try {
         Security::WriteDigitFile(m.field(1), kResultFile);
-    } catch (const sw::DataError&) {
-        // No folder for it: the results stay on screen, nothing else changes.
+    } catch (const sw::DataError& e) {
+        // No folder for it, or a link in its place: the results stay on screen, nothing else
+        // changes.
+        qCWarning(sw::lcOnline, "%s", e.what());
     }
 }
 

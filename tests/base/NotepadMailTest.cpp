@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "base/Notepad.h"
 #include "platform/TextCodec.h"
@@ -61,6 +62,59 @@ TEST_F(NotepadMailTest, AFailedSaveIsReported) {
     EXPECT_FALSE(NotepadLogic::Save(QStringLiteral("текст")));
     EXPECT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(noteBytes(), QByteArray());
+}
+
+TEST_F(NotepadMailTest, ANoteThatIsALinkIsNeitherShownNorSavedOver) {
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/.bashrc");
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("someone else's\n");
+    t.close();
+    ASSERT_TRUE(QFile::link(target, notePath()));
+
+    EXPECT_TRUE(NotepadLogic::Load().isEmpty());
+    EXPECT_FALSE(NotepadLogic::Save(QStringLiteral("мой текст")));
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_TRUE(ui->dialogs[0].text.startsWith(QStringLiteral("Не удалось сохранить блокнот: «notepad.txt» — ссылка")))
+        << ui->dialogs[0].text.toStdString();
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("someone else's\n"));
+    EXPECT_TRUE(QFileInfo(notePath()).isSymLink());
+
+    // A link that leads nowhere yet: opening the notepad makes nothing out there.
+    QFile::remove(notePath());
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/made"), notePath()));
+    EXPECT_TRUE(NotepadLogic::Load().isEmpty());
+    EXPECT_FALSE(NotepadLogic::Save(QStringLiteral("мой текст")));
+    EXPECT_FALSE(QFileInfo::exists(outside.path() + QStringLiteral("/made")));
+}
+
+TEST_F(NotepadMailTest, LettersAndMailFoldersThatAreLinksAreNeverListedNorRead) {
+    QTemporaryDir outside;
+    QFile secret(outside.path() + QStringLiteral("/passwd.html"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("root:x:0:0");
+    secret.close();
+    const QString dir = QStringLiteral("Mail/Users/Рыбак/Messages");
+    folder.mkdir(dir);
+    folder.writeBytes(dir + QStringLiteral("/от разработчика.html"), QByteArray("<html>hi</html>"));
+    ASSERT_TRUE(QFile::link(secret.fileName(), folder.abs(dir + QStringLiteral("/link.html"))));
+
+    const auto letters = MailLogic::List();
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0].FileName, QStringLiteral("от разработчика.html"));
+    EXPECT_TRUE(MailLogic::LetterPath(QStringLiteral("link.html")).isEmpty());
+    EXPECT_TRUE(MailLogic::LetterHtml(QStringLiteral("link.html")).isEmpty());
+    // A picture beside the letter that is a link is not read either.
+    EXPECT_TRUE(MailLogic::ReadBesideLetter(folder.abs(dir + QStringLiteral("/link.html"))).isEmpty());
+
+    // The message folder itself a link to another folder of letters: nothing is listed.
+    ASSERT_TRUE(QDir(folder.abs(QStringLiteral("Mail/Users/Рыбак"))).rename(QStringLiteral("Messages"),
+                                                                          QStringLiteral("old")));
+    ASSERT_TRUE(QFile::link(outside.path(), folder.abs(dir)));
+    EXPECT_TRUE(MailLogic::List().empty());
+    EXPECT_TRUE(MailLogic::LetterHtml(QStringLiteral("passwd.html")).isEmpty());
 }
 
 TEST_F(NotepadMailTest, MailboxListsEveryLetterByItsWholeName) {

@@ -1,5 +1,7 @@
 // The catch log and the statistics read back from it.
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "CatchFixture.h"
 #include "catch/FishLog.h"
@@ -91,6 +93,36 @@ TEST_F(FishLog, MissingOrMalformedLogStillGivesTheStatistics) {
     EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука")}));
     EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), QStringLiteral("700 гр")}));
     EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 1 t42")});
+}
+
+TEST_F(FishLog, ALogThatIsALinkIsNeitherWrittenNorRead) {
+    addSpecies({QStringLiteral("Щука")});
+    QTemporaryDir outside;
+    const QString target = outside.path() + QStringLiteral("/passwd");
+    const QByteArray theirs("Щука:Река Ока:03.02.2026:1500:Червь:4\r\n");
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(theirs);
+    t.close();
+    QFile::remove(folder.abs(log));
+    ASSERT_TRUE(QFile::link(target, folder.abs(log)));
+
+    EXPECT_FALSE(GameFunc::AppendFishLog(1500, QStringLiteral("Река Ока"), QStringLiteral("Щука"),
+                                         QStringLiteral("Червь"), 4));
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), theirs);
+    // What the link points at is not shown as the player's catches.
+    EXPECT_EQ(sw::ReadFishStatistics().Species.size(), 1);
+
+    // The same when the whole profile folder is a link.
+    QFile::remove(folder.abs(log));
+    ASSERT_TRUE(QDir(folder.abs(QStringLiteral("Users"))).rename(QStringLiteral("Вася"), QStringLiteral("moved")));
+    ASSERT_TRUE(QFile::copy(target, outside.path() + QStringLiteral("/fishlog.txt")));
+    ASSERT_TRUE(QFile::link(outside.path(), folder.abs(QStringLiteral("Users/Вася"))));
+    EXPECT_FALSE(GameFunc::AppendFishLog(1500, QStringLiteral("Река Ока"), QStringLiteral("Щука"),
+                                         QStringLiteral("Червь"), 4));
+    EXPECT_EQ(QFileInfo(outside.path() + QStringLiteral("/fishlog.txt")).size(), theirs.size());
+    EXPECT_EQ(sw::ReadFishStatistics().Species.size(), 1);
 }
 
 TEST_F(FishLog, AFullDiskLeavesNoHalfLineInTheLog) {

@@ -1,5 +1,6 @@
 // Trophy export: the file name, the line and the refusals.
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include "CatchFixture.h"
@@ -80,6 +81,36 @@ TEST_F(TrophyExport, FileIsNamedByTheCatchAndHoldsTheLine) {
     ASSERT_EQ(GameFunc::ExportTrophy(1), GameFunc::TrophyResult::Saved);
     EXPECT_EQ(QDir(folder.abs(QStringLiteral("Export"))).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(sw::gs().UlovCount, 1);
+}
+
+TEST_F(TrophyExport, ALinkInTheFilesPlaceIsRefusedAndItsTargetKept) {
+    pike();
+    QTemporaryDir outside;
+    folder.writeBytes(QStringLiteral("Export/keep"), {});
+    // A link to someone's file, and one to a name that does not exist yet.
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists);
+        const QString target = outside.path() + (exists ? QStringLiteral("/theirs.rcd") : QStringLiteral("/made.rcd"));
+        if (exists) {
+            QFile t(target);
+            ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+            t.write("someone else's");
+        }
+        const QString link = folder.abs(QStringLiteral("Export/shuka 1500 02-03 07-05-09.rcd"));
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        ui->dialogs.clear();
+        EXPECT_EQ(GameFunc::ExportTrophy(1), GameFunc::TrophyResult::WriteFailed);
+        ASSERT_EQ(ui->dialogs.size(), 1u);
+        EXPECT_TRUE(ui->dialogs[0].text.startsWith(QStringLiteral("Не удалось сохранить файл: «shuka 1500 02-03 "
+                                                                  "07-05-09.rcd» — ссылка")))
+            << ui->dialogs[0].text.toStdString();
+        EXPECT_EQ(QFile(target).exists(), exists);
+        if (exists) {
+            EXPECT_EQ(QFile(target).size(), 14);
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(TrophyExport, CheckValuesFollowExactlyTheirInputs) {

@@ -1,7 +1,6 @@
 #include "base/screens/MailBox.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QUrl>
@@ -31,10 +30,9 @@ QVariant LetterView::loadResource(int type, const QUrl& name) {
     if (!name.scheme().isEmpty() && name.scheme() != u"file") return {};
     const QString file = QFileInfo(name.path()).fileName();
     if (!sw::isPlainName(file) || name.path() != file) return {};
-    const QString path = QDir(folder_).filePath(file);
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
+    const QByteArray bytes = MailLogic::ReadBesideLetter(QDir(folder_).filePath(file));
+    if (bytes.isEmpty()) return {};
+    return bytes;
 }
 
 MailBox& MailBox::instance() {
