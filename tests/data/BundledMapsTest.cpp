@@ -17,28 +17,6 @@
 
 namespace {
 
-void copyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).absolutePath());
-        ASSERT_TRUE(QFile::copy(src, dst)) << dst.toStdString();
-    }
-}
-
-// Every file below the folder with its size and time of change, and the folders themselves.
-QMap<QString, QString> snapshot(const QString& root) {
-    QMap<QString, QString> out;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f(it.next());
-        out.insert(f.absoluteFilePath().mid(root.size()),
-                   QStringLiteral("%1 %2").arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch()));
-    }
-    return out;
-}
-
 void setReadOnly(const QString& root, bool readOnly) {
     const auto file = readOnly ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -63,9 +41,9 @@ TEST(BundledWorld, LoadsFromAReadOnlyProgramFolderAndWritesNothing) {
         GTEST_SKIP() << "the program folder has not been built";
     QTemporaryDir tmp;
     const QString copy = tmp.path() + QStringLiteral("/game");
-    copyTree(game, copy);
+    ASSERT_TRUE(sw::test::copyTree(game, copy));
     setReadOnly(copy, true);
-    const QMap<QString, QString> before = snapshot(copy);
+    const QMap<QString, QString> before = sw::test::folderSnapshot(copy);
 
     const QString previous = sw::programFolder();
     sw::setProgramFolder(copy);
@@ -91,12 +69,7 @@ TEST(BundledWorld, LoadsFromAReadOnlyProgramFolderAndWritesNothing) {
         }
     }
     EXPECT_GE(locations, 60);
-    const QMap<QString, QString> after = snapshot(copy);
-    QStringList changed;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (before.value(it.key()) != it.value()) changed << it.key();
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (!after.contains(it.key())) changed << it.key();
+    const QStringList changed = sw::test::snapshotChanges(before, sw::test::folderSnapshot(copy));
     EXPECT_TRUE(changed.isEmpty()) << "written: " << changed.join(u' ').toStdString();
 
     sw::setProgramFolder(previous);
@@ -111,8 +84,8 @@ TEST(BundledWorld, EveryBaseAndLocationLoads) {
     if (!QFileInfo(game + QStringLiteral("/Data/Maps")).isDir() || !QFileInfo(game + QStringLiteral("/Data/Fish")).isDir())
         GTEST_SKIP() << "the program folder has not been built";
     sw::test::TempProgramFolder folder;
-    copyTree(game + QStringLiteral("/Data/Maps"), folder.abs(QStringLiteral("Data/Maps")));
-    copyTree(game + QStringLiteral("/Data/Fish"), folder.abs(QStringLiteral("Data/Fish")));
+    ASSERT_TRUE(sw::test::copyTree(game + QStringLiteral("/Data/Maps"), folder.abs(QStringLiteral("Data/Maps"))));
+    ASSERT_TRUE(sw::test::copyTree(game + QStringLiteral("/Data/Fish"), folder.abs(QStringLiteral("Data/Fish"))));
     LoadResurse::LoadFishSpecies();
     auto& g = sw::gs();
     ClassMap& map = g.CurrentMap;

@@ -28,6 +28,27 @@ extern "C" __attribute__((used)) const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
 
+namespace {
+
+// The build's program folder is the game the player runs, and many tests read it; none may
+// write it. A test that needs a program folder to write into works on a copy
+// (sw::test::mirrorProgramFolder, copyTree). Read-only permissions would not stop a test run
+// as root, so the folder is compared before and after the run instead.
+class ProgramFolderGuard final : public ::testing::Environment {
+public:
+    void SetUp() override { before_ = sw::test::folderSnapshot(QStringLiteral(SW_GAME_DIR)); }
+    void TearDown() override {
+        const QStringList changed = sw::test::snapshotChanges(before_, sw::test::folderSnapshot(QStringLiteral(SW_GAME_DIR)));
+        EXPECT_TRUE(changed.isEmpty()) << "the tests changed the build's program folder " SW_GAME_DIR ": "
+                                       << changed.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    QMap<QString, QString> before_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication app(argc, argv);
@@ -37,5 +58,6 @@ int main(int argc, char** argv) {
         ::_exit(*code);
     }
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ProgramFolderGuard);
     return RUN_ALL_TESTS();
 }

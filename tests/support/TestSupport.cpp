@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
@@ -60,6 +62,81 @@ void TempProgramFolder::writeBytes(const QString& relative, const QByteArray& by
 }
 
 void TempProgramFolder::mkdir(const QString& relative) const { QDir().mkpath(abs(relative)); }
+
+QMap<QString, QString> folderSnapshot(const QString& root) {
+    QMap<QString, QString> out;
+    const auto note = [&out, &root](const QString& path) {
+        struct stat st {};
+        const QString name = path.mid(root.size());
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            out.insert(name, QStringLiteral("gone"));
+        } else if (S_ISLNK(st.st_mode)) {
+            out.insert(name, QStringLiteral("link ") + QFile::symLinkTarget(path));
+        } else {
+            out.insert(name, QStringLiteral("%1 %2 %3 %4.%5")
+                                 .arg(st.st_mode, 0, 8)
+                                 .arg(st.st_size)
+                                 .arg(st.st_ino)
+                                 .arg(st.st_mtim.tv_sec)
+                                 .arg(st.st_mtim.tv_nsec));
+        }
+    };
+    note(root);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) note(it.next());
+    return out;
+}
+
+QStringList snapshotChanges(const QMap<QString, QString>& before, const QMap<QString, QString>& after) {
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) changed << (it.key().isEmpty() ? QStringLiteral("/") : it.key());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key())) changed << it.key();
+    return changed;
+}
+
+namespace {
+
+// Copies or links every entry below `from` into `to`: `link` decides per file.
+bool fillTree(const QString& from, const QString& to, const std::function<bool(const QFileInfo&)>& link,
+              const QStringList& skip) {
+    if (!QDir().mkpath(to)) return false;
+    const QDir source(from);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = source.relativeFilePath(path);
+        if (skip.contains(relative.section(u'/', 0, 0))) continue;
+        const QString target = to + u'/' + relative;
+        if (info.isDir() && !info.isSymLink()) {
+            if (!QDir().mkpath(target)) return false;
+        } else if (link(info)) {
+            if (!QFile::link(path, target)) return false;
+        } else {
+            if (!QFile::copy(path, target)) return false;
+            QFile::setPermissions(target, info.permissions() | QFile::WriteOwner);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool copyTree(const QString& from, const QString& to) {
+    return fillTree(from, to, [](const QFileInfo&) { return false; }, {});
+}
+
+bool mirrorProgramFolder(const QString& from, const QString& to, const QStringList& skip) {
+    static const QStringList readOnly{QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("png"),
+                                      QStringLiteral("wav"), QStringLiteral("so")};
+    return fillTree(from, to, [](const QFileInfo& f) {
+        return f.isExecutable() || readOnly.contains(f.suffix().toLower());
+    }, skip);
+}
 
 QStringList languageLines(int count) {
     QStringList lines;

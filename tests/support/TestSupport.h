@@ -1,5 +1,6 @@
 #pragma once
 // Fixtures shared by every test program.
+#include <QMap>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,23 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Every name below `root`, the root included, with what it is, looked at without following
+// links: a link's target, or a file's or folder's kind, size, inode and time of change to the
+// nanosecond. Two snapshots differ wherever anything was written, made, renamed or removed.
+QMap<QString, QString> folderSnapshot(const QString& root);
+// The names (relative to the root) that differ between two snapshots.
+QStringList snapshotChanges(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
+
+// Copies every file and folder below `from` into `to` (made when missing). False when
+// something could not be copied.
+bool copyTree(const QString& from, const QString& to);
+// A working program folder in `to` made from the build's program folder `from`: the folders
+// are made anew, the pictures, sounds and programs (only ever read) are linked, and every
+// other file is copied, so a test may write whatever the game writes without reaching the
+// build's own folder. Top-level names in `skip` are left out. False when something could
+// not be made.
+bool mirrorProgramFolder(const QString& from, const QString& to, const QStringList& skip = {});
 
 // A minimal language file with texts 1..count ("T1".."Tcount") unless given.
 QStringList languageLines(int count = 458);

@@ -1,10 +1,9 @@
 #pragma once
-// The real screens over the program folder the build made: every shipped file linked into a
+// The real screens over the program folder the build made: the shipped files mirrored into a
 // temporary program folder, the world loaded, and a profile "Рыбак" ready to enter.
 #include "support/MainRoadFixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 
@@ -21,11 +20,9 @@ protected:
         const QString game = QStringLiteral(SW_GAME_DIR);
         if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
             GTEST_SKIP() << "the program folder has not been built (target gamedata)";
-        // The shipped data beside a profile folder of our own.
-        for (const QString& entry : QDir(game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry == u"Users" || entry == u"stillwater") continue;
-            ASSERT_TRUE(QFile::link(game + u'/' + entry, folder.abs(entry))) << qPrintable(entry);
-        }
+        // The shipped data beside a profile folder of our own; what the game writes (records,
+        // exports, mail) lands in the test's own copy.
+        ASSERT_TRUE(sw::test::mirrorProgramFolder(game, folder.path(), {QStringLiteral("Users"), QStringLiteral("stillwater")}));
         sw::resetGameState();
         sw::setClockEffects(nullptr);  // the live clock, writing on the real screens
         LoadResurse::ScreenSteps steps;
