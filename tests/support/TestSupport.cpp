@@ -153,6 +153,32 @@ void useNumberedTexts(int count) {
 }
 
 namespace {
+LogCapture* activeCapture = nullptr;
+}  // namespace
+
+LogCapture::LogCapture() : previous_(qInstallMessageHandler(&LogCapture::record)), outer_(activeCapture) {
+    activeCapture = this;
+}
+
+LogCapture::~LogCapture() {
+    activeCapture = outer_;
+    qInstallMessageHandler(previous_);
+}
+
+void LogCapture::record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (activeCapture)
+        activeCapture->lines_.push_back(
+            {QString::fromUtf8(context.category ? context.category : ""), type, text});
+}
+
+QStringList LogCapture::texts(const QString& category) const {
+    QStringList out;
+    for (const Line& l : lines_)
+        if (l.category == category) out << l.text;
+    return out;
+}
+
+namespace {
 
 const char* const kChildTaskOption = "--sw-child-task";
 

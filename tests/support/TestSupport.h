@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtMessageHandler>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -70,6 +71,32 @@ public:
 private:
     RecordingUi* ui_;
     std::unique_ptr<UiPort> previous_;
+};
+
+// Keeps what the game logs while it lives (every category and level) instead of writing it
+// out, so a test sees the line a handled fault must leave.
+class LogCapture {
+public:
+    struct Line {
+        QString category;
+        QtMsgType type;
+        QString text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    // The texts logged in one category ("stillwater.online").
+    QStringList texts(const QString& category) const;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    std::vector<Line> lines_;
+    QtMessageHandler previous_;
+    LogCapture* outer_;
 };
 
 // A fresh temporary program folder, set as the program folder for the fixture's life, with
