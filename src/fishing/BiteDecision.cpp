@@ -8,7 +8,9 @@
 #include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/HookedFish.h"
+#include "fishing/Log.h"
 #include "fishing/SpeciesCheck.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -76,16 +78,16 @@ std::int32_t approach(ClassSpin& rod) {
 
 bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
     auto& g = sw::gs();
+    const auto approaching = [BySpIndex] {
+        return QStringLiteral("a fish approaching rod %1").arg(BySpIndex);
+    };
+    const auto testing = [BySpIndex] { return QStringLiteral("the bite tests of rod %1").arg(BySpIndex); };
     std::int32_t s = 0;
-    try {
-        s = approach(*this);
-    } catch (const std::exception&) {
-        // A fault while the fish approaches ends the decision; what was set stays.
-        return false;
-    }
+    // A fault while the fish approaches ends the decision; what was set stays.
+    if (!sw::guarded(sw::lcFishing, approaching, [&] { s = approach(*this); })) return false;
     if (s == 0) return false;
 
-    try {
+    const bool bites = sw::guardedOr(sw::lcFishing, testing, false, [&] {
         const ClassFish& fish = g.LocationFish.at(idx(s));
         const auto found = g.SpeciesLookup.constFind(fish.SysName.toLower());
         // A species that is not among the loaded ones cannot be tested: no bite.
@@ -147,9 +149,9 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
         rec.SwimLength = 0;
         rec.Base = g.BaseName;
         rec.BaitSysName = bait.ProfitSysName;
-    } catch (const std::exception&) {
-        return false;
-    }
+        return true;
+    });
+    if (!bites) return false;
 
     SpBitStep = 0;
     if (SpPoplEnabled) ModSound::PlayWave(QStringLiteral("\\sound\\kluet.wav"));

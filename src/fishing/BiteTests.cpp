@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "fishing/ClassFish.h"
+#include "fishing/Log.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -18,6 +20,11 @@ std::size_t idx(std::int32_t i) {
 
 double draw() { return sw::Rnd(); }
 
+// What a test was doing when it failed, for the log.
+auto testing(const char* test, const ClassFish& fish) {
+    return [test, &fish] { return QStringLiteral("%1, species %2").arg(QLatin1String(test), fish.SysName); };
+}
+
 // The size class divides; a fish without one fails the test like a division by zero would.
 double sizeClass() {
     const std::int32_t c = sw::gs().FishSizeClass;
@@ -29,7 +36,7 @@ double sizeClass() {
 
 bool ClassFish::KlevCheckDep(std::int32_t ByCurDep, std::int32_t& ByLocDep) const {
     bool result = false;
-    try {
+    sw::guarded(sw::lcFishing, testing("depth test", *this), [&] {
         sw::Randomize();
         if (ByLocDep <= 3) ByLocDep = 3;
         const double c = ByCurDep;
@@ -40,7 +47,7 @@ bool ClassFish::KlevCheckDep(std::int32_t ByCurDep, std::int32_t& ByLocDep) cons
 
         if (layer == 2.0 || layer == 3.0) {  // bottom
             const double r = sw::Int(draw() * 100.0) + 1.0;
-            if (r > FishFavGlubinaBot) return false;
+            if (r > FishFavGlubinaBot) return;  // no bite
             const double s = sw::Int(draw() * (l - c)) + 1.0;
             if (s <= a / sizeClass()) result = true;
         } else if (layer == 1.0) {  // centre
@@ -59,14 +66,13 @@ bool ClassFish::KlevCheckDep(std::int32_t ByCurDep, std::int32_t& ByLocDep) cons
         }
 
         if (FishMaxGlubina < ByLocDep || ByLocDep < FishMinGlubina) result = false;
-    } catch (const std::exception&) {
-    }
+    });
     return result;
 }
 
 bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByIndexFish) const {
     bool result = false;
-    try {
+    sw::guarded(sw::lcFishing, testing("bait test", *this), [&] {
         const auto& g = sw::gs();
         const ClassProfit& bait = g.Profits.at(idx(ByIndexNasadka));
         const QString& name =
@@ -83,7 +89,7 @@ bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByInd
                 break;
             }
         }
-        if (!listed) return false;
+        if (!listed) return;  // no bite
 
         const double p = listed->NasadkaPercent;
         const double q = 100.0 - p;
@@ -92,27 +98,25 @@ bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByInd
         if (hit >= miss) result = true;
         // The biggest fish are choosy: only a bait they love nearly always does.
         if (g.FishSizeClass == 3 && p < 95.0) result = false;
-    } catch (const std::exception&) {
-    }
+    });
     return result;
 }
 
 std::int32_t ClassFish::GetBaitPercentage(const QString& bait, const QString& baitType,
                                           std::int32_t ByIndexFish) const {
-    try {
+    return sw::guardedOr(sw::lcFishing, testing("bait percentage", *this), 0, [&]() -> std::int32_t {
         const SpeciesPrefs& prefs = sw::gs().LocationTables.at(idx(ByIndexFish));
         for (std::int32_t i = 1; i <= prefs.NasadkaListCount; ++i) {
             const SpeciesBait& b = prefs.NasadkaList.at(idx(i));
             if (b.NasadkaType == baitType && b.NasadkaName == bait) return b.NasadkaPercent;
         }
-    } catch (const std::exception&) {
-    }
-    return 0;
+        return 0;
+    });
 }
 
 bool ClassFish::KlevCheckSpeed(std::int32_t /*BySpeed*/, std::int32_t ByCurSpeen) const {
     bool result = false;
-    try {
+    sw::guarded(sw::lcFishing, testing("rig test", *this), [&] {
         const auto& g = sw::gs();
         const ClassSpin& rod = g.Spins.at(idx(ByCurSpeen));
         // A lure rig takes a fish only while it is being retrieved, whatever hangs on it.
@@ -122,8 +126,7 @@ bool ClassFish::KlevCheckSpeed(std::int32_t /*BySpeed*/, std::int32_t ByCurSpeen
         if (natural && rod.Gruzilo == QLatin1String("poplavok")) result = true;
         if (natural && rod.Gruzilo == QLatin1String("donka")) result = true;
         if (natural && rod.Gruzilo == QLatin1String("nahlyst")) result = true;
-    } catch (const std::exception&) {
-    }
+    });
     return result;
 }
 

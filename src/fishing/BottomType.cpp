@@ -5,6 +5,8 @@
 
 #include "data/ClassMap.h"
 #include "fishing/ClassSpin.h"
+#include "fishing/Log.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 
@@ -29,7 +31,13 @@ std::int32_t ClassSpin::ScanGlubina(std::int32_t ByCurSecX, std::int32_t ByCurSe
 }
 
 QString ClassSpin::AdvancedScanDepht(std::int32_t ByCurDep) {
-    try {
+    const auto doing = [this] {
+        return QStringLiteral("bottom shape under rod %1 at section %2,%3")
+            .arg(SpName)
+            .arg(SpCurSecX)
+            .arg(SpCurSecY);
+    };
+    return sw::guardedOr(sw::lcFishing, doing, QString(), [&]() -> QString {
         const auto& g = sw::gs();
         const auto& grid = g.DepthGrid;
         const std::int32_t x = SpCurSecX;
@@ -54,14 +62,16 @@ QString ClassSpin::AdvancedScanDepht(std::int32_t ByCurDep) {
         if (y >= 3 && shelf(y - 1, x, y - 2, x)) return QStringLiteral("perepad");
         if (y <= h - 3 && shelf(y + 1, x, y + 2, x)) return QStringLiteral("perepad");
         return QString();
-    } catch (const std::exception&) {
-        return QString();
-    }
+    });
 }
 
 std::int32_t ClassSpin::CheckPlusMinusPrikormka(std::int32_t ByIndexFish, const QString& ByAromat,
                                                 const QString& ByKorm, const QString& ByOsnova) {
-    try {
+    // A fault discards the partial score: the groundbait has no effect.
+    const auto doing = [ByIndexFish] {
+        return QStringLiteral("groundbait score for species %1").arg(ByIndexFish);
+    };
+    return sw::guardedOr(sw::lcFishing, doing, 0, [&]() -> std::int32_t {
         const auto& tables = sw::gs().LocationTables;
         if (ByIndexFish < 0) return 0;
         const SpeciesPrefs& prefs = tables.at(static_cast<std::size_t>(ByIndexFish));
@@ -88,8 +98,5 @@ std::int32_t ClassSpin::CheckPlusMinusPrikormka(std::int32_t ByIndexFish, const 
             }
         }
         return score;
-    } catch (const std::exception&) {
-        // A fault discards the partial score: the groundbait has no effect.
-        return 0;
-    }
+    });
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "fishing/Log.h"
+#include "platform/Faults.h"
 #include "state/GameState.h"
 
 namespace {
@@ -59,7 +61,9 @@ void DrawDepthProfile() {
     sw::DepthProfile& p = g.Profile;
     p = sw::DepthProfile{};
     ++g.ProfileVersion;
-    try {
+    // A fault leaves the box with what was drawn so far.
+    const auto doing = [&g] { return QStringLiteral("depth profile of rod %1").arg(g.CurSpin); };
+    sw::guarded(sw::lcFishing, doing, [&] {
         const ClassSpin& rod = g.Spins.at(static_cast<std::size_t>(std::max(g.CurSpin, 0)));
         const std::int32_t column = rod.SpCurSecX;
         const std::int32_t rows = g.CurrentMap.LocDimensionY;
@@ -89,9 +93,7 @@ void DrawDepthProfile() {
 
         p.Ticks.push_back({10, 15, 4, true});
         for (std::int32_t k = 1; k <= deepest / 50; ++k) p.Ticks.push_back({10, 15, 50 * k, false});
-    } catch (const std::exception&) {
-        // The box keeps what was drawn so far.
-    }
+    });
 }
 
 }  // namespace GameFunc

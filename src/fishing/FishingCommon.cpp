@@ -1,7 +1,9 @@
 #include "fishing/FishingCommon.h"
 
 #include "data/GameFunc.h"
+#include "fishing/Log.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "state/GameState.h"
 
 namespace fishing {
@@ -71,7 +73,8 @@ HookedFish* fishOf(const ClassSpin& rod) { return slotFish(rod.SpScenePicIndex);
 QString textOrEmpty(int n) {
     try {
         return sw::Text(n);
-    } catch (const sw::DataError&) {
+    } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcFishing, QStringLiteral("status text %1").arg(n), e);
         return QString();
     }
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "fishing/FishingCommon.h"
+#include "fishing/Log.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 
@@ -63,12 +65,11 @@ void LocateFloat() {
     if (r->SpCurSecY < 1) r->SpCurSecY = 1;
     std::int32_t col = r->SpCurSecX;
     std::int32_t row = r->SpCurSecY;
-    try {
-        r->GlubinaNasadki = r->ScanGlubina(col, row);
-    } catch (const std::exception&) {
-        // No grid under the float (no location loaded): the depth stays as it was.
-        return;
-    }
+    // No grid under the float (no location loaded): the depth stays as it was.
+    const auto doing = [col, row] {
+        return QStringLiteral("depth under the float at section %1,%2").arg(col).arg(row);
+    };
+    if (!sw::guarded(sw::lcFishing, doing, [&] { r->GlubinaNasadki = r->ScanGlubina(col, row); })) return;
     if (g.EchoSounderShown) g.EchoDepthText = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
 }
 

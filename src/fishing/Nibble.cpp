@@ -6,12 +6,16 @@
 #include "fishing/Fight.h"
 #include "fishing/Graphics.h"
 #include "fishing/Groundbait.h"
+#include "fishing/Log.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
 
 void ClassSpin::Poklevka(std::int32_t BySpeenInd) {
-    try {
+    // A fault ends this step; what it changed stays.
+    const auto doing = [BySpeenInd] { return QStringLiteral("nibble on rod %1").arg(BySpeenInd); };
+    sw::guarded(sw::lcFishing, doing, [&] {
         auto& g = sw::gs();
         auto rodAt = [&](std::int32_t i) -> ClassSpin& {
             if (i < 0) throw std::out_of_range("negative rod index");
@@ -53,7 +57,5 @@ void ClassSpin::Poklevka(std::int32_t BySpeenInd) {
 
         Graphics::DrawFloat(SpScenePicIndex, BySpeenInd);
         GameFunc::StartRipples(SpPoplX, SpPoplEnabled ? SpPoplY + SpPoplHeight : SpPoplY, 150);
-    } catch (const std::exception&) {
-        // A fault ends this step; what it changed stays.
-    }
+    });
 }

@@ -5,7 +5,9 @@
 #include "fishing/BitePlay.h"
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
+#include "fishing/Log.h"
 #include "fishing/SceneChange.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
@@ -59,10 +61,8 @@ void deathForSteps(std::int32_t slot);
 void FpsTick() {
     // A fault inside the tick ends this tick; what it did so far stays, and the next tick
     // starts afresh.
-    try {
-        fpsTickSteps();
-    } catch (const std::exception&) {
-    }
+    const auto doing = [] { return QStringLiteral("fishing tick, active rod %1").arg(sw::gs().CurSpin); };
+    sw::guarded(sw::lcFishing, doing, fpsTickSteps);
 }
 
 namespace {
@@ -149,10 +149,8 @@ void EndProcessLovli() {
 }
 
 void DeathForTick(std::int32_t slot) {
-    try {
-        deathForSteps(slot);
-    } catch (const std::exception&) {
-    }
+    const auto doing = [slot] { return QStringLiteral("the hooked fish breaking free, slot %1").arg(slot); };
+    sw::guarded(sw::lcFishing, doing, [slot] { deathForSteps(slot); });
 }
 
 namespace {
