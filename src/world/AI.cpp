@@ -14,11 +14,13 @@
 #include "fishing/SceneChange.h"
 #include "platform/GameEvents.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "state/GameState.h"
+#include "world/Log.h"
 
 namespace AI {
 namespace {
@@ -34,14 +36,6 @@ std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
 
 // A choice among n: Int(Rnd x n) + 1.
 std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
-
-template <typename F>
-void trapped(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 bool anglersExist() { return sw::gs().AiFisherCount > 0; }
 
@@ -216,20 +210,17 @@ void BuildWorldTable() {
     g.WorldTable.assign(1, sw::WorldRegion{});
     g.WorldRegionCount = 0;
     QStringList files;
-    try {
-        files = LoadResurse::ListRegionFiles();
-    } catch (const std::exception&) {
+    if (!sw::guarded(sw::lcWorld, "the anglers' world table, listing the region files",
+                     [&] { files = LoadResurse::ListRegionFiles(); }))
         return;
-    }
     g.WorldRegionCount = static_cast<std::int32_t>(files.size());
     g.WorldTable.resize(idx(g.WorldRegionCount) + 1);
     // A region file that fails leaves the table with what was read so far, as the region
     // table itself would have failed at start-up.
-    try {
+    const bool regionsRead = sw::guarded(sw::lcWorld, "the anglers' world table, reading the regions", [&] {
         for (std::int32_t r = 1; r <= g.WorldRegionCount; ++r) readRegion(files[r - 1], g.WorldTable[idx(r)]);
-    } catch (const std::exception&) {
-        return;
-    }
+    });
+    if (!regionsRead) return;
     std::vector<SpeciesName> species;
     for (std::int32_t s = 1; s <= g.FishSpeciesCount && idx(s) < g.FishSpecies.size(); ++s)
         species.push_back({g.FishSpecies[idx(s)].FishName.toLower(), s});
@@ -238,8 +229,10 @@ void BuildWorldTable() {
             if (base.SysName.isEmpty()) continue;  // the placeholder
             try {
                 readBase(species, base);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 // One base's broken files cost that base only.
+                const QString doing = QStringLiteral("the anglers' world table, base ") + base.SysName;
+                sw::logFault(sw::lcWorld, doing, e);
                 base.MapRating = 0;
                 base.Fish.assign(1, sw::WorldFish{});
                 base.FishCount = 0;
@@ -249,7 +242,7 @@ void BuildWorldTable() {
 }
 
 void CreateFishers() {
-    trapped([] {
+    sw::guarded(sw::lcWorld, "creating the anglers", [] {
         auto& g = sw::gs();
         // Anglers exist only with a name each.
         g.AiFisherCount = std::clamp(g.AiFisherCount, 0, std::max(0, g.AiNameCount));
@@ -325,7 +318,7 @@ std::int32_t ChooseMap(std::int32_t& region, std::int32_t skill, std::int32_t fi
 
 void PlaceAllFishers() {
     if (!anglersExist()) return;
-    trapped([] {
+    sw::guarded(sw::lcWorld, "placing all the anglers", [] {
         sw::Randomize();
         const std::int32_t count = sw::gs().AiFisherCount;
         for (std::int32_t k = 1; k <= count; ++k) placeFisher(k);
@@ -335,7 +328,7 @@ void PlaceAllFishers() {
 
 void MoveSomeFishers() {
     if (!anglersExist()) return;
-    trapped([] {
+    sw::guarded(sw::lcWorld, "moving anglers on a journey", [] {
         sw::Randomize();
         for (int i = 0; i < kMovedOnJourney; ++i) placeFisher(draw(sw::gs().AiFisherCount));
     });
@@ -344,7 +337,7 @@ void MoveSomeFishers() {
 
 void ListMapFishers() {
     if (!anglersExist()) return;
-    trapped([] {
+    sw::guarded(sw::lcWorld, "listing the base's anglers", [] {
         auto& g = sw::gs();
         g.AiMapFishers.assign(1, 0);
         g.AiMapFisherCount = 0;
@@ -364,7 +357,10 @@ void ShowLocationFishers() {
     if (!anglersExist()) return;
     const SceneLogic::SceneChange changed;
     auto& g = sw::gs();
-    trapped([&g] { showCompany(162, 2, &sw::AiFisher::WaterPropensity, g.AiAtLocation, g.AiAtLocationCount, g.LocationPeople); });
+    sw::guarded(sw::lcWorld, "the anglers at the location", [&g] {
+        showCompany(162, 2, &sw::AiFisher::WaterPropensity, g.AiAtLocation, g.AiAtLocationCount,
+                    g.LocationPeople);
+    });
 }
 
 void ShowBarFishers() {
@@ -372,7 +368,7 @@ void ShowBarFishers() {
     auto& g = sw::gs();
     // Late at night the bar fills up.
     const std::int32_t divisor = g.GameHour >= 0 && g.GameHour <= 3 ? 1 : 3;
-    trapped([&g, divisor] {
+    sw::guarded(sw::lcWorld, "the anglers in the bar", [&g, divisor] {
         showCompany(163, divisor, &sw::AiFisher::BarPropensity, g.AiInBar, g.AiInBarCount, g.BarPeople);
     });
     emit sw::events().barChanged();
@@ -387,7 +383,7 @@ bool LandsFish(std::int32_t skill) {
 void LocationCatchTick() {
     if (!anglersExist()) return;
     const SceneLogic::SceneChange changed;
-    trapped([] {
+    sw::guarded(sw::lcWorld, "the anglers' catches at the location", [] {
         auto& g = sw::gs();
         const std::int32_t present =
             std::min<std::int32_t>(g.AiAtLocationCount, static_cast<std::int32_t>(g.AiAtLocation.size()) - 1);
@@ -432,7 +428,7 @@ bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out) {
 
 void TournamentCatchTick() {
     if (!anglersExist()) return;
-    trapped([] {
+    sw::guarded(sw::lcWorld, "the anglers' tournament catches", [] {
         auto& g = sw::gs();
         sw::Randomize();
         const std::int32_t n =

@@ -1,33 +1,27 @@
 #include "world/BazaHeader.h"
 
-#include <exception>
-
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 #include "world/GameClock.h"
-
-namespace {
-template <typename F>
-void each(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-}  // namespace
+#include "world/Log.h"
 
 namespace GameFunc {
 
 void ShowBazaHeader() {
     auto& g = sw::gs();
     auto& h = g.BazaHeader;
-    each([&] { h.BaseName = g.CurrentMap.MapName; });
+    // Each line is written on its own: a fault costs that line only.
+    sw::guarded(sw::lcWorld, "hub header, base name", [&] { h.BaseName = g.CurrentMap.MapName; });
     // Online the server's count stands there.
     if (!g.IsOnline)
-        each([&] { h.Anglers = sw::Text(161) + QStringLiteral(": ") + QString::number(AI::AnglersOfBase(g.CurrentMap.MapName)); });
-    each([&] { h.Money = sw::MoneyText(g.Money) + u'$'; });
+        sw::guarded(sw::lcWorld, "hub header, anglers", [&] {
+            h.Anglers = sw::Text(161) + QStringLiteral(": ") +
+                        QString::number(AI::AnglersOfBase(g.CurrentMap.MapName));
+        });
+    sw::guarded(sw::lcWorld, "hub header, money", [&] { h.Money = sw::MoneyText(g.Money) + u'$'; });
     emit sw::events().hubHeaderChanged();
 }
 

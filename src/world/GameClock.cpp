@@ -10,6 +10,7 @@
 
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -20,21 +21,12 @@
 #include "travel/StayExpiry.h"
 #include "world/Inspector.h"
 #include "world/LocationView.h"
+#include "world/Log.h"
 #include "world/TripOffer.h"
 #include "world/Tournament.h"
 
 namespace sw {
 namespace {
-
-// Runs one outward effect of the step. Whatever it throws stays with it: the step's own
-// time keeping must never be cut short by a label, a picture or a send.
-template <typename F>
-void guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 class LiveClockEffects final : public ClockEffects {
 public:
@@ -127,6 +119,14 @@ const sw::TimerTable& Timers() {
 namespace GameFunc {
 namespace {
 
+// Runs one outward effect of the step. Whatever it throws stays with it (and is logged): the
+// step's own time keeping must never be cut short by a label, a picture or a send.
+template <typename F>
+void effect(const char* name, F&& f) {
+    const auto doing = [name] { return QStringLiteral("clock step, %1").arg(QLatin1String(name)); };
+    sw::guarded(sw::lcWorld, doing, std::forward<F>(f));
+}
+
 void setClockSpeed() {
     auto& g = sw::gs();
     if (g.InBar && !g.IsOnline) {
@@ -139,33 +139,32 @@ void setClockSpeed() {
 }
 
 void fullHour(sw::ClockEffects& fx) {
-    using sw::guarded;
     auto& g = sw::gs();
     if (g.IsTravelling) g.TravelHours -= 1;
     g.GameHour += 1;
     const QString tip = QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + sw::MoneyText(g.Money) +
                         QStringLiteral(" ");
-    guarded([&] { fx.clockToolTip(tip); });
+    effect("tool tip", [&] { fx.clockToolTip(tip); });
     if (g.Alcohol > 0 && !g.IsTravelling) g.Alcohol = std::max(0, g.Alcohol - 5);
     if (g.Satiety > 0 && !g.IsTravelling) g.Satiety = std::max(0, g.Satiety - 5);
     if (g.AtLocation && g.Alcohol > 50) {
         sw::Randomize();
         const int k = static_cast<int>(sw::Int(sw::Rnd() * 28)) + 1;
         const QString phrase = k < g.DrunkPhrases.size() ? g.DrunkPhrases[k] : QString();
-        guarded([&] { fx.statusLine(phrase); });
+        effect("drunk phrase", [&] { fx.statusLine(phrase); });
         if (g.IsOnline) {
             const QString msg = QStringLiteral("publicmessage@%1@%2@%3").arg(g.BaseName).arg(g.LocationIndex).arg(phrase);
-            guarded([&] { fx.onlineSend(msg); });
+            effect("drunk phrase sent online", [&] { fx.onlineSend(msg); });
         }
     }
     g.GameMinute = 0;
     if (g.MapFolder != u"home" && !g.InTournament && !g.IsTravelling) {
         g.StayHoursLeft -= 1;
-        if (g.StayHoursLeft <= 0) guarded([&] { fx.stayExpired(); });
+        if (g.StayHoursLeft <= 0) effect("stay expired", [&] { fx.stayExpired(); });
     }
-    if (g.AtLocation) guarded([&] { fx.inspectorVisit(); });
+    if (g.AtLocation) effect("inspector visit", [&] { fx.inspectorVisit(); });
     if (g.WeekDayName == u"Воскресенье" && g.GameHour == 5 && g.InTournament && !g.InOnlineTournament)
-        guarded([&] { fx.finishTournament(); });
+        effect("tournament results", [&] { fx.finishTournament(); });
     for (std::size_t i = 1; i <= 3; ++i)
         if (g.LicenceHours[i] > 0) g.LicenceHours[i] -= 1;
     if (g.GameHour >= 24) {
@@ -174,17 +173,14 @@ void fullHour(sw::ClockEffects& fx) {
         g.HasNewspaper = false;
         const bool sunday = g.WeekDayName == u"Воскресенье";
         std::optional<QString> next;
-        try {
-            next = sw::NextWeekday(g.WeekDayName);
-        } catch (const std::exception&) {
-            // A language file without its weekday names: the day keeps its name.
-        }
+        // A language file without its weekday names: the day keeps its name.
+        effect("the next weekday's name", [&] { next = sw::NextWeekday(g.WeekDayName); });
         if (next) {
             g.WeekDayName = *next;
-            guarded([&] { fx.weekdayLabel(g.WeekDayName); });
+            effect("weekday label", [&] { fx.weekdayLabel(g.WeekDayName); });
             if (sunday) {
-                guarded([&] { fx.announceTournament(); });
-                guarded([&] { fx.makeTripOffer(); });
+                effect("tournament announcement", [&] { fx.announceTournament(); });
+                effect("trip offer", [&] { fx.makeTripOffer(); });
             }
         }
     }
@@ -192,7 +188,7 @@ void fullHour(sw::ClockEffects& fx) {
         if (const auto pic = sw::FullHourPicture(g.GameHour)) {
             const QString file =
                 QStringLiteral("\\Data\\Maps\\%1\\Loc%2\\%3").arg(g.MapFolder).arg(g.LocationIndex).arg(*pic);
-            guarded([&] { fx.locationPicture(file); });
+            effect("location picture", [&] { fx.locationPicture(file); });
         }
     }
 }
@@ -200,19 +196,19 @@ void fullHour(sw::ClockEffects& fx) {
 }  // namespace
 
 void ClockTick() {
-    using sw::guarded;
     auto& g = sw::gs();
     auto& fx = sw::clockEffects();
     g.GameMinute += 10;
-    guarded([&] { fx.needsBars(); });
+    effect("needs bars", [&] { fx.needsBars(); });
     if (g.Satiety < 5) {
-        guarded([&] { fx.dialog(sw::Text(75), sw::Text(357)); });
-        if (g.WebFeedOn) guarded([&] { fx.feedPost(g.PlayerName + QStringLiteral(" хочет есть")); });
+        effect("hunger reminder", [&] { fx.dialog(sw::Text(75), sw::Text(357)); });
+        if (g.WebFeedOn)
+            effect("hunger feed post", [&] { fx.feedPost(g.PlayerName + QStringLiteral(" хочет есть")); });
     }
     setClockSpeed();
     if (g.GameMinute >= 60) fullHour(fx);
     const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
-    guarded([&] { fx.clockTexts(time, g.WeekDayName + u' ' + time); });
+    effect("clock texts", [&] { fx.clockTexts(time, g.WeekDayName + u' ' + time); });
 }
 
 void ShowClock(const QString& timeText, const QString& weekdayText) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "data/GameFunc.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/GameState.h"
 #include "world/AI.h"
+#include "world/Log.h"
 
 namespace GameFunc {
 namespace {
@@ -93,7 +95,7 @@ void busiestBases(std::array<QString, 4>& names, std::array<std::int32_t, 4>& co
 bool ComposeNewspaper() {
     auto& g = sw::gs();
     sw::NewspaperPage& page = g.Newspaper;
-    try {
+    return sw::guardedOr(sw::lcWorld, "composing the newspaper", false, [&] {
         sw::Randomize();
         page.Weekday = g.WeekDayName;
         for (int n = 1; n <= 4; ++n) page.Reports[idx(n)] = catchReport();
@@ -115,9 +117,7 @@ bool ComposeNewspaper() {
         else
             page.Tournament.clear();
         return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 }  // namespace GameFunc

@@ -12,12 +12,14 @@
 #include "data/GameFunc.h"
 #include "fishing/ClassProfit.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/UiPort.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
+#include "world/Log.h"
 
 namespace {
 
@@ -177,7 +179,8 @@ namespace GameFunc {
 
 void AnnounceTournament() {
     auto& g = sw::gs();
-    try {
+    // A fault leaves last week's tournament as it was, whole.
+    const bool drawn = sw::guarded(sw::lcWorld, "drawing up the week's tournament", [&] {
         sw::Randomize();
         Week w{g.TournamentName, g.TournamentBase, g.TournamentPrizes};
         if (draw(3) == 1)
@@ -189,10 +192,8 @@ void AnnounceTournament() {
         g.TournamentPrizes = w.prizes;
         g.TournamentCount += 1;
         g.TournamentAnnounced = true;
-    } catch (const std::exception&) {
-        // Last week's tournament stays as it was, whole.
-        return;
-    }
+    });
+    if (!drawn) return;
     emit sw::events().tournamentChanged();
 }
 
@@ -232,11 +233,8 @@ void FinishTournament() {
         // Marked before anything is paid: whatever follows, this tournament pays no more.
         g.TournamentDay = QString::number(g.TournamentCount);
         g.TournamentResults = sw::TournamentResultsView{};
-        try {
-            drawUpResults();
-        } catch (const std::exception&) {
-            // The form shows what was written; what was paid stays paid.
-        }
+        // A fault leaves the form with what was written; what was paid stays paid.
+        sw::guarded(sw::lcWorld, "the weekly tournament's results", drawUpResults);
     }
     g.InTournament = false;
     g.TournamentAnnounced = false;
@@ -316,6 +314,7 @@ bool Start() {
     try {
         g.CurrentMap.LoadMap(g.MapFolder);
     } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcWorld, "the tournament's start, loading its base", e);
         sw::ui().messageBox(e.message(), sw::Text(75), sw::MsgButtons::Ok);
         return withdraw();
     }

@@ -281,12 +281,42 @@ TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
     EXPECT_EQ(g.GameHour, 1);
 }
 
+TEST_F(ClockTest, EachFailingEffectLeavesOneLineNamingIt) {
+    auto& g = sw::gs();
+    fx().failing =
+        QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
+    g.AtLocation = true;
+    g.IsOnline = true;
+    g.Alcohol = 90;
+    g.LocationIndex = 1;
+    g.MapFolder = QStringLiteral("oka");
+    g.GameHour = 23;
+    g.GameMinute = 50;
+    sw::test::LogCapture log;
+    ticks(1);
+    // In the order of the step; each effect's fault in its own words ("<kind>: failed").
+    EXPECT_EQ(log.texts(QStringLiteral("stillwater.world")),
+              (QStringList{QStringLiteral("clock step, needs bars: bars: failed"),
+                           QStringLiteral("clock step, tool tip: tooltip: failed"),
+                           QStringLiteral("clock step, drunk phrase: status: failed"),
+                           QStringLiteral("clock step, drunk phrase sent online: send: failed"),
+                           QStringLiteral("clock step, inspector visit: inspector: failed"),
+                           QStringLiteral("clock step, weekday label: weekday: failed"),
+                           QStringLiteral("clock step, tournament announcement: announce: failed"),
+                           QStringLiteral("clock step, location picture: picture: failed")}));
+    EXPECT_EQ(log.lines().size(), 8u) << "nothing else is logged";
+}
+
 TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {
     auto& g = sw::gs();
     g.Texts = g.Texts.mid(0, 214);
     g.GameHour = 23;
     g.GameMinute = 50;
+    sw::test::LogCapture log;
     ticks(1);
+    ASSERT_EQ(log.texts(QStringLiteral("stillwater.world")).size(), 1);
+    EXPECT_TRUE(log.texts(QStringLiteral("stillwater.world"))[0].startsWith(
+        QStringLiteral("clock step, the next weekday's name: ")));
     EXPECT_EQ(g.GameHour, 0);
     EXPECT_EQ(g.GameMinute, 0);
     EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
