@@ -1,9 +1,11 @@
 #include "base/MainMenuLogic.h"
 
+#include "base/Log.h"
 #include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/NumberText.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
@@ -54,6 +56,7 @@ bool EnterSavedGame() {
     } catch (const sw::DataError& e) {
         // The saved base cannot be loaded: like a data file missing at start-up, the game
         // stops here, and the saved game stays as it was.
+        sw::logFault(sw::lcBase, "entering the saved game, loading its base", e);
         sw::ui().messageBox(QStringLiteral("Игра не может продолжиться.\n\n%1").arg(e.message()),
                             QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
         sw::RequestProgramEnd(1);
@@ -71,6 +74,7 @@ bool OpenBaseMap() {
     try {
         g.CurrentMap.LoadMap(g.MapFolder);
     } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcBase, "opening the base map", e);
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
         return false;
     }

@@ -17,6 +17,7 @@
 #include "fishing/EchoSounder.h"
 #include "fishing/HookedFish.h"
 #include "platform/Clock.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -99,7 +100,7 @@ void blastFish() {
 void ExplodeDynamite() {
     auto& g = sw::gs();
     g.BlastInProgress = true;
-    try {
+    sw::guarded(sw::lcCatch, "the blast", [&] {
         blastFish();
         HalveExperience();
         const QString deed = g.PlayerName + QStringLiteral(" взорвал пластид!");
@@ -108,9 +109,7 @@ void ExplodeDynamite() {
             Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex), deed});
             emit sw::events().consoleLine(deed, QStringLiteral("32768"));
         }
-    } catch (const std::exception& e) {
-        qCWarning(sw::lcCatch, "blast: %s", e.what());
-    }
+    });
     ShowUlov(g.UlovCount);
     g.HasExplosive = false;
     // He adds the blast fine while BlastInProgress is set.

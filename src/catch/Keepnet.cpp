@@ -19,6 +19,7 @@
 #include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -61,17 +62,6 @@ HookedFish keepnetCopy(const HookedFish& f) {
     return e;
 }
 
-// Runs one step of the registration after the fish is in the keepnet: a failure there costs
-// that step only.
-template <typename F>
-void guarded(const char* step, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qCWarning(sw::lcCatch, "catch registration, %s: %s", step, e.what());
-    }
-}
-
 void notify() {
     auto& w = sw::gs().UlovWindow;
     ++w.Version;
@@ -103,8 +93,11 @@ bool RegisterCatch(std::int32_t slot) {
     const HookedFish f = g.HookedFishSlots[at(slot)];
 
     ++g.TotalFishCaught;
+    // Each step after the fish is in the keepnet runs on its own: a failure there costs that
+    // step only.
     if (g.WebFeedOn)
-        guarded("live feed", [&] { PostFeedCatch(g.BaseName, g.PlayerName, f, f.Weight, f.BaitName); });
+        sw::guarded(sw::lcCatch, "catch registration, live feed",
+                    [&] { PostFeedCatch(g.BaseName, g.PlayerName, f, f.Weight, f.BaitName); });
     Online::Send(QStringLiteral("poymalfish"),
                  {g.BaseName, QString::number(g.LocationIndex), f.Name, QString::number(f.Weight),
                   QString::number(f.Percent), QString::number(f.MaxVesPercent), QString::number(f.Activity),
@@ -122,17 +115,20 @@ bool RegisterCatch(std::int32_t slot) {
     e.Fresh = true;
     try {
         e.Name = UlovCaption(f.Name, f.Weight);
-    } catch (const sw::DataError&) {
+    } catch (const sw::DataError& fault) {
         // Without the unit texts the row still names the fish and its grams.
+        sw::logFault(sw::lcCatch, "catch registration, the keepnet row's caption", fault);
         e.Name = f.Name + u' ' + QString::number(f.Weight);
     }
     AppendUlovFish(e);
 
     const std::int32_t location = LocationNumberOf(g.LocationKey);
-    guarded("catch log", [&] { AppendFishLog(f.Weight, g.BaseName, f.Name, f.BaitName, location); });
+    sw::guarded(sw::lcCatch, "catch registration, catch log",
+                [&] { AppendFishLog(f.Weight, g.BaseName, f.Name, f.BaitName, location); });
     // A failed experience check ends the program: nothing more may change.
     if (!AddExperience(f.ExpPoints, f.ExpRate, f.Weight)) return true;
-    guarded("records table", [&] { UpdateRecordTable(e.Weight, e.SpeciesName); });
+    sw::guarded(sw::lcCatch, "catch registration, records table",
+                [&] { UpdateRecordTable(e.Weight, e.SpeciesName); });
     return true;
 }
 
@@ -175,7 +171,7 @@ void ShowUlov(std::int32_t n) {
         w.Visible = true;
         UlovLogic::Activate();
     } catch (const sw::DataError& e) {
-        qCWarning(sw::lcCatch, "%s", e.what());
+        sw::logFault(sw::lcCatch, "showing the keepnet", e);
         w.Visible = false;
         notify();
     }

@@ -6,6 +6,7 @@
 #include "catch/CatchCommon.h"
 #include "catch/Log.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -23,7 +24,7 @@ QStringList tableLines() {
     try {
         return sw::splitLines(sw::readTextFile(kTable));
     } catch (const sw::DataError& e) {
-        qCWarning(sw::lcCatch, "%s", e.what());
+        sw::logFault(sw::lcCatch, "reading the records table", e);
         return {};
     }
 }

@@ -2,7 +2,9 @@
 
 #include <QUrl>
 
+#include "data/Log.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -67,7 +69,8 @@ QString FormatWeight(int grams) {
     try {
         if (grams < 1000) return QString::number(grams) + u' ' + sw::Text(95).toLower();
         return sw::DecimalText(grams / 1000.0) + u' ' + sw::Text(32);
-    } catch (const sw::DataError&) {
+    } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcData, "a weight's unit text", e);
         return {};
     }
 }

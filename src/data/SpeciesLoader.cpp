@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 #include "catch/Records.h"
+#include "data/Log.h"
 #include "data/Security.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "state/GameState.h"
@@ -43,7 +45,8 @@ void LoadFishSpecies() {
         // The species file's fault is what the start-up reports.
         try {
             GameFunc::EnsureRecordLines(recordNames);
-        } catch (const sw::DataError&) {
+        } catch (const sw::DataError& e) {
+            sw::logFault(sw::lcData, "the records table's lines of the species read before a broken one", e);
         }
         throw;
     }

@@ -11,10 +11,12 @@
 #include "fishing/HookedFish.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
+#include "online/Log.h"
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
@@ -76,7 +78,8 @@ struct Gift {
 QString caption(const QString& species, std::int32_t grams) {
     try {
         return GameFunc::UlovCaption(species, grams);
-    } catch (const sw::DataError&) {
+    } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcOnline, "a gift's caption", e);
         return species + u' ' + num(grams);
     }
 }

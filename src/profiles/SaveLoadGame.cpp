@@ -7,6 +7,7 @@
 #include "data/GameFunc.h"
 #include "data/Security.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/FileAccess.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -249,7 +250,8 @@ void loadPassword(const QString& folder, sw::GameState& g) {
         // A save written before the password moved out of the profile still holds it; the
         // next save takes it into the secret store and empties the file.
         g.OnlinePassword = passwordOfOldSave(folder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        sw::logFault(sw::lcProfiles, "reading the online password", e);
         g.OnlinePassword.clear();
     }
 }
@@ -309,6 +311,7 @@ bool SaveGame() {
     try {
         texts = BuildSaveTexts(g);
     } catch (const SaveWriteError& e) {
+        sw::logFault(sw::lcProfiles, "saving the game, its texts", e);
         return saveFailed(e.cause());
     }
 
@@ -322,6 +325,7 @@ bool SaveGame() {
         // The password never goes into the profile's files; id.sav stays empty.
         WriteSaveSet(folder, texts, QString());
     } catch (const std::exception& e) {
+        sw::logFault(sw::lcProfiles, "saving the game, its files", e);
         DiscardIncompleteSave(folder);
         const bool kept = sw::entryKind(StagingFolder(folder)) == sw::EntryKind::Missing;
         const auto* written = dynamic_cast<const sw::DataError*>(&e);
@@ -361,7 +365,8 @@ LoadResult LoadGame() {
         // The base becomes a path when it is loaded.
         if (!sw::isInstalledBase(p.MapFolder))
             throw SaveFormatError(QStringLiteral("var.sav"), QStringLiteral("база не установлена"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        sw::logFault(sw::lcProfiles, "loading the saved game, the player's record", e);
         return endProgram();
     }
 
@@ -389,7 +394,8 @@ LoadResult LoadGame() {
             p.FirstCheck != static_cast<double>(FirstCheckValue(g.ProfileName, p.ExperienceCheck)) ||
             p.SecondCheck != static_cast<double>(SecondCheckValue(g.ProfileName, p.ExperienceCheck)))
             return endProgram();
-    } catch (const SaveWriteError&) {
+    } catch (const SaveWriteError& e) {
+        sw::logFault(sw::lcProfiles, "loading the saved game, its checks", e);
         return endProgram();
     }
 
@@ -398,7 +404,8 @@ LoadResult LoadGame() {
     try {
         lists = readLists(folder);
         checkIndexes(p, lists, g);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        sw::logFault(sw::lcProfiles, "loading the saved game, its lists", e);
         return endProgram();
     }
 

@@ -6,8 +6,10 @@
 #include "fishing/Groundbait.h"
 #include "fishing/SceneModel.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/NumberText.h"
 #include "state/GameState.h"
+#include "travel/Log.h"
 #include "world/AI.h"
 #include "world/LocationView.h"
 
@@ -23,11 +25,13 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
     auto& g = sw::gs();
     try {
         g.CurrentMap.LoadLocation(n);
-    } catch (const MapIntegrityError&) {
+    } catch (const MapIntegrityError& e) {
+        sw::logFault(sw::lcTravel, QStringLiteral("entering location %1, its checks").arg(n), e);
         return EnterResult::Tampered;
     } catch (const sw::DataError& e) {
         // A location that cannot be read is not entered: fishing on the previous location's
         // water under the new one's name would only mislead.
+        sw::logFault(sw::lcTravel, QStringLiteral("entering location %1").arg(n), e);
         if (error) *error = QString::fromUtf8(e.what());
         return EnterResult::NotLoaded;
     }

@@ -3,6 +3,7 @@
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "state/GameState.h"
 #include "travel/Log.h"
@@ -52,7 +53,7 @@ void GoHome() {
         g.CurrentMap.LoadMap(QStringLiteral("home"));
     } catch (const sw::DataError& e) {
         // Without a readable home the player stays where he is; the notice comes back.
-        qCWarning(sw::lcTravel, "home: %s", qUtf8Printable(e.message()));
+        sw::logFault(sw::lcTravel, "the way home, loading the home base", e);
         sw::TellPlayer(QStringLiteral("Дорога домой закрыта: домашняя база не загружается."));
     }
 }

@@ -6,6 +6,7 @@
 
 #include "fishing/SceneInput.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -31,7 +32,7 @@ bool loadDestination(const sw::RegionMap& dest) {
     try {
         sw::gs().CurrentMap.LoadMap(dest.MapFolder);
     } catch (const sw::DataError& e) {
-        qCWarning(sw::lcTravel, "trip: %s", qUtf8Printable(e.message()));
+        sw::logFault(sw::lcTravel, "a trip, loading its base", e);
         sw::TellPlayer(QStringLiteral("Поездка невозможна: база не загружается."));
         return false;
     }

@@ -302,6 +302,39 @@ TEST_F(SaveLoad, AListFileThatIsNotSoundEndsBeforeAnythingIsStored) {
     }
 }
 
+TEST_F(SaveLoad, ABrokenSaveNamesItsFileAndCauseInTheLogWhileTheBoxStaysShort) {
+    struct Damage {
+        const char* file;
+        std::function<QString(QString)> change;
+        const char* step;
+    };
+    const std::vector<Damage> cases = {
+        {"var.sav", [](QString t) { return t + QStringLiteral("#x"); }, "the player's record"},
+        {"hoo.sav",
+         [](QString t) {
+             return t.replace(QStringLiteral("Version 1.5.8"), QStringLiteral("Version 1.5.7"));
+         },
+         "its lists"},
+    };
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.file);
+        saveRich();
+        const QString file = QString::fromLatin1(d.file);
+        writeText(file, d.change(readText(file)));
+        ui->boxes.clear();
+        sw::test::LogCapture log;
+        EXPECT_EQ(load(), LoadResult::EndProgram);
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Error. Bad SaveFile"));
+        const QStringList lines = log.texts(QStringLiteral("stillwater.profiles"));
+        ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(
+            lines[0].startsWith(QStringLiteral("loading the saved game, ") + QLatin1String(d.step) + u':'))
+            << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(file)) << lines[0].toStdString();
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Doubled fields: which copy the reader keeps.
 

@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "catch/Log.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -58,7 +60,8 @@ QString caption(const QString& screen, const QString& control, int text) {
     if (!c.isEmpty()) return c;
     try {
         return sw::Text(text);
-    } catch (const sw::DataError&) {
+    } catch (const sw::DataError& e) {
+        sw::logFault(sw::lcCatch, QStringLiteral("caption of %1.%2").arg(screen, control), e);
         return {};
     }
 }

@@ -12,6 +12,7 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
 
@@ -83,7 +84,7 @@ void MyStatus::FormActivate() {
     try {
         v = GameFunc::StatusScreenActivate();
     } catch (const sw::DataError& e) {
-        qCWarning(sw::lcCatch, "%s", e.what());
+        sw::logFault(sw::lcCatch, "the status window's texts", e);
         return;
     }
     Label1->setText(v.Label1);

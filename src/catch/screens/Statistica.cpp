@@ -10,6 +10,7 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -88,7 +89,7 @@ void Statistica::FormActivate() {
         s = sw::ReadFishStatistics();
     } catch (const sw::DataError& e) {
         // Without the column texts there is nothing to head the lists with.
-        qCWarning(sw::lcCatch, "%s", e.what());
+        sw::logFault(sw::lcCatch, "the statistics window's lists", e);
     }
     syncing_ = true;
     const std::pair<QListWidget*, const QStringList*> fill[] = {

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
-#include <cstdio>
 
 #include "base/screens/MainMenu.h"
 #include "data/DarkScenes.h"
 #include "data/LoadResurse.h"
+#include "data/Log.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
 #include "platform/UiPort.h"
@@ -118,7 +118,7 @@ bool StartForm::Timer1Timer() {
         loader->finish();
     } catch (const sw::DataError& e) {
         failure = e.message();
-        std::fprintf(stderr, "stillwater: start-up failed: %s\n", failure.toLocal8Bit().constData());
+        qCCritical(sw::lcData, "start-up failed: %s", qUtf8Printable(failure));
         sw::ui().messageBox(QStringLiteral("Игра не может запуститься.\n\n%1").arg(failure),
                             QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
         return false;
