@@ -8,9 +8,11 @@
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
 #include "online/Duels.h"
+#include "online/Log.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
 #include "online/Transfers.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
@@ -241,12 +243,11 @@ void HandleMessage(const QString& text) {
 void Dispatch(const Message& m) {
     for (const Entry& e : kHandlers) {
         if (m.keyword != QStringView(e.keyword)) continue;
-        try {
-            e.handle(m);
-        } catch (const std::exception&) {
-            // A text missing from the language file, a sound that cannot play: the message
-            // ends here, as every handler of the game does.
-        }
+        // A text missing from the language file, a sound that cannot play: the message ends
+        // here, as every handler of the game does. Its fields stay out of the log (they carry
+        // what players typed).
+        const auto doing = [&m] { return QStringLiteral("the server's message \"%1\"").arg(m.keyword); };
+        sw::guarded(sw::lcOnline, doing, [&] { e.handle(m); });
         return;
     }
 }

@@ -10,6 +10,7 @@
 #include "online/Log.h"
 #include "online/OnlineClient.h"
 #include "platform/Errors.h"
+#include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
@@ -226,8 +227,9 @@ void FillSpeciesCombo() {
             try {
                 readSpecies(Security::ReadDigitFile(g.CurrentMap.LocationFolder(i) + QStringLiteral("\\Loc.cfg")),
                             g.LobbySpecies);
-            } catch (const sw::DataError&) {
+            } catch (const sw::DataError& e) {
                 // A location that cannot be read adds no species.
+                sw::logFault(sw::lcOnline, QStringLiteral("the lobby's species, location %1").arg(i), e);
             }
         }
     }
@@ -448,6 +450,7 @@ void StartReceived(const Message& m) {
         g.CurrentMap.LoadMap(g.MapFolder);
     } catch (const sw::DataError& e) {
         // The base cannot be shown: the hub instead, the tournament runs all the same.
+        sw::logFault(sw::lcOnline, "the online tournament's start, loading its base", e);
         g.LobbyToBaseMap = false;
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
     }
@@ -564,13 +567,9 @@ void ResultFileReceived(const Message& m) {
     auto& g = sw::gs();
     if (!g.OnlineResultFileDue) return;
     g.OnlineResultFileDue = false;
-    try {
-        Security::WriteDigitFile(m.field(1), kResultFile);
-    } catch (const sw::DataError& e) {
-        // No folder for it, or a link in its place: the results stay on screen, nothing else
-        // changes.
-        qCWarning(sw::lcOnline, "%s", e.what());
-    }
+    // A write that fails (no folder for it, or a link in its place) ends the message at the
+    // dispatcher, which logs it: the results stay on screen, nothing else changes.
+    Security::WriteDigitFile(m.field(1), kResultFile);
 }
 
 }  // namespace OnlineTour
