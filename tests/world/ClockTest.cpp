@@ -261,9 +261,10 @@ TEST_F(ClockTest, ClockTextsPadTheHourAndShowTheMinutes) {
               (QStringList{QStringLiteral("09:00/Вторник 09:00"), QStringLiteral("12:30/Вторник 12:30")}));
 }
 
-TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
+// The last step before midnight on the water, online and drunk, with most outward effects failing.
+void failEffectsBeforeMidnight(RecordingEffects& fx) {
     auto& g = sw::gs();
-    fx().failing = QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
+    fx.failing = QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
     g.AtLocation = true;
     g.IsOnline = true;
     g.Alcohol = 90;
@@ -271,6 +272,11 @@ TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
     g.MapFolder = QStringLiteral("oka");
     g.GameHour = 23;
     g.GameMinute = 50;
+}
+
+TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
+    auto& g = sw::gs();
+    failEffectsBeforeMidnight(fx());
     ticks(1);
     EXPECT_EQ(g.GameMinute, 0);
     EXPECT_EQ(g.GameHour, 0);
@@ -282,16 +288,7 @@ TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
 }
 
 TEST_F(ClockTest, EachFailingEffectLeavesOneLineNamingIt) {
-    auto& g = sw::gs();
-    fx().failing =
-        QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
-    g.AtLocation = true;
-    g.IsOnline = true;
-    g.Alcohol = 90;
-    g.LocationIndex = 1;
-    g.MapFolder = QStringLiteral("oka");
-    g.GameHour = 23;
-    g.GameMinute = 50;
+    failEffectsBeforeMidnight(fx());
     sw::test::LogCapture log;
     ticks(1);
     // In the order of the step; each effect's fault in its own words ("<kind>: failed").
