@@ -51,6 +51,7 @@ const sw::TimerTable& Timers() {
 void Enter() {
     auto& g = sw::gs();
     AI::ShowBarFishers();
+    if (g.IsOnline) g.BarPeople = {MdTCP::PeopleHeader()};
     Online::Send(QStringLiteral("location"), {g.BaseName, QString::number(sw::proto::kRoomBar)});
     GameFunc::ShowNeedsBars();
     g.InBar = true;
@@ -63,12 +64,14 @@ void Enter() {
     changed();
 }
 
-void Leave() {
+void Leave() { Leave(sw::gs().BaseName); }
+
+void Leave(const QString& base) {
     auto& g = sw::gs();
     // The chatter stops first: a menu left open never keeps the player in a silent bar.
     chatter(false);
     if (g.BarMenuOpen) BarMenuLogic::Close();
-    if (Online::Send(QStringLiteral("outlocation"), {g.BaseName, QString::number(sw::proto::kRoomBar)}))
+    if (Online::Send(QStringLiteral("outlocation"), {base, QString::number(sw::proto::kRoomBar)}))
         Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
     g.BarChatOpen = false;
     g.InBar = false;

@@ -18,13 +18,17 @@ inline constexpr std::int32_t kDrinksPrice = 10;
 // The bar's chatter ("Timer1" of the bar): one ChatterTick every 5 s while BarChatterOn.
 const sw::TimerTable& Timers();
 
-// Entering from the hub: the people are drawn and listed, the needs bars drawn, InBar set,
+// Entering from the hub: the people are drawn and listed (online the list waits for the
+// server's, with nobody from another room in it meanwhile), the needs bars drawn, InBar set,
 // the conversation and the level emptied, the portrait hidden, the chatter started and the
 // bar menu marked closed.
 void Enter();
-// Leaving: the chatter stops, the bar menu (if open) closes with it, InBar is cleared and the
-// clock is back at its normal pace. The window hides the bar and shows the hub.
+// Leaving: the chatter stops, the bar menu (if open) closes with it, the server hears that the
+// player left the bar of `base` (online), InBar is cleared and the clock is back at its normal
+// pace. The window hides the bar and shows the hub. Without `base`, the current base's bar; a
+// journey from the bar names the base it leaves, the next one being loaded by then.
 void Leave();
+void Leave(const QString& base);
 
 // The people list: line 0 the header (text 163 + ":"), then one name per person present.
 QStringList PeopleRows();

@@ -36,6 +36,7 @@ void start(const QString& role, const QString& opponent) {
     g.DuelWeight = 0;
     g.DuelResultSent = false;
     g.DuelDecided = false;
+    g.DuelForfeited = false;
     g.DuelCountdownShown = true;
     g.DuelSecondsLeft = kDuelSeconds;
     g.DuelTimerOn = true;
@@ -72,8 +73,9 @@ void result(const Message& m) {
     if (g.DuelRole != kPrim || g.DuelDecided || m.field(1) != g.DuelOpponent) return;
     g.DuelDecided = true;
     const std::int64_t theirCount = m.whole(2), theirWeight = m.whole(3);
-    // Only the weights decide; equal weights go to the accepter.
-    const bool mine = theirWeight < g.DuelWeight;
+    // Only the weights decide; equal weights go to the accepter, and so does a duel this
+    // player gave up.
+    const bool mine = !g.DuelForfeited && theirWeight < g.DuelWeight;
     const QString winner = mine ? g.PlayerName : m.field(1);
     const std::int64_t count = mine ? g.DuelFishCount : theirCount;
     const std::int64_t weight = mine ? g.DuelWeight : theirWeight;
@@ -86,8 +88,10 @@ void outcome(const Message& m) {
     if (g.DuelRole != kSec || !g.DuelResultSent || g.DuelDecided) return;
     const QString winner = m.field(1);
     const std::int64_t count = m.whole(2), weight = m.whole(3);
-    // The winner is one of the two; when it is this player, with the count he reported.
+    // The winner is one of the two; when it is this player, with the count he reported, and
+    // not after he gave the duel up.
     if (winner != g.PlayerName && winner != g.DuelOpponent) return;
+    if (winner == g.PlayerName && g.DuelForfeited) return;
     if (winner == g.PlayerName && (count != g.DuelFishCount || weight != g.DuelWeight)) return;
     g.DuelDecided = true;
     GameFunc::ShowDialog(QStringLiteral("Результаты дуэли"), OutcomeText(winner, count, weight), false);
@@ -158,6 +162,23 @@ void CountCatch(std::int32_t grams) {
     ++g.DuelFishCount;
     // Bounded as the protocol carries a weight.
     g.DuelWeight = std::min<std::int64_t>(g.DuelWeight + std::max(0, grams), sw::proto::kMaxGrams);
+}
+
+bool Forfeit() {
+    auto& g = sw::gs();
+    if (!g.DuelTimerOn) return false;
+    g.DuelTimerOn = false;
+    g.DuelCountdownShown = false;
+    g.DuelForfeited = true;
+    changed();
+    // As accepter nothing he caught counts, and his result goes now.
+    if (g.DuelRole == kSec) {
+        g.DuelFishCount = 0;
+        g.DuelWeight = 0;
+        g.DuelResultSent = Online::Send(QStringLiteral("duelresult"), {g.DuelOpponent, num(0), num(0)});
+    }
+    GameFunc::ShowDialog(QStringLiteral("Дуэль"), QStringLiteral("Вы ушли с водоёма, дуэль проиграна."), false);
+    return true;
 }
 
 void Receive(const Message& m) {

@@ -34,6 +34,11 @@ void Refuse();
 void Tick();
 // A fish landed: counted while the duel runs.
 void CountCatch(std::int32_t grams);
+// The player is sent off the water while a duel runs: the duel ends, lost, and he is told so.
+// As accepter his result goes to the challenger at once with nothing counted (an outcome
+// naming him is not shown); as challenger the accepter's result, when it comes, names the
+// accepter the winner. False when no duel ran.
+bool Forfeit();
 
 // The server's messages: "duelreq", "duelaccept", "duelresult", "duelitog".
 void Receive(const sw::proto::Message& m);

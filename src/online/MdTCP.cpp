@@ -274,7 +274,7 @@ QString PeopleHeader() { return sw::Text(162) + u':'; }
 void RebuildPeopleList() {
     auto& g = sw::gs();
     // The computer anglers come first; online they left at the connection, so their lists are
-    // empty unless the connection came while they sat here.
+    // empty.
     QStringList rows{PeopleHeader()};
     const std::vector<std::int32_t>& anglers = g.AtLocation ? g.AiAtLocation : g.AiInBar;
     const std::int32_t present = g.AtLocation ? g.AiAtLocationCount : g.AiInBarCount;

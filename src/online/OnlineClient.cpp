@@ -16,6 +16,7 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "state/GameState.h"
+#include "world/AI.h"
 
 namespace Online {
 
@@ -182,7 +183,7 @@ void CompleteConnection(const QString& statistics) {
     lostOnce = false;
     noticeShown = false;
     // Online, nobody but real players is shown: the computer anglers leave for this run.
-    g.AiFisherCount = 0;
+    AI::LeaveForOnlinePlay();
     changed();
     emit sw::events().sceneChanged();
     connection().write(*ident);

@@ -30,6 +30,7 @@ struct DuelState {
     QStringList DuelChallenged;
     bool DuelResultSent = false;   // "sec": our count went to the challenger
     bool DuelDecided = false;      // the result dialog of this duel was shown
+    bool DuelForfeited = false;    // this player left the water during the duel: he lost it
 };
 
 }  // namespace sw

@@ -1,7 +1,7 @@
 #pragma once
 // The world outside the fishing bases: regions and their bases, the 3 x 3 world map, the
 // sponsored tournaments and the computer-controlled anglers' settings and names. Filled once
-// at start-up; only the online client may later set AiFisherCount.
+// at start-up; only going online (AI::LeaveForOnlinePlay) may later set AiFisherCount, to 0.
 #include <QString>
 #include <QStringList>
 #include <array>

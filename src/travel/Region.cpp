@@ -1,25 +1,39 @@
 #include "travel/Region.h"
 
+#include "platform/GameEvents.h"
 #include "state/GameState.h"
+
+namespace {
+
+// The window holds region r: its picture, its index and one button per base; with r = 0 no
+// buttons (and the picture and index it had). The region shown and the buttons held are
+// always set together.
+void holdRegion(std::int32_t r) {
+    auto& g = sw::gs();
+    g.RegionButtons.assign(1, sw::RegionButton{});
+    g.RegionButtonCount = 0;
+    if (r < 1) return;
+    const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
+    g.RegionPicture = QStringLiteral("\\data\\regions\\") + region.SysName + QStringLiteral(".jpg");
+    g.TripRegionIndex = r;
+    for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j) {
+        const sw::RegionMap& m = region.Maps[static_cast<std::size_t>(j)];
+        g.RegionButtons.push_back({m.Left, m.Top, m.Name, m.Description});
+        g.RegionButtonCount += 1;
+    }
+}
+
+}  // namespace
 
 namespace GameFunc {
 
 void ShowRegion(const QString& name) {
-    auto& g = sw::gs();
-    g.RegionButtons.assign(1, sw::RegionButton{});
-    g.RegionButtonCount = 0;
-    for (std::int32_t r = 1; r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r) {
-        const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
-        if (region.SysName != name) continue;
-        g.RegionPicture = QStringLiteral("\\data\\regions\\") + name + QStringLiteral(".jpg");
-        g.TripRegionIndex = r;
-        for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j) {
-            const sw::RegionMap& m = region.Maps[static_cast<std::size_t>(j)];
-            g.RegionButtons.push_back({m.Left, m.Top, m.Name, m.Description});
-            g.RegionButtonCount += 1;
-        }
-        break;
-    }
+    const auto& g = sw::gs();
+    std::int32_t found = 0;
+    for (std::int32_t r = 1; found == 0 && r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r)
+        if (g.Regions[static_cast<std::size_t>(r)].SysName == name) found = r;
+    holdRegion(found);
+    emit sw::events().travelChanged();
 }
 
 }  // namespace GameFunc
@@ -93,17 +107,23 @@ void BaseButtonClick(std::int32_t i) {
 bool FindBaseByName(const QString& name) {
     auto& g = sw::gs();
     const QString wanted = name.toLower();
-    bool found = false;
+    std::int32_t foundRegion = 0, foundMap = 0;
     for (std::int32_t r = 1; r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r) {
         const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
         for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j)
             if (region.Maps[static_cast<std::size_t>(j)].Name.toLower() == wanted) {
-                g.TripRegionIndex = r;
-                g.TripMapIndex = j;
-                found = true;
+                foundRegion = r;
+                foundMap = j;
             }
     }
-    return found;
+    if (foundRegion == 0) return false;
+    // The region window shows the region of the trip: were the trip given up, its buttons lead
+    // to the bases of the region its caption names.
+    g.VoucherPanelVisible = false;
+    holdRegion(foundRegion);
+    g.TripMapIndex = foundMap;
+    emit sw::events().travelChanged();
+    return true;
 }
 
 QString BaseNotFoundText() { return QStringLiteral("Эта база сейчас недоступна."); }

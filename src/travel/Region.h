@@ -12,7 +12,8 @@ struct RegionEntry;
 namespace GameFunc {
 // Fills the window with the region of system name `name` (exact comparison): its picture
 // "\data\regions\<name>.jpg", TripRegionIndex and one button per base. Without a match the
-// window keeps its picture and TripRegionIndex and has no base buttons.
+// window keeps its picture and TripRegionIndex and has no base buttons. Announced by
+// travelChanged().
 void ShowRegion(const QString& name);
 }  // namespace GameFunc
 
@@ -37,7 +38,8 @@ bool Move(Direction d);
 void BaseButtonClick(std::int32_t i);
 
 // Finds a base by its display name (any case) in every region for a tour or a house trip:
-// the last match sets TripRegionIndex and TripMapIndex. False, with both kept, without one.
+// the window shows the region of the last match (as GameFunc::ShowRegion does, its voucher
+// panel hidden) and TripMapIndex is that base. False, with everything kept, without one.
 bool FindBaseByName(const QString& name);
 // The refusal of a trip to a base no region lists.
 QString BaseNotFoundText();

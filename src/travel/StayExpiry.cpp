@@ -2,6 +2,7 @@
 
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
+#include "online/Duels.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
@@ -45,9 +46,10 @@ void Timer1Timer() {
 
 void GoHome() {
     auto& g = sw::gs();
+    // A duel does not keep a player whose stay is over: he loses it and goes.
+    Duels::Forfeit();
     // From the water the rods come out as when the player walks away (the server hears of it).
-    if (g.AtLocation) SceneLogic::LeaveLocation();
-    else SceneLogic::EndProcessLovli();
+    if (!g.AtLocation || !SceneLogic::LeaveLocation()) SceneLogic::EndProcessLovli();
     g.AtLocation = false;
     try {
         g.CurrentMap.LoadMap(QStringLiteral("home"));

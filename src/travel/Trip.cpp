@@ -1,10 +1,12 @@
 #include "travel/Trip.h"
-#include "online/OnlineClient.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "base/BarLogic.h"
 #include "fishing/SceneInput.h"
+#include "online/Duels.h"
+#include "online/OnlineClient.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
@@ -21,9 +23,20 @@
 namespace Trip {
 namespace {
 
-// Leaving the water for the road: the rods come out as when the player walks away.
-void leaveLocation() {
-    if (sw::gs().AtLocation) SceneLogic::LeaveLocation();
+// The place the player sets off from is left as he would leave it himself: the water with its
+// rods, the bar (where the unofficial ticket is sold) with its chatter and its fast clock. The
+// destination is loaded by then, so the bar's room is named by the base left.
+void leavePlace(const QString& baseLeft) {
+    auto& g = sw::gs();
+    if (g.AtLocation) SceneLogic::LeaveLocation();
+    if (g.InBar) BarLogic::Leave(baseLeft);
+}
+
+// A running duel keeps the player at the water: no journey starts before it ends.
+bool duelHolds() {
+    if (!Duels::Running()) return false;
+    sw::TellPlayer(QStringLiteral("Идёт дуэль: пока она не кончится, уехать нельзя."));
+    return true;
 }
 
 // The base of the trip is loaded first: a base that cannot be read costs nothing and moves
@@ -63,10 +76,11 @@ Choice freeJourney(bool tour) {
     auto& g = sw::gs();
     const sw::RegionEntry* region = RegionLogic::ShownRegion();
     const sw::RegionMap* dest = Destination();
-    if (!region || !dest) return Choice::Refused;
+    if (!region || !dest || duelHolds()) return Choice::Refused;
+    const QString baseLeft = g.BaseName;
     if (!loadDestination(*dest)) return Choice::Refused;
     GameFunc::ShowRegion(region->SysName);
-    leaveLocation();
+    leavePlace(baseLeft);
     g.TicketStatus = QStringLiteral("license");
     if (tour) {
         g.StayHoursLeft = g.TripOfferDays * 24;
@@ -184,6 +198,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
     const sw::RegionMap* dest = Destination();
     const std::int32_t hours = VoucherHours(row);
     if (!dest || hours == 0 || !VoucherRowOpen(row)) return VoucherResult::NotOffered;
+    if (duelHolds()) return VoucherResult::DuelRunning;
     const bool onTicket = g.HasUnofficialTicket;
     double due = 0;
     if (!onTicket) {
@@ -194,11 +209,12 @@ VoucherResult TakeVoucher(std::int32_t row) {
             return VoucherResult::NoMoney;
         }
     }
+    const QString baseLeft = g.BaseName;
     if (!loadDestination(*dest)) return VoucherResult::Failed;
     g.Money -= due;
     emit sw::events().moneyChanged();
     g.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
-    leaveLocation();
+    leavePlace(baseLeft);
     sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
     g.StayHoursLeft = hours;
     g.VoucherPanelVisible = false;

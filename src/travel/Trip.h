@@ -45,7 +45,8 @@ const sw::RegionMap* Destination();
 QString FareHint(const QString& transport);
 
 enum class Choice {
-    Refused,          // nothing happens (no car, no destination); a message may have been shown
+    Refused,          // nothing happens (no car, no destination, a duel running); a message
+                      // may have been shown
     VoucherPanel,     // the region window shows its voucher panel
     OwnHouseJourney,  // the journey to the player's house has started
     TourJourney,      // the bought tour's journey has started
@@ -71,6 +72,7 @@ enum class VoucherResult {
     NoMoney,     // text 278 shown; the panel closes, nothing paid
     NotOffered,  // a longer row while the unofficial ticket is held, or no destination: nothing
     Failed,      // the base could not be loaded; the message was shown, nothing paid
+    DuelRunning, // a duel holds the player at the water: he is told so, nothing paid
     Started,     // paid, the journey runs
 };
 VoucherResult TakeVoucher(std::int32_t row);

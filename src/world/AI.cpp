@@ -374,6 +374,24 @@ void ShowBarFishers() {
     emit sw::events().barChanged();
 }
 
+void LeaveForOnlinePlay() {
+    auto& g = sw::gs();
+    g.AiFisherCount = 0;
+    g.AiMapFisherCount = 0;
+    g.AiAtLocationCount = 0;
+    g.AiInBarCount = 0;
+    g.AiMapFishers.assign(1, 0);
+    g.AiAtLocation.assign(1, 0);
+    g.AiInBar.assign(1, 0);
+    // The people lists hold nobody but the anglers yet: the server's first list is still to
+    // come, so only the header line stays.
+    const SceneLogic::SceneChange changed;
+    if (g.LocationPeople.size() > 1) g.LocationPeople = {g.LocationPeople.front()};
+    if (g.BarPeople.size() > 1) g.BarPeople = {g.BarPeople.front()};
+    emit sw::events().anglersChanged();
+    emit sw::events().barChanged();
+}
+
 bool LandsFish(std::int32_t skill) {
     const double v = 100.0 - skill;
     const double x = sw::Int(v * sw::Rnd()) + 10.0;

@@ -48,6 +48,11 @@ void ShowBarFishers();
 // of the fishing screen's catch console.
 void LocationCatchTick();
 
+// Going online: the anglers leave for the rest of the run. Every count is 0 (the anglers, the
+// base's, those at the location and in the bar), their lists are empty, and those drawn at
+// the last visit leave the location's and the bar's people lists, which keep their header.
+void LeaveForOnlinePlay();
+
 // One minute of the tournament: each participant (AiMapFishers) may land a fish of its own
 // home base, by the same roll as at a location, into its catch list. A participant whose home
 // base has no fish catches nothing; the others fish on.

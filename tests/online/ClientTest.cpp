@@ -18,6 +18,7 @@
 #include "platform/TextCodec.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
+#include "world/AI.h"
 
 namespace {
 
@@ -232,6 +233,56 @@ TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
     g.InBar = true;
     serverSays(u"listplayers@Пётр\nnewplayerinloc@Мария\n"_s);
     EXPECT_EQ(BarLogic::PeopleRows(), (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s}));
+}
+
+// The computer anglers drawn at the last offline visits to the bar and to a location leave
+// with the connection: every count is 0, and the room's players stand alone under the header
+// of either list (no angler's name before them, none to click).
+TEST_F(OnlineClientTest, GoingOnlineSendsTheComputerAnglersAwayFromEveryList) {
+    auto& g = sw::gs();
+    g.CurrentMap.MapName = u"Озеро"_s;
+    g.AiFishers.assign(1, sw::AiFisher{});
+    for (int i = 1; i <= 12; ++i) {
+        sw::AiFisher f;
+        f.Name = u"Аи %1"_s.arg(i);
+        f.MapName = g.CurrentMap.MapName;
+        f.WaterPropensity = f.BarPropensity = 9;
+        g.AiFishers.push_back(f);
+    }
+    g.AiFisherCount = 12;
+    AI::ListMapFishers();
+    ASSERT_EQ(g.AiMapFisherCount, 12);
+    // Each visit draws many tries, and its first angler stays (9 of 9 against 1 of 10).
+    const auto visit = [](void (*show)()) {
+        sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.99, 0.0, 0.99, 0.0}));
+        show();
+    };
+    visit(AI::ShowBarFishers);
+    visit(AI::ShowLocationFishers);
+    ASSERT_GE(g.AiInBarCount, 1);
+    ASSERT_GE(g.AiAtLocationCount, 1);
+    ASSERT_TRUE(g.BarPeople.contains(u"Аи 1"_s));
+    ASSERT_TRUE(g.LocationPeople.contains(u"Аи 1"_s));
+
+    goOnline();
+    EXPECT_EQ(g.AiFisherCount, 0);
+    EXPECT_EQ(g.AiMapFisherCount, 0);
+    EXPECT_EQ(g.AiInBarCount, 0);
+    EXPECT_EQ(g.AiAtLocationCount, 0);
+    EXPECT_EQ(g.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
+    EXPECT_EQ(g.BarPeople, QStringList{u"T163:"_s});
+    // Nothing draws them again.
+    AI::ShowLocationFishers();
+    AI::ShowBarFishers();
+    EXPECT_EQ(g.AiAtLocationCount + g.AiInBarCount, 0);
+
+    atLocation();
+    serverSays(u"newplayerinloc@Борис\n"_s);
+    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Борис"_s}));
+    g.AtLocation = false;
+    g.InBar = true;
+    serverSays(u"outplayerinloc@Борис\nnewplayerinloc@Вера\n"_s);
+    EXPECT_EQ(BarLogic::PeopleRows(), (QStringList{u"Рыбаки рядом:"_s, u"Вера"_s}));
 }
 
 TEST_F(OnlineClientTest, ABurstOfMessagesRedrawsThePeopleListOnce) {

@@ -13,6 +13,7 @@
 #include "online/MdTCP.h"
 #include "platform/GameTimers.h"
 #include "platform/TextCodec.h"
+#include "travel/StayExpiry.h"
 #include "support/Builders.h"
 
 namespace {
@@ -151,6 +152,63 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"1"_s, u"1500"_s}));
+}
+
+// The stay running out during a duel sends the player home: the duel ends there, lost. As
+// accepter his result goes at once with nothing counted, and an outcome naming him is not
+// believed; as challenger the accepter's result names the accepter the winner, whatever it
+// weighs.
+TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
+    auto petr = withPetr();
+    auto& g = sw::gs();
+    g.WebFeedOn = false;
+    const auto toldLost = [&] {
+        std::size_t n = 0;
+        for (const auto& d : ui->dialogs)
+            n += d.title == u"Дуэль"_s && d.text == u"Вы ушли с водоёма, дуэль проиграна."_s;
+        return n;
+    };
+
+    ASSERT_TRUE(petr->send({u"duelreq"_s, {u"Иван"_s}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelOfferOpen; }, kWaitMs));
+    Duels::Accept();
+    ASSERT_TRUE(petr->waitFor(u"duelaccept"_s));
+    land(1200);
+    StayExpiry::CancelButtonClick();
+    EXPECT_FALSE(g.DuelTimerOn);
+    EXPECT_FALSE(g.DuelCountdownShown);
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_EQ(toldLost(), 1u);
+    auto result = petr->waitFor(u"duelresult"_s);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->fields, (QStringList{u"Иван"_s, u"0"_s, u"0"_s}));
+    line(u"duelitog@Иван@0@0"_s);  // a challenger who caught nothing too
+    EXPECT_EQ(results(), 0u);
+    line(u"duelitog@Пётр@2@900"_s);
+    EXPECT_EQ(results(), 1u);
+    EXPECT_EQ(ui->dialogs.back().text, u"Победил Пётр, поймав 2 рыб общим весом 900 г"_s);
+
+    // As challenger, back at the water.
+    atLocation();
+    ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+    g.PeopleRow = 1;
+    Duels::Challenge();
+    ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
+    ASSERT_TRUE(petr->send({u"duelaccept"_s, {u"Иван"_s}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelTimerOn; }, kWaitMs));
+    EXPECT_FALSE(g.DuelForfeited);
+    land(1500);
+    StayExpiry::CancelButtonClick();
+    EXPECT_FALSE(g.DuelTimerOn);
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_EQ(toldLost(), 2u);
+    ASSERT_TRUE(petr->sync());
+    for (const auto& m : petr->drain()) EXPECT_FALSE(m.keyword.startsWith(u"duel"_s));
+    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 1 рыб общим весом 999 г"_s));
+    const auto outcome = petr->waitFor(u"duelitog"_s);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"1"_s, u"999"_s}));
 }
 
 TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {

@@ -9,7 +9,9 @@
 #include "fishing/ClassSpin.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
+#include "travel/Cars.h"
 #include "travel/RealEstate.h"
+#include "travel/Region.h"
 #include "travel/StayExpiry.h"
 #include "travel/Trip.h"
 #include "world/GameClock.h"
@@ -206,6 +208,32 @@ TEST_F(TripChoiceTest, ClosingTheChooserDropsTheHouseTrip) {
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
 }
 
+// The region window holds one region at a time: a house trip shows the house's region, so that
+// when it is given up every button there leads to the base it names, at that base's price.
+TEST_F(TripChoiceTest, AHouseTripShowsTheHousesRegionWholeAndGivenUpLeavesItSo) {
+    auto& g = sw::gs();
+    GameFunc::ShowRegion(QStringLiteral("rostov"));
+    ASSERT_EQ(g.RegionButtonCount, 3);
+    g.VoucherPanelVisible = true;
+    g.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
+    g.HouseCount = 1;
+    QSignalSpy region(&sw::events(), &sw::GameEvents::travelChanged);
+    ASSERT_TRUE(RealEstate::TripTo(1));
+    EXPECT_EQ(region.count(), 1);
+    EXPECT_FALSE(g.VoucherPanelVisible);
+    Trip::ChooserClosed();
+    EXPECT_EQ(RegionLogic::Caption(), QStringLiteral("Московская область"));
+    EXPECT_EQ(g.RegionPicture, QStringLiteral("\\data\\regions\\moskva.jpg"));
+    ASSERT_EQ(g.RegionButtonCount, 1);
+    for (int i = 1; i <= g.RegionButtonCount; ++i) {
+        g.TripMapIndex = i;
+        ASSERT_NE(Trip::Destination(), nullptr);
+        EXPECT_EQ(Trip::Destination()->Name, g.RegionButtons[static_cast<std::size_t>(i)].Caption);
+    }
+    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("75 y.e."));
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+}
+
 TEST_F(TripChoiceTest, AHouseWhoseBaseNoRegionListsGoesNowhere) {
     auto& g = sw::gs();
     g.Houses.push_back({QStringLiteral("atlantis"), 60000, QStringLiteral("Атлантида")});
@@ -258,6 +286,65 @@ TEST_F(TripChoiceTest, TheStayNoticeSendsThePlayerHomeAfterFifteenSeconds) {
     EXPECT_FALSE(g.CheckShown);
     timers.Advance(3 * StayExpiry::kTimerInterval);
     EXPECT_EQ(home.count(), 1);
+}
+
+// A running duel holds the player at the water: no journey of any kind starts, nothing is paid
+// and the rods stay out. When the stay runs out meanwhile, he loses the duel and goes home with
+// every rod out of the water; then the road is open again.
+TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
+    SW_NEEDS_BUILT_GAME();
+    auto& g = sw::gs();
+    g.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
+    g.Spins.push_back(ClassSpin());
+    g.SpinCount = 1;
+    g.Spins[1].SpInWater = true;
+    g.CurSpin = 1;
+    g.AtLocation = true;
+    g.DuelTimerOn = true;
+    g.DuelCountdownShown = true;
+    g.DuelRole = QStringLiteral("prim");
+    g.DuelOpponent = QStringLiteral("Пётр");
+    g.Money = 5000;
+    g.WebFeedOn = false;
+    const QString refusal = QStringLiteral("Идёт дуэль: пока она не кончится, уехать нельзя.");
+
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::DuelRunning);
+    EXPECT_EQ(lastDialog(), refusal);
+    choose(1, 1);  // home: the free journey
+    EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::Refused);
+    Trip::ChooserClosed();
+    g.TripOfferBase = QStringLiteral("Река Пахра");
+    g.TripOfferTransport = QStringLiteral("plane");
+    g.TripOfferPrice = 100;
+    g.TripOfferDays = 3;
+    EXPECT_FALSE(Tour::Buy());
+    for (const auto& d : ui_->dialogs) EXPECT_EQ(d.text, refusal);
+    EXPECT_EQ(ui_->dialogs.size(), 3u);
+    EXPECT_EQ(g.Money, 5000);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
+    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_TRUE(g.AtLocation);
+    EXPECT_TRUE(g.Spins[1].SpInWater);
+    EXPECT_TRUE(g.DuelTimerOn);
+
+    StayExpiry::StayExpired();
+    StayExpiry::CancelButtonClick();
+    EXPECT_FALSE(g.DuelTimerOn);
+    EXPECT_FALSE(g.DuelCountdownShown);
+    EXPECT_TRUE(g.DuelForfeited);
+    ASSERT_FALSE(ui_->dialogs.empty());
+    EXPECT_EQ(ui_->dialogs.back().title, QStringLiteral("Дуэль"));
+    EXPECT_EQ(ui_->dialogs.back().text, QStringLiteral("Вы ушли с водоёма, дуэль проиграна."));
+    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(g.Spins[1].SpInWater);
+    EXPECT_EQ(g.CurSpin, 0);
+    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+
+    choose(1, 2);
+    ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
 }
 
 class JourneyTest : public TravelTest {

@@ -131,6 +131,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     timers_ = new sw::TimerForwarder(BarLogic::Timers(), this);
     timers_->bind(Timer1, u"Timer1");
     connect(&sw::events(), &sw::GameEvents::barChanged, this, &Bar::refresh);
+    connect(&sw::events(), &sw::GameEvents::presenceChanged, this, &Bar::refresh);
     connect(&sw::events(), &sw::GameEvents::needsChanged, this, &Bar::refresh);
     connect(&sw::events(), &sw::GameEvents::clockShown, this,
             [this](const QString&, const QString& weekdayTime) { lblClock->setText(weekdayTime); });
@@ -153,17 +154,40 @@ void Bar::setCommandsRegular() {
 }
 
 void Bar::Enter() {
-    BarLogic::Enter();
+    // Nobody is chosen on entering.
     List1->clear();
-    List1->addItems(BarLogic::PeopleRows());
+    shownPeople_.clear();
+    BarLogic::Enter();
     Frame5->hide();
     refresh();
     sw::showCentred(this);
     Baza::instance().hide();
 }
 
+void Bar::showPeople() {
+    const QStringList rows = BarLogic::PeopleRows();
+    if (rows == shownPeople_) return;
+    const int row = List1->currentRow();
+    const QString chosen = row >= 0 && row < shownPeople_.size() ? MdTCP::removeStar(shownPeople_[row]) : QString();
+    List1->clear();
+    List1->addItems(rows);
+    shownPeople_ = rows;
+    if (row <= 0) {
+        List1->setCurrentRow(row);
+        return;
+    }
+    // The same row while it still holds the person chosen (his ignore mark may have changed),
+    // else his first row; nobody when he left.
+    auto holds = [&](int r) { return r > 0 && MdTCP::removeStar(rows[r]) == chosen; };
+    int again = row < rows.size() && holds(row) ? row : -1;
+    for (int r = 0; again < 0 && r < rows.size(); ++r)
+        if (holds(r)) again = r;
+    List1->setCurrentRow(again);
+}
+
 void Bar::refresh() {
     const auto& g = sw::gs();
+    showPeople();
     if (List2->count() != g.BarConversation.size()) {
         List2->clear();
         List2->addItems(g.BarConversation);
@@ -221,6 +245,8 @@ void Bar::Command9Click() {
 
 void Bar::keyPressEvent(QKeyEvent* e) {
     if (const int ignore = Scene::ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
+        // The row chosen is a row of the list the rules hold: the list is drawn from it first.
+        showPeople();
         MdTCP::IgnoreKey(ignore, sw::gs().BarPeople, List1->currentRow(), sw::proto::kRoomBar);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The bar of the fishing base: its people and their talk, the trader portraits, drinks for
 // everyone, the menu, the resale of the player's tackle and the needs bars.
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +29,8 @@ public:
     void List1Click();
     void List1DblClick();
     void Command9Click();
-    // Shows what the rules left in the state: talk, level, portrait, needs bars, chat frame.
+    // Shows what the rules left in the state: people, talk, level, portrait, needs bars, chat
+    // frame.
     void refresh();
 
 
@@ -59,6 +61,10 @@ protected:
 private:
     Bar();
     sw::TimerForwarder* timers_ = nullptr;
+    // The people list as last drawn from the rules' rows.
+    QStringList shownPeople_;
     sw::HotSpot* command(int left, const QString& text);
+    // Draws the people list again when its rows changed; the person chosen stays chosen.
+    void showPeople();
     void setCommandsRegular();
 };

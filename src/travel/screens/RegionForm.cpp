@@ -12,6 +12,7 @@
 #include "base/screens/HotSpot.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
+#include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
@@ -218,6 +219,14 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     });
     Frame1->hide();
     connect(&TripSelect::instance(), &TripSelect::voucherPanel, this, &RegionForm::SyncVoucherPanel);
+    // A region shown while the window is up (a house trip or a tour finds its base) is drawn
+    // at once: the caption, the picture and the buttons stay one region's.
+    connect(&sw::events(), &sw::GameEvents::travelChanged, this, [this] {
+        if (!isVisible()) return;
+        LoadButtons();
+        FormActivate();
+        SyncVoucherPanel();
+    });
 
     DescUp.setInterval(50);
     DescDown.setInterval(50);
@@ -229,7 +238,11 @@ void RegionForm::showCentred() { sw::showCentred(this); }
 
 void RegionForm::LoadButtons() {
     const auto& g = sw::gs();
-    for (std::size_t i = 1; i < But_Base.size(); ++i) delete But_Base[i];
+    // A button may be the one whose click led here: it goes once its click is over.
+    for (std::size_t i = 1; i < But_Base.size(); ++i) {
+        But_Base[i]->hide();
+        But_Base[i]->deleteLater();
+    }
     But_Base.assign(1, nullptr);
     for (std::int32_t i = 1; i <= g.RegionButtonCount && i < static_cast<std::int32_t>(g.RegionButtons.size()); ++i) {
         const sw::RegionButton& b = g.RegionButtons[static_cast<std::size_t>(i)];

@@ -70,7 +70,6 @@ void TravelWindow::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, pi
 void TravelWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this) && stepsAside()) {
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
-        aside();
         hide();
         emit left();
     }

@@ -31,7 +31,6 @@ protected:
     virtual void BackgroundMove() {}
     // Whether losing the focus hides the window (a journey stays in front instead).
     virtual bool stepsAside() const { return true; }
-    virtual void aside() {}
 
     // A text in the picture's pixels.
     QLabel* text(int x, int y, int w, int h, double points = 9, bool bold = false,

@@ -1,6 +1,7 @@
 #include "travel/screens/TripScreens.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,8 +44,12 @@ void TripSelect::FormActivate() {
 
 void TripSelect::BackgroundMove() { Label1->clear(); }
 
-void TripSelect::aside() {
-    if (!chosen_) Trip::ChooserClosed();
+void TripSelect::hideEvent(QHideEvent* e) {
+    // Closed without a choice, however ("Закрыть", the window's frame, another window taking
+    // the focus): a house trip asked for is dropped. (The system hiding the whole program's
+    // windows for a while closes nothing.)
+    if (!chosen_ && !e->spontaneous()) Trip::ChooserClosed();
+    TravelWindow::hideEvent(e);
 }
 
 void TripSelect::TransportClick(const QString& transport) {

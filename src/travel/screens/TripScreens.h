@@ -33,7 +33,7 @@ signals:
 protected:
     void FormActivate() override;
     void BackgroundMove() override;
-    void aside() override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     TripSelect();
