@@ -5,6 +5,7 @@
 
 #include "base/BarMenuLogic.h"
 #include "data/GameFunc.h"
+#include "fishing/ClassFish.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -139,8 +140,8 @@ Drinks DrinksForEveryone() {
     // A teller whose base lists no fish has nothing to tell, and nothing is paid for silence.
     if (!AI::DrawTaleFish(teller, kStoryPasses, &story)) return Drinks::Nothing;
     g.Money -= kDrinksPrice;
-    say(teller.Name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' + story.name + u' ' +
-        sw::Text(167) + u' ' + StoryWeight(story.grams));
+    say(teller.Name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' +
+        GameFunc::CaughtFishName(story.name) + u' ' + sw::Text(167) + u' ' + StoryWeight(story.grams));
     emit sw::events().moneyChanged();
     changed();
     return Drinks::Story;

@@ -26,8 +26,10 @@ QStringList SellToBuyer() {
         std::int32_t found = 0;
         for (std::int32_t i = 1; i <= g.UlovCount && static_cast<std::size_t>(i) < g.UlovFish.size(); ++i) {
             const HookedFish& f = g.UlovFish[static_cast<std::size_t>(i)];
-            // A species without a price unit cannot be priced: the buyer leaves it.
-            if (f.Weight >= f.ProcOcenka && f.Stavka > 0) {
+            // A species without a price unit cannot be priced, and a fish that would bring
+            // nothing (one caught while its sale weight lay under the price unit) is not
+            // taken for nothing: the buyer leaves both.
+            if (f.Weight >= f.ProcOcenka && sw::BuyerPrice(f.Weight, f.Stavka, f.Cena) > 0) {
                 found = i;
                 break;
             }

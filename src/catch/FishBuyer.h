@@ -14,8 +14,9 @@ std::int64_t BuyerPrice(std::int32_t weight, std::int32_t priceUnit, std::int32_
 
 namespace GameFunc {
 
-// The buyer's sale: sells every fish of at least its minimum sale weight (and with a price
-// unit above 0), adds the money, removes the fish, and returns the sale list's rows
+// The buyer's sale: sells every fish of at least its minimum sale weight that brings money
+// (a price unit above 0 and a price above 0), adds the money, removes the fish, and returns
+// the sale list's rows
 // ("<row text> <price>$" each, then text 108).
 QStringList SellToBuyer();
 

@@ -103,7 +103,10 @@ bool AppendFishLog(std::int32_t weight, const QString& base, const QString& spec
         return false;
     }
 
-    const QString date = QLocale::system().toString(sw::clock().now().date(), QLocale::ShortFormat);
+    // The short date of a Russian system ("03.02.2026"), whatever the machine's own locale: the
+    // player reads it in the statistics.
+    const QString date =
+        QLocale(QLocale::Russian, QLocale::Russia).toString(sw::clock().now().date(), QLocale::ShortFormat);
     const QString line = QStringList{species, base, date, QString::number(weight), bait,
                                      QString::number(location)}.join(u':');
     if (const sw::WriteOutcome w = sw::appendToFile(path, sw::cp1251::encode(line + QStringLiteral("\r\n"))); !w) {

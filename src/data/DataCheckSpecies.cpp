@@ -70,6 +70,12 @@ void checkNames(const std::vector<LoadedSpecies>& all, const DataSet& data, Repo
             report.error(origin, nameLine, QStringLiteral("the species has no display name"));
             continue;
         }
+        // Every catch line of the game («поймал ...») needs the name in its caught form.
+        if (s.fish.FishCaughtName.isEmpty())
+            report.error(
+                origin, nameLine,
+                QStringLiteral(
+                    "the species has no \"caught name\" line (its name as it reads after «поймал»)"));
         // The display name is the first field of its records-table line.
         if (s.fish.FishName.contains(u':'))
             report.error(origin, nameLine, QStringLiteral("the display name must not contain \":\""));
@@ -110,6 +116,15 @@ void checkValues(const LoadedSpecies& s, const DataSet& data, Report& report) {
     if (f.FishExpRate < 1 || f.FishStavka < 1)
         report.error(origin, at(f.FishExpRate < 1 ? u"exp rate" : u"rate"),
                      QStringLiteral("the experience rate and the price rate are divisors and must be at least 1"));
+    // The buyer pays Int(weight / rate) x price: a sale weight under the rate would take fish
+    // worth nothing.
+    if (f.FishCena > 0 && f.FishStavka >= 1 && f.FishProcOcenka < f.FishStavka)
+        report.error(
+            origin, at(u"valuable weight"),
+            QStringLiteral("the sale weight (%1 g) is below the price rate (%2 g): the buyer would pay 0 for "
+                           "the lightest fish he takes")
+                .arg(f.FishProcOcenka)
+                .arg(f.FishStavka));
     if (SpeciesCheckValue(f, f.FishAccuratnost) == kSpeciesCheckInvalid)
         report.error(origin, 0, QStringLiteral("the check value of the species' data is out of range"));
 }

@@ -25,3 +25,16 @@ void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList*
     };
     sw::ReadSpeciesFile(reader, *this, g.SpeciesTables[entry], events);
 }
+
+namespace GameFunc {
+
+QString CaughtFishName(const QString& name) {
+    const auto& species = sw::gs().FishSpecies;
+    const QString key = name.toLower();
+    for (std::size_t i = 1; i < species.size(); ++i)
+        if (species[i].FishName.toLower() == key && !species[i].FishCaughtName.isEmpty())
+            return species[i].FishCaughtName;
+    return name;
+}
+
+}  // namespace GameFunc

@@ -42,6 +42,9 @@ public:
     std::int32_t BitStep = 0;               // unused
     std::int32_t BitInd = 0;                // unused
     bool BitEnabled = false;                // unused
+    // Not a slot: the name as it reads after «поймал» ("плотву", "белого амура"), from the
+    // file's "caught name" line; empty when the file has none.
+    QString FishCaughtName;
 
     // Reads one species file (already decoded) into this object and appends its preference
     // lists to SpeciesTables. Each "system name" line adds its lower-case key to
@@ -65,3 +68,10 @@ public:
     // Does the fish bite at this hour of the game clock?
     bool KlevCheckTime() const;
 };
+
+namespace GameFunc {
+// A fish name as it reads after «поймал»: the "caught name" of the species whose display name
+// it is (letter case ignored). A name of no known species, or of one without that line, stays
+// as it is.
+QString CaughtFishName(const QString& name);
+}  // namespace GameFunc

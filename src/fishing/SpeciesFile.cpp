@@ -92,7 +92,7 @@ void readFavouriteDepth(LineReader& in, const QString& value, ClassFish& fish) {
 enum class Key {
     SystemName, Name, MaxVes, MinVes, MaxGlubina, MinGlubina, FavGlubina, Filter, Status,
     Sila, Vinoslivost, Accuratnost, DayActive, NightActive, Cena, Stavka, ProcOcenka, Power,
-    Experience, ExpRate
+    Experience, ExpRate, CaughtName
 };
 
 struct KeyEntry {
@@ -112,6 +112,8 @@ constexpr KeyEntry kKeys[] = {
     {u"price", Key::Cena},               {u"rate", Key::Stavka},
     {u"valuable weight", Key::ProcOcenka}, {u"power", Key::Power},
     {u"experience", Key::Experience},    {u"exp rate", Key::ExpRate},
+    // Not a key of the species' design: the name after «поймал», for the catch lines.
+    {u"caught name", Key::CaughtName},
 };
 
 std::int32_t* numberMember(ClassFish& f, Key k) {
@@ -210,6 +212,9 @@ void ReadSpeciesFile(LineReader& in, ClassFish& fish, SpeciesPrefs& prefs, const
                     break;
                 case Key::FavGlubina:
                     readFavouriteDepth(in, value, fish);
+                    break;
+                case Key::CaughtName:
+                    fish.FishCaughtName = value;
                     break;
                 default:
                     *numberMember(fish, found->key) = number(in, value);

@@ -4,6 +4,7 @@
 
 #include "base/BarLogic.h"
 #include "data/GameFunc.h"
+#include "fishing/ClassFish.h"
 #include "fishing/Groundbait.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
@@ -114,7 +115,8 @@ void catchBoard(const Message& m) {
     const auto grams = static_cast<std::int32_t>(m.whole(3));
     g.Cons[3] = g.Cons[2];
     g.Cons[2] = g.Cons[1];
-    g.Cons[1] = m.field(1) + u' ' + sw::Text(166) + u' ' + m.field(2) + u' ' + CatchBoardWeight(grams);
+    g.Cons[1] = m.field(1) + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(m.field(2)) + u' ' +
+                CatchBoardWeight(grams);
     emit sw::events().sceneChanged();
     sound(u"\\Sound\\mess.wav");
 }

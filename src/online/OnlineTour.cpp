@@ -7,6 +7,7 @@
 #include "base/BazaLogic.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
+#include "fishing/ClassFish.h"
 #include "online/Log.h"
 #include "online/OnlineClient.h"
 #include "platform/Errors.h"
@@ -500,8 +501,8 @@ void ResultReceived(const Message& m) {
             list << r.name + u' ' + sw::Text(166).toLower() + u' ' + QString::number(r.count) + u' ' + sw::Text(431) +
                         u' ' + sw::Text(432) + u' ' + weightText(r.weight);
         else if (goal == u"конкретный вид")
-            list << r.name + u' ' + sw::Text(166).toLower() + u' ' + species + u' ' + sw::Text(167).toLower() + u' ' +
-                        weightText(r.weight);
+            list << r.name + u' ' + sw::Text(166).toLower() + u' ' + GameFunc::CaughtFishName(species) +
+                        u' ' + sw::Text(167).toLower() + u' ' + weightText(r.weight);
         if (r.weight > best[k]) {
             best[k] = r.weight;
             bestName[k] = r.name;

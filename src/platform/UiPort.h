@@ -17,7 +17,8 @@ public:
     // The game's non-blocking message box (title, text, optional input row).
     virtual void showDialog(const QString& title, const QString& text, bool withInput) = 0;
     // The same box for a reminder that comes back at every clock step: it never takes the
-    // keyboard from the window the player is using.
+    // keyboard from the window the player is using, stands beside that window and never takes
+    // the place of another message still shown.
     virtual void showReminder(const QString& title, const QString& text) { showDialog(title, text, false); }
     // One wave file at a time; a new sound cuts off the previous one. Never blocks.
     virtual void playWave(const QString& path) = 0;

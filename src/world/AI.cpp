@@ -11,10 +11,11 @@
 #include "data/Security.h"
 #include "data/WorldFiles.h"
 #include "fishing/BiteDecision.h"
+#include "fishing/ClassFish.h"
 #include "fishing/SceneChange.h"
-#include "platform/GameEvents.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
+#include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -418,7 +419,8 @@ void LocationCatchTick() {
         const ClassFish& fish = g.LocationFish[idx(s)];
         std::int32_t passes = fish.FishFilter;
         const std::int32_t w = GameFunc::RollFishWeight(fish.FishMaxVes, fish.FishMinVes, passes);
-        const QString line = fisher.Name + u' ' + sw::Text(166) + u' ' + fish.FishName + u' ' + GameFunc::FormatWeight(w);
+        const QString line = fisher.Name + u' ' + sw::Text(166) + u' ' +
+                             GameFunc::CaughtFishName(fish.FishName) + u' ' + GameFunc::FormatWeight(w);
         g.Cons[3] = g.Cons[2];
         g.Cons[2] = g.Cons[1];
         g.Cons[1] = line;

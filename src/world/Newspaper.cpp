@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/GameFunc.h"
+#include "fishing/ClassFish.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -35,9 +36,9 @@ QString catchReport() {
     if (!AI::DrawTaleFish(f, 2, &fish)) return {};
     const std::int32_t q = draw(12);
     return sw::Text(221) + u' ' + AI::HomeBase(f)->MapName + QStringLiteral(". ") + f.Name + u' ' +
-           sw::Text(166).toLower() + u' ' + fish.name + u' ' + sw::Text(167).toLower() + u' ' + FormatWeight(fish.grams) +
-           QStringLiteral(". ") +
-           sw::Text(222) + QStringLiteral(": ") + sw::Text(222 + q);
+           sw::Text(166).toLower() + u' ' + CaughtFishName(fish.name) + u' ' + sw::Text(167).toLower() +
+           u' ' + FormatWeight(fish.grams) + QStringLiteral(". ") + sw::Text(222) + QStringLiteral(": ") +
+           sw::Text(222 + q);
 }
 
 // A base drawn as a random region and a random base of it, until its rating fits; the draws

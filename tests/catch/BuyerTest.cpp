@@ -53,6 +53,20 @@ TEST_F(Buyer, AFishWithoutAPriceUnitIsLeftInsteadOfStoppingTheSale) {
     EXPECT_EQ(sw::BuyerPrice(5000, -3, 100), 0);
 }
 
+TEST_F(Buyer, AFishThatWouldBringNothingStaysInTheKeepnet) {
+    auto& g = sw::gs();
+    g.Money = 10;
+    // Caught while the roach's sale weight lay under its price rate: 97 g reach 80 g, yet
+    // Int(97 / 100) x 1 pays nothing.
+    fish(QStringLiteral("Плотва 97 г"), 97, 80, 100, 1);
+    fish(QStringLiteral("Плотва 100 г"), 100, 80, 100, 1);
+    EXPECT_EQ(GameFunc::SellToBuyer(),
+              (QStringList{QStringLiteral("Плотва 100 г 1$"), QStringLiteral("T108")}));
+    EXPECT_EQ(g.Money, 11.0);
+    ASSERT_EQ(g.UlovCount, 1);
+    EXPECT_EQ(g.UlovFish[1].Weight, 97);
+}
+
 TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
     const struct {
         std::vector<int> weights;

@@ -26,7 +26,8 @@ SW_CHILD_TASK(QStringLiteral("fishlog-under-a-limit"), appendUnderALimit);
 class FishLog : public CatchFixture {
 protected:
     const QString log = QStringLiteral("Users/Вася/fishlog.txt");
-    QString today() const { return QLocale::system().toString(QDate(2026, 2, 3), QLocale::ShortFormat); }
+    // The Russian way, whatever the machine's locale (the fixture's clock stands on 3 February 2026).
+    QString today() const { return QStringLiteral("03.02.2026"); }
 
     static void addSpecies(const QStringList& names) {
         auto& g = sw::gs();

@@ -56,8 +56,7 @@ TEST_F(Registration, LandedFishGoesIntoTheKeepnetWithItsLandingData) {
     // Count, log, experience (7 x Int(999 / 50) = 133) and the records table follow.
     EXPECT_EQ(g.TotalFishCaught, 1);
     EXPECT_EQ(fileText(QStringLiteral("Users/Вася/fishlog.txt")),
-              QStringLiteral("Окунь:Домашний пруд:%1:999:Червь:3\r\n")
-                  .arg(QLocale::system().toString(QDate(2026, 2, 3), QLocale::ShortFormat)));
+              QStringLiteral("Окунь:Домашний пруд:03.02.2026:999:Червь:3\r\n"));
     EXPECT_EQ(g.Experience, 133);
     EXPECT_EQ(g.ExperienceCheck, QStringLiteral("331"));
     EXPECT_EQ(fileText(QStringLiteral("Data/TabRecords.cfg")),

@@ -29,10 +29,12 @@ QStringList causes(const Report& r) {
 QString speciesText(const QString& sys, const QString& name, int accuracy = 4, const QString& bait = "Червь:90:bio",
                     const QString& pattern = "utop") {
     return QStringLiteral(
-               "system name:%1\nname:%2\nmaximal weight:1000\nminimal weight:50\nmaximal depth:500\n"
+               "system name:%1\nname:%2\ncaught name:%2\nmaximal weight:1000\nminimal weight:50\nmaximal "
+               "depth:500\n"
                "minimal depth:30\nfavourite depth:bottom-80:center-40:top-10\nfilter:2\naccuracy:%3\n"
                "day activity:80\nnight activity:20\nrate:100\nexp rate:20\nexperience:1\n"
-               "<!nsd\n%4\nblesna m:60:kolebl\nnsd!>\n<!bit\n%5\n!bit>\n<!pr\nГречка\nАнис\n!pr>\nend!Version-1.5\n")
+               "<!nsd\n%4\nblesna "
+               "m:60:kolebl\nnsd!>\n<!bit\n%5\n!bit>\n<!pr\nГречка\nАнис\n!pr>\nend!Version-1.5\n")
         .arg(sys, name)
         .arg(accuracy)
         .arg(bait, pattern);
@@ -67,20 +69,29 @@ TEST(DataCheckSpecies, BrokenSourcesAreNamed) {
     struct Case { const char* why; QString file; QString text; QString expected; };
     const Case cases[] = {
         {"percentage over 100", "Data/Fish/b.fsh", speciesText("b", "Б", 4, "Червь:120:bio"),
-         "gamedata/Data/Fish/b.fsh:16: the bite percentage of \"Червь\" must lie in 0..100"},
-        {"no bite pattern", "Data/Fish/b.fsh", speciesText("b", "Б").replace("<!bit\nutop\n!bit>", "<!bit\n!bit>"),
+         "gamedata/Data/Fish/b.fsh:17: the bite percentage of \"Червь\" must lie in 0..100"},
+        {"no bite pattern", "Data/Fish/b.fsh",
+         speciesText("b", "Б").replace("<!bit\nutop\n!bit>", "<!bit\n!bit>"),
          "the species names no bite pattern"},
-        {"system name used twice", "Data/Fish/z.fsh", speciesText("OKUN", "Б"), "the system name \"OKUN\" is also used"},
-        {"display name used twice", "Data/Fish/z.fsh", speciesText("b", "окунь"), "the display name \"окунь\" is also used"},
+        {"system name used twice", "Data/Fish/z.fsh", speciesText("OKUN", "Б"),
+         "the system name \"OKUN\" is also used"},
+        {"display name used twice", "Data/Fish/z.fsh", speciesText("b", "окунь"),
+         "the display name \"окунь\" is also used"},
+        {"no caught name", "Data/Fish/b.fsh", speciesText("b", "Б").replace("caught name:Б\n", ""),
+         "gamedata/Data/Fish/b.fsh:2: the species has no \"caught name\" line"},
         {"colon in display name", "Data/Fish/b.fsh", speciesText("b", "Б:В"), "must not contain \":\""},
         {"unreadable source", "Data/Fish/b.fsh", "system name:b\nfavourite depth:x-1\nend!Version-1.5\n",
          "gamedata/Data/Fish/b.fsh:2: у любимой глубины должно быть три слоя"},
         {"weights in the wrong order", "Data/Fish/b.fsh",
          speciesText("b", "Б").replace("minimal weight:50", "minimal weight:5000"), "0 < minimal <= maximal"},
-        {"activity over 100", "Data/Fish/b.fsh", speciesText("b", "Б").replace("day activity:80", "day activity:101"),
+        {"activity over 100", "Data/Fish/b.fsh",
+         speciesText("b", "Б").replace("day activity:80", "day activity:101"),
          "the day activity must lie in 0..100"},
         {"a zero divisor", "Data/Fish/b.fsh", speciesText("b", "Б").replace("exp rate:20", "exp rate:0"),
          "must be at least 1"},
+        {"a sale weight under the price rate", "Data/Fish/b.fsh",
+         speciesText("b", "Б").replace("rate:100\n", "rate:100\nprice:1\nvaluable weight:80\n"),
+         "gamedata/Data/Fish/b.fsh:15: the sale weight (80 g) is below the price rate (100 g)"},
         {"the two names of one fish differ", "Data/Fish/elec.fsh", speciesText("elec", "Елец", 5),
          "must yield one check value"},
     };

@@ -23,6 +23,7 @@ QStringList okunLines() {
         "# a comment line is skipped",
         "system name:  Okun  ",
         "name:Окунь",
+        "caught name:окуня",
         "maximal weight:2500.5",
         "minimal weight: 41.5",
         "maximal depth:1 500",
@@ -73,6 +74,7 @@ TEST(SpeciesFile, EveryKeyAndListIsReadAsTheGameReadsIt) {
     const ClassFish& fish = gs().FishSpecies[1];
     EXPECT_EQ(fish.SysName, QStringLiteral("Okun"));  // blanks trimmed, capital kept
     EXPECT_EQ(fish.FishName, QStringLiteral("Окунь"));
+    EXPECT_EQ(fish.FishCaughtName, QStringLiteral("окуня"));  // "name" does not take it
     EXPECT_EQ(fish.FishMaxVes, 2500);  // 2500.5: half to even; the line after the end is never read
     EXPECT_EQ(fish.FishMinVes, 42);    // 41.5 -> 42
     EXPECT_EQ(fish.FishMaxGlubina, 1500);  // blanks inside a number are skipped
@@ -113,6 +115,27 @@ TEST(SpeciesFile, EveryKeyAndListIsReadAsTheGameReadsIt) {
 
     EXPECT_EQ(gs().SpeciesLookup.value(QStringLiteral("okun"), -1), 1);
     EXPECT_FALSE(gs().SpeciesLookup.contains(QStringLiteral("Okun")));
+}
+
+TEST(SpeciesFile, AFishNameAfterCaughtTakesItsSpeciesCaughtName) {
+    TempProgramFolder f;
+    loadLines(okunLines());
+    QStringList plain = okunLines();
+    plain.replace(1, QStringLiteral("system name:lin"));
+    plain.replace(2, QStringLiteral("name:Линь"));
+    plain.removeAt(3);  // no "caught name" line
+    loadLines(plain, 2);
+    const struct {
+        const char* name;
+        const char* caught;
+    } cases[] = {
+        {"Окунь", "окуня"},
+        {"ОКУНЬ", "окуня"},        // letter case of the display name ignored
+        {"Линь", "Линь"},          // a species without the line keeps its name
+        {"Рыба-кит", "Рыба-кит"},  // no such species
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameFunc::CaughtFishName(QString::fromUtf8(c.name)), QString::fromUtf8(c.caught)) << c.name;
 }
 
 TEST(SpeciesFile, KeyValueRules) {

@@ -242,7 +242,8 @@ QImage paintConsolePanel(const Entry& e, const Context&) {
   p.setPen(QPen(QColor(200, 160, 90), 1.5));
   p.drawRoundedRect(r, 7, 7);
   p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-  for (double y = 16; y < img.height() - 4; y += 16) p.drawLine(QPointF(8, y), QPointF(img.width() - 8, y));
+  // Between the console's rows: 13 px each, the first 4 px below the top.
+  for (double y = 17.5; y < img.height() - 8; y += 13) p.drawLine(QPointF(8, y), QPointF(img.width() - 8, y));
   return img;
 }
 
@@ -376,11 +377,14 @@ QImage paintBase(const Entry& e, const Context&) {
     for (double y = r.top() + 18; y < r.bottom(); y += 8) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     // sign board
     if (!sign.isEmpty()) {
-      const QRectF sb(r.center().x() - 60, r.top() - 16, 120, 18);
+      // As wide as its word, and never past the picture's edge or its neighbour's board.
+      p.setFont(sans(11, true));
+      const double width = std::min(120.0, p.fontMetrics().horizontalAdvance(sign) + 20.0);
+      const double left = std::clamp(r.center().x() - width / 2, 2.0, p.device()->width() - 2.0 - width);
+      const QRectF sb(left, r.top() - 16, width, 18);
       p.setBrush(QColor(60, 36, 18));
       p.setPen(QPen(QColor(220, 180, 90), 1));
       p.drawRoundedRect(sb, 3, 3);
-      p.setFont(sans(11, true));
       p.setPen(QColor(255, 226, 150));
       p.drawText(sb, Qt::AlignCenter, sign);
     }
@@ -437,9 +441,7 @@ QImage paintNewspaper(const Entry& e, const Context&) {
   p.drawLine(QPointF(10, 52), QPointF(e.size.width() - 10, 52));
   p.setPen(QPen(QColor(40, 40, 40), 0.8));
   p.drawLine(QPointF(10, 56), QPointF(e.size.width() - 10, 56));
-  // faint column rules for the labels the game writes
-  p.setPen(QPen(QColor(120, 110, 90, 90), 1));
-  p.drawLine(QPointF(e.size.width() / 2.0, 64), QPointF(e.size.width() / 2.0, e.size.height() - 16));
+  // No column rule: the page's reports run the full width of the paper.
   common(p, e, false);
   return img;
 }

@@ -12,25 +12,26 @@
 
 #include <algorithm>
 
-#include "base/screens/About.h"
 #include "base/BarLogic.h"
 #include "base/MixerLogic.h"
 #include "base/Provisions.h"
+#include "base/screens/About.h"
 #include "base/screens/Bar.h"
 #include "base/screens/BarMenu.h"
 #include "base/screens/BarTraders.h"
+#include "base/screens/BaseInfo.h"
 #include "base/screens/Baza.h"
 #include "base/screens/Gastronom.h"
+#include "base/screens/Gazeta.h"
 #include "base/screens/MailBox.h"
+#include "base/screens/MainMenu.h"
 #include "base/screens/Mixer.h"
 #include "base/screens/MoyaProviziya.h"
 #include "base/screens/NotepadMy.h"
-#include "base/screens/MainMenu.h"
-#include "catch/CatchCommon.h"
-#include "catch/Progress.h"
-#include "base/screens/BaseInfo.h"
-#include "base/screens/Gazeta.h"
 #include "base/screens/Obiav.h"
+#include "catch/CatchCommon.h"
+#include "catch/FishBuyer.h"
+#include "catch/Progress.h"
 #include "catch/screens/FishOcenka.h"
 #include "catch/screens/MyInfo.h"
 #include "catch/screens/MyStatus.h"
@@ -38,13 +39,6 @@
 #include "catch/screens/Statistica.h"
 #include "catch/screens/TabRecord.h"
 #include "catch/screens/TransOnOf.h"
-#include "online/MdTCP.h"
-#include "online/OnlineClient.h"
-#include "online/Transfers.h"
-#include "online/screens/FrmTCP.h"
-#include "online/OnlineTour.h"
-#include "online/screens/OnlineTurnir.h"
-#include "online/screens/TurResultFrame.h"
 #include "catch/screens/Ulov.h"
 #include "catch/screens/frmSellAllFish.h"
 #include "data/GameFunc.h"
@@ -53,11 +47,19 @@
 #include "data/screens/StartForm.h"
 #include "fishing/BaitPicker.h"
 #include "fishing/BitePlay.h"
+#include "fishing/ClassFish.h"
 #include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
+#include "online/MdTCP.h"
+#include "online/OnlineClient.h"
+#include "online/OnlineTour.h"
+#include "online/Transfers.h"
+#include "online/screens/FrmTCP.h"
+#include "online/screens/OnlineTurnir.h"
+#include "online/screens/TurResultFrame.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -99,6 +101,11 @@ QString longest(const T& list, F name) {
 
 QString longestSpecies() {
     return longest(gs().FishSpecies, [](const ClassFish& f) { return f.FishName; });
+}
+
+// The longest name a catch line can carry after «поймал».
+QString longestCaughtName() {
+    return longest(gs().FishSpecies, [](const ClassFish& f) { return GameFunc::CaughtFishName(f.FishName); });
 }
 
 QString longestBase() {
@@ -399,6 +406,10 @@ std::vector<Stop> stops() {
         g.MapFolder = QStringLiteral("home");
         g.CurrentMap.LoadMap(g.MapFolder);
         BaseMap::EnterLocation(1);
+        // The catch console full of the longest lines the anglers' catches write.
+        for (std::size_t n = 1; n <= 3; ++n)
+            g.Cons[n] = longPlayerName() + u' ' + Text(166) + u' ' + longestCaughtName() + u' ' +
+                        GameFunc::FormatWeight(149999);
         Scene& w = Scene::instance();
         w.refresh();
         w.show();
@@ -540,8 +551,9 @@ std::vector<Stop> stops() {
         auto& p = gs().Newspaper;
         p.Weekday = QStringLiteral("Воскресенье");
         for (std::size_t n = 1; n <= 4; ++n)
-            p.Reports[n] = QStringLiteral("Репортаж с базы Подкаменная Тунгуска. Лёха Спиннингист поймал осетр "
-                                          "восточносибирский весом 17.325 кг. Секрет успеха: старая счастливая кепка");
+            p.Reports[n] = QStringLiteral("Репортаж с базы Подкаменная Тунгуска. Лёха Спиннингист поймал ") +
+                           longestCaughtName() +
+                           QStringLiteral(" весом 17,325 кг. Секрет успеха: старая счастливая кепка");
         for (std::size_t i = 1; i <= 3; ++i) p.BaseStat[i] = QStringLiteral("База Подкаменная Тунгуска: 47 рыбаков");
         p.Hints[0] = QStringLiteral("Новичкам советуем - Подкаменная Тунгуска");
         p.Hints[1] = QStringLiteral("Опытным рыбакам советуем - Подкаменная Тунгуска");
@@ -555,8 +567,40 @@ std::vector<Stop> stops() {
         return shown(Obiav::instance());
     });
     add("Скупщик рыбы", "FishOcenka", [] {
+        // A sale that fills the list; the keepnet and the money the later stops show stay as
+        // they were.
+        auto& g = gs();
+        const auto keepnet = g.UlovFish;
+        const auto count = g.UlovCount;
+        const double money = g.Money;
+        g.UlovFish.resize(1);
+        g.UlovCount = 0;
+        // At the species' own prices: the longest name and the dearest fish, each at its
+        // greatest weight.
+        const auto sell = [&](const ClassFish& f) {
+            for (int n = 0; n < 7; ++n) {
+                keep(f, f.FishMaxVes);
+                HookedFish& e = g.UlovFish.back();
+                e.Cena = f.FishCena;
+                e.Stavka = f.FishStavka;
+                e.ProcOcenka = f.FishProcOcenka;
+            }
+        };
+        const ClassFish* dearest = nullptr;
+        for (const ClassFish& f : g.FishSpecies) {
+            if (f.FishName == longestSpecies()) sell(f);
+            if (f.FishStavka > 0 &&
+                (!dearest || sw::BuyerPrice(f.FishMaxVes, f.FishStavka, f.FishCena) >
+                                 sw::BuyerPrice(dearest->FishMaxVes, dearest->FishStavka, dearest->FishCena)))
+                dearest = &f;
+        }
+        if (dearest) sell(*dearest);
         FishOcenka& w = FishOcenka::instance();
         w.Open();
+        w.Label2Click();
+        g.UlovFish = keepnet;
+        g.UlovCount = count;
+        g.Money = money;
         return shown(w);
     });
     add("Подтверждение", "frmSellAllFish", [] {
@@ -623,7 +667,8 @@ std::vector<Stop> stops() {
         auto& g = gs();
         g.BarConversation << longPlayerName() + QStringLiteral(": ") + Text(458)
                           << longPlayerName() + QStringLiteral(": ") + Text(168) + u' ' + Text(166) + u' ' +
-                                 longestSpecies() + u' ' + Text(167) + QStringLiteral(" 12,345 ") + Text(32);
+                                 longestCaughtName() + u' ' + Text(167) + QStringLiteral(" 12,345 ") +
+                                 Text(32);
         BarLogic::SelectPerson(QStringLiteral("Чиновник"));
         return shown(w);
     });

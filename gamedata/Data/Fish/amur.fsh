@@ -1,6 +1,7 @@
 # Белый амур (Ctenopharyngodon idella)
 system name:amur
 name:Белый амур
+caught name:белого амура
 maximal weight:30000
 minimal weight:1500
 maximal depth:500

@@ -1,6 +1,7 @@
 # Белоглазка (Ballerus sapa)
 system name:beloglazka
 name:Белоглазка
+caught name:белоглазку
 maximal weight:800
 minimal weight:80
 maximal depth:1200

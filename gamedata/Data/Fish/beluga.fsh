@@ -1,6 +1,7 @@
 # Белуга (Huso huso)
 system name:beluga
 name:Белуга
+caught name:белугу
 maximal weight:150000
 minimal weight:10000
 maximal depth:3000

@@ -1,6 +1,7 @@
 # Берш (Sander volgensis)
 system name:bersh
 name:Берш
+caught name:берша
 maximal weight:1400
 minimal weight:150
 maximal depth:1500

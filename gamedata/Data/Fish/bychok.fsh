@@ -1,6 +1,7 @@
 # Бычок (Neogobius melanostomus)
 system name:bychok
 name:Бычок
+caught name:бычка
 maximal weight:200
 minimal weight:15
 maximal depth:800
@@ -15,7 +16,7 @@ day activity:85
 night activity:40
 price:1
 rate:50
-valuable weight:40
+valuable weight:50
 power:6
 experience:1
 exp rate:6

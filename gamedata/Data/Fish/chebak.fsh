@@ -1,6 +1,7 @@
 # Чебак (Rutilus lacustris)
 system name:chebak
 name:Чебак
+caught name:чебака
 maximal weight:1200
 minimal weight:40
 maximal depth:800
@@ -15,7 +16,7 @@ day activity:90
 night activity:30
 price:1
 rate:100
-valuable weight:80
+valuable weight:100
 power:12
 experience:1
 exp rate:15

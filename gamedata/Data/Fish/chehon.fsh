@@ -1,6 +1,7 @@
 # Чехонь (Pelecus cultratus)
 system name:chehon
 name:Чехонь
+caught name:чехонь
 maximal weight:1200
 minimal weight:100
 maximal depth:800

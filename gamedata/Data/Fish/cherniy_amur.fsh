@@ -1,6 +1,7 @@
 # Черный амур (Mylopharyngodon piceus)
 system name:cherniy amur
 name:Черный амур
+caught name:черного амура
 maximal weight:30000
 minimal weight:2000
 maximal depth:800

@@ -1,6 +1,7 @@
 # Чир (Coregonus nasus)
 system name:chir
 name:Чир
+caught name:чира
 maximal weight:6000
 minimal weight:600
 maximal depth:1000

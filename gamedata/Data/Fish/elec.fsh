@@ -1,6 +1,7 @@
 # Елец (Leuciscus leuciscus)
 system name:elec
 name:Елец
+caught name:ельца
 maximal weight:350
 minimal weight:30
 maximal depth:300

@@ -1,6 +1,7 @@
 # Елец сибирский (Leuciscus baicalensis)
 system name:elec sibirsky
 name:Елец сибирский
+caught name:ельца сибирского
 maximal weight:350
 minimal weight:30
 maximal depth:300

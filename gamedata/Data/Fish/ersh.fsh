@@ -1,6 +1,7 @@
 # Ерш (Gymnocephalus cernua)
 system name:ersh
 name:Ерш
+caught name:ерша
 maximal weight:150
 minimal weight:10
 maximal depth:1200
@@ -15,7 +16,7 @@ day activity:80
 night activity:60
 price:1
 rate:50
-valuable weight:30
+valuable weight:50
 power:6
 experience:1
 exp rate:5

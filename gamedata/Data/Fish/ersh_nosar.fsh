@@ -1,6 +1,7 @@
 # Ерш носарь (Gymnocephalus acerina)
 system name:ersh nosar
 name:Ерш носарь
+caught name:ерша носаря
 maximal weight:200
 minimal weight:15
 maximal depth:800
@@ -15,7 +16,7 @@ day activity:75
 night activity:65
 price:1
 rate:50
-valuable weight:40
+valuable weight:50
 power:7
 experience:1
 exp rate:6

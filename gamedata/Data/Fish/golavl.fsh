@@ -1,6 +1,7 @@
 # Голавль (Squalius cephalus)
 system name:golavl
 name:Голавль
+caught name:голавля
 maximal weight:4000
 minimal weight:150
 maximal depth:400

@@ -1,6 +1,7 @@
 # Голец (Salvelinus alpinus)
 system name:golec
 name:Голец
+caught name:гольца
 maximal weight:5000
 minimal weight:300
 maximal depth:2500

@@ -1,6 +1,7 @@
 # Голый осман (Diptychus maculatus)
 system name:goliy osman
 name:Голый осман
+caught name:голого османа
 maximal weight:2500
 minimal weight:150
 maximal depth:400

@@ -1,6 +1,7 @@
 # Горбуша (Oncorhynchus gorbuscha)
 system name:gorbusha
 name:Горбуша
+caught name:горбушу
 maximal weight:3000
 minimal weight:800
 maximal depth:500

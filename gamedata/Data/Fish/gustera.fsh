@@ -1,6 +1,7 @@
 # Густера (Blicca bjoerkna)
 system name:gustera
 name:Густера
+caught name:густеру
 maximal weight:1200
 minimal weight:60
 maximal depth:1000

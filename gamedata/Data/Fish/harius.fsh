@@ -1,6 +1,7 @@
 # Хариус (Thymallus thymallus)
 system name:harius
 name:Хариус
+caught name:хариуса
 maximal weight:1500
 minimal weight:100
 maximal depth:250

@@ -1,6 +1,7 @@
 # Хариус сибирский (Thymallus arcticus)
 system name:harius sibirsky
 name:Хариус сибирский
+caught name:хариуса сибирского
 maximal weight:2000
 minimal weight:150
 maximal depth:300

@@ -1,6 +1,7 @@
 # Карась (Carassius gibelio)
 system name:karas
 name:Карась
+caught name:карася
 maximal weight:2000
 minimal weight:50
 maximal depth:400

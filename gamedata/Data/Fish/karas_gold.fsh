@@ -1,6 +1,7 @@
 # Карась золотой (Carassius carassius)
 system name:karas gold
 name:Карась золотой
+caught name:карася золотого
 maximal weight:1500
 minimal weight:50
 maximal depth:300

@@ -1,6 +1,7 @@
 # Карп (Cyprinus carpio)
 system name:karp
 name:Карп
+caught name:карпа
 maximal weight:20000
 minimal weight:800
 maximal depth:600

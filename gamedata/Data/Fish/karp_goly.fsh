@@ -1,6 +1,7 @@
 # Карп голый (Cyprinus carpio var. nudus)
 system name:karp goly
 name:Карп голый
+caught name:карпа голого
 maximal weight:15000
 minimal weight:800
 maximal depth:600

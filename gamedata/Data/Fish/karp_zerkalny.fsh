@@ -1,6 +1,7 @@
 # Карп зеркальный (Cyprinus carpio var. specularis)
 system name:karp zerkalny
 name:Карп зеркальный
+caught name:карпа зеркального
 maximal weight:18000
 minimal weight:800
 maximal depth:600

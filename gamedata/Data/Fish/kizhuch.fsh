@@ -1,6 +1,7 @@
 # Кижуч (Oncorhynchus kisutch)
 system name:kizhuch
 name:Кижуч
+caught name:кижуча
 maximal weight:8000
 minimal weight:1500
 maximal depth:700

@@ -1,6 +1,7 @@
 # Покрышка (an old tyre lying on the bottom, not a fish)
 system name:koleso
 name:Покрышка
+caught name:покрышку
 maximal weight:9000
 minimal weight:3000
 maximal depth:3000

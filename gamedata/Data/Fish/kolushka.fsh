@@ -1,6 +1,7 @@
 # Колюшка девятииглая (Pungitius pungitius)
 system name:kolushka
 name:Колюшка девятииглая
+caught name:колюшку девятииглую
 maximal weight:10
 minimal weight:2
 maximal depth:150
@@ -15,7 +16,7 @@ day activity:90
 night activity:10
 price:1
 rate:10
-valuable weight:5
+valuable weight:10
 power:1
 experience:1
 exp rate:2

@@ -1,6 +1,7 @@
 # Корюшка (Osmerus eperlanus)
 system name:korushka
 name:Корюшка
+caught name:корюшку
 maximal weight:250
 minimal weight:20
 maximal depth:2000
@@ -15,7 +16,7 @@ day activity:85
 night activity:30
 price:3
 rate:50
-valuable weight:40
+valuable weight:50
 power:10
 experience:1
 exp rate:8

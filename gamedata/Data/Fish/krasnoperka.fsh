@@ -1,6 +1,7 @@
 # Красноперка (Scardinius erythrophthalmus)
 system name:krasnoperka
 name:Красноперка
+caught name:красноперку
 maximal weight:1500
 minimal weight:40
 maximal depth:300
@@ -15,7 +16,7 @@ day activity:92
 night activity:15
 price:1
 rate:100
-valuable weight:80
+valuable weight:100
 power:12
 experience:1
 exp rate:15

@@ -1,6 +1,7 @@
 # Ленок (Brachymystax lenok)
 system name:lenok
 name:Ленок
+caught name:ленка
 maximal weight:5000
 minimal weight:400
 maximal depth:500

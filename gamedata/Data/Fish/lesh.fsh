@@ -1,6 +1,7 @@
 # Лещ (Abramis brama)
 system name:lesh
 name:Лещ
+caught name:леща
 maximal weight:6000
 minimal weight:200
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Лещ восточносибирский (Abramis brama orientalis)
 system name:lesh vostochnosibirsky
 name:Лещ восточносибирский
+caught name:леща восточносибирского
 maximal weight:5000
 minimal weight:200
 maximal depth:1500

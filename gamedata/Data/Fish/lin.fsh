@@ -1,6 +1,7 @@
 # Линь (Tinca tinca)
 system name:lin
 name:Линь
+caught name:линя
 maximal weight:4000
 minimal weight:200
 maximal depth:400

@@ -1,6 +1,7 @@
 # Муксун (Coregonus muksun)
 system name:muksun
 name:Муксун
+caught name:муксуна
 maximal weight:5000
 minimal weight:500
 maximal depth:1200

@@ -1,6 +1,7 @@
 # Налим (Lota lota)
 system name:nalim
 name:Налим
+caught name:налима
 maximal weight:6000
 minimal weight:200
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Нельма (Stenodus nelma)
 system name:nelma
 name:Нельма
+caught name:нельму
 maximal weight:20000
 minimal weight:1500
 maximal depth:1500

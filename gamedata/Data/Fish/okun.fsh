@@ -1,6 +1,7 @@
 # Окунь (Perca fluviatilis)
 system name:okun
 name:Окунь
+caught name:окуня
 maximal weight:2500
 minimal weight:40
 maximal depth:1500

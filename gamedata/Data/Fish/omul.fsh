@@ -1,6 +1,7 @@
 # Омуль (Coregonus autumnalis)
 system name:omul
 name:Омуль
+caught name:омуля
 maximal weight:3000
 minimal weight:300
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Омуль байкальский (Coregonus migratorius)
 system name:omul baikalsky
 name:Омуль байкальский
+caught name:омуля байкальского
 maximal weight:3000
 minimal weight:300
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Осетр (Acipenser gueldenstaedtii)
 system name:osetr
 name:Осетр
+caught name:осетра
 maximal weight:30000
 minimal weight:3000
 maximal depth:2500

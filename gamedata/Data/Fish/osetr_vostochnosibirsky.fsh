@@ -1,6 +1,7 @@
 # Осетр восточносибирский (Acipenser baerii)
 system name:osetr vostochnosibirsky
 name:Осетр восточносибирский
+caught name:осетра восточносибирского
 maximal weight:20000
 minimal weight:2000
 maximal depth:2500

@@ -1,6 +1,7 @@
 # Озерная форель (Salmo trutta lacustris)
 system name:ozernaya forel
 name:Озерная форель
+caught name:озерную форель
 maximal weight:10000
 minimal weight:500
 maximal depth:2500

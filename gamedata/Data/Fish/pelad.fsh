@@ -1,6 +1,7 @@
 # Пелядь (Coregonus peled)
 system name:pelad
 name:Пелядь
+caught name:пелядь
 maximal weight:2000
 minimal weight:200
 maximal depth:1200

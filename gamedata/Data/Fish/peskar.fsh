@@ -1,6 +1,7 @@
 # Пескарь (Gobio gobio)
 system name:peskar
 name:Пескарь
+caught name:пескаря
 maximal weight:100
 minimal weight:10
 maximal depth:150

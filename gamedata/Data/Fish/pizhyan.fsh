@@ -1,6 +1,7 @@
 # Пыжьян (Coregonus pidschian)
 system name:pizhyan
 name:Пыжьян
+caught name:пыжьяна
 maximal weight:2500
 minimal weight:250
 maximal depth:1200

@@ -1,6 +1,7 @@
 # Подлещик (Abramis brama (young))
 system name:podleshik
 name:Подлещик
+caught name:подлещика
 maximal weight:800
 minimal weight:100
 maximal depth:1000

@@ -1,6 +1,7 @@
 # Подуст (Chondrostoma nasus)
 system name:podust
 name:Подуст
+caught name:подуста
 maximal weight:1500
 minimal weight:150
 maximal depth:500

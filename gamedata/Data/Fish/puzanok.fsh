@@ -1,6 +1,7 @@
 # Пузанок (Alosa caspia)
 system name:puzanok
 name:Пузанок
+caught name:пузанка
 maximal weight:400
 minimal weight:50
 maximal depth:800

@@ -1,6 +1,7 @@
 # Радужная форель (Oncorhynchus mykiss)
 system name:raduzhnaya forel
 name:Радужная форель
+caught name:радужную форель
 maximal weight:4000
 minimal weight:300
 maximal depth:600

@@ -1,6 +1,7 @@
 # Рак (Astacus astacus)
 system name:rak
 name:Рак
+caught name:рака
 maximal weight:200
 minimal weight:40
 maximal depth:500

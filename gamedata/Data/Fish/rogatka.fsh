@@ -1,6 +1,7 @@
 # Рогатка (Myoxocephalus quadricornis)
 system name:rogatka
 name:Рогатка
+caught name:рогатку
 maximal weight:350
 minimal weight:40
 maximal depth:3000

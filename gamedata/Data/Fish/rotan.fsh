@@ -1,6 +1,7 @@
 # Ротан (Perccottus glenii)
 system name:rotan
 name:Ротан
+caught name:ротана
 maximal weight:300
 minimal weight:15
 maximal depth:300

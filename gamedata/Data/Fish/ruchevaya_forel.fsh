@@ -1,6 +1,7 @@
 # Ручьевая форель (Salmo trutta fario)
 system name:ruchevaya forel
 name:Ручьевая форель
+caught name:ручьевую форель
 maximal weight:2500
 minimal weight:100
 maximal depth:250

@@ -1,6 +1,7 @@
 # Ряпушка (Coregonus albula)
 system name:ryapushka
 name:Ряпушка
+caught name:ряпушку
 maximal weight:250
 minimal weight:25
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Рыбец (Vimba vimba)
 system name:rybec
 name:Рыбец
+caught name:рыбца
 maximal weight:1500
 minimal weight:150
 maximal depth:700

@@ -1,6 +1,7 @@
 # Сазан (Cyprinus carpio (wild))
 system name:sazan
 name:Сазан
+caught name:сазана
 maximal weight:25000
 minimal weight:1000
 maximal depth:800

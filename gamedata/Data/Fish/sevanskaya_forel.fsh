@@ -1,6 +1,7 @@
 # Севанская форель (Salmo ischchan)
 system name:sevanskaya forel
 name:Севанская форель
+caught name:севанскую форель
 maximal weight:6000
 minimal weight:400
 maximal depth:2000

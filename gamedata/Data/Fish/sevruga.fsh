@@ -1,6 +1,7 @@
 # Севрюга (Acipenser stellatus)
 system name:sevruga
 name:Севрюга
+caught name:севрюгу
 maximal weight:15000
 minimal weight:2000
 maximal depth:2000

@@ -1,6 +1,7 @@
 # Шемая (Alburnus chalcoides)
 system name:shemaya
 name:Шемая
+caught name:шемаю
 maximal weight:700
 minimal weight:60
 maximal depth:600

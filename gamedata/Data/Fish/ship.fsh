@@ -1,6 +1,7 @@
 # Шип (Acipenser nudiventris)
 system name:ship
 name:Шип
+caught name:шипа
 maximal weight:20000
 minimal weight:2000
 maximal depth:2000

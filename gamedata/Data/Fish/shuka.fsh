@@ -1,6 +1,7 @@
 # Щука (Esox lucius)
 system name:shuka
 name:Щука
+caught name:щуку
 maximal weight:16000
 minimal weight:300
 maximal depth:800

@@ -1,6 +1,7 @@
 # Туфля (an old shoe lying on the bottom, not a fish)
 system name:shuz
 name:Туфля
+caught name:туфлю
 maximal weight:900
 minimal weight:250
 maximal depth:3000

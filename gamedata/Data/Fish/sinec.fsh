@@ -1,6 +1,7 @@
 # Синец (Ballerus ballerus)
 system name:sinec
 name:Синец
+caught name:синца
 maximal weight:1500
 minimal weight:100
 maximal depth:1200

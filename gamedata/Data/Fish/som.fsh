@@ -1,6 +1,7 @@
 # Сом (Silurus glanis)
 system name:som
 name:Сом
+caught name:сома
 maximal weight:60000
 minimal weight:2000
 maximal depth:2500

@@ -1,6 +1,7 @@
 # Сом амурский (Silurus asotus)
 system name:som amursky
 name:Сом амурский
+caught name:сома амурского
 maximal weight:8000
 minimal weight:500
 maximal depth:1200

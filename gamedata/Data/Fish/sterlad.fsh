@@ -1,6 +1,7 @@
 # Стерлядь (Acipenser ruthenus)
 system name:sterlad
 name:Стерлядь
+caught name:стерлядь
 maximal weight:4000
 minimal weight:300
 maximal depth:1500

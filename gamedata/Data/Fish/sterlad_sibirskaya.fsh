@@ -1,6 +1,7 @@
 # Стерлядь сибирская (Acipenser ruthenus marsiglii)
 system name:sterlad sibirskaya
 name:Стерлядь сибирская
+caught name:стерлядь сибирскую
 maximal weight:3000
 minimal weight:300
 maximal depth:1500

@@ -1,6 +1,7 @@
 # Судак (Sander lucioperca)
 system name:sudak
 name:Судак
+caught name:судака
 maximal weight:12000
 minimal weight:500
 maximal depth:2000

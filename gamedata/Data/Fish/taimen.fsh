@@ -1,6 +1,7 @@
 # Таймень (Hucho taimen)
 system name:taimen
 name:Таймень
+caught name:тайменя
 maximal weight:30000
 minimal weight:2000
 maximal depth:600

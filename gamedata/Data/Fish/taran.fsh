@@ -1,6 +1,7 @@
 # Тарань (Rutilus heckelii)
 system name:taran
 name:Тарань
+caught name:тарань
 maximal weight:900
 minimal weight:60
 maximal depth:800

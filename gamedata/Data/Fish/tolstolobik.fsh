@@ -1,6 +1,7 @@
 # Толстолобик (Hypophthalmichthys molitrix)
 system name:tolstolobik
 name:Толстолобик
+caught name:толстолобика
 maximal weight:25000
 minimal weight:2000
 maximal depth:600

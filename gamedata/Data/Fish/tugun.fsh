@@ -1,6 +1,7 @@
 # Тугун (Coregonus tugun)
 system name:tugun
 name:Тугун
+caught name:тугуна
 maximal weight:150
 minimal weight:20
 maximal depth:600
@@ -15,7 +16,7 @@ day activity:85
 night activity:20
 price:2
 rate:50
-valuable weight:40
+valuable weight:50
 power:8
 experience:1
 exp rate:8

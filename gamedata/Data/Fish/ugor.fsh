@@ -1,6 +1,7 @@
 # Угорь (Anguilla anguilla)
 system name:ugor
 name:Угорь
+caught name:угря
 maximal weight:3500
 minimal weight:300
 maximal depth:1200

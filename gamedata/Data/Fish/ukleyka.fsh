@@ -1,6 +1,7 @@
 # Уклейка (Alburnus alburnus)
 system name:ukleyka
 name:Уклейка
+caught name:уклейку
 maximal weight:80
 minimal weight:5
 maximal depth:600
@@ -15,7 +16,7 @@ day activity:95
 night activity:5
 price:1
 rate:20
-valuable weight:15
+valuable weight:20
 power:3
 experience:1
 exp rate:3

@@ -1,6 +1,7 @@
 # Усач (Barbus barbus)
 system name:usach
 name:Усач
+caught name:усача
 maximal weight:6000
 minimal weight:300
 maximal depth:500

@@ -1,6 +1,7 @@
 # Валек (Prosopium cylindraceum)
 system name:valek
 name:Валек
+caught name:валька
 maximal weight:1500
 minimal weight:150
 maximal depth:800

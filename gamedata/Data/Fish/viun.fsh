@@ -1,6 +1,7 @@
 # Вьюн (Misgurnus fossilis)
 system name:viun
 name:Вьюн
+caught name:вьюна
 maximal weight:250
 minimal weight:30
 maximal depth:200
@@ -15,7 +16,7 @@ day activity:30
 night activity:85
 price:1
 rate:50
-valuable weight:40
+valuable weight:50
 power:6
 experience:1
 exp rate:6

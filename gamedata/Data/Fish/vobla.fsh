@@ -1,6 +1,7 @@
 # Вобла (Rutilus caspicus)
 system name:vobla
 name:Вобла
+caught name:воблу
 maximal weight:800
 minimal weight:60
 maximal depth:800

@@ -1,6 +1,7 @@
 # Вырезуб (Rutilus frisii)
 system name:vyrezub
 name:Вырезуб
+caught name:вырезуба
 maximal weight:6000
 minimal weight:400
 maximal depth:800

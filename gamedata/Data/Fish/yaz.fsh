@@ -1,6 +1,7 @@
 # Язь (Leuciscus idus)
 system name:yaz
 name:Язь
+caught name:язя
 maximal weight:5000
 minimal weight:150
 maximal depth:600

@@ -1,6 +1,7 @@
 # Жерех (Leuciscus aspius)
 system name:zhereh
 name:Жерех
+caught name:жереха
 maximal weight:8000
 minimal weight:400
 maximal depth:600

@@ -1,6 +1,7 @@
 #include "base/screens/About.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +33,11 @@ About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setFont(sw::verdanaFont(8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffe9a8; background: transparent; text-decoration: underline;"));
     connect(Label1, &sw::HotSpot::clicked, this, &About::Label1Click);
+    Close = sw::makeCaptionSpot(this, {3150, 5610, 1200, 285}, QStringLiteral("Закрыть"),
+                                QStringLiteral("#ffe9a8"));
+    sw::boldWhileHovered(Close);
+    connect(Close, &sw::HotSpot::clicked, this, &About::FormDeactivate);
+    setMouseTracking(true);
 }
 
 void About::showCentred() {
@@ -52,6 +58,19 @@ void About::FormDeactivate() {
 void About::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) FormDeactivate();
     QWidget::changeEvent(e);
+}
+
+void About::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        FormDeactivate();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void About::mouseMoveEvent(QMouseEvent* e) {
+    sw::setBold(Close, false);
+    QWidget::mouseMoveEvent(e);
 }
 
 void About::paintEvent(QPaintEvent*) {

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: the game's name and version and a link to the maker's web site. It hides
-// itself as soon as it loses the focus.
+// itself as soon as it loses the focus, and with its "Закрыть" or Escape.
 #include <QWidget>
 
 namespace sw { class HotSpot; }
@@ -15,11 +15,14 @@ public:
     void FormDeactivate();
 
     sw::HotSpot* Label1 = nullptr;
+    sw::HotSpot* Close = nullptr;           // "Закрыть"; Escape closes as well
     class QPushButton* Command1 = nullptr;  // "Ввести пароль"
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     About();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QUrl>
 
@@ -40,22 +41,32 @@ MailBox& MailBox::instance() {
     return *w;
 }
 
-MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("MailBox"));
     setWindowTitle(QStringLiteral("Электронная почта"));
     setFixedSize(sw::tw(8640), sw::tw(5280));
+    setMouseTracking(true);
+    // The lists lie on the light grounds of the picture, as every list of the game does.
     auto list = [this](int top, int height) {
         auto* l = new QListWidget(this);
-        l->setGeometry(sw::twRect(120, top, 2955, height));
+        l->setGeometry(sw::twRect(150, top, 2895, height));
         l->setFont(sw::verdanaFont(8.25));
-        l->setStyleSheet(QStringLiteral("QListWidget { background: #f4f4f0; color: #202020; }"));
+        l->setStyleSheet(
+            QStringLiteral("QListWidget { background: transparent; color: #2a1a08; border: 0; }"
+                           "QListWidget::item:selected { background: #7a5a3a; color: white; }"));
         return l;
     };
-    List1 = list(840, 1785);
-    List2 = list(2760, 1770);
+    List1 = list(870, 1725);
+    List2 = list(2790, 1710);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     MailBrowser = new LetterView(this);
-    MailBrowser->setGeometry(sw::twRect(3480, 840, 5055, 4335));
+    MailBrowser->setGeometry(sw::twRect(3510, 870, 4995, 4275));
+    MailBrowser->setFrameShape(QFrame::NoFrame);
+    // The box has no frame of the system: this is its close box.
+    Close = sw::makeCaptionSpot(this, {1590, 4770, 1485, 360}, QStringLiteral("Закрыть"),
+                                QStringLiteral("#2a1a08"));
+    sw::boldWhileHovered(Close);
+    connect(Close, &sw::HotSpot::clicked, this, &QWidget::hide);
 }
 
 void MailBox::Open() {
@@ -73,6 +84,19 @@ void MailBox::List1Click() {
     const QString file = letters_[static_cast<std::size_t>(row)].FileName;
     const QString path = MailLogic::LetterPath(file);
     MailBrowser->showLetter(MailLogic::LetterHtml(file), path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+}
+
+void MailBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void MailBox::mouseMoveEvent(QMouseEvent* e) {
+    sw::setBold(Close, false);
+    QWidget::mouseMoveEvent(e);
 }
 
 void MailBox::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MailBox")); }

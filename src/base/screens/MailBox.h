@@ -9,6 +9,9 @@
 #include "base/Notepad.h"
 
 class QListWidget;
+namespace sw {
+class HotSpot;
+}
 
 // Shows local HTML and loads nothing from outside its folder.
 class LetterView : public QTextBrowser {
@@ -35,9 +38,12 @@ public:
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
     LetterView* MailBrowser = nullptr;
+    sw::HotSpot* Close = nullptr;  // "Закрыть"; Escape closes as well
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     MailBox();

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "base/Notepad.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "state/GameState.h"
@@ -14,15 +16,22 @@ NotepadMy& NotepadMy::instance() {
     return *w;
 }
 
-NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("NotepadMy"));
     setWindowTitle(QStringLiteral("Блокнот"));
     setFixedSize(sw::tw(3930), sw::tw(4470));
+    setMouseTracking(true);
     Text1 = new QPlainTextEdit(this);
-    Text1->setGeometry(sw::twRect(60, 60, 3810, 4350));
+    Text1->setGeometry(sw::twRect(150, 630, 3630, 3210));
     Text1->setFont(sw::verdanaFont(8.25));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffbe8; color: #202020; }"));
+    Text1->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: #fffbe8; color: #202020; border: 0; }"));
+    // The window has no frame of the system: this is its close box.
+    Close = sw::makeCaptionSpot(this, {2400, 4020, 1410, 330}, QStringLiteral("Закрыть"),
+                                QStringLiteral("#2a1a08"));
+    sw::boldWhileHovered(Close);
+    connect(Close, &sw::HotSpot::clicked, this, [this] { saveAndHide(); });
 }
 
 void NotepadMy::follow(QObject* context) {
@@ -51,4 +60,21 @@ void NotepadMy::changeEvent(QEvent* e) {
 void NotepadMy::closeEvent(QCloseEvent* e) {
     saveAndHide();
     e->accept();
+}
+
+void NotepadMy::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        saveAndHide();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void NotepadMy::mouseMoveEvent(QMouseEvent* e) {
+    sw::setBold(Close, false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void NotepadMy::paintEvent(QPaintEvent*) {
+    sw::paintProgramBackground(this, QStringLiteral("\\images\\interface\\notepad.jpg"));
 }

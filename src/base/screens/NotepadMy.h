@@ -4,6 +4,9 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+namespace sw {
+class HotSpot;
+}
 
 class NotepadMy : public QWidget {
     Q_OBJECT
@@ -15,10 +18,14 @@ public:
     // Shows the note as it was read (gs().NotepadText).
     void Open();
     QPlainTextEdit* Text1 = nullptr;
+    sw::HotSpot* Close = nullptr;  // "Закрыть"; Escape closes as well, and both save the note
 
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     NotepadMy();

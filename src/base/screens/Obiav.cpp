@@ -46,7 +46,9 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     f.setUnderline(true);
     Label5->setFont(f);
     Label5->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    Label5->setGeometry(sw::twRect(600, 5280, 1200, 255));
+    // Centred on the picture's plate, clear of its frame.
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setGeometry(sw::twRect(510, 5205, 1290, 300));
     connect(Label5, &sw::HotSpot::clicked, this, &QWidget::hide);
 }
 

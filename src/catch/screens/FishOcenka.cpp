@@ -24,9 +24,11 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     setMouseTracking(true);
 
     List1 = new QListWidget(this);
-    List1->setGeometry(sw::twRect(150, 540, 3750, 2700));
+    // The sale list lies on the light ground of the picture, as the game's other lists do.
+    List1->setGeometry(sw::twRect(210, 600, 3630, 2580));
     List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: #c0c0c0; color: black; border: 0; }"));
+    List1->setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; color: #2a1a08; border: 0; }"));
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     List1->setFocusPolicy(Qt::NoFocus);
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "catch/Log.h"
@@ -44,18 +45,23 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     };
     text(Label1, 240, 240, 3255, 255, 8.25, true);
     Image1 = catch_ui::label(this, 240, 480, 1815, 255);
-    text(Label2, 240, 840, 1695, 255, 6.75);
-    text(Label3, 2160, 840, 2175, 255, 6.75);
+    // Two rows of small text above the light ground of the tournament lines, clear of it.
+    text(Label2, 240, 810, 1695, 210, 6.75);
+    text(Label3, 2160, 810, 2175, 210, 6.75);
     // The fish count and the wins share a row: the wins start after the longest count.
-    text(Label5, 240, 1080, 2160, 255, 6.75);
-    text(Label10, 2520, 1080, 1815, 255, 6.75);
+    text(Label5, 240, 1035, 2160, 210, 6.75);
+    text(Label10, 2520, 1035, 1815, 210, 6.75);
 
     Label6 = new QPlainTextEdit(this);
-    Label6->setGeometry(sw::twRect(240, 1320, 3975, 735));
     Label6->setReadOnly(true);
     Label6->setFont(sw::verdanaFont(8.25));
     Label6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label6->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #d8d8d8; color: #808000; border: 0; }"));
+    // Three whole lines on the light ground: a line cut in half would read as a fault; the
+    // others are a scroll away.
+    const int threeLines = 3 * Label6->fontMetrics().lineSpacing() +
+                           static_cast<int>(Label6->document()->documentMargin()) + 2 * Label6->frameWidth();
+    Label6->setGeometry(sw::tw(240), sw::tw(1320), sw::tw(3975), threeLines);
 
     Image2 = catch_ui::label(this, 240, 2160, 1455, 375);
     text(Label7, 1800, 2160, 2535, 255, 8.25);

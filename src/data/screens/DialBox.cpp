@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
@@ -59,7 +60,28 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void DialBox::showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys) {
+    present(title, text, withInput, keys, false);
+}
+
+void DialBox::showReminder(const QString& title, const QString& text) {
+    // Another message stays until the player has read it: the reminder comes again at the
+    // next step.
+    if (isVisible() && !reminder_) return;
+    present(title, text, false, Keyboard::Leave, true);
+}
+
+void DialBox::refuseFocus(bool refuse) {
+    if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) == refuse) return;
+    // New window flags hide a shown window; the caller shows it again.
+    changingFlags_ = true;
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, refuse);
+    changingFlags_ = false;
+}
+
+void DialBox::present(const QString& title, const QString& text, bool withInput, Keyboard keys,
+                      bool reminder) {
     const bool alreadyShown = isVisible();
+    reminder_ = reminder;
     Label1->setText(title);
     setWindowTitle(title);
     Command1->setVisible(withInput);
@@ -75,8 +97,16 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     const bool wasAside = alreadyShown && standingAside_;
     standingAside_ = aside && (wasAside || !isActiveWindow());
     setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
+    refuseFocus(standingAside_);
     if (standingAside_) {
-        sw::centreOnScreen(this);
+        // The reminder stands beside the window in use, so that it covers none of its
+        // controls; a message about what the player just did stands in the middle.
+        QWidget* inUse = returnTo_.data();
+        const QScreen* screen = inUse ? inUse->screen() : nullptr;
+        if (reminder && inUse && inUse->isVisible() && screen)
+            move(sw::placeBeside(size(), inUse->frameGeometry(), screen->availableGeometry()));
+        else
+            sw::centreOnScreen(this);
         show();
         raise();
     } else {
@@ -143,11 +173,16 @@ void DialBox::changeEvent(QEvent* e) {
 }
 
 void DialBox::hideEvent(QHideEvent* e) {
+    if (changingFlags_) {
+        QWidget::hideEvent(e);
+        return;
+    }
     // The keyboard goes back where it was, unless the player already went to another window.
     QWidget* now = QApplication::activeWindow();
     if (returnTo_ && returnTo_->isVisible() && (now == this || now == nullptr)) returnTo_->activateWindow();
     returnTo_ = nullptr;
     standingAside_ = false;
+    reminder_ = false;
     QWidget::hideEvent(e);
 }
 

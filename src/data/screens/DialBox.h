@@ -22,9 +22,15 @@ public:
     static constexpr const char* KeepsKeyboard = "swKeepsKeyboard";
 
     void showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys = Keyboard::Take);
+    // The reminder that comes back at every clock step (hunger). It never takes the place of
+    // another message still on screen (that one stays until the player closes it, the reminder
+    // comes at a later step), and it stands beside the window in use, not over its controls.
+    void showReminder(const QString& title, const QString& text);
 
     // True while the box is shown without the keyboard.
     bool standsAside() const { return isVisible() && standingAside_; }
+    // True while the box shows the reminder.
+    bool showsReminder() const { return isVisible() && reminder_; }
 
     QLabel* Label1 = nullptr;     // title
     QLabel* Label3 = nullptr;     // message; a click hides the box
@@ -45,7 +51,15 @@ protected:
 private:
     DialBox();
 
+    void present(const QString& title, const QString& text, bool withInput, Keyboard keys, bool reminder);
+    // Whether a click may make the box the active window: a box beside another window must
+    // leave that window active, or a click that closes the box would close the keepnet, the
+    // shop or the bar behind it too.
+    void refuseFocus(bool refuse);
+
     QPointer<QWidget> returnTo_;   // the window that had the keyboard before the box took it
     bool standingAside_ = false;
+    bool reminder_ = false;
+    bool changingFlags_ = false;   // the window is hidden only to take new window flags
     bool refusing_ = false;        // the refusal of a name is on screen: the box stays
 };

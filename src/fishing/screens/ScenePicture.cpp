@@ -319,13 +319,14 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     }
 
     // The catch console of the computer anglers, sliding up over the top edge.
-    const QRect console(ConsoleLeft, view_.consoleTop(), 470, 46);
+    const QRect console(ConsoleLeft, view_.consoleTop(), 470, SceneView::ConsoleHeight);
     if (visible(console.adjusted(0, 0, 0, 20))) {
         p.drawPixmap(console.topLeft(), storePixmap(QStringLiteral("Scene.Image7")));
         p.setFont(sw::arialFont(8));
         p.setPen(Qt::white);
         for (std::size_t n = 1; n <= 3; ++n)
-            p.drawText(QRect(ConsoleLeft + 10, view_.consoleLineTop(static_cast<int>(n)) - 1, 450, 15),
+            p.drawText(QRect(ConsoleLeft + 10, view_.consoleLineTop(static_cast<int>(n)), 450,
+                             SceneView::ConsoleLineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, g.Cons[n]);
         const QRect toggle(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10);
         p.fillRect(toggle, QColor(60, 40, 20, 220));
@@ -345,7 +346,8 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     if (QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10).contains(pt)) return Hit::ConsoleToggle;
     if (QRect(view_.peopleLeft(), PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
     if (QRect(view_.peopleLeft(), PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
-    if (QRect(ConsoleLeft, view_.consoleTop(), 470, 46).contains(pt)) return Hit::Blocked;
+    if (QRect(ConsoleLeft, view_.consoleTop(), 470, SceneView::ConsoleHeight).contains(pt))
+        return Hit::Blocked;
     if (clockRect().contains(pt)) return Hit::Blocked;
     for (int n = 3; n >= 1; --n) {
         const auto& s = g.SpeenPic[static_cast<std::size_t>(n)];

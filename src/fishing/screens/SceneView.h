@@ -22,9 +22,12 @@ public:
     // tab under it and its three lines move with it.
     static constexpr int ConsoleOpenTop = 8;
     static constexpr int ConsoleShutTop = -44;
+    static constexpr int ConsoleHeight = 46;
+    // A line of the console's font; the three lie inside the panel, the third above its frame.
+    static constexpr int ConsoleLineHeight = 13;
     int consoleTop() const { return consoleTop_; }
-    int consoleTabTop() const { return consoleTop_ + 46; }
-    int consoleLineTop(int line) const { return consoleTop_ + 8 + 16 * (line - 1); }  // 1..3
+    int consoleTabTop() const { return consoleTop_ + ConsoleHeight; }
+    int consoleLineTop(int line) const { return consoleTop_ + 4 + ConsoleLineHeight * (line - 1); }  // 1..3
     bool consoleOpen() const { return consoleTop_ >= ConsoleOpenTop; }
     // A click on the tab: an open panel slides shut, a shut one open; a click while it slides
     // is ignored.

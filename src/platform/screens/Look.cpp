@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <cmath>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/Paths.h"
 
@@ -120,6 +121,32 @@ void showPicture(QLabel* label, const QString& relative) {
 
 bool lostToAnotherWindow(QWidget* w) {
     return w->isVisible() && !w->isActiveWindow() && QGuiApplication::focusWindow() != nullptr;
+}
+
+QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen) {
+    const auto keepOn = [&](QPoint p) {
+        p.setX(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        p.setY(std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        return p;
+    };
+    const int midX = inUse.center().x() - size.width() / 2;
+    const int midY = inUse.center().y() - size.height() / 2;
+    const QPoint sides[] = {
+        keepOn({midX, inUse.top() - size.height()}),  // above
+        keepOn({midX, inUse.bottom() + 1}),           // below
+        keepOn({inUse.right() + 1, midY}),            // right
+        keepOn({inUse.left() - size.width(), midY}),  // left
+    };
+    const auto covered = [&](QPoint p) {
+        const QRect c = QRect(p, size).intersected(inUse);
+        return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
+    };
+    QPoint best = sides[0];
+    for (const QPoint p : sides) {
+        if (covered(p) == 0) return p;
+        if (covered(p) < covered(best)) best = p;
+    }
+    return best;
 }
 
 void centreOnScreen(QWidget* w) {

@@ -100,6 +100,11 @@ void showPicture(QLabel* label, const QString& relative);
 // the whole program goes to the background).
 bool lostToAnotherWindow(QWidget* w);
 
+// Where a window of `size` stands beside `inUse` on `screen`: above, below, right or left of it,
+// the first side where it covers none of it (centred along that side and kept on the screen);
+// with no room on any side, the place of the four that covers the least of it.
+QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen);
+
 // Centres the window on the screen.
 void centreOnScreen(QWidget* w);
 // Centres the window on the screen, shows it and gives it the focus.

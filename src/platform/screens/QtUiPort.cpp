@@ -36,7 +36,7 @@ void QtUiPort::showDialog(const QString& title, const QString& text, bool withIn
 }
 
 void QtUiPort::showReminder(const QString& title, const QString& text) {
-    DialBox::instance().showDialog(title, text, false, DialBox::Keyboard::Leave);
+    DialBox::instance().showReminder(title, text);
 }
 
 void QtUiPort::playWave(const QString& path) {

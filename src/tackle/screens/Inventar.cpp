@@ -114,12 +114,12 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     }
 
     // Each of the two bottom links sits on its own light box of the picture, apart from the other.
-    auto* others = makeSpot(this, 7740, 5160, 1220, 300);
+    auto* others = makeSpot(this, 7620, 5160, 1200, 300);
     others->setText(caption("Label12"));
     others->setAlignment(Qt::AlignCenter);
     others->setStyleSheet(dark);
     connect(others, &sw::HotSpot::clicked, this, [] { Inv_Others::instance().Open(); });
-    auto* close = makeSpot(this, 7740, 5625, 1220, 300);
+    auto* close = makeSpot(this, 7620, 5595, 1200, 300);
     close->setText(caption("Label11"));
     close->setAlignment(Qt::AlignCenter);
     close->setStyleSheet(dark);

@@ -40,11 +40,12 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setFixedSize(sw::tw(5235), sw::tw(4755));
     // Dark text: the captions sit on the light boxes of the dialog's picture.
     const QString white = QStringLiteral("background: transparent; color: #202020;");
-    auto* l1 = makeLabel(this, 1200, 480, 1335, 1335, white);
+    // Each caption on its own light plate, under the window's title.
+    auto* l1 = makeLabel(this, 1200, 600, 1335, 630, white);
     l1->setText(caption("Label1"));
     l1->setWordWrap(true);
     l1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* l2 = makeLabel(this, 3000, 2400, 1935, 1215, white);
+    auto* l2 = makeLabel(this, 3000, 2400, 1935, 300, white);
     l2->setText(caption("Label2"));
     l2->setWordWrap(true);
     l2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

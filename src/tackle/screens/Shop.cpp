@@ -102,13 +102,15 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     LabelMoney = makeLabel(this, 7200, 4920, 1455, 255, QStringLiteral("background: transparent; color: white;"));
     LabelMoney->setFont(sw::verdanaFont(8.25));
     LabelMoney->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelMoney->setContentsMargins(0, 0, 4, 0);  // off the dark plate's rounded edge
 
-    auto* back = makeSpot(this, 7800, 5400, 1095, 255);
+    // Both lie on the picture's door and plate, inside the window's edge.
+    auto* back = makeSpot(this, 7770, 5310, 1110, 270);
     back->setText(SetLanguage::Caption(QStringLiteral("Shop"), QStringLiteral("Label8")));
     back->setFont(sw::verdanaFont(9));
     back->setAlignment(Qt::AlignCenter);
     connect(back, &sw::HotSpot::clicked, this, [this] { leave(true); });
-    auto* butBack = makeSpot(this, 7320, 5280, 1695, 495);
+    auto* butBack = makeSpot(this, 7260, 5190, 1650, 420);
     connect(butBack, &sw::HotSpot::clicked, this, [this] { leave(false); });
     auto* site = makeSpot(this, 120, 120, 2175, 735);
     connect(site, &sw::HotSpot::clicked, this, [this] { Label12Click(); });

@@ -189,7 +189,8 @@ MyNedvizh& MyNedvizh::instance() {
 MyNedvizh::MyNedvizh() : TravelWindow("MyNedvizh", QStringLiteral("Моя недвижимость"), 4500, 3720) {
     List1 = new QListWidget(this);
     List1->setGeometry(14, 44, 172, 142);
-    List1->setFont(sw::verdanaFont(9));
+    // The longest base name fits the list's width in the list's font.
+    List1->setFont(sw::verdanaFont(8.25));
     List1->setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; color: #2a1a08; }"
                                         "QListWidget::item:selected { background: #7a9a5a; color: white; }"));
     Label3 = text(16, 200, 170, 24, 9, true);

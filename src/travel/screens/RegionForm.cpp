@@ -199,7 +199,8 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Frame1->setMouseTracking(true);
     for (int row = 1; row <= 4; ++row) {
         auto* l = new sw::HotSpot(Frame1);
-        l->setGeometry(140, 26 + (row - 1) * 20, 140, 20);
+        // The whole row takes the voucher: the stay written at its left as well as the price.
+        l->setGeometry(14, 26 + (row - 1) * 20, 266, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(sw::verdanaFont(9, true));
         l->setCursor(Qt::PointingHandCursor);

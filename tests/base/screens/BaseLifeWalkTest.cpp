@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBrowser>
+#include <functional>
 
+#include "base/screens/About.h"
 #include "base/screens/Bar.h"
 #include "base/screens/BarMenu.h"
 #include "base/screens/BarTraders.h"
@@ -225,6 +228,50 @@ TEST_F(BaseLifeWalkTest, MixerNotepadAndMailbox) {
     const int letters = mail.List1->count();
     mail.Open();
     EXPECT_EQ(mail.List1->count(), letters);
+}
+
+// Windows without a frame of the system close by their own "Закрыть" or by Escape; the
+// notepad keeps what was typed either way.
+TEST_F(BaseLifeWalkTest, TheNotepadTheMailboxAndTheAboutBoxCloseByTheirOwnControlOrEscape) {
+    enterProfile();
+    Scene::instance();
+    NotepadMy& note = NotepadMy::instance();
+    MailBox& mail = MailBox::instance();
+    About& about = About::instance();
+    struct Window {
+        const char* what;
+        QWidget* window;
+        sw::HotSpot* close;
+        std::function<void()> open;
+        QWidget* keys;  // where the keyboard is while it is open
+    };
+    const Window windows[] = {
+        {"notepad", &note, note.Close, [] { SceneLogic::KeyPress(110); }, note.Text1},
+        {"mailbox", &mail, mail.Close, [&mail] { mail.Open(); }, mail.List1},
+        {"about box", &about, about.Close, [&about] { about.showCentred(); }, &about},
+    };
+    int typed = 0;
+    for (const Window& w : windows) {
+        for (const bool byEscape : {false, true}) {
+            SCOPED_TRACE(std::string(w.what) + (byEscape ? ", Escape" : ", its «Закрыть»"));
+            w.open();
+            ASSERT_TRUE(w.window->isVisible());
+            ASSERT_NE(w.close, nullptr);
+            EXPECT_EQ(w.close->text(), QStringLiteral("Закрыть"));
+            EXPECT_TRUE(w.window->rect().contains(w.close->geometry()));
+            const QString text = QStringLiteral("записка %1").arg(++typed);
+            if (w.window == &note) note.Text1->setPlainText(text);
+            if (byEscape)
+                QTest::keyClick(w.keys, Qt::Key_Escape);
+            else
+                QTest::mouseClick(w.close, Qt::LeftButton);
+            EXPECT_FALSE(w.window->isVisible());
+            if (w.window != &note) continue;
+            QFile file(folder.abs(QStringLiteral("Users/Рыбак/notepad.txt")));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(sw::cp1251::decode(file.readAll()), text);
+        }
+    }
 }
 
 }  // namespace

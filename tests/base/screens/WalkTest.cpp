@@ -304,7 +304,11 @@ TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
     ASSERT_TRUE(region.Frame1->isVisible());
     EXPECT_EQ(region.VoucherLabel[1]->text(), QStringLiteral("%1 y.e.").arg(dest.Price));
 
-    region.VoucherClick(1);
+    // A click on the row's stay ("24 часа", at the left of the board) takes the voucher as one
+    // on its price does.
+    const QPoint stay = region.VoucherLabel[1]->mapFrom(region.Frame1, QPoint(30, 36));
+    ASSERT_TRUE(region.VoucherLabel[1]->rect().contains(stay));
+    QTest::mouseClick(region.VoucherLabel[1], Qt::LeftButton, {}, stay);
     MoveToBase& journey = MoveToBase::instance();
     ASSERT_TRUE(journey.isVisible());
     EXPECT_FALSE(region.isVisible());

@@ -174,6 +174,49 @@ TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClick
     EXPECT_FALSE(box.isVisible());
 }
 
+TEST_F(MessageBoxKeyboard, TheReminderWaitsForAnotherMessageAndStandsBesideTheWindowInUse) {
+    sw::QtUiPort port;
+    QWidget shop;
+    shop.resize(300, 200);
+    sw::centreOnScreen(&shop);
+    shop.show();
+    shop.activateWindow();
+    ASSERT_TRUE(activeIs(&shop));
+    DialBox& box = DialBox::instance();
+    const QString result = QStringLiteral("Победил Петя, поймав 3 рыб общим весом 2,4 кг");
+
+    // A message on screen stays whatever the clock brings; the reminder comes once it is read.
+    port.showDialog(QStringLiteral("Результаты дуэли"), result, false);
+    ASSERT_TRUE(activeIs(&box));
+    for (int step = 0; step < 3; ++step) port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    EXPECT_EQ(box.Label3->text(), result);
+    EXPECT_FALSE(box.showsReminder());
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(box.isVisible());
+    ASSERT_TRUE(activeIs(&shop));
+
+    // Beside the window in use, over none of it, and that window keeps the keyboard.
+    port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    ASSERT_TRUE(box.showsReminder());
+    EXPECT_EQ(box.Label3->text(), QStringLiteral("T357"));
+    EXPECT_FALSE(box.frameGeometry().intersects(shop.frameGeometry()));
+    EXPECT_TRUE(activeIs(&shop));
+    // Clicking it away leaves the window in use as it was.
+    QTest::mouseClick(box.Label3, Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&shop));
+
+    // A new message takes the reminder's place at once, in the middle, with the keyboard.
+    port.showReminder(QStringLiteral("T75"), QStringLiteral("T357"));
+    port.showDialog(QStringLiteral("T75"), QStringLiteral("T23"), false);
+    EXPECT_EQ(box.Label3->text(), QStringLiteral("T23"));
+    EXPECT_FALSE(box.showsReminder());
+    EXPECT_TRUE(activeIs(&box));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&shop));
+}
+
 TEST_F(MessageBoxKeyboard, ARefusedProfileNameLeavesTheBoxOpenWithTheNameReadyToBeTypedOver) {
     QWidget list;
     list.show();

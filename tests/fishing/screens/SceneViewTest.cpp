@@ -3,6 +3,7 @@
 // their timers.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <vector>
 
 #include "fishing/screens/SceneView.h"
@@ -32,7 +33,16 @@ TEST_F(SceneViewTest, TheCatchConsoleSlidesShutAndOpenWithItsTabAndLines) {
     EXPECT_EQ(view.consoleTop(), 8);
     EXPECT_EQ(view.consoleTabTop(), 54);
     EXPECT_EQ((std::vector<int>{view.consoleLineTop(1), view.consoleLineTop(2), view.consoleLineTop(3)}),
-              (std::vector<int>{16, 32, 48}));
+              (std::vector<int>{12, 25, 38}));
+    // Every line stands inside the panel, the third one too, wherever the panel is.
+    const auto linesInside = [&view] {
+        const QRect panel(0, view.consoleTop(), 470, SceneView::ConsoleHeight);
+        for (int line = 1; line <= 3; ++line)
+            if (!panel.contains(QRect(10, view.consoleLineTop(line), 450, SceneView::ConsoleLineHeight)))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(linesInside());
 
     view.toggleConsole();
     s.Sync();
@@ -45,14 +55,15 @@ TEST_F(SceneViewTest, TheCatchConsoleSlidesShutAndOpenWithItsTabAndLines) {
     EXPECT_FALSE(view.consoleOpen());
     EXPECT_EQ(view.consoleTop(), -44);
     EXPECT_EQ(view.consoleTabTop(), 2);
-    EXPECT_EQ(view.consoleLineTop(1), -36);
-    EXPECT_EQ(view.consoleLineTop(3), -4);
+    EXPECT_EQ(view.consoleLineTop(1), -40);
+    EXPECT_EQ(view.consoleLineTop(3), -14);
+    EXPECT_TRUE(linesInside());
 
     view.toggleConsole();
     ticked = slide(s);
     EXPECT_EQ(ticked, QStringList(6, QStringLiteral("TimerConsUp")));
     EXPECT_EQ(view.consoleTop(), 8);
-    EXPECT_EQ(view.consoleLineTop(2), 32);
+    EXPECT_EQ(view.consoleLineTop(2), 25);
 }
 
 TEST_F(SceneViewTest, ThePeopleListSlidesToTheEdgeAndBack) {
