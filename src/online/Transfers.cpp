@@ -162,10 +162,13 @@ std::optional<Gift> readDrink(const Message& m) {
     if (!row || !within(m.whole(5), 1, row->Portions)) return {};
     sw::DrinkItem item = *row;
     item.Portions = static_cast<std::int32_t>(m.whole(5));
-    return Gift{m.field(1), backOf(m), QStringLiteral("Алкоголь"), m.field(1) + QStringLiteral(" прислал: ") + name,
-                QStringLiteral("алкоголя"),
-                QStringLiteral("<алкоголь ") + name + QStringLiteral(" предложенный игроком ") + m.field(1) +
-                    QStringLiteral(" отослан обратно>"),
+    // Tea and kvass are drinks, not alcohol: their notes say so.
+    const bool alcohol = IsAlcohol(item);
+    return Gift{m.field(1), backOf(m), alcohol ? QStringLiteral("Алкоголь") : QStringLiteral("Напиток"),
+                m.field(1) + QStringLiteral(" прислал: ") + name,
+                alcohol ? QStringLiteral("алкоголя") : QStringLiteral("напитков"),
+                (alcohol ? QStringLiteral("<алкоголь ") : QStringLiteral("<напиток ")) + name +
+                    QStringLiteral(" предложенный игроком ") + m.field(1) + QStringLiteral(" отослан обратно>"),
                 [item] {
                     auto& g = sw::gs();
                     OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, item);
@@ -274,10 +277,14 @@ std::optional<Gift> read(const Message& m) {
     return {};
 }
 
-// Sends a gift to the selected player; true when it was written.
-bool give(const QString& keyword, QStringList values) {
-    values.prepend(MdTCP::SelectedPerson());
-    return Online::Send(keyword, values);
+// Sends a gift to the selected player; true when it was written, and then the giver's console
+// says what went to whom ("<what> ... <recipient>>" closes the line).
+bool give(const QString& keyword, QStringList values, const QString& what) {
+    const QString recipient = MdTCP::SelectedPerson();
+    values.prepend(recipient);
+    if (!Online::Send(keyword, values)) return false;
+    NoteGiven(what, recipient);
+    return true;
 }
 
 bool mayGive() {
@@ -321,7 +328,7 @@ bool SendMoney() {
     const auto amount = sw::proto::strictWhole(g.GiftAmountText, 1, amountLimit());
     if (!amount) return false;
     bool sent = false;
-    if (mayGive() && give(QStringLiteral("money"), {num(*amount)})) {
+    if (mayGive() && give(QStringLiteral("money"), {num(*amount)}, num(*amount) + QStringLiteral("$ отосланы"))) {
         g.Money -= static_cast<double>(*amount);
         emit sw::events().moneyChanged();
         sent = true;
@@ -338,7 +345,8 @@ bool SendFish(int row) {
     if (f && mayGive() &&
         give(QStringLiteral("fish"), {f->Base, f->Name, f->SpeciesName, f->BaitSysName, num(f->Cena), num(f->Stavka),
                                       num(f->Serial), num(f->Status), f->SpeciesSysName, num(f->ProcOcenka),
-                                      num(f->Weight), num(f->WeightCheck), QString()})) {
+                                      num(f->Weight), num(f->WeightCheck), QString()},
+             QStringLiteral("рыба ") + f->Name + QStringLiteral(" отослана"))) {
         GameFunc::DeleteUlovFish(static_cast<std::int16_t>(row + 1));
         emit sw::events().keepnetChanged();
         sent = true;
@@ -353,8 +361,9 @@ bool SendFood(int row) {
     const sw::FoodItem* f = shownEntry<sw::FoodItem>(g.FoodStock, g.FoodStockCount, g.GiftFoodLines, row,
                                                      [](const sw::FoodItem& e) { return e.Name; });
     if (f && mayGive() &&
-        give(QStringLiteral("havka"), {num(f->Price), num(f->Satiety), f->Name, num(f->Portions), num(f->ExtraValue),
-                                       f->Picture})) {
+        give(QStringLiteral("havka"),
+             {num(f->Price), num(f->Satiety), f->Name, num(f->Portions), num(f->ExtraValue), f->Picture},
+             QStringLiteral("пища ") + f->Name + QStringLiteral(" отослана"))) {
         OwnedTackle::RemoveEntry(g.FoodStock, g.FoodStockCount, row + 1);
         sent = true;
     }
@@ -368,12 +377,20 @@ bool SendDrink(int row) {
     const sw::DrinkItem* d = shownEntry<sw::DrinkItem>(g.DrinkStock, g.DrinkStockCount, g.GiftDrinkLines, row,
                                                        [](const sw::DrinkItem& e) { return e.Name; });
     if (d && mayGive() &&
-        give(QStringLiteral("buhlo"), {num(d->Price), num(d->Strength), d->Name, num(d->Portions), d->Picture})) {
+        give(QStringLiteral("buhlo"), {num(d->Price), num(d->Strength), d->Name, num(d->Portions), d->Picture},
+             (IsAlcohol(*d) ? QStringLiteral("алкоголь ") : QStringLiteral("напиток ")) + d->Name +
+                 QStringLiteral(" отослан"))) {
         OwnedTackle::RemoveEntry(g.DrinkStock, g.DrinkStockCount, row + 1);
         sent = true;
     }
     hidePanel();
     return sent;
+}
+
+bool IsAlcohol(const sw::DrinkItem& drink) { return drink.Strength > 0; }
+
+void NoteGiven(const QString& what, const QString& recipient) {
+    console(u'<' + what + QStringLiteral(" игроку ") + recipient + u'>', kBlue);
 }
 
 void Boast(int row) {

@@ -16,6 +16,10 @@
 
 #include "online/Protocol.h"
 
+namespace sw {
+struct DrinkItem;
+}
+
 namespace Transfers {
 
 inline constexpr int kRefusalsPerMinute = 6;
@@ -37,6 +41,11 @@ bool SendMoney();
 bool SendFish(int row);
 bool SendFood(int row);
 bool SendDrink(int row);
+// A gift that went, on the giver's console in the transfers' blue: "<" + what (with its verb,
+// "рыба Лещ 1,2 кг отослана") + " игроку " + recipient + ">".
+void NoteGiven(const QString& what, const QString& recipient);
+// A drink with alcohol in it; tea and kvass are drinks without, and are named so.
+bool IsAlcohol(const sw::DrinkItem& drink);
 // "Хвастаться": the selected fish (or nothing) to the room; the panel stays.
 void Boast(int row);
 // "Послать вещь...": the backpack in give mode for the selected player; true when it is to

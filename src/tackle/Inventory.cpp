@@ -7,6 +7,7 @@
 #include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "online/OnlineClient.h"
+#include "online/Transfers.h"
 #include "fishing/SceneModel.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -63,24 +64,30 @@ UseResult giveAway(const QString& keyword, std::int32_t k) {
     }
     QStringList fields;
     std::int32_t serial = 0;
+    QString what;  // as the giver's console names it
     if (keyword == u"leska") {
         fields = GiveLineFields(k);
         serial = lineAt(k)->SerialNumber;
+        what = QStringLiteral("леска %1кг отослана").arg(lineAt(k)->Strength);
     } else if (keyword == u"hook") {
         fields = GiveHookFields(k);
         serial = hookAt(k)->SerialNumber;
+        what = QStringLiteral("крючки ") + sw::HookTitle(hookAt(k)->Name) + QStringLiteral(" отосланы");
     } else if (keyword == u"kat") {
         fields = GiveReelFields(k);
         serial = reelAt(k)->SerialNumber;
+        what = QStringLiteral("катушка ") + sw::ReelTitle(reelAt(k)->Name) + QStringLiteral(" отослана");
     } else {
         fields = GiveProfitFields(k);
         serial = profitAt(k)->ProfitSN;
+        what = QStringLiteral("наживка ") + profitAt(k)->ProfitImya + QStringLiteral(" отослана");
     }
     // The item leaves only once its message is written.
     if (!Online::Send(keyword, fields)) {
         GameFunc::ShowDialog(sw::Text(75), kGiveFailed);
         return UseResult::HideWindow;
     }
+    Transfers::NoteGiven(what, g.GiveRecipient);
     if (keyword == u"leska") {
         OwnedTackle::RemoveLine(k);
         OwnedTackle::UnlinkLineSerial(serial);

@@ -38,8 +38,8 @@ void ownWorld() {
     g.SpeciesLookup = {{u"leshch"_s, 1}};
     g.FoodCatalog = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 4, 0, 3}};
     g.FoodCatalogCount = 1;
-    g.DrinkCatalog = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}};
-    g.DrinkCatalogCount = 1;
+    g.DrinkCatalog = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
+    g.DrinkCatalogCount = 2;
     ClassProfit worm;
     worm.ProfitImya = u"Червь"_s;
     worm.ProfitSysName = u"cherv"_s;
@@ -82,6 +82,10 @@ std::vector<Kind> kinds() {
          u"Пётр прислал: Буханка хлеба"_s, u"еды"_s, u"<пища Буханка хлеба предложенная игроком Пётр отослана обратно>"_s},
         {u"buhlo"_s, {u"5"_s, u"9"_s, u"Пиво"_s, u"2"_s, u"pit_pivo"_s}, u"Алкоголь"_s, u"Пётр прислал: Пиво"_s,
          u"алкоголя"_s, u"<алкоголь Пиво предложенный игроком Пётр отослан обратно>"_s},
+        // A drink without alcohol is named a drink.
+        {u"buhlo"_s, {u"4"_s, u"0"_s, u"Чай из термоса"_s, u"3"_s, u"pit_chay"_s}, u"Напиток"_s,
+         u"Пётр прислал: Чай из термоса"_s, u"напитков"_s,
+         u"<напиток Чай из термоса предложенный игроком Пётр отослан обратно>"_s},
         {u"profit"_s,
          {u"profit S"_s, u"Червь"_s, u"12"_s, u"50"_s, u""_s, u"77"_s, u"bio"_s, u"cherv"_s, u"profit"_s},
          u"Наживка"_s, u"Пётр прислал: Червь"_s, u"наживки"_s,
@@ -162,9 +166,10 @@ TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
     EXPECT_EQ(g.FoodStock[1].Price, 10);
     EXPECT_EQ(g.FoodStock[1].Picture, u"eda_hleb"_s);
     EXPECT_EQ(g.FoodStock[1].Portions, 3);
-    ASSERT_EQ(g.DrinkStockCount, 1);
+    ASSERT_EQ(g.DrinkStockCount, 2);
     EXPECT_EQ(g.DrinkStock[1].Strength, 4);
     EXPECT_EQ(g.DrinkStock[1].Portions, 2);
+    EXPECT_EQ(g.DrinkStock[2].Strength, 0);
     ASSERT_EQ(g.ProfitCount, 1);
     EXPECT_EQ(g.Profits[1].ProfitKolvo, 12);
     EXPECT_EQ(g.Profits[1].ProfitFishName, u"profit S"_s);
@@ -299,6 +304,18 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     EXPECT_EQ(g.UlovCount, 0);
     EXPECT_EQ(g.FoodStockCount, 0);
     EXPECT_EQ(g.DrinkStockCount, 0);
+    // The giver reads on his console what went to whom, newest on top.
+    EXPECT_EQ((QStringList{g.OnlineConsole[4], g.OnlineConsole[3], g.OnlineConsole[2], g.OnlineConsole[1]}),
+              (QStringList{u"<40$ отосланы игроку Пётр>"_s, u"<рыба "_s + kFishLine + u" отослана игроку Пётр>"_s,
+                           u"<пища Буханка хлеба отослана игроку Пётр>"_s, u"<алкоголь Пиво отослан игроку Пётр>"_s}));
+    EXPECT_EQ(g.OnlineConsoleColour[1], u"16711680"_s);
+    // Tea is a drink, not alcohol.
+    g.DrinkStock = {{}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
+    g.DrinkStockCount = 1;
+    MdTCP::ListDoubleClick(1);
+    EXPECT_TRUE(Transfers::SendDrink(0));
+    EXPECT_EQ(g.OnlineConsole[1], u"<напиток Чай из термоса отослан игроку Пётр>"_s);
+    ASSERT_TRUE(petr->waitFor(u"buhlo"_s));
 
     // The boast goes to the room and to the own console; the panel stays open.
     GameFunc::AppendUlovFish(fish);
@@ -351,6 +368,7 @@ TEST_F(GiftsTest, TheBackpackHandsOverTackleOnlyWhenTheMessageWasWritten) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->fields, (QStringList{u"Иван"_s, u"30"_s, u"100"_s, u"4711"_s, u"6"_s}));
     EXPECT_EQ(g.LineCount, 0);
+    EXPECT_EQ(g.OnlineConsole[1], u"<леска 6кг отослана игроку Пётр>"_s);
 
     // The connection gone: the reel stays, and the player is told.
     Online::ResetConnection();

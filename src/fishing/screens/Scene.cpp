@@ -1,6 +1,7 @@
 #include "fishing/screens/Scene.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -517,6 +518,13 @@ void Scene::leave() {
 }
 
 void Scene::keyPressEvent(QKeyEvent* e) {
+    // While the chat line is open everything typed is for it, also after a click on the water
+    // took the keyboard from it: the keys go back to the line rather than nowhere.
+    if (Frame5->isVisible() && sw::gs().ChatLineOpen) {
+        Text3->setFocus();
+        QCoreApplication::sendEvent(Text3, e);
+        return;
+    }
     if (const int ignore = ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
         auto& g = sw::gs();
         MdTCP::IgnoreKey(ignore, g.LocationPeople, g.PeopleRow, g.LocationIndex);

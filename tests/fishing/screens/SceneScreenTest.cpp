@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -16,6 +17,7 @@
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
 #include "fishing/screens/ScenePicture.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "travel/screens/MapLarge.h"
 
@@ -207,6 +209,16 @@ TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
     EXPECT_TRUE(scene.Frame5->isVisible());
     for (const QChar c : QStringLiteral("клюёт")) key(scene.Text3, QEvent::KeyPress, 0, QString(c));
     EXPECT_EQ(g.ChatLineText, QStringLiteral("клюёт"));
+    // A click on the water took the keyboard: what is typed next still goes into the line,
+    // and "т" (the notepad's key) and "и" (the blast's) are letters there.
+    QSignalSpy notepad(&sw::events(), &sw::GameEvents::notepadOpened);
+    scene.setFocus();
+    key(&scene, QEvent::KeyPress, u' ', QStringLiteral(" "));
+    key(&scene, QEvent::KeyPress, 0x422, QStringLiteral("т"));
+    key(&scene, QEvent::KeyPress, 0x418, QStringLiteral("и"));
+    EXPECT_EQ(g.ChatLineText, QStringLiteral("клюёт ти"));
+    EXPECT_EQ(notepad.count(), 0);
+    EXPECT_EQ(ui_->dialogs.size(), 1u) << "no refusal of a blast";
     QTest::keyClick(scene.Text3, Qt::Key_Return);
     EXPECT_FALSE(scene.Frame5->isVisible());
     EXPECT_FALSE(g.ChatLineOpen);
