@@ -184,9 +184,9 @@ TEST(ArtPictures, HotSpotsAndInsetsLieOnTheirPicture) {
         EXPECT_GT(r.width(), 0);
         EXPECT_GT(r.height(), 0);
         const QRectF picture(QPointF(0, 0), QSizeF(e.size));
-        EXPECT_TRUE(picture.contains(r.center()));
-        // What the picture draws itself (an inset, a building) is drawn whole, not cut by the edge.
-        if (QLatin1String(key) == "box" || QLatin1String(key) == "zone") EXPECT_TRUE(picture.contains(r));
+        // What the picture draws itself (an inset, a building, a plate to click, a notice) is
+        // drawn whole, not cut by the edge: a plate past it reads as a clipped word.
+        EXPECT_TRUE(picture.contains(r));
       }
     }
   }
