@@ -1,7 +1,6 @@
 #include "base/screens/About.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
@@ -33,11 +32,8 @@ About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setFont(sw::verdanaFont(8.25));
     Label1->setStyleSheet(QStringLiteral("color: #ffe9a8; background: transparent; text-decoration: underline;"));
     connect(Label1, &sw::HotSpot::clicked, this, &About::Label1Click);
-    Close = sw::makeCaptionSpot(this, {3150, 5610, 1200, 285}, QStringLiteral("Закрыть"),
-                                QStringLiteral("#ffe9a8"));
-    sw::boldWhileHovered(Close);
-    connect(Close, &sw::HotSpot::clicked, this, &About::FormDeactivate);
-    setMouseTracking(true);
+    Close = sw::makeCloseSpot(this, {3150, 5610, 1200, 285}, QStringLiteral("#ffe9a8"),
+                              [this] { FormDeactivate(); });
 }
 
 void About::showCentred() {
@@ -58,19 +54,6 @@ void About::FormDeactivate() {
 void About::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) FormDeactivate();
     QWidget::changeEvent(e);
-}
-
-void About::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        FormDeactivate();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void About::mouseMoveEvent(QMouseEvent* e) {
-    sw::setBold(Close, false);
-    QWidget::mouseMoveEvent(e);
 }
 
 void About::paintEvent(QPaintEvent*) {

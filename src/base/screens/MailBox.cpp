@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QUrl>
 
@@ -45,7 +44,6 @@ MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("MailBox"));
     setWindowTitle(QStringLiteral("Электронная почта"));
     setFixedSize(sw::tw(8640), sw::tw(5280));
-    setMouseTracking(true);
     // The lists lie on the light grounds of the picture, as every list of the game does.
     auto list = [this](int top, int height) {
         auto* l = new QListWidget(this);
@@ -63,10 +61,7 @@ MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     MailBrowser->setGeometry(sw::twRect(3510, 870, 4995, 4275));
     MailBrowser->setFrameShape(QFrame::NoFrame);
     // The box has no frame of the system: this is its close box.
-    Close = sw::makeCaptionSpot(this, {1590, 4770, 1485, 360}, QStringLiteral("Закрыть"),
-                                QStringLiteral("#2a1a08"));
-    sw::boldWhileHovered(Close);
-    connect(Close, &sw::HotSpot::clicked, this, &QWidget::hide);
+    Close = sw::makeCloseSpot(this, {1590, 4770, 1485, 360}, QStringLiteral("#2a1a08"), [this] { hide(); });
 }
 
 void MailBox::Open() {
@@ -84,19 +79,6 @@ void MailBox::List1Click() {
     const QString file = letters_[static_cast<std::size_t>(row)].FileName;
     const QString path = MailLogic::LetterPath(file);
     MailBrowser->showLetter(MailLogic::LetterHtml(file), path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
-}
-
-void MailBox::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void MailBox::mouseMoveEvent(QMouseEvent* e) {
-    sw::setBold(Close, false);
-    QWidget::mouseMoveEvent(e);
 }
 
 void MailBox::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("MailBox")); }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "base/Notepad.h"
@@ -20,7 +19,6 @@ NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("NotepadMy"));
     setWindowTitle(QStringLiteral("Блокнот"));
     setFixedSize(sw::tw(3930), sw::tw(4470));
-    setMouseTracking(true);
     Text1 = new QPlainTextEdit(this);
     Text1->setGeometry(sw::twRect(150, 630, 3630, 3210));
     Text1->setFont(sw::verdanaFont(8.25));
@@ -28,10 +26,8 @@ NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Text1->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: #fffbe8; color: #202020; border: 0; }"));
     // The window has no frame of the system: this is its close box.
-    Close = sw::makeCaptionSpot(this, {2400, 4020, 1410, 330}, QStringLiteral("Закрыть"),
-                                QStringLiteral("#2a1a08"));
-    sw::boldWhileHovered(Close);
-    connect(Close, &sw::HotSpot::clicked, this, [this] { saveAndHide(); });
+    Close = sw::makeCloseSpot(this, {2400, 4020, 1410, 330}, QStringLiteral("#2a1a08"),
+                              [this] { saveAndHide(); });
 }
 
 void NotepadMy::follow(QObject* context) {
@@ -60,19 +56,6 @@ void NotepadMy::changeEvent(QEvent* e) {
 void NotepadMy::closeEvent(QCloseEvent* e) {
     saveAndHide();
     e->accept();
-}
-
-void NotepadMy::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        saveAndHide();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-void NotepadMy::mouseMoveEvent(QMouseEvent* e) {
-    sw::setBold(Close, false);
-    QWidget::mouseMoveEvent(e);
 }
 
 void NotepadMy::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
@@ -170,6 +171,41 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
     s->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
     s->setFont(verdanaFont(points));
     return s;
+}
+
+namespace {
+
+// Escape and the pointer's moves over the window, for its close spot.
+class CloseKeys final : public QObject {
+public:
+    CloseKeys(QWidget* window, HotSpot* spot, std::function<void()> close)
+        : QObject(window), spot_(spot), close_(std::move(close)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            close_();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove) setBold(spot_, false);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    HotSpot* spot_;
+    std::function<void()> close_;
+};
+
+}  // namespace
+
+HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
+                       std::function<void()> close) {
+    HotSpot* spot = makeCaptionSpot(window, twips, QStringLiteral("Закрыть"), colour);
+    boldWhileHovered(spot);
+    QObject::connect(spot, &HotSpot::clicked, window, close);
+    window->setMouseTracking(true);
+    window->installEventFilter(new CloseKeys(window, spot, std::move(close)));
+    return spot;
 }
 
 void boldWhileHovered(HotSpot* s) {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 namespace sw {
 
@@ -76,6 +77,11 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
 // The caption turns bold while the pointer is on it; the window's own mouse-move handler turns
 // it back, since the spot keeps the moves over itself.
 void boldWhileHovered(HotSpot* s);
+// The "Закрыть" of a window without a frame of the system: a caption spot at `twips`, bold
+// under the pointer and regular again over the window, running `close` when clicked; Escape
+// pressed anywhere in the window (and left alone by what has the keyboard) runs it as well.
+HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
+                       std::function<void()> close);
 
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {
