@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "data/LoadResurse.h"
-#include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
-#include "fishing/SceneModel.h"
 #include "platform/Paths.h"
+#include "records/ClassProfit.h"
+#include "records/SceneModel.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 

@@ -9,6 +9,7 @@
 #include "data/ImageStore.h"
 #include "data/InterfacePictures.h"
 #include "fishing/BitePlay.h"
+#include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"

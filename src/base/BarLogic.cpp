@@ -5,10 +5,10 @@
 
 #include "base/BarMenuLogic.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassFish.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 #include "world/GameClock.h"

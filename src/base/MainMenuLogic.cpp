@@ -1,7 +1,6 @@
 #include "base/MainMenuLogic.h"
 
 #include "base/Log.h"
-#include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
@@ -10,6 +9,7 @@
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
+#include "records/ClassMap.h"
 #include "state/GameState.h"
 #include "travel/Region.h"
 #include "world/AI.h"

@@ -2,7 +2,7 @@
 
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassSpin.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 #include "world/Newspaper.h"

@@ -1,5 +1,6 @@
 #include "catch/Blast.h"
 #include "catch/Log.h"
+#include "data/ClassMap.h"
 #include "online/OnlineClient.h"
 
 #include <QStringList>
@@ -13,14 +14,14 @@
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "fishing/BiteDecision.h"
-#include "fishing/ClassFish.h"
 #include "fishing/EchoSounder.h"
-#include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassFish.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 #include "world/Inspector.h"
 

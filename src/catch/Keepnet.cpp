@@ -15,7 +15,6 @@
 #include "catch/RecordTable.h"
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
@@ -24,6 +23,7 @@
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 

@@ -9,13 +9,13 @@
 #include "catch/Log.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
-#include "fishing/HookedFish.h"
 #include "platform/Errors.h"
 #include "platform/FileAccess.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 
 namespace sw {

@@ -15,13 +15,13 @@
 
 #include "catch/Progress.h"
 #include "data/GameFunc.h"
-#include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 
 namespace sw {

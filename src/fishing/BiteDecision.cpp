@@ -5,14 +5,14 @@
 #include "data/ClassMap.h"
 #include "data/GameFunc.h"
 #include "fishing/BitePlay.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
-#include "fishing/HookedFish.h"
 #include "fishing/Log.h"
 #include "fishing/SpeciesCheck.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "fishing/BitePlay.h"
 
 #include "data/GameFunc.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
 #include "fishing/SceneModel.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "fishing/ClassFish.h"
 #include "fishing/Log.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 
 namespace {

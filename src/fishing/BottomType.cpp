@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "data/ClassMap.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/Log.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
+#include "records/ClassMap.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 
 namespace {

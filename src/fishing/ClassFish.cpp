@@ -1,4 +1,4 @@
-#include "fishing/ClassFish.h"
+#include "records/ClassFish.h"
 
 #include "catch/Records.h"
 #include "fishing/SpeciesFile.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "data/GameFunc.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
-#include "fishing/HookedFish.h"
-#include "fishing/SceneModel.h"
+#include "records/ClassProfit.h"
+#include "records/ClassSpin.h"
+#include "records/HookedFish.h"
+#include "records/SceneModel.h"
 #include "state/TackleState.h"
 
 namespace fishing {

@@ -2,7 +2,6 @@
 #include <stdexcept>
 
 #include "fishing/BiteDecision.h"
-#include "fishing/ClassSpin.h"
 #include "fishing/Fight.h"
 #include "fishing/Graphics.h"
 #include "fishing/Groundbait.h"
@@ -10,6 +9,7 @@
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 
 void ClassSpin::Poklevka(std::int32_t BySpeenInd) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fishing/ClassFish.h"
+#include "records/ClassFish.h"
 
 // What no table entry holds: the value of data whose sum is negative or beyond 32 bits.
 // The function never yields -1, the table's answer for a species it does not list.

@@ -1,6 +1,6 @@
 #include "fishing/SpeciesCheckTable.h"
 
-#include "fishing/ClassSpin.h"
+#include "records/ClassSpin.h"
 
 std::int32_t SpeciesCheckLookup(const QString& byName) {
     const QString key = byName.toLower();

@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "fishing/ClassFish.h"
-#include "fishing/SpeciesPrefs.h"
 #include "platform/TextFile.h"
+#include "records/ClassFish.h"
+#include "records/SpeciesPrefs.h"
 
 namespace sw {
 

@@ -3,14 +3,15 @@
 // entry that moved into its place.
 #include "catch/WebPosts.h"
 #include "data/Catalogs.h"
-#include "online/OnlineClient.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassSpin.h"
+#include "fishing/ClassProfit.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
+#include "online/OnlineClient.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 

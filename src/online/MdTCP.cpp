@@ -4,7 +4,6 @@
 
 #include "base/BarLogic.h"
 #include "data/GameFunc.h"
-#include "fishing/ClassFish.h"
 #include "fishing/Groundbait.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
@@ -17,6 +16,7 @@
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 #include "world/GameClock.h"
 

@@ -10,11 +10,11 @@
 #include "fishing/SceneChange.h"
 #include "online/MdTCP.h"
 #include "online/Protocol.h"
-#include "online/ServerChoices.h"
 #include "platform/GameEvents.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
+#include "records/ServerChoices.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 

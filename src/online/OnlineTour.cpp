@@ -7,7 +7,6 @@
 #include "base/BazaLogic.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
-#include "fishing/ClassFish.h"
 #include "online/Log.h"
 #include "online/OnlineClient.h"
 #include "platform/Errors.h"
@@ -16,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/UiPort.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 
 namespace OnlineTour {

@@ -1,4 +1,4 @@
-#include "online/ServerChoices.h"
+#include "records/ServerChoices.h"
 
 #include <QHostAddress>
 

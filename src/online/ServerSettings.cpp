@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "online/ServerChoices.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "records/ServerChoices.h"
 #include "state/GameState.h"
 
 namespace LoadResurse {

@@ -8,7 +8,6 @@
 #include "catch/CatchCommon.h"
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
-#include "fishing/HookedFish.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
 #include "online/Log.h"
@@ -18,6 +17,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 

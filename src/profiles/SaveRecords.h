@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
-#include "fishing/HookedFish.h"
+#include "records/ClassProfit.h"
+#include "records/ClassSpin.h"
+#include "records/HookedFish.h"
 #include "state/CatalogState.h"
 #include "state/GroundbaitState.h"
 #include "state/TackleState.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "online/Protocol.h"
-#include "online/ServerChoices.h"
+#include "records/ServerChoices.h"
 #include "server/GameServer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "fishing/HookedFish.h"
+#include "records/HookedFish.h"
 
 namespace sw {
 

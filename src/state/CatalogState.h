@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fishing/ClassProfit.h"
+#include "records/ClassProfit.h"
 
 namespace sw {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fishing/ClassFish.h"
-#include "fishing/SpeciesPrefs.h"
+#include "records/ClassFish.h"
+#include "records/SpeciesPrefs.h"
 
 namespace sw {
 

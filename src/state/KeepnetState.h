@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fishing/HookedFish.h"
+#include "records/HookedFish.h"
 
 namespace sw {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/ClassMap.h"
-#include "fishing/ClassFish.h"
-#include "fishing/SpeciesPrefs.h"
+#include "records/ClassFish.h"
+#include "records/ClassMap.h"
+#include "records/SpeciesPrefs.h"
 
 namespace sw {
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "online/ServerChoices.h"
+#include "records/ServerChoices.h"
 
 namespace sw {
 

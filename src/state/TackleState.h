@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
+#include "records/ClassProfit.h"
+#include "records/ClassSpin.h"
 
 namespace sw {
 

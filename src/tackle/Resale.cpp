@@ -2,6 +2,7 @@
 
 #include "data/Catalogs.h"
 #include "data/GameFunc.h"
+#include "fishing/ClassSpin.h"
 #include "platform/Numbers.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"

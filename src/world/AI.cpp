@@ -11,7 +11,6 @@
 #include "data/Security.h"
 #include "data/WorldFiles.h"
 #include "fishing/BiteDecision.h"
-#include "fishing/ClassFish.h"
 #include "fishing/SceneChange.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
@@ -20,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 #include "world/Log.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "catch/WebPosts.h"
-#include "fishing/ClassSpin.h"
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 #include "travel/TravelCommon.h"
 #include "world/GameClock.h"

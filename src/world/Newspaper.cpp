@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/GameFunc.h"
-#include "fishing/ClassFish.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 #include "world/Log.h"

@@ -2,7 +2,7 @@
 #include "support/MainRoadFixture.h"
 
 #include "base/MixerLogic.h"
-#include "fishing/ClassProfit.h"
+#include "records/ClassProfit.h"
 
 namespace {
 

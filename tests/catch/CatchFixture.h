@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
-#include "fishing/HookedFish.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
 #include "profiles/ProgramEnd.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 #include "support/Builders.h"
 #include "support/TestSupport.h"

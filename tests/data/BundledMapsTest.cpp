@@ -8,10 +8,10 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-#include "data/ClassMap.h"
 #include "data/LoadResurse.h"
 #include "data/SpeciesLoader.h"
 #include "platform/Paths.h"
+#include "records/ClassMap.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "BiteFixture.h"
-#include "fishing/HookedFish.h"
 #include "fishing/SpeciesFile.h"
 #include "platform/TextFile.h"
+#include "records/HookedFish.h"
 
 namespace bites {
 namespace {

@@ -2,8 +2,9 @@
 #include "RodsFixture.h"
 
 #include "fishing/Graphics.h"
-#include "fishing/HookedFish.h"
+#include "fishing/SceneModel.h"
 #include "fishing/SceneTimers.h"
+#include "records/HookedFish.h"
 
 using namespace rods_test;
 

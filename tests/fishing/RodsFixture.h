@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
-#include "fishing/SceneModel.h"
 #include "platform/Random.h"
+#include "records/ClassProfit.h"
+#include "records/SceneModel.h"
 #include "state/GameState.h"
 #include "support/Builders.h"
 #include "support/TestSupport.h"

@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "data/ClassMap.h"
 #include "data/ImageStore.h"
 #include "data/InterfacePictures.h"
 #include "data/Security.h"
-#include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
-#include "fishing/SceneModel.h"
 #include "platform/Random.h"
+#include "records/ClassMap.h"
+#include "records/ClassProfit.h"
+#include "records/SceneModel.h"
 #include "state/GameState.h"
 #include "support/Builders.h"
 #include "support/TestSupport.h"

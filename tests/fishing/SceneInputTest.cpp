@@ -2,9 +2,9 @@
 // click, the keys, the rod slots, the landing net and the echo sounder.
 #include "SceneFixture.h"
 
-#include "fishing/HookedFish.h"
 #include "fishing/SceneInput.h"
 #include "fishing/SceneTimers.h"
+#include "records/HookedFish.h"
 #include "travel/BaseMap.h"
 #include "world/LocationView.h"
 

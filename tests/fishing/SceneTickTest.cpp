@@ -2,6 +2,7 @@
 #include "RodsFixture.h"
 
 #include "fishing/BitePlay.h"
+#include "fishing/SceneModel.h"
 
 using namespace rods_test;
 

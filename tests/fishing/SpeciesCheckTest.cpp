@@ -4,15 +4,15 @@
 #include <QDir>
 #include <QFile>
 
-#include "fishing/ClassFish.h"
-#include "fishing/ClassSpin.h"
+#include "data/Security.h"
+#include "data/SpeciesLoader.h"
 #include "fishing/SpeciesCheck.h"
 #include "fishing/SpeciesCheckTable.h"
 #include "fishing/SpeciesFile.h"
 #include "fishing/SpeciesRoster.h"
-#include "data/Security.h"
-#include "data/SpeciesLoader.h"
 #include "platform/TextFile.h"
+#include "records/ClassFish.h"
+#include "records/ClassSpin.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

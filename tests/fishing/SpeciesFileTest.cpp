@@ -5,10 +5,10 @@
 
 #include "data/Security.h"
 #include "data/SpeciesLoader.h"
-#include "fishing/ClassFish.h"
 #include "fishing/SpeciesFile.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "records/ClassFish.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

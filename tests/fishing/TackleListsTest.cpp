@@ -2,6 +2,8 @@
 #include "RodsFixture.h"
 
 #include "data/LoadResurse.h"
+#include "fishing/ClassProfit.h"
+#include "fishing/ClassSpin.h"
 
 using namespace rods_test;
 

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "catch/Keepnet.h"
-#include "fishing/HookedFish.h"
 #include "fishing/SceneInput.h"
 #include "online/Duels.h"
 #include "online/EndToEndFixture.h"
 #include "online/MdTCP.h"
 #include "platform/GameTimers.h"
 #include "platform/TextCodec.h"
-#include "travel/StayExpiry.h"
+#include "records/HookedFish.h"
 #include "support/Builders.h"
+#include "travel/StayExpiry.h"
 
 namespace {
 

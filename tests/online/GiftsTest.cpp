@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "catch/Keepnet.h"
-#include "fishing/HookedFish.h"
 #include "online/EndToEndFixture.h"
 #include "online/MdTCP.h"
 #include "online/Transfers.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
+#include "records/HookedFish.h"
 #include "tackle/Inventory.h"
 #include "tackle/OwnedTackle.h"
 

@@ -2,9 +2,9 @@
 // the settings file that moves the host and the ports.
 #include <gtest/gtest.h>
 
-#include "online/ServerChoices.h"
 #include "online/ServerSettings.h"
 #include "platform/Errors.h"
+#include "records/ServerChoices.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

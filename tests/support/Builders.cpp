@@ -1,8 +1,8 @@
 #include "support/Builders.h"
 
-#include "fishing/ClassProfit.h"
-#include "fishing/ClassSpin.h"
-#include "fishing/HookedFish.h"
+#include "records/ClassProfit.h"
+#include "records/ClassSpin.h"
+#include "records/HookedFish.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 #include "tackle/OwnedTackle.h"

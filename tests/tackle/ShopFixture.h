@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "fishing/ClassProfit.h"
 #include "platform/Random.h"
+#include "records/ClassProfit.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 #include "tackle/OwnedTackle.h"

@@ -2,8 +2,8 @@
 // and a carried charge; and whole-item matching of the licence fish lists.
 #include "TravelFixture.h"
 
-#include "fishing/ClassSpin.h"
-#include "fishing/HookedFish.h"
+#include "records/ClassSpin.h"
+#include "records/HookedFish.h"
 #include "world/Inspector.h"
 
 #include <tuple>

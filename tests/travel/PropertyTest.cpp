@@ -2,7 +2,7 @@
 // weekly tour, houses and club membership; and the trip offer that the tour sells.
 #include "TravelFixture.h"
 
-#include "fishing/ClassSpin.h"
+#include "records/ClassSpin.h"
 #include "travel/Cars.h"
 #include "travel/Clubs.h"
 #include "travel/Licences.h"

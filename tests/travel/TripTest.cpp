@@ -5,10 +5,10 @@
 
 #include <QSignalSpy>
 
-#include "data/ClassMap.h"
-#include "fishing/ClassSpin.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
+#include "records/ClassMap.h"
+#include "records/ClassSpin.h"
 #include "travel/Cars.h"
 #include "travel/RealEstate.h"
 #include "travel/Region.h"

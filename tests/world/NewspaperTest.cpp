@@ -3,7 +3,7 @@
 
 #include "WorldFixture.h"
 #include "base/NewsStand.h"
-#include "fishing/HookedFish.h"
+#include "records/HookedFish.h"
 #include "world/AI.h"
 #include "world/BazaHeader.h"
 #include "world/Newspaper.h"

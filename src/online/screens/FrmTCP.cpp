@@ -11,11 +11,11 @@
 #include "base/screens/MainMenu.h"
 #include "data/screens/StoredBackground.h"
 #include "online/OnlineClient.h"
-#include "online/ServerChoices.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
+#include "records/ServerChoices.h"
 #include "state/GameState.h"
 
 namespace {

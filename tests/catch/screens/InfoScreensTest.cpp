@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "catch/Progress.h"
-#include "fishing/ClassFish.h"
+#include "records/ClassFish.h"
 
 namespace catchui {
 namespace {

@@ -1,6 +1,7 @@
 // The fishing screen and the base map as widgets: entering and leaving a location, the cast
 // click, the keys in both keyboard layouts, the rendered frame, and one whole fishing trip.
 #include "fishing/SceneFixture.h"
+#include "fishing/SceneModel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
