@@ -10,11 +10,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "catch/Progress.h"
 #include "data/GameFunc.h"
+#include "data/SpeciesRoster.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -163,99 +163,6 @@ sw::WebPostResult SetWebFeed(bool on) {
     g.WebFeedOn = on;
     if (!on) return sw::WebPostResult::Sent;
     return PostFeedEvent(g.PlayerName + QStringLiteral(" включил трансляцию"));
-}
-
-std::int32_t GetSpeciesNumber(const QString& key) {
-    static const std::array<QString, 84> kKeys{
-        QStringLiteral("белый амур amur"),
-        QStringLiteral("черный амур cherniy amur"),
-        QStringLiteral("белоглазка beloglazka"),
-        QStringLiteral("белуга beluga"),
-        QStringLiteral("берш bersh"),
-        QStringLiteral("бычок bychok"),
-        QStringLiteral("валек valek"),
-        QStringLiteral("вобла vobla"),
-        QStringLiteral("вырезуб vyrezub"),
-        QStringLiteral("вьюн viun"),
-        QStringLiteral("голавль golavl"),
-        QStringLiteral("голец golec"),
-        QStringLiteral("голый осман goliy osman"),
-        QStringLiteral("горбуша gorbusha"),
-        QStringLiteral("густера gustera"),
-        QStringLiteral("елец elec"),
-        QStringLiteral("елец сибирский elec sibirsky"),
-        QStringLiteral("ерш ersh"),
-        QStringLiteral("ерш носарь ersh nosar"),
-        QStringLiteral("жерех zhereh"),
-        QStringLiteral("карась karas"),
-        QStringLiteral("карась золотой karas gold"),
-        QStringLiteral("карп karp"),
-        QStringLiteral("карп голый karp goly"),
-        QStringLiteral("карп зеркальный karp zerkalny"),
-        QStringLiteral("кижуч kizhuch"),
-        QStringLiteral("колюшка koluchka"),
-        QStringLiteral("колюшка девятииглая kolushka"),
-        QStringLiteral("корюшка korushka"),
-        QStringLiteral("красноперка krasnoperka"),
-        QStringLiteral("ленок lenok"),
-        QStringLiteral("лещ lesh"),
-        QStringLiteral("лещ восточносибирский lesh vostochnosibirsky"),
-        QStringLiteral("линь lin"),
-        QStringLiteral("муксун muksun"),
-        QStringLiteral("налим nalim"),
-        QStringLiteral("нельма nelma"),
-        QStringLiteral("окунь okun"),
-        QStringLiteral("омуль omul"),
-        QStringLiteral("омуль байкальский omul baikalsky"),
-        QStringLiteral("осетр osetr"),
-        QStringLiteral("осетр восточносибирский osetr vostochnosibirsky"),
-        QStringLiteral("пелядь pelad"),
-        QStringLiteral("пескарь peskar"),
-        QStringLiteral("плотва plotva"),
-        QStringLiteral("подлещик podleshik"),
-        QStringLiteral("подуст podust"),
-        QStringLiteral("покрышка koleso"),
-        QStringLiteral("пузанок puzanok"),
-        QStringLiteral("пыжьян pizhyan"),
-        QStringLiteral("рак rak"),
-        QStringLiteral("рогатка rogatka"),
-        QStringLiteral("ротан rotan"),
-        QStringLiteral("рыбец rybec"),
-        QStringLiteral("ряпушка ryapushka"),
-        QStringLiteral("сазан sazan"),
-        QStringLiteral("севрюга sevruga"),
-        QStringLiteral("синец sinec"),
-        QStringLiteral("сом som"),
-        QStringLiteral("сом амурский som amursky"),
-        QStringLiteral("стерлядь sterlad"),
-        QStringLiteral("стерлядь сибирская sterlad sibirskaya"),
-        QStringLiteral("судак sudak"),
-        QStringLiteral("таймень taimen"),
-        QStringLiteral("тарань taran"),
-        QStringLiteral("толстолобик tolstolobik"),
-        QStringLiteral("тугун tugun"),
-        QStringLiteral("туфля shuz"),
-        QStringLiteral("угорь ugor"),
-        QStringLiteral("уклейка ukleyka"),
-        QStringLiteral("усач usach"),
-        QStringLiteral("озерная форель ozernaya forel"),
-        QStringLiteral("радужная форель raduzhnaya forel"),
-        QStringLiteral("ручьевая форель ruchevaya forel"),
-        QStringLiteral("севанская форель sevanskaya forel"),
-        QStringLiteral("хариус harius"),
-        QStringLiteral("хариус сибирский harius sibirsky"),
-        QStringLiteral("чебак chebak"),
-        QStringLiteral("чехонь chehon"),
-        QStringLiteral("чир chir"),
-        QStringLiteral("шемая shemaya"),
-        QStringLiteral("шип ship"),
-        QStringLiteral("щука shuka"),
-        QStringLiteral("язь yaz")
-    };
-    const QString lower = key.toLower();
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        if (kKeys[i] == lower) return static_cast<std::int32_t>(i + 1);
-    return 0;
 }
 
 RecordPostCheck PrepareRecordPost(std::int32_t entry) {

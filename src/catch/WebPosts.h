@@ -86,9 +86,6 @@ sw::WebPostResult PostFeedEvent(const QString& text);
 // was on) and gives that post's result.
 sw::WebPostResult SetWebFeed(bool on);
 
-// Species number 1..84 of the result site's records table for a key "<species name>
-// <system name>" (lower-cased first); 0 for any other key.
-std::int32_t GetSpeciesNumber(const QString& key);
 
 // The double click on a keepnet row (entry 1..UlovCount): a fish that is not fresh gets
 // "Протухла!", one whose check values fail the tapeworm message; otherwise the pending record

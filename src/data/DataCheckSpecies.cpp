@@ -3,10 +3,9 @@
 #include <QHash>
 #include <map>
 
-#include "catch/WebPosts.h"
-#include "fishing/SpeciesCheck.h"
-#include "fishing/SpeciesFile.h"
-#include "fishing/SpeciesRoster.h"
+#include "data/SpeciesCheck.h"
+#include "data/SpeciesFile.h"
+#include "data/SpeciesRoster.h"
 
 namespace sw::datacheck {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "data/ClassMap.h"
 #include "data/GameFunc.h"
+#include "data/SpeciesCheck.h"
 #include "fishing/BitePlay.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/Log.h"
-#include "fishing/SpeciesCheck.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"

@@ -1,7 +1,7 @@
 #include "records/ClassFish.h"
 
 #include "catch/Records.h"
-#include "fishing/SpeciesFile.h"
+#include "data/SpeciesFile.h"
 #include "state/GameState.h"
 
 void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList* recordNames) {

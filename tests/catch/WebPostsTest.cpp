@@ -15,6 +15,7 @@
 #include "catch/Progress.h"
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
+#include "data/SpeciesRoster.h"
 #include "platform/Errors.h"
 
 namespace catchtest {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "data/LoadResurse.h"
-#include "data/SpeciesLoader.h"
+#include "fishing/SpeciesLoader.h"
 #include "platform/Paths.h"
 #include "records/ClassMap.h"
 #include "state/GameState.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "BiteFixture.h"
-#include "fishing/SpeciesFile.h"
+#include "data/SpeciesFile.h"
 #include "platform/TextFile.h"
 #include "records/HookedFish.h"
 

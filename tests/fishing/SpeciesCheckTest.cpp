@@ -5,11 +5,11 @@
 #include <QFile>
 
 #include "data/Security.h"
-#include "data/SpeciesLoader.h"
-#include "fishing/SpeciesCheck.h"
+#include "data/SpeciesCheck.h"
+#include "data/SpeciesFile.h"
+#include "data/SpeciesRoster.h"
 #include "fishing/SpeciesCheckTable.h"
-#include "fishing/SpeciesFile.h"
-#include "fishing/SpeciesRoster.h"
+#include "fishing/SpeciesLoader.h"
 #include "platform/TextFile.h"
 #include "records/ClassFish.h"
 #include "records/ClassSpin.h"

@@ -4,8 +4,8 @@
 #include <QDir>
 
 #include "data/Security.h"
-#include "data/SpeciesLoader.h"
-#include "fishing/SpeciesFile.h"
+#include "data/SpeciesFile.h"
+#include "fishing/SpeciesLoader.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "records/ClassFish.h"

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <map>
 
-#include "fishing/SpeciesCheck.h"
-#include "fishing/SpeciesFile.h"
-#include "fishing/SpeciesRoster.h"
+#include "data/SpeciesCheck.h"
+#include "data/SpeciesFile.h"
+#include "data/SpeciesRoster.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 

@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/DataCheck.h"
 #include "catch/Records.h"
+#include "data/DataCheck.h"
 #include "data/Security.h"
-#include "fishing/SpeciesFile.h"
+#include "data/SpeciesFile.h"
 #include "platform/Errors.h"
 #include "platform/FileWrite.h"
 #include "platform/Paths.h"

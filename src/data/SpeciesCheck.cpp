@@ -1,4 +1,4 @@
-#include "fishing/SpeciesCheck.h"
+#include "data/SpeciesCheck.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "data/SpeciesLoader.h"
+#include "fishing/SpeciesLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "catch/Records.h"
-#include "data/Log.h"
 #include "data/Security.h"
+#include "fishing/Log.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/Paths.h"
@@ -46,7 +46,7 @@ void LoadFishSpecies() {
         try {
             GameFunc::EnsureRecordLines(recordNames);
         } catch (const sw::DataError& e) {
-            sw::logFault(sw::lcData, "the records table's lines of the species read before a broken one", e);
+            sw::logFault(sw::lcFishing, "the records table's lines of the species read before a broken one", e);
         }
         throw;
     }

@@ -1,7 +1,10 @@
 #pragma once
 // The species the game ships: every one has an entry in the species check table, and the
-// three pairs below are two names of one fish whose data must yield one check value.
+// three pairs below are two names of one fish whose data must yield one check value. The
+// result site numbers its species by a fixed list of its own.
+#include <QString>
 #include <array>
+#include <cstdint>
 
 inline constexpr std::array<const char*, 84> kShippedSpecies = {
     "korushka", "amur", "beloglazka", "beluga", "bersh", "chebak", "chehon", "cherniy amur", "chir",
@@ -26,3 +29,11 @@ inline constexpr std::array<SharedCheckPair, 3> kSharedCheckPairs = {{
     {"koluchka", "kolushka"},
     {"omul baikalsky", "omul"},
 }};
+
+namespace GameFunc {
+
+// Species number 1..84 of the result site's records table for a key "<species name>
+// <system name>" (lower-cased first); 0 for any other key.
+std::int32_t GetSpeciesNumber(const QString& key);
+
+}  // namespace GameFunc

@@ -1,4 +1,4 @@
-#include "fishing/SpeciesFile.h"
+#include "data/SpeciesFile.h"
 
 #include <cmath>
 #include <limits>
