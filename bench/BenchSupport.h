@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "data/LoadResurse.h"
 #include "fishing/ClassSpin.h"
 #include "platform/Paths.h"
 #include "records/ClassProfit.h"
 #include "records/SceneModel.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "tackle/OwnedTackle.h"
 

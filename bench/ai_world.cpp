@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "BenchSupport.h"
-#include "data/LoadResurse.h"
 #include "platform/Paths.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "world/AI.h"
 

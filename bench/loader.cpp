@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 
 #include "BenchSupport.h"
-#include "data/LoadResurse.h"
 #include "data/Security.h"
 #include "platform/Paths.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "base/MainMenuLogic.h"
 #include "base/screens/MainMenu.h"
 #include "data/DarkScenes.h"
-#include "data/screens/StartForm.h"
-#include "platform/screens/QtUiPort.h"
+#include "online/OnlineClient.h"
 #include "platform/screens/Look.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/QtUiPort.h"
+#include "startup/screens/StartForm.h"
 #include "state/GameState.h"
-#include "online/OnlineClient.h"
 
 namespace {
 

@@ -3,6 +3,6 @@
 #include <QLoggingCategory>
 
 namespace sw {
-// Faults of start-up and the data readers ("stillwater.data"); silenced or widened with QT_LOGGING_RULES.
+// Faults of the data readers ("stillwater.data"); silenced or widened with QT_LOGGING_RULES.
 Q_DECLARE_LOGGING_CATEGORY(lcData)
 } // namespace sw

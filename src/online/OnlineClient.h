@@ -16,7 +16,7 @@
 
 namespace Online {
 
-// The port of a typed or chosen server (online/ServerChoices.h): blanks around it dropped,
+// The port of a typed or chosen server (records/ServerChoices.h): blanks around it dropped,
 // letter case ignored; a text that names none keeps the first server's port.
 std::int32_t PortForChoice(const QString& text);
 // The host of every server choice, as the settings read at start-up name it.

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game looks for the game servers: the settings file "onlineserver.cfg" in the
-// program folder (online/ServerChoices.h tells its two lines). Read at start-up into
+// program folder (records/ServerChoices.h tells its two lines). Read at start-up into
 // gs().OnlineServer; the connection form takes the host and the port of its choice from there.
 
 namespace LoadResurse {

@@ -8,10 +8,10 @@
 #include <QMap>
 #include <QTemporaryDir>
 
-#include "data/LoadResurse.h"
 #include "fishing/SpeciesLoader.h"
 #include "platform/Paths.h"
 #include "records/ClassMap.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

@@ -4,9 +4,9 @@
 
 #include <QFileInfo>
 
-#include "data/LoadResurse.h"
 #include "data/SetLanguage.h"
 #include "platform/Paths.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 
 using namespace sw;

@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

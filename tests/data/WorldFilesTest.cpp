@@ -3,10 +3,10 @@
 
 #include <QDir>
 
-#include "data/LoadResurse.h"
 #include "data/Security.h"
 #include "data/WorldFiles.h"
 #include "platform/Errors.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 // The player's lists: the removal rule, the bait stacks and the serial links of the rods.
 #include "RodsFixture.h"
 
-#include "data/LoadResurse.h"
 #include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
+#include "startup/Loader.h"
 
 using namespace rods_test;
 

@@ -5,7 +5,6 @@
 
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
-#include "data/screens/StartForm.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
@@ -105,6 +104,5 @@ void PlayersList::paintEvent(QPaintEvent*) {
 
 void PlayersList::showEvent(QShowEvent* e) {
     sw::centreOnScreen(this);
-    StartForm::instance().hide();
     QWidget::showEvent(e);
 }

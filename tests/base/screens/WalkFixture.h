@@ -8,9 +8,9 @@
 #include <QListWidget>
 
 #include "base/screens/MainMenu.h"
-#include "data/LoadResurse.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/Loader.h"
 
 namespace mainroad {
 

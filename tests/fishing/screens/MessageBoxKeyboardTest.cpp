@@ -9,11 +9,11 @@
 #include <QTest>
 #include <functional>
 
-#include "data/screens/DialBox.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
 #include "platform/screens/Look.h"
-#include "platform/screens/QtUiPort.h"
+#include "profiles/screens/DialBox.h"
+#include "startup/screens/QtUiPort.h"
 #include "travel/screens/MapLarge.h"
 
 using namespace scene_test;

@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "data/Semafor.h"
-#include "data/screens/DialBox.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SecretStore.h"
+#include "profiles/screens/DialBox.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"

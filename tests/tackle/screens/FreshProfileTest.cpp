@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "data/LoadResurse.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "startup/Loader.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 #include "tackle/Inventory.h"

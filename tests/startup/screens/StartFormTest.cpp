@@ -8,8 +8,8 @@
 
 #include "data/Semafor.h"
 
-#include "data/screens/StartForm.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/StartForm.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
 

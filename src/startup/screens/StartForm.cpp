@@ -1,4 +1,4 @@
-#include "data/screens/StartForm.h"
+#include "startup/screens/StartForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,14 +10,14 @@
 
 #include "base/screens/MainMenu.h"
 #include "data/DarkScenes.h"
-#include "data/LoadResurse.h"
-#include "data/Log.h"
 #include "data/Semafor.h"
+#include "fishing/ClassProfit.h"
 #include "platform/Errors.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
-#include "fishing/ClassProfit.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/Loader.h"
+#include "startup/Log.h"
 #include "state/GameState.h"
 
 StartForm& StartForm::instance() {
@@ -118,7 +118,7 @@ bool StartForm::Timer1Timer() {
         loader->finish();
     } catch (const sw::DataError& e) {
         failure = e.message();
-        qCCritical(sw::lcData, "start-up failed: %s", qUtf8Printable(failure));
+        qCCritical(sw::lcStartup, "start-up failed: %s", qUtf8Printable(failure));
         sw::ui().messageBox(QStringLiteral("Игра не может запуститься.\n\n%1").arg(failure),
                             QStringLiteral("Ошибка загрузки"), sw::MsgButtons::Ok);
         return false;

@@ -1,3 +1,5 @@
+#include "startup/Loader.h"
+
 #include "catch/WebPosts.h"
 #include "data/BitingFile.h"
 #include "data/Catalogs.h"

@@ -1,13 +1,13 @@
-#include "platform/screens/QtUiPort.h"
+#include "startup/screens/QtUiPort.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLibrary>
 #include <QUrl>
 
-#include "data/screens/DialBox.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/SoundOut.h"
+#include "profiles/screens/DialBox.h"
 
 namespace sw {
 namespace {

@@ -1,4 +1,4 @@
-#include "data/screens/DialBox.h"
+#include "profiles/screens/DialBox.h"
 
 #include <QApplication>
 #include <QEvent>

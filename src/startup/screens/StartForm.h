@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "data/DarkScenes.h"
-#include "data/LoadResurse.h"
+#include "startup/Loader.h"
 
 class QLabel;
 class QPainter;
