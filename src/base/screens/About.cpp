@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "base/MainMenuLogic.h"
-#include "base/screens/HotSpot.h"
 #include "data/GameFunc.h"
 #include "online/screens/FrmTCP.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/PictureButton.h"
 #include "state/GameState.h"
 
 About& About::instance() {

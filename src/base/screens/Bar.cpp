@@ -21,15 +21,15 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
-#include "platform/screens/TimerForwarder.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TimerForwarder.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "state/GameState.h"
 #include "tackle/screens/Prodazha.h"
-#include "tackle/screens/TackleWidgets.h"
 #include "world/GameClock.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
+using sw::makeLabel;
 
 namespace {
 Bar*& instanceSlot() {
@@ -140,7 +140,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 sw::HotSpot* Bar::command(int left, const QString& text) {
-    sw::HotSpot* s = tackle_ui::makeSpot(this, left, 5700, 2220, 420);
+    sw::HotSpot* s = sw::makeSpot(this, left, 5700, 2220, 420);
     s->setText(text);
     s->setAlignment(Qt::AlignCenter);
     s->setStyleSheet(QStringLiteral("background: transparent; color: #ffe7a8;"));

@@ -8,11 +8,11 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "state/GameState.h"
-#include "tackle/screens/TackleWidgets.h"
 
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 namespace {
 BarMenu*& instanceSlot() {

@@ -5,7 +5,7 @@
 #include "base/BarTraders.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "tackle/screens/TackleWidgets.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "travel/Licences.h"
 #include "travel/screens/RegionForm.h"
 
@@ -24,7 +24,7 @@ TraderOffer::TraderOffer(const char* name, const QString& title, int heightTwips
 
 sw::HotSpot* TraderOffer::priceLabel(int row, const QString& caption) {
     // The price labels lie on the light boxes right of the trader's picture.
-    sw::HotSpot* s = tackle_ui::makeSpot(this, 2160, 900 + row * 600, 2160, 390);
+    sw::HotSpot* s = sw::makeSpot(this, 2160, 900 + row * 600, 2160, 390);
     s->setText(caption);
     s->setAlignment(Qt::AlignCenter);
     s->setFont(sw::verdanaFont(8.25, true));

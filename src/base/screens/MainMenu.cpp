@@ -4,26 +4,26 @@
 #include <QPainter>
 
 #include "base/MainMenuLogic.h"
-#include "online/OnlineClient.h"
-#include "online/screens/FrmTCP.h"
 #include "base/screens/About.h"
 #include "base/screens/Baza.h"
-#include "base/screens/HotSpot.h"
 #include "catch/Keepnet.h"
 #include "catch/screens/Ulov.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "online/OnlineClient.h"
+#include "online/screens/FrmTCP.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/PictureButton.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/ProgramEnd.h"
 #include "state/GameState.h"
 #include "tackle/screens/Inventar.h"
 #include "travel/screens/MapLarge.h"
 #include "travel/screens/TravelScreens.h"
-#include "world/screens/TurnResultat.h"
 #include "world/GameClock.h"
+#include "world/screens/TurnResultat.h"
 
 namespace {
 MainMenu*& slot() {

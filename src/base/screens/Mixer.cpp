@@ -8,10 +8,10 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "tackle/screens/TackleWidgets.h"
+#include "platform/screens/TwipsWidgets.h"
 
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 namespace {
 const QString kCaption = QStringLiteral("background: transparent; color: #ffe7a8;");

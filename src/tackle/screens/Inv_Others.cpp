@@ -10,14 +10,14 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "state/GameState.h"
 #include "tackle/Possessions.h"
-#include "tackle/screens/TackleWidgets.h"
 #include "travel/screens/PropertyScreens.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 Inv_Others& Inv_Others::instance() {
     static Inv_Others* w = new Inv_Others();

@@ -13,14 +13,14 @@
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "state/GameState.h"
 #include "tackle/Inventory.h"
 #include "tackle/screens/Inv_Others.h"
-#include "tackle/screens/TackleWidgets.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 namespace {
 const char* const kTabKinds[] = {"bles", "leska", "hook", "prof", "kat"};

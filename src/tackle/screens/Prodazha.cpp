@@ -6,12 +6,12 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "tackle/Resale.h"
-#include "tackle/screens/TackleWidgets.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 Prodazha& Prodazha::instance() {
     static Prodazha* w = new Prodazha();

@@ -9,12 +9,12 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "tackle/RodSetup.h"
-#include "tackle/screens/TackleWidgets.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 namespace {
 struct RigRow {

@@ -8,12 +8,12 @@
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "state/GameState.h"
-#include "tackle/screens/TackleWidgets.h"
 
 using sw::twRect;
-using tackle_ui::makeLabel;
-using tackle_ui::makeSpot;
+using sw::makeLabel;
+using sw::makeSpot;
 
 namespace {
 constexpr int kStvorka2Height = 3495;

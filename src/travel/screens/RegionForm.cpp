@@ -9,12 +9,12 @@
 #include <QPainterPath>
 
 #include "base/screens/Baza.h"
-#include "base/screens/HotSpot.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/PictureButton.h"
 #include "state/GameState.h"
 #include "travel/Region.h"
 #include "travel/Trip.h"

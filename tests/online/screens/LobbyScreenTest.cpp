@@ -9,13 +9,13 @@
 #include <QTest>
 
 #include "base/screens/Baza.h"
-#include "base/screens/HotSpot.h"
 #include "fishing/screens/Scene.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
 #include "online/screens/OnlineTurnir.h"
 #include "online/screens/TurResultFrame.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/PictureButton.h"
 #include "server/Relay.h"
 #include "support/ServerFixture.h"
 #include "travel/screens/MapLarge.h"

@@ -10,6 +10,7 @@
 
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "startup/Loader.h"
 #include "state/GameState.h"
 #include "support/TestSupport.h"
@@ -17,7 +18,6 @@
 #include "tackle/Shop.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/Shop.h"
-#include "tackle/screens/TackleWidgets.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "catch/screens/frmSellAllFish.h"
+#include "platform/screens/TwipsWidgets.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/SetDev.h"
 #include "tackle/screens/Shop.h"
-#include "tackle/screens/TackleWidgets.h"
 
 #include <QLineEdit>
 

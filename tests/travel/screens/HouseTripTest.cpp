@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "base/screens/Baza.h"
-#include "base/screens/HotSpot.h"
+#include "platform/screens/PictureButton.h"
 #include "travel/Trip.h"
 #include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"

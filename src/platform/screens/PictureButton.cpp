@@ -1,4 +1,4 @@
-#include "base/screens/HotSpot.h"
+#include "platform/screens/PictureButton.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The small picture buttons of the base hub: hot spots (platform/screens/Look.h) that draw a
+// The small picture buttons of the base hub and the region window: hot spots (Look.h) that draw a
 // framed tile with a symbol.
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "tackle/screens/TackleWidgets.h"
+#include "platform/screens/TwipsWidgets.h"
 
-namespace tackle_ui {
+namespace sw {
 
 QLabel* makeLabel(QWidget* parent, int left, int top, int width, int height, const QString& style) {
     auto* l = new QLabel(parent);
@@ -15,4 +15,4 @@ sw::HotSpot* makeSpot(QWidget* parent, int left, int top, int width, int height)
     return s;
 }
 
-}  // namespace tackle_ui
+}  // namespace sw
