@@ -137,3 +137,61 @@ TEST(FloorCheckTool, ATableItCannotReadStopsTheCheck) {
     }
     EXPECT_EQ(runTool(QStringLiteral("/nonexistent-floor-source"), QString()).exitCode, 2);
 }
+
+namespace {
+
+void copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir())
+            copyTree(entry.filePath(), target);
+        else
+            ASSERT_TRUE(QFile::copy(entry.filePath(), target)) << target.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(FloorCheckTool, TheGamesOwnFloorsRefuseEachArrowThatWasTakenOut) {
+    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("src"));
+    const QString note = dir.filePath(QStringLiteral("architecture.md"));
+    copyTree(QStringLiteral(SW_SOURCE_DIR "/src"), src);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SW_SOURCE_DIR "/docs/architecture.md"), note));
+    ASSERT_EQ(runTool(src, note).exitCode, 0) << runTool(src, note).errors.toStdString();
+
+    // Each include ran up before the floors were drawn; planted again, each fails alone.
+    struct Case {
+        const char* file;
+        const char* include;
+    } cases[] = {
+        {"state/TackleState.h", "fishing/ClassSpin.h"},
+        {"records/ClassMap.h", "data/ClassMap.h"},
+        {"data/ClassMap.cpp", "fishing/SpeciesLoader.h"},
+        {"data/screens/StoredBackground.cpp", "profiles/screens/DialBox.h"},
+        {"platform/screens/Look.cpp", "startup/screens/QtUiPort.h"},
+        {"fishing/Fight.cpp", "startup/Loader.h"},
+        {"startup/Loader.cpp", "app/SoundModule.h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = src + u'/' + QString::fromUtf8(c.file);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray original = f.readAll();
+        f.close();
+        writeFile(path, QString::fromUtf8("#include \"") + QString::fromUtf8(c.include) + "\"\n" +
+                            QString::fromUtf8(original));
+        const ToolRun r = runTool(src, note);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("src/%1:1: #include \"%2\" includes upward")
+                                          .arg(QString::fromUtf8(c.file), QString::fromUtf8(c.include))))
+            << r.errors.toStdString();
+        EXPECT_TRUE(r.errors.contains(QStringLiteral("1 fault(s)"))) << r.errors.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(original);
+    }
+}
