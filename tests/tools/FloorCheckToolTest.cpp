@@ -94,7 +94,9 @@ TEST(FloorCheckTool, AnIncludeThatReachesAHigherFloorFailsNamingFileAndLine) {
         writeFile(tree.src() + u'/' + QString::fromUtf8(c.file), "// planted\n#pragma once\n" + directive + u'\n');
         const ToolRun r = runTool(tree.src(), tree.note());
         EXPECT_EQ(r.exitCode, 1) << r.errors.toStdString();
-        if (c.named) EXPECT_TRUE(r.errors.contains(QString::fromUtf8(c.named))) << r.errors.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(r.errors.contains(QString::fromUtf8(c.named))) << r.errors.toStdString();
+        }
         EXPECT_TRUE(r.errors.contains(QStringLiteral("1 fault(s)"))) << r.errors.toStdString();
         // Paths given relative to where the tool runs find the same fault.
         const ToolRun relative = runTool(QStringLiteral("src"), QStringLiteral("architecture.md"), tree.dir.path());

@@ -56,10 +56,13 @@
 #include "online/screens/OnlineTurnir.h"
 #include "online/screens/TurResultFrame.h"
 #include "platform/GameEvents.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/Random.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/TimerForwarder.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/DialBox.h"
 #include "profiles/screens/PlayersList.h"
@@ -279,10 +282,18 @@ PlayRods& playRods() {
 
 QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
 
+namespace {
+// The game's ticks fall in held time; the wait only lets Qt lay out and paint.
+void pass(int ms) {
+    TimerForwarder::advanceHeld(ms);
+    QTest::qWait(ms);
+}
+}  // namespace
+
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QApplication::processEvents();
-        QTest::qWait(10);
+        pass(10);
     }
 }
 
@@ -296,7 +307,7 @@ void settleUntilStill(QWidget* window) {
     settle();
     QList<QRect> before = places();
     for (int i = 0; i < 60; ++i) {
-        QTest::qWait(60);
+        pass(60);
         const QList<QRect> now = places();
         if (now == before) return;
         before = now;
@@ -310,6 +321,11 @@ void hideAll() {
 }
 
 void setUpWorld(const QString& shippedFolder, const QString& scratch) {
+    // One sky, one hour and one roll of the dice for every tour, so that two sheets of the same
+    // code are the same picture and a change of layout shows as a difference.
+    setRandomSource(std::make_unique<SeededRandom>(2026));
+    setClock(std::make_unique<FixedClock>(QDateTime(QDate(2026, 6, 14), QTime(6, 30))));
+    TimerForwarder::hold(true);
     applyGameLook();
     copyFolder(shippedFolder, scratch);
     setProgramFolder(scratch);

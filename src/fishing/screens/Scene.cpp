@@ -82,6 +82,10 @@ int scanCodeToLatin(quint32 scan) {
     return 0;
 }
 
+// Whether a panel's own shown flag disagrees with the rule's. Not isVisible(): that is false for
+// every panel while the scene itself is hidden, so a panel closed then would come back with it.
+bool panelDiffers(const QWidget* panel, bool open) { return panel->isHidden() == open; }
+
 }  // namespace
 
 Scene& Scene::instance() {
@@ -430,13 +434,13 @@ void Scene::syncWidgets() {
         shownList1_ = g.LocationPeople;
         if (g.PeopleRow >= 0 && g.PeopleRow < List1->count()) List1->setCurrentRow(g.PeopleRow);
     }
-    if (Frame1->isVisible() != g.BaitPickerOpen) Frame1->setVisible(g.BaitPickerOpen);
+    if (panelDiffers(Frame1, g.BaitPickerOpen)) Frame1->setVisible(g.BaitPickerOpen);
     if (g.BaitPickerLines != shownList2_) {
         List2->clear();
         List2->addItems(g.BaitPickerLines);
         shownList2_ = g.BaitPickerLines;
     }
-    if (Frame2->isVisible() != g.SendPanelOpen) {
+    if (panelDiffers(Frame2, g.SendPanelOpen)) {
         Frame2->setVisible(g.SendPanelOpen);
         if (g.SendPanelOpen) {
             Text1->setText(g.PrivateMessageText);
@@ -454,11 +458,11 @@ void Scene::syncWidgets() {
         *shown = *rows;
     }
     if (Text2->text() != g.GiftAmountText) Text2->setText(g.GiftAmountText);
-    if (Frame3->isVisible() != g.DuelOfferOpen) Frame3->setVisible(g.DuelOfferOpen);
+    if (panelDiffers(Frame3, g.DuelOfferOpen)) Frame3->setVisible(g.DuelOfferOpen);
     if (Label14->text() != g.DuelChallenger) Label14->setText(g.DuelChallenger);
-    if (Frame4->isVisible() != g.DuelCountdownShown) Frame4->setVisible(g.DuelCountdownShown);
+    if (panelDiffers(Frame4, g.DuelCountdownShown)) Frame4->setVisible(g.DuelCountdownShown);
     if (const QString left = QString::number(g.DuelSecondsLeft); Label15->text() != left) Label15->setText(left);
-    if (Frame5->isVisible() != g.ChatLineOpen) {
+    if (panelDiffers(Frame5, g.ChatLineOpen)) {
         Frame5->setVisible(g.ChatLineOpen);
         if (g.ChatLineOpen) {
             Text3->setText(g.ChatLineText);

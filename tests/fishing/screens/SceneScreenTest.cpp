@@ -355,6 +355,37 @@ TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt
     EXPECT_FALSE(g.SendPanelOpen);
 }
 
+// A rule may close a panel while the scene is hidden (the player is in a window over it); the
+// panel must not come back when the scene is shown again.
+TEST_F(SceneScreen, APanelClosedWhileTheSceneIsHiddenStaysClosedWhenItReturns) {
+    Scene& s = enter();
+    auto& g = sw::gs();
+    struct Panel {
+        const char* name;
+        QFrame* frame;
+        bool* open;
+    };
+    for (const Panel& p : {Panel{"bait picker", s.Frame1, &g.BaitPickerOpen}, Panel{"send panel", s.Frame2, &g.SendPanelOpen},
+                           Panel{"duel offer", s.Frame3, &g.DuelOfferOpen}, Panel{"duel countdown", s.Frame4, &g.DuelCountdownShown},
+                           Panel{"chat line", s.Frame5, &g.ChatLineOpen}}) {
+        *p.open = true;
+        s.refresh();
+        ASSERT_TRUE(p.frame->isVisible()) << p.name;
+        s.hide();
+        *p.open = false;
+        s.refresh();
+        s.show();
+        EXPECT_FALSE(p.frame->isVisible()) << p.name;
+        *p.open = true;
+        s.hide();
+        s.refresh();
+        s.show();
+        EXPECT_TRUE(p.frame->isVisible()) << p.name;
+        *p.open = false;
+        s.refresh();
+    }
+}
+
 TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     auto& g = sw::gs();
     g.BiteRarity = 18;
