@@ -44,7 +44,7 @@ void changed() { emit sw::events().barChanged(); }
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().BarChatterOn; },
+    static const sw::TimerTable table{{QStringLiteral("barChatter"), [] { return sw::gs().BarChatterOn; },
                                        [] { return kChatterMs; }, [] { ChatterTick(); }}};
     return table;
 }

@@ -15,7 +15,8 @@ namespace BarLogic {
 inline constexpr int kChatterMs = 5000;
 inline constexpr std::int32_t kDrinksPrice = 10;
 
-// The bar's chatter ("Timer1" of the bar): one ChatterTick every 5 s while BarChatterOn.
+// The bar's chatter ("barChatter", forwarded by the bar's Timer1): one ChatterTick every 5 s
+// while BarChatterOn.
 const sw::TimerTable& Timers();
 
 // Entering from the hub: the people are drawn and listed (online the list waits for the

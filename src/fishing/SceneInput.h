@@ -32,7 +32,7 @@ void LandingNetTick();
 
 // Switches the echo-sounder display on with the chosen device's layout, or off.
 void ToggleEchoSounder();
-// The fishfinder is shown: its sweep line turns (the 70 ms timer Timer1).
+// The fishfinder is shown: its sweep line turns (the 70 ms timer sounderSweep).
 bool FishfinderSweeping();
 
 // The rod set-up button: false, with the message shown, when no rod is active.

@@ -27,25 +27,25 @@ sw::GameTimer fixed(const char* name, bool sw::GameState::*flag, std::int32_t pe
 sw::TimerTable makeTable() {
     using G = sw::GameState;
     sw::TimerTable t;
-    t.push_back(fixed("FPS", &G::FpsEnabled, kFramePeriod, &FpsTick));
-    t.push_back({QStringLiteral("SoundTimer"), [] { return sw::gs().SoundTimerEnabled; },
+    t.push_back(fixed("mainTick", &G::FpsEnabled, kFramePeriod, &FpsTick));
+    t.push_back({QStringLiteral("ambientSound"), [] { return sw::gs().SoundTimerEnabled; },
                  [] { return sw::gs().AmbientSoundInterval; }, announced(&SoundTick), {}});
     for (std::int32_t n = 1; n <= 3; ++n)
-        t.push_back({QStringLiteral("DeathFor%1").arg(n),
+        t.push_back({QStringLiteral("slackLine%1").arg(n),
                      [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; },
                      [] { return kLossPeriod; }, announced([n] { DeathForTick(n); }), {}});
-    t.push_back(fixed("Timer_podsak", &G::LandingNetOn, kLandingNetPeriod, &LandingNetTick));
-    t.push_back(fixed("TimerZacep", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
-    t.push_back(fixed("Timer2EffFish", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
-    t.push_back({QStringLiteral("Timer1"), &FishfinderSweeping, [] { return kSweepPeriod; },
+    t.push_back(fixed("landingNet", &G::LandingNetOn, kLandingNetPeriod, &LandingNetTick));
+    t.push_back(fixed("snag", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
+    t.push_back(fixed("fishMark", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
+    t.push_back({QStringLiteral("sounderSweep"), &FishfinderSweeping, [] { return kSweepPeriod; },
                  announced(&GameFunc::SweepTick), {}});
-    t.push_back(fixed("Timer_Prik", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
-    t.push_back(fixed("TimerWol", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
-    sw::GameTimer status = fixed("Timer_Messanger", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
+    t.push_back(fixed("groundbaitBall", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
+    t.push_back(fixed("ripples", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
+    sw::GameTimer status = fixed("statusLine", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
     status.restarts = [] { return sw::gs().StatusLinesShown; };
     t.push_back(std::move(status));
-    t.push_back(fixed("TimerAi", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
-    t.push_back(fixed("AiTimerInTur", &G::AiTimerInTurEnabled, kTournamentCatchPeriod, &AI::TournamentCatchTick));
+    t.push_back(fixed("anglersCatch", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
+    t.push_back(fixed("tournamentCatch", &G::AiTimerInTurEnabled, kTournamentCatchPeriod, &AI::TournamentCatchTick));
     return t;
 }
 

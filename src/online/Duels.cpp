@@ -100,7 +100,7 @@ void outcome(const Message& m) {
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer2"), [] { return sw::gs().DuelTimerOn; },
+    static const sw::TimerTable table{{QStringLiteral("duelCountdown"), [] { return sw::gs().DuelTimerOn; },
                                        [] { return kCountdownPeriod; },
                                        [] {
                                            const SceneLogic::SceneChange changed;

@@ -20,7 +20,8 @@ inline constexpr std::int32_t kCountdownPeriod = 1000;  // the fishing screen's 
 // The most players one may have challenged and not heard from.
 inline constexpr int kMaxOpenChallenges = 16;
 
-// The countdown (the fishing screen's "Timer2"): runs exactly while a duel runs.
+// The countdown ("duelCountdown", forwarded by the fishing screen's Timer2): runs exactly while
+// a duel runs.
 const sw::TimerTable& Timers();
 bool Running();
 

@@ -109,7 +109,7 @@ std::int32_t PortForChoice(const QString& text) { return sw::online::portForChoi
 QString ServerHost() { return sw::gs().OnlineServer.host; }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer2"), [] { return sw::gs().Connecting; },
+    static const sw::TimerTable table{{QStringLiteral("connectTimeout"), [] { return sw::gs().Connecting; },
                                        [] { return kConnectTimeoutMs; }, [] { ConnectTimeout(); }}};
     return table;
 }

@@ -22,7 +22,8 @@ std::int32_t PortForChoice(const QString& text);
 // The host of every server choice, as the settings read at start-up name it.
 QString ServerHost();
 
-// The connect time-out (FrmTCP.Timer2): 15 s, running while an attempt waits for the server.
+// The connect time-out ("connectTimeout", forwarded by FrmTCP.Timer2): 15 s, running while an
+// attempt waits for the server.
 inline constexpr int kConnectTimeoutMs = 15000;
 const sw::TimerTable& Timers();
 

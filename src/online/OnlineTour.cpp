@@ -115,7 +115,7 @@ struct ResultRow {
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer2"), [] { return sw::gs().LobbyCountdownRunning; },
+    static const sw::TimerTable table{{QStringLiteral("lobbyCountdown"), [] { return sw::gs().LobbyCountdownRunning; },
                                        [] { return kCountdownStepMs; }, [] { CountdownTick(); }}};
     return table;
 }

@@ -18,7 +18,8 @@
 
 namespace OnlineTour {
 
-// The lobby's countdown before the start (OnlineTurnir.Timer2): one step a second from 5.
+// The lobby's countdown before the start ("lobbyCountdown", forwarded by OnlineTurnir.Timer2):
+// one step a second from 5.
 inline constexpr int kCountdownStepMs = 1000;
 inline constexpr int kCountdownFrom = 5;
 const sw::TimerTable& Timers();

@@ -20,7 +20,12 @@ const GameTimer& timerNamed(const TimerTable& table, QStringView name) {
 Scheduler::Scheduler(TimerTable table) { add(table); }
 
 void Scheduler::add(const TimerTable& table) {
-    table_.insert(table_.end(), table.begin(), table.end());
+    for (const auto& t : table) {
+        for (const auto& held : table_)
+            if (held.name == t.name)
+                throw std::invalid_argument("game timer " + t.name.toStdString() + " named twice");
+        table_.push_back(t);
+    }
     runs_.resize(table_.size());
     Sync();
 }

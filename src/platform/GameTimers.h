@@ -20,7 +20,7 @@
 namespace sw {
 
 struct GameTimer {
-    QString name;                          // the screen timer that forwards it ("TimerZacep")
+    QString name;                          // its job ("snag"), unique among the game's tables
     std::function<bool()> enabled;         // reads the state
     std::function<std::int32_t()> period;  // ms
     std::function<void()> tick;
@@ -44,6 +44,8 @@ const GameTimer& timerNamed(const TimerTable& table, QStringView name);
 class Scheduler {
 public:
     explicit Scheduler(TimerTable table);
+    // Adds a table's timers. The names it returns are the only way to tell the ticks apart,
+    // so a name it already holds (or one a table repeats) is refused: std::invalid_argument.
     void add(const TimerTable& table);
 
     // Runs every tick due within the next `ms` and returns the names of the entries that

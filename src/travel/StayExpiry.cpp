@@ -61,7 +61,7 @@ void GoHome() {
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().CheckTimerEnabled; },
+    static const sw::TimerTable table{{QStringLiteral("stayNotice"), [] { return sw::gs().CheckTimerEnabled; },
                                        [] { return kTimerInterval; }, [] { Timer1Timer(); }}};
     return table;
 }

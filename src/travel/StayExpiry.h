@@ -15,6 +15,6 @@ void Timer1Timer();
 // Rods out of the water, the fishing session ended, the home base loaded; the screens then
 // show the base map.
 void GoHome();
-// The notice's timer ("Timer1" of Check).
+// The notice's timer ("stayNotice", forwarded by Check's Timer1).
 const sw::TimerTable& Timers();
 }  // namespace StayExpiry

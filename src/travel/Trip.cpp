@@ -260,7 +260,7 @@ void ResumeAfterPolice() {
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().JourneyTimerEnabled; },
+    static const sw::TimerTable table{{QStringLiteral("journey"), [] { return sw::gs().JourneyTimerEnabled; },
                                        [] { return kJourneyTickMs; }, [] { JourneyTick(); }}};
     return table;
 }

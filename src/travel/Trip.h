@@ -90,8 +90,8 @@ Tick JourneyTick();
 // The police notice was closed: the clock and the journey go on from where they stopped.
 void ResumeAfterPolice();
 
-// The journey's timer ("Timer1" of the travel map): JourneyTick every 120 ms while the marker
-// is on its way.
+// The journey's timer ("journey", forwarded by the travel map's Timer1): JourneyTick every
+// 120 ms while the marker is on its way.
 inline constexpr std::int32_t kJourneyTickMs = 120;
 const sw::TimerTable& Timers();
 

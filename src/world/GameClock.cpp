@@ -109,7 +109,7 @@ void SetEnabled(bool on) {
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("Timer1"), [] { return sw::gs().ClockEnabled; },
+    static const sw::TimerTable table{{QStringLiteral("clock"), [] { return sw::gs().ClockEnabled; },
                                        [] { return sw::gs().ClockInterval; }, [] { GameFunc::ClockTick(); }}};
     return table;
 }

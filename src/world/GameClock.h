@@ -54,8 +54,8 @@ inline constexpr std::int32_t kTravelInterval = 120;
 // follows at once.
 void SetInterval(std::int32_t ms);
 void SetEnabled(bool on);
-// The clock's timer ("Timer1" of the main menu): one GameFunc::ClockTick every ClockInterval
-// ms while ClockEnabled. A step may change the interval itself (the bar, a journey).
+// The clock's timer ("clock", forwarded by the main menu's Timer1): one GameFunc::ClockTick every
+// ClockInterval ms while ClockEnabled. A step may change the interval itself (the bar, a journey).
 const sw::TimerTable& Timers();
 }  // namespace GameClock
 

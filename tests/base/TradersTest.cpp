@@ -135,7 +135,7 @@ TEST_F(TradersTest, TheChatterRunsEveryFiveSecondsFromEnteringToLeaving) {
     EXPECT_EQ(timers.count(), 1);
     s.Sync();
     EXPECT_TRUE(s.Advance(4999).isEmpty());
-    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("Timer1")});
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("barChatter")});
     EXPECT_EQ(s.Advance(10000).size(), 2);
     // Leaving with the menu open still stops it.
     BarMenuLogic::Open();

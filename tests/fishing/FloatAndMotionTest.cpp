@@ -333,10 +333,10 @@ TEST_F(RodMotions, ASnaggedLureIsLostAndLeavesEveryRodThatHeldIt) {
     EXPECT_EQ(g.TimerZacepTag, 1);
     EXPECT_EQ(ui->statusLines.value(0), "T157");
     // The bent rod straightens two seconds later.
-    sw::Scheduler snag({sw::timerNamed(SceneLogic::Timers(), u"TimerZacep")});
+    sw::Scheduler snag({sw::timerNamed(SceneLogic::Timers(), u"snag")});
     EXPECT_TRUE(snag.Advance(1999).isEmpty());
     EXPECT_EQ(g.SpeenPic[1].Picture, "SpIzgib3");
-    EXPECT_EQ(snag.Advance(1), QStringList{QStringLiteral("TimerZacep")});
+    EXPECT_EQ(snag.Advance(1), QStringList{QStringLiteral("snag")});
     EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
     EXPECT_FALSE(g.TimerZacepEnabled);
     EXPECT_TRUE(snag.Advance(10000).isEmpty());

@@ -208,7 +208,7 @@ TEST_F(SceneInput, TheLandingNetReachesOutAndComesBack) {
     EXPECT_EQ(g.LandingNetAt, 222);
     EXPECT_EQ(g.LandingNetStep, 0);
     // Eleven steps, 80 ms apart, then the net is back and its timer stopped.
-    sw::Scheduler net({sw::timerNamed(SceneLogic::Timers(), u"Timer_podsak")});
+    sw::Scheduler net({sw::timerNamed(SceneLogic::Timers(), u"landingNet")});
     for (int step = 1; step <= 11; ++step) {
         EXPECT_TRUE(net.Advance(79).isEmpty()) << step;
         EXPECT_EQ(net.Advance(1).size(), 1) << step;

@@ -30,24 +30,24 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
         int period;
     };
     const Case cases[] = {
-        {"FPS", [](sw::GameState& g, bool on) { g.FpsEnabled = on; }, 50},
-        {"DeathFor1", [](sw::GameState& g, bool on) { g.DeathForEnabled[1] = on; }, 3000},
-        {"DeathFor2", [](sw::GameState& g, bool on) { g.DeathForEnabled[2] = on; }, 3000},
-        {"DeathFor3", [](sw::GameState& g, bool on) { g.DeathForEnabled[3] = on; }, 3000},
-        {"Timer_podsak", [](sw::GameState& g, bool on) { g.LandingNetOn = on; }, 80},
-        {"TimerZacep", [](sw::GameState& g, bool on) { g.TimerZacepEnabled = on; }, 2000},
-        {"Timer2EffFish", [](sw::GameState& g, bool on) { g.FishMarkTimerOn = on; }, 2000},
-        {"Timer1",
+        {"mainTick", [](sw::GameState& g, bool on) { g.FpsEnabled = on; }, 50},
+        {"slackLine1", [](sw::GameState& g, bool on) { g.DeathForEnabled[1] = on; }, 3000},
+        {"slackLine2", [](sw::GameState& g, bool on) { g.DeathForEnabled[2] = on; }, 3000},
+        {"slackLine3", [](sw::GameState& g, bool on) { g.DeathForEnabled[3] = on; }, 3000},
+        {"landingNet", [](sw::GameState& g, bool on) { g.LandingNetOn = on; }, 80},
+        {"snag", [](sw::GameState& g, bool on) { g.TimerZacepEnabled = on; }, 2000},
+        {"fishMark", [](sw::GameState& g, bool on) { g.FishMarkTimerOn = on; }, 2000},
+        {"sounderSweep",
          [](sw::GameState& g, bool on) {
              g.EchoSounderShown = on;
              g.EchoSounderLayout = sw::EchoLayout::Fishfinder;
          },
          70},
-        {"Timer_Prik", [](sw::GameState& g, bool on) { g.TimerPrikOn = on; }, 50},
-        {"TimerWol", [](sw::GameState& g, bool on) { g.TimerWolOn = on; }, 70},
-        {"Timer_Messanger", [](sw::GameState& g, bool on) { g.StatusLineTimerOn = on; }, 5000},
-        {"TimerAi", [](sw::GameState& g, bool on) { g.TimerAiEnabled = on; }, 10000},
-        {"AiTimerInTur", [](sw::GameState& g, bool on) { g.AiTimerInTurEnabled = on; }, 60000},
+        {"groundbaitBall", [](sw::GameState& g, bool on) { g.TimerPrikOn = on; }, 50},
+        {"ripples", [](sw::GameState& g, bool on) { g.TimerWolOn = on; }, 70},
+        {"statusLine", [](sw::GameState& g, bool on) { g.StatusLineTimerOn = on; }, 5000},
+        {"anglersCatch", [](sw::GameState& g, bool on) { g.TimerAiEnabled = on; }, 10000},
+        {"tournamentCatch", [](sw::GameState& g, bool on) { g.AiTimerInTurEnabled = on; }, 60000},
     };
     for (const auto& c : cases) {
         sw::resetGameState();
@@ -80,7 +80,7 @@ TEST_F(SceneTimers, OnlyTheFishfinderSweeps) {
 TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
     auto& g = sw::gs();
     QSignalSpy changes(&sw::events(), &sw::GameEvents::sceneChanged);
-    sw::Scheduler s({sw::timerNamed(SceneLogic::Timers(), u"Timer_Messanger")});
+    sw::Scheduler s({sw::timerNamed(SceneLogic::Timers(), u"statusLine")});
     SceneLogic::ShowStatusLine(QStringLiteral("одна"));
     s.Advance(3000);
     SceneLogic::ShowStatusLine(QStringLiteral("другая"));
@@ -99,7 +99,7 @@ TEST_F(SceneTimers, TheAmbientSoundFollowsTheConfiguredInterval) {
     std::map<QString, int> ticks;
     sw::Scheduler s(counted(ticks));
     EXPECT_TRUE(s.Advance(11999).isEmpty());
-    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("SoundTimer")});
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("ambientSound")});
     g.AmbientSoundInterval = 0;
     EXPECT_TRUE(s.Advance(60000).isEmpty()) << "an interval of 0 never fires";
 }

@@ -200,7 +200,7 @@ TEST_F(OnlineClientTest, NoAnswerGivesOneFailureBoxAfterFifteenSeconds) {
     QTest::qWait(50);  // let the refusal arrive: it must not end the attempt
     EXPECT_TRUE(sw::gs().Connecting);
     EXPECT_TRUE(timers.Advance(Online::kConnectTimeoutMs - 1).isEmpty());
-    EXPECT_EQ(timers.Advance(1), QStringList{u"Timer2"_s});
+    EXPECT_EQ(timers.Advance(1), QStringList{u"connectTimeout"_s});
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"Не удалось установить соединение!"_s);
     EXPECT_EQ(ui->boxes[0].title, u"Провал"_s);

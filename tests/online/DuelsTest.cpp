@@ -75,7 +75,7 @@ TEST_F(DuelsTest, AsAccepterTheCatchOfFourHundredSecondsGoesToTheChallenger) {
 
     sw::Scheduler clock(Duels::Timers());
     EXPECT_TRUE(clock.Advance(999).isEmpty());
-    EXPECT_EQ(clock.Advance(1), QStringList{u"Timer2"_s});
+    EXPECT_EQ(clock.Advance(1), QStringList{u"duelCountdown"_s});
     EXPECT_EQ(g.DuelSecondsLeft, 399);
     for (const std::int32_t grams : {500, 700, 1200}) land(grams);
     EXPECT_EQ(g.DuelFishCount, 3);

@@ -144,7 +144,7 @@ TEST_F(OnlineTourTest, TheOwnerCreatesPlayersJoinAndSwitchAndTheCountdownStartsT
     EXPECT_FALSE(g.LobbyStartShown || g.LobbyCancelShown || g.LobbyExitShown);
     timers.Sync();
     EXPECT_TRUE(timers.Advance(999).isEmpty());
-    EXPECT_EQ(timers.Advance(1), QStringList{u"Timer2"_s});
+    EXPECT_EQ(timers.Advance(1), QStringList{u"lobbyCountdown"_s});
     EXPECT_EQ(g.LobbyCountdown, 4);
     timers.Advance(3000);
     EXPECT_EQ(g.LobbyCountdown, 1);

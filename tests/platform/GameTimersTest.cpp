@@ -103,4 +103,15 @@ TEST(Scheduler, TablesAreLookedUpByName) {
     EXPECT_THROW(sw::timerNamed(table, u"C"), std::out_of_range);
 }
 
+// The names are all a test sees of the ticks: two timers of one name would let a test pass
+// on the wrong timer's tick.
+TEST(Scheduler, RefusesANameItAlreadyHolds) {
+    Timers t;
+    sw::Scheduler s(t.table());
+    EXPECT_THROW(s.add(t.table()), std::invalid_argument) << "the same table twice";
+    sw::TimerTable repeated = t.table();
+    repeated[1].name = QStringLiteral("A");
+    EXPECT_THROW(sw::Scheduler{repeated}, std::invalid_argument) << "a table that repeats a name";
+}
+
 }  // namespace

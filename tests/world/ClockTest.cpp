@@ -347,7 +347,7 @@ TEST_F(ClockTest, TheClockStepsEveryFifteenSecondsAndFasterOnAJourney) {
     GameClock::SetEnabled(true);
     clock.Sync();
     EXPECT_TRUE(clock.Advance(14999).isEmpty());
-    EXPECT_EQ(clock.Advance(1), QStringList{QStringLiteral("Timer1")});
+    EXPECT_EQ(clock.Advance(1), QStringList{QStringLiteral("clock")});
     EXPECT_EQ(g.GameMinute, 10);
     g.IsTravelling = true;
     GameClock::SetInterval(GameClock::kTravelInterval);

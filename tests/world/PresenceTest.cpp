@@ -222,13 +222,13 @@ TEST_F(Catches, ARoundEveryTenSecondsWhileAtTheLocation) {
     sw::Scheduler s(SceneLogic::Timers());
     g.TimerAiEnabled = true;
     s.Sync();
-    EXPECT_FALSE(s.Advance(SceneLogic::kAnglersCatchPeriod - 1).contains(u"TimerAi"));
+    EXPECT_FALSE(s.Advance(SceneLogic::kAnglersCatchPeriod - 1).contains(u"anglersCatch"));
     EXPECT_TRUE(g.Cons[1].isEmpty());
-    EXPECT_TRUE(s.Advance(1).contains(u"TimerAi"));
+    EXPECT_TRUE(s.Advance(1).contains(u"anglersCatch"));
     EXPECT_FALSE(g.Cons[1].isEmpty());
     EXPECT_EQ(SceneLogic::kAnglersCatchPeriod, 10000);
     // Leaving the location stops the round.
     g.TimerAiEnabled = false;
     s.Sync();
-    EXPECT_FALSE(s.Advance(30000).contains(u"TimerAi"));
+    EXPECT_FALSE(s.Advance(30000).contains(u"anglersCatch"));
 }

@@ -292,19 +292,19 @@ TEST_F(TournamentDay, TheMinuteCatchRunsFromTheStartToTheResultsWhereverThePlaye
     ASSERT_TRUE(Tournament::Register());
     ASSERT_TRUE(Tournament::Start());
     s.Sync();
-    EXPECT_FALSE(s.Advance(SceneLogic::kTournamentCatchPeriod - 1).contains(u"AiTimerInTur"));
-    EXPECT_TRUE(s.Advance(1).contains(u"AiTimerInTur"));
+    EXPECT_FALSE(s.Advance(SceneLogic::kTournamentCatchPeriod - 1).contains(u"tournamentCatch"));
+    EXPECT_TRUE(s.Advance(1).contains(u"tournamentCatch"));
     EXPECT_EQ(g.AiFishers[1].CatchCount, 1);
     // Leaving a location stops the location's catches, not the tournament's.
     g.AtLocation = true;
     SceneLogic::LeaveLocation();
     s.Sync();
     EXPECT_FALSE(g.TimerAiEnabled);
-    EXPECT_TRUE(s.Advance(SceneLogic::kTournamentCatchPeriod).contains(u"AiTimerInTur"));
+    EXPECT_TRUE(s.Advance(SceneLogic::kTournamentCatchPeriod).contains(u"tournamentCatch"));
     g.MapFolder = QStringLiteral("kanal");
     GameFunc::FinishTournament();
     s.Sync();
-    EXPECT_FALSE(s.Advance(10 * SceneLogic::kTournamentCatchPeriod).contains(u"AiTimerInTur"));
+    EXPECT_FALSE(s.Advance(10 * SceneLogic::kTournamentCatchPeriod).contains(u"tournamentCatch"));
     EXPECT_EQ(g.AiFishers[1].CatchCount, 2);
 }
 

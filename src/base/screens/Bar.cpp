@@ -129,7 +129,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Label1, &sw::HotSpot::clicked, this, &Bar::Label1Click);
 
     timers_ = new sw::TimerForwarder(BarLogic::Timers(), this);
-    timers_->bind(Timer1, u"Timer1");
+    timers_->bind(Timer1, u"barChatter");
     connect(&sw::events(), &sw::GameEvents::barChanged, this, &Bar::refresh);
     connect(&sw::events(), &sw::GameEvents::presenceChanged, this, &Bar::refresh);
     connect(&sw::events(), &sw::GameEvents::needsChanged, this, &Bar::refresh);

@@ -86,7 +86,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Timer1.setInterval(GameClock::kNormalInterval);
     Timer1.setTimerType(Qt::PreciseTimer);
     clock_ = new sw::TimerForwarder(GameClock::Timers(), this);
-    clock_->bind(Timer1, u"Timer1");
+    clock_->bind(Timer1, u"clock");
 
     connect(&sw::events(), &sw::GameEvents::profileEntered, this, &MainMenu::EnterProfile);
     TravelScreens::Install(this);
@@ -112,7 +112,7 @@ void MainMenu::StartClock() { GameClock::SetEnabled(true); }
 void MainMenu::ApplyClockTimer() { clock_->Sync(); }
 
 void MainMenu::Timer1Timer() {
-    sw::timerNamed(GameClock::Timers(), u"Timer1").tick();
+    sw::timerNamed(GameClock::Timers(), u"clock").tick();
     ApplyClockTimer();
 }
 

@@ -371,27 +371,27 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
                       &Timer2EffFish, &Timer1, &Timer_Prik, &TimerWol, &TimerAi, &AiTimerInTur, &TimerConsDown,
                       &TimerConsUp, &TimerListDown, &TimerListUp})
         t->setTimerType(Qt::CoarseTimer);
-    timers_->bind(FPS, u"FPS");
-    timers_->bind(SoundTimer, u"SoundTimer");
-    for (int n = 1; n <= 3; ++n) timers_->bind(DeathFor[static_cast<std::size_t>(n)], QStringLiteral("DeathFor%1").arg(n));
-    timers_->bind(Timer_podsak, u"Timer_podsak");
-    timers_->bind(TimerZacep, u"TimerZacep");
-    timers_->bind(Timer2EffFish, u"Timer2EffFish");
-    timers_->bind(Timer1, u"Timer1");
-    timers_->bind(Timer_Prik, u"Timer_Prik");
-    timers_->bind(TimerWol, u"TimerWol");
-    timers_->bind(Timer_Messanger, u"Timer_Messanger");
-    timers_->bind(TimerAi, u"TimerAi");
-    timers_->bind(AiTimerInTur, u"AiTimerInTur");
+    timers_->bind(FPS, u"mainTick");
+    timers_->bind(SoundTimer, u"ambientSound");
+    for (int n = 1; n <= 3; ++n) timers_->bind(DeathFor[static_cast<std::size_t>(n)], QStringLiteral("slackLine%1").arg(n));
+    timers_->bind(Timer_podsak, u"landingNet");
+    timers_->bind(TimerZacep, u"snag");
+    timers_->bind(Timer2EffFish, u"fishMark");
+    timers_->bind(Timer1, u"sounderSweep");
+    timers_->bind(Timer_Prik, u"groundbaitBall");
+    timers_->bind(TimerWol, u"ripples");
+    timers_->bind(Timer_Messanger, u"statusLine");
+    timers_->bind(TimerAi, u"anglersCatch");
+    timers_->bind(AiTimerInTur, u"tournamentCatch");
     // The panels' slides are the screen's own: they forward to the view model's table.
     viewTimers_ = new sw::TimerForwarder(view_.timers(), this);
-    viewTimers_->bind(TimerConsDown, u"TimerConsDown");
-    viewTimers_->bind(TimerConsUp, u"TimerConsUp");
-    viewTimers_->bind(TimerListDown, u"TimerListDown");
-    viewTimers_->bind(TimerListUp, u"TimerListUp");
+    viewTimers_->bind(TimerConsDown, u"consoleShutting");
+    viewTimers_->bind(TimerConsUp, u"consoleOpening");
+    viewTimers_->bind(TimerListDown, u"peopleShutting");
+    viewTimers_->bind(TimerListUp, u"peopleOpening");
     connect(viewTimers_, &sw::TimerForwarder::ticked, this, &Scene::redrawView);
     duelTimers_ = new sw::TimerForwarder(Duels::Timers(), this);
-    duelTimers_->bind(Timer2, u"Timer2");
+    duelTimers_->bind(Timer2, u"duelCountdown");
     connect(duelTimers_, &sw::TimerForwarder::ticked, this, &Scene::refresh);
 
     // Every change of the session, by a click, a key or a tick, comes back as one signal.

@@ -17,10 +17,10 @@ SceneView::SceneView() {
         return sw::GameTimer{QString::fromLatin1(name), [panel, way] { return *panel == way; },
                              [] { return SlidePeriod; }, [this, step, by] { (this->*step)(by); }, {}};
     };
-    timers_.push_back(slide("TimerConsDown", &consoleSlide_, Slide::Shut, &SceneView::consoleStep, -10));
-    timers_.push_back(slide("TimerConsUp", &consoleSlide_, Slide::Open, &SceneView::consoleStep, 10));
-    timers_.push_back(slide("TimerListDown", &peopleSlide_, Slide::Shut, &SceneView::peopleStep, 20));
-    timers_.push_back(slide("TimerListUp", &peopleSlide_, Slide::Open, &SceneView::peopleStep, -20));
+    timers_.push_back(slide("consoleShutting", &consoleSlide_, Slide::Shut, &SceneView::consoleStep, -10));
+    timers_.push_back(slide("consoleOpening", &consoleSlide_, Slide::Open, &SceneView::consoleStep, 10));
+    timers_.push_back(slide("peopleShutting", &peopleSlide_, Slide::Shut, &SceneView::peopleStep, 20));
+    timers_.push_back(slide("peopleOpening", &peopleSlide_, Slide::Open, &SceneView::peopleStep, -20));
 }
 
 void SceneView::toggleConsole() {

@@ -41,8 +41,9 @@ public:
     int peopleListLeft() const { return peopleLeft_ + 32; }
     void togglePeople();
 
-    // The slides' timers, one a direction and panel (TimerConsDown, TimerConsUp,
-    // TimerListDown, TimerListUp); the screen's QTimers forward to them.
+    // The slides' timers, one a direction and panel (consoleShutting, consoleOpening,
+    // peopleShutting, peopleOpening); the screen's QTimers TimerConsDown, TimerConsUp,
+    // TimerListDown and TimerListUp forward to them.
     static constexpr std::int32_t SlidePeriod = 50;
     const sw::TimerTable& timers() const { return timers_; }
 

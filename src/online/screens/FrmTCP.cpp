@@ -60,7 +60,7 @@ FrmTCP::FrmTCP() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     connect(Command11, &QPushButton::clicked, this, [] { Online::Back(); });
 
     timers_ = new sw::TimerForwarder(Online::Timers(), this);
-    timers_->bind(Timer2, u"Timer2");
+    timers_->bind(Timer2, u"connectTimeout");
     connect(&sw::events(), &sw::GameEvents::onlineChanged, this, &FrmTCP::refresh);
 }
 

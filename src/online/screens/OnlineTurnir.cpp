@@ -221,7 +221,7 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     });
 
     timers_ = new sw::TimerForwarder(OnlineTour::Timers(), this);
-    timers_->bind(Timer2, u"Timer2");
+    timers_->bind(Timer2, u"lobbyCountdown");
     connect(&sw::events(), &sw::GameEvents::onlineTourChanged, this, &OnlineTurnir::refresh);
 }
 

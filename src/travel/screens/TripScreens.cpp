@@ -72,7 +72,7 @@ MoveToBase::MoveToBase() : TravelWindow("MoveToBase", QStringLiteral("В пут�
     Label1->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 22, 12, 200); border-radius: 4px;"));
     Timer1.setTimerType(Qt::PreciseTimer);
     timers_ = new sw::TimerForwarder(Trip::Timers(), this);
-    timers_->bind(Timer1, u"Timer1");
+    timers_->bind(Timer1, u"journey");
     timers_->Sync();
     connect(&sw::events(), &sw::GameEvents::travelChanged, this, [this] {
         if (isVisible()) update();
@@ -151,7 +151,7 @@ Check::Check() : TravelWindow("Check", QStringLiteral("Оплата "), 3990, 22
                        "QPushButton:hover { background: #f4e8c8; }"));
     connect(CancelButton, &QPushButton::clicked, this, [] { StayExpiry::CancelButtonClick(); });
     timers_ = new sw::TimerForwarder(StayExpiry::Timers(), this);
-    timers_->bind(Timer1, u"Timer1");
+    timers_->bind(Timer1, u"stayNotice");
     timers_->Sync();
 }
 

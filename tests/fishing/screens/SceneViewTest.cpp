@@ -47,11 +47,11 @@ TEST_F(SceneViewTest, TheCatchConsoleSlidesShutAndOpenWithItsTabAndLines) {
     view.toggleConsole();
     s.Sync();
     EXPECT_TRUE(s.Advance(49).isEmpty());
-    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("TimerConsDown")});
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("consoleShutting")});
     EXPECT_EQ(view.consoleTop(), -2);
     view.toggleConsole();  // ignored while it slides
     QStringList ticked = slide(s);
-    EXPECT_EQ(ticked, QStringList(5, QStringLiteral("TimerConsDown")));
+    EXPECT_EQ(ticked, QStringList(5, QStringLiteral("consoleShutting")));
     EXPECT_FALSE(view.consoleOpen());
     EXPECT_EQ(view.consoleTop(), -44);
     EXPECT_EQ(view.consoleTabTop(), 2);
@@ -61,7 +61,7 @@ TEST_F(SceneViewTest, TheCatchConsoleSlidesShutAndOpenWithItsTabAndLines) {
 
     view.toggleConsole();
     ticked = slide(s);
-    EXPECT_EQ(ticked, QStringList(6, QStringLiteral("TimerConsUp")));
+    EXPECT_EQ(ticked, QStringList(6, QStringLiteral("consoleOpening")));
     EXPECT_EQ(view.consoleTop(), 8);
     EXPECT_EQ(view.consoleLineTop(2), 25);
 }
@@ -74,13 +74,13 @@ TEST_F(SceneViewTest, ThePeopleListSlidesToTheEdgeAndBack) {
     view.togglePeople();
     s.Sync();
     EXPECT_TRUE(s.Advance(49).isEmpty());
-    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("TimerListDown")});
+    EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("peopleShutting")});
     view.togglePeople();  // ignored while it slides
-    EXPECT_EQ(slide(s), QStringList(6, QStringLiteral("TimerListDown")));
+    EXPECT_EQ(slide(s), QStringList(6, QStringLiteral("peopleShutting")));
     EXPECT_EQ(view.peopleLeft(), 608);
     EXPECT_EQ(view.peopleListLeft(), 640);
     view.togglePeople();
-    EXPECT_EQ(slide(s), QStringList(7, QStringLiteral("TimerListUp")));
+    EXPECT_EQ(slide(s), QStringList(7, QStringLiteral("peopleOpening")));
     EXPECT_EQ(view.peopleLeft(), 480);
 }
 
