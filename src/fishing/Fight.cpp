@@ -5,6 +5,7 @@
 #include "fishing/Fight.h"
 
 #include <cmath>
+#include <optional>
 
 #include "data/GameFunc.h"
 #include "fishing/EchoSounder.h"
@@ -52,111 +53,121 @@ void ClassSpin::SetupUkazatelSpeed() {
     SummaPlusKatushka = 0.0;
 }
 
-void ClassSpin::ActivePokazatel() {
+namespace {
+
+Fight::Tensions tensionsOf(const ClassSpin& rod) { return {rod.SummaPlusProvodka, rod.SummaPlusKatushka}; }
+
+// The rod breaks under the fish: the last rod the player owns is never lost, its line goes
+// instead. The tensions are read before the rod may leave the list: the object then holds
+// another rod, or none.
+Fight::Tensions rodBreaks(ClassSpin& rod) {
+    rod.KlevSkip();
+    rod.MainKlevEnabled = false;
+    rod.FishInHOOK = false;
+    rod.SpKlevEnabled = false;
+    rod.EndProvodka();
+    const Fight::Tensions left = tensionsOf(rod);
+    if (sw::gs().SpinCount < 2)
+        rod.LeskaKill();
+    else
+        rod.KillSpin();
+    fishing::showStatus(92);
+    return left;
+}
+
+void postFishLost() {
     auto& g = sw::gs();
-    HookedFish* fish = fishing::fishOf(*this);
-    double rodBar = SummaPlusProvodka;
-    double reelBar = SummaPlusKatushka;
-    auto finish = [&]() {
-        g.RodTension = rodBar;
-        g.ReelTension = reelBar;
-    };
-    if (!fish) {
-        finish();
-        return;
-    }
+    if (g.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
+                                QStringLiteral(" сорвалась рыба"));
+}
 
-    // The rod breaks: the last rod the player owns is never lost, its line goes instead.
-    // Returns true when this object no longer holds the fought rod.
-    auto rodBroken = [&]() -> bool {
-        KlevSkip();
-        MainKlevEnabled = false;
-        FishInHOOK = false;
-        SpKlevEnabled = false;
-        EndProvodka();
-        rodBar = SummaPlusProvodka;
-        reelBar = SummaPlusKatushka;
-        if (g.SpinCount < 2) {
-            LeskaKill();
-            fishing::showStatus(92);
-            return false;
-        }
-        KillSpin();
-        fishing::showStatus(92);
-        return true;
-    };
+// The pull-up key held: the rod's tension grows and the fish tires; the fish may come off, the
+// line or the rod break. Gives the tensions to show when the fight ended here.
+std::optional<Fight::Tensions> pull(ClassSpin& rod, HookedFish& fish) {
+    rod.SummaPlusProvodka += rod.WhatPlusProvodka;
+    fish.Vinoslivost -= 2.0;
+    if (rod.CheckSriv()) {
+        fishing::showStatus(94);
+        rod.KlevSkip();
+        return tensionsOf(rod);
+    }
+    if (rod.CheckObriv()) {
+        rod.LeskaKill();
+        rod.KlevSkip();
+        fishing::showStatus(93);
+        return tensionsOf(rod);
+    }
+    if (rod.CheckSpeenBroken()) return rodBreaks(rod);
+    if (fish.Vinoslivost < 0) fish.Vinoslivost = 0;
+    // Over the top the fish is lost, but the step goes on (the reel may still wear).
+    if (rod.SummaPlusProvodka > Fight::Overflow) {
+        rod.KlevSkip();
+        rod.SummaPlusProvodka = Fight::Overflow;
+        fishing::showStatus(94);
+        postFishLost();
+    }
+    if (rod.SummaPlusProvodka >= Fight::RedZone) rod.SpWeight -= 500;
+    return std::nullopt;
+}
 
-    if (SpPodtyazhkaEnabled) {
-        SummaPlusProvodka += WhatPlusProvodka;
-        fish->Vinoslivost -= 2.0;
-        rodBar = SummaPlusProvodka;
-        if (CheckSriv()) {
-            fishing::showStatus(94);
-            KlevSkip();
-            finish();
-            return;
-        }
-        if (CheckObriv()) {
-            LeskaKill();
-            KlevSkip();
-            fishing::showStatus(93);
-            finish();
-            return;
-        }
-        if (CheckSpeenBroken()) {
-            rodBroken();
-            finish();
-            return;
-        }
-        if (fish->Vinoslivost < 0) fish->Vinoslivost = 0;
-        if (SummaPlusProvodka > Fight::Overflow) {
-            KlevSkip();
-            SummaPlusProvodka = Fight::Overflow;
-            fishing::showStatus(94);
-            if (g.WebFeedOn)
-                GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
-                                        QStringLiteral(" сорвалась рыба"));
-        }
-        if (SummaPlusProvodka >= Fight::RedZone) SpWeight -= 500;
+// Neither pulling nor reeling: that tension falls back, never below 1.
+void slacken(ClassSpin& rod) {
+    if (!rod.SpPodtyazhkaEnabled) {
+        rod.SummaPlusProvodka -= 4.0 * rod.WhatPlusProvodka;
+        if (rod.SummaPlusProvodka <= 0) rod.SummaPlusProvodka = 1.0;
     }
-    if (!SpPodtyazhkaEnabled) {
-        SummaPlusProvodka -= 4.0 * WhatPlusProvodka;
-        if (SummaPlusProvodka <= 0) SummaPlusProvodka = 1.0;
+    if (!rod.SpProvodkaEnabled) {
+        rod.SummaPlusKatushka -= 1.5 * rod.WhatPlusKatushka;
+        if (rod.SummaPlusKatushka <= 0) rod.SummaPlusKatushka = 1.0;
     }
-    if (!SpProvodkaEnabled) {
-        SummaPlusKatushka -= 1.5 * WhatPlusKatushka;
-        if (SummaPlusKatushka <= 0) SummaPlusKatushka = 1.0;
+}
+
+// The reel key held: the reel's tension grows (more slowly against a tired fish), the rod may
+// break, and the red zone wears the reel until it is lost with the line. Gives the tensions to
+// show when the fight ended here.
+std::optional<Fight::Tensions> reelIn(ClassSpin& rod, const HookedFish& fish) {
+    if (rod.CheckSpeenBroken()) return rodBreaks(rod);
+    if (fish.Vinoslivost < 100) rod.WhatPlusKatushka = rod.WhatPlusKatushka * fish.Vinoslivost / 500.0;
+    rod.SummaPlusKatushka += rod.WhatPlusKatushka;
+    if (rod.SummaPlusKatushka >= Fight::Overflow) {
+        rod.KlevSkip();
+        rod.SummaPlusKatushka = Fight::Overflow;
+        fishing::showStatus(94);
     }
-    if (SpProvodkaEnabled) {
-        if (CheckSpeenBroken()) {
-            rodBar = SummaPlusProvodka;
-            reelBar = SummaPlusKatushka;
-            rodBroken();
-            finish();
-            return;
-        }
-        if (fish->Vinoslivost < 100) WhatPlusKatushka = WhatPlusKatushka * fish->Vinoslivost / 500.0;
-        SummaPlusKatushka += WhatPlusKatushka;
-        if (SummaPlusKatushka >= Fight::Overflow) {
-            KlevSkip();
-            SummaPlusKatushka = Fight::Overflow;
-            fishing::showStatus(94);
-        }
-        if (SummaPlusKatushka >= Fight::RedZone) {
-            if (sw::OwnedReel* reel = fishing::reelOf(*this)) {
-                reel->Resource -= 40;
-                if (reel->Resource <= 0) {
-                    KillKatushka();
-                    LeskaKill();
-                    KlevSkip();
-                    fishing::showStatus(254);
-                }
+    if (rod.SummaPlusKatushka >= Fight::RedZone) {
+        if (sw::OwnedReel* reel = fishing::reelOf(rod)) {
+            reel->Resource -= 40;
+            if (reel->Resource <= 0) {
+                rod.KillKatushka();
+                rod.LeskaKill();
+                rod.KlevSkip();
+                fishing::showStatus(254);
             }
         }
     }
-    rodBar = SummaPlusProvodka;
-    reelBar = SummaPlusKatushka;
-    finish();
+    return std::nullopt;
+}
+
+}  // namespace
+
+Fight::Tensions Fight::Step(ClassSpin& rod) {
+    HookedFish* fish = fishing::fishOf(rod);
+    if (!fish) return tensionsOf(rod);
+    if (rod.SpPodtyazhkaEnabled)
+        if (const auto ended = pull(rod, *fish)) return *ended;
+    slacken(rod);
+    if (rod.SpProvodkaEnabled)
+        if (const auto ended = reelIn(rod, *fish)) return *ended;
+    return tensionsOf(rod);
+}
+
+void ClassSpin::ActivePokazatel() {
+    // Nothing of this object is read after the step: a broken rod may have left the list.
+    const Fight::Tensions shown = Fight::Step(*this);
+    auto& g = sw::gs();
+    g.RodTension = shown.rod;
+    g.ReelTension = shown.reel;
 }
 
 void ClassSpin::KlevSkip() {
@@ -180,7 +191,6 @@ void ClassSpin::KlevSkip() {
 }
 
 bool ClassSpin::CheckSriv() {
-    auto& g = sw::gs();
     sw::Randomize();
     double a = 100.0;
     if (fishing::hasNaturalBait(*this)) {
@@ -193,9 +203,7 @@ bool ClassSpin::CheckSriv() {
     if (!(X > a && Y > a)) return false;
     Online::SendAtLocation(QStringLiteral("pluha"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\pluh.wav"));
-    if (g.WebFeedOn)
-        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
-                                QStringLiteral(" сорвалась рыба"));
+    postFishLost();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The fight's constants and its two small rolls; the fight itself is ClassSpin's
+// The fight's constants, its step and its two small rolls; the rest of the fight is ClassSpin's
 // (SetupUkazatelSpeed, ActivePokazatel, KlevSkip, CheckSriv, CheckObriv, CheckSpeenBroken).
 #include <cstdint>
+
+class ClassSpin;
 
 namespace Fight {
 inline constexpr double RodIncrementDivisor = 2000.0;
@@ -17,6 +19,18 @@ inline constexpr std::int32_t ReelResourceCeiling = 100000;
 // A reel's quality below this is taken as this, so a worn or broken record never divides
 // a tension increment by zero.
 inline constexpr std::int32_t ReelQualityFloor = 1;
+
+// The rod's and the reel's tension, on the scale above.
+struct Tensions {
+    double rod = 0.0;
+    double reel = 0.0;
+};
+
+// One step of the fight on a rod with a fish on, in this order: pulling (the pull-up key), the
+// tensions falling back where neither key is held, reeling (the reel key). The fish may come
+// off, the line, the rod or the reel may be lost. Gives the tensions the bars are to show.
+// ClassSpin::ActivePokazatel runs it on the active rod once per main tick and shows them.
+Tensions Step(ClassSpin& rod);
 }  // namespace Fight
 
 namespace GameFunc {
