@@ -2,7 +2,7 @@
 // A fish species as its species file describes it. The master species live by value in
 // sw::gs().FishSpecies (entry 0 is an empty placeholder); every location keeps copies of the
 // species living there. A new object has every number 0 and every text empty. LoadFish and
-// the bite tests are defined in the fishing sources (src/fishing).
+// the bite conditions are defined in the fishing sources (src/fishing).
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -54,7 +54,7 @@ public:
     // it for the caller to do so. Throws sw::DataError on a fault.
     void LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList* recordNames = nullptr);
 
-    // Bite tests of the species (each in its own source file).
+    // Bite conditions of the species: depth, bait, rig and hour (fishing/BiteConditions.cpp).
 
     // Does the fish take a bait hanging ByCurDep cm deep in water ByLocDep cm deep? Water of
     // 3 cm or less counts as 3, and the caller's ByLocDep is raised to it.

@@ -1,6 +1,6 @@
-// The four questions a species answers before it takes a bait, and its bite percentage for
-// a bait. Each test that draws reseeds first; a fault ends a test with the result reached so
-// far (False unless a step had already said True).
+// The bite conditions: the four questions a species answers before it takes a bait (depth,
+// bait, rig, hour), and its bite percentage for a bait. Each check that draws reseeds first; a
+// fault ends a check with the result reached so far (False unless a step had already said True).
 #include <cstdlib>
 #include <stdexcept>
 

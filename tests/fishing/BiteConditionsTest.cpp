@@ -1,4 +1,4 @@
-// The four bite tests of a species and its bite percentage for a bait.
+// The four bite conditions of a species and its bite percentage for a bait.
 #include "BiteFixture.h"
 
 namespace bites {
