@@ -17,16 +17,12 @@
 
 namespace {
 
-const QString kZabros = QStringLiteral("zabros");
-const QString kProvodka = QStringLiteral("provodka");
-const QString kPodtyazhka = QStringLiteral("podtyazhka");
-
 // The rod motions redraw the rod's slot with the active rod's state.
 void redraw(const ClassSpin& rod) { Graphics::DrawFloat(rod.SpScenePicIndex, sw::gs().CurSpin); }
 
 }  // namespace
 
-void ClassSpin::SetAnimation(const QString& ByType) {
+void ClassSpin::SetAnimation(RodAnimation ByType) {
     SpStep = 1;
     SpAnimEnabled = true;
     SpAnimBlock = true;
@@ -35,7 +31,7 @@ void ClassSpin::SetAnimation(const QString& ByType) {
     redraw(*this);
 
     sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
-    if (ByType == kZabros) {
+    if (ByType == RodAnimation::Cast) {
         if (pic) pic->Left = std::max(SpToX - 60, 0);
         SpPoplVisible = false;
         SpSledVisible = false;
@@ -44,9 +40,9 @@ void ClassSpin::SetAnimation(const QString& ByType) {
         SpCurSecY = static_cast<std::int32_t>(sw::Int((w.MinTop - SpToY) / 25.0));
         SpPoplHeight = 13;
         redraw(*this);
-    } else if (ByType == kProvodka) {
+    } else if (ByType == RodAnimation::Retrieve) {
         redraw(*this);
-    } else if (ByType == kPodtyazhka) {
+    } else if (ByType == RodAnimation::PullUp) {
         if (pic) pic->Top += 20;
         redraw(*this);
     }

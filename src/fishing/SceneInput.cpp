@@ -23,11 +23,6 @@ namespace SceneLogic {
 
 namespace {
 
-const QString kProvodka = QStringLiteral("provodka");
-const QString kPodtyazhka = QStringLiteral("podtyazhka");
-const QString kPodsechka = QStringLiteral("podsechka");
-const QString kZabros = QStringLiteral("zabros");
-
 // Character codes of the key-press event, Windows-1251.
 constexpr std::int32_t kEnter = 13;
 constexpr std::int32_t kChatLatin = 113, kChatCyrillic = 233;        // "q", "й"
@@ -120,15 +115,14 @@ void KeyDown(std::int32_t keyCode) {
         if (!rod->SpAnimBlock) {
             rod->SpStep = 1;
             rod->SpAnimEnabled = true;
-            rod->SpAnimType = kProvodka;
+            rod->SpAnimType = RodAnimation::Retrieve;
             rod->SpProvodkaEnabled = true;
             rod->SpPoplHeight = 13;
             Graphics::DrawFloat(rod->SpScenePicIndex, g.CurSpin);
         }
     } else if (keyCode == g.KeyPodtyazhka) {
         if (!rod->SpAnimBlock) {
-            rod->SetAnimation(kPodtyazhka);
-            rod->SpAnimType = kPodtyazhka;
+            rod->SetAnimation(RodAnimation::PullUp);
             rod->SpPodtyazhkaEnabled = true;
         }
     } else if (keyCode == g.KeyPodsak) {
@@ -181,8 +175,7 @@ void KeyPress(std::int32_t c) {
     ClassSpin* rod = activeRod();
     if (!rod) return;
     if (c == g.KeyPodsechka && !rod->SpAnimBlock) {
-        rod->SetAnimation(kPodsechka);
-        rod->SpAnimType = kPodsechka;
+        rod->SetAnimation(RodAnimation::Strike);
     }
     if (c == g.KeyEchoSounder || c == kEchoCyrillic) ToggleEchoSounder();
     if (c == g.KeyPrikormka || c == kPrikormkaCyrillic) throwPrikormka();
@@ -222,8 +215,7 @@ void WaterMouseDown(double x, double y) {
         const double sign = s == 1 ? -1.0 : 1.0;
         rod->SpToX = static_cast<std::int32_t>(sw::RoundHalfEven(x + b * sign));
         rod->SpToY = static_cast<std::int32_t>(sw::RoundHalfEven(y + a * sign));
-        rod->SetAnimation(kZabros);
-        rod->SpAnimType = kZabros;
+        rod->SetAnimation(RodAnimation::Cast);
         rod->SpeenReset = true;
     }
     g.FpsEnabled = true;

@@ -24,9 +24,6 @@ QString SpIzgib(int n) { return QStringLiteral("SpIzgib%1").arg(n); }
 namespace SceneLogic {
 
 namespace {
-const QString kZabros = QStringLiteral("zabros");
-const QString kPodsechka = QStringLiteral("podsechka");
-const QString kProvodka = QStringLiteral("provodka");
 
 ClassSpin& spin(std::int32_t i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
 
@@ -73,9 +70,9 @@ void fpsTickSteps() {
     // The active rod's animation step; each test reads the type as the step before left it.
     if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr) {
         if (active->SpAnimEnabled) {
-            if (active->SpAnimType == kZabros) active->Zabros();
-            if (active->SpAnimType == kPodsechka) active->Podsechka();
-            if (active->SpAnimType == kProvodka) active->Provodka();
+            if (active->SpAnimType == RodAnimation::Cast) active->Zabros();
+            if (active->SpAnimType == RodAnimation::Strike) active->Podsechka();
+            if (active->SpAnimType == RodAnimation::Retrieve) active->Provodka();
         }
     }
 

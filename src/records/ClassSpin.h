@@ -11,6 +11,16 @@
 #include <QString>
 #include <cstdint>
 
+// The rod's running animation (SpAnimType): which of its motions the main tick steps. Never
+// saved nor sent: it lives while the rod is on the water.
+enum class RodAnimation {
+    None,
+    Cast,      // Zabros
+    Strike,    // Podsechka
+    Retrieve,  // Provodka
+    PullUp,    // Podtyazhka: no steps of its own, the rod picture is raised
+};
+
 class ClassSpin {
 public:
     // Members in their slot order. A new rod has every member 0, false or empty.
@@ -37,7 +47,7 @@ public:
     bool SpPoplVisible = false;
     bool SpSledVisible = false;
     QString SpPoplPosition;
-    QString SpAnimType;
+    RodAnimation SpAnimType = RodAnimation::None;
     bool SpProvPol = false;
     bool SpKlevEnabled = false;
     std::int32_t SpSN = 0;
@@ -82,8 +92,8 @@ public:
 
     // Check value of a species (species subsystem).
     std::int32_t GetFishChecksum(const QString& sysName);
-    // Starts an animation of kind "zabros", "podsechka", "provodka" or "podtyazhka".
-    void SetAnimation(const QString& ByType);
+    // Starts an animation of the rod.
+    void SetAnimation(RodAnimation ByType);
     // One step of the cast, the strike and the retrieve; run by the main tick on the active rod.
     void Zabros();
     void Podsechka();

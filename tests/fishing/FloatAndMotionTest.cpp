@@ -113,7 +113,7 @@ TEST_F(FloatDisplay, WithoutAGridTheDepthStaysAndNothingThrows) {
     EXPECT_EQ(rod(r).GlubinaNasadki, 55);
     rod(r).SpToX = 300;
     rod(r).SpToY = 200;
-    rod(r).SetAnimation("zabros");
+    rod(r).SetAnimation(RodAnimation::Cast);
     for (int i = 0; i < 20; ++i) EXPECT_NO_THROW(SceneLogic::FpsTick());
     EXPECT_FALSE(rod(r).SpAnimEnabled);
 }
@@ -127,8 +127,8 @@ void castTo(int r, int x, int y) {
     ClassSpin& s = g.Spins[static_cast<std::size_t>(r)];
     s.SpToX = x;
     s.SpToY = y;
-    s.SetAnimation("zabros");
-    s.SpAnimType = "zabros";
+    s.SetAnimation(RodAnimation::Cast);
+    s.SpAnimType = RodAnimation::Cast;
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(g.Spins[static_cast<std::size_t>(r)].SpAnimEnabled) << "tick " << i;
         SceneLogic::FpsTick();
@@ -165,7 +165,7 @@ TEST_F(RodMotions, CastSwingStartsAtZeroNearTheLeftEdgeAndReturns) {
     auto& g = sw::gs();
     g.CurSpin = r;
     rod(r).SpToX = 40;
-    rod(r).SetAnimation("zabros");
+    rod(r).SetAnimation(RodAnimation::Cast);
     EXPECT_EQ(g.SpeenPic[1].Left, 0);
     EXPECT_FALSE(rod(r).SpPoplVisible);
     for (int i = 0; i < 4; ++i) SceneLogic::FpsTick();
@@ -193,7 +193,7 @@ TEST_F(RodMotions, StrikeWithoutARealBiteResetsTheRod) {
     g.CurSpin = r;
     rod(r).SpeenReset = true;
     rod(r).SpKlevEnabled = true;
-    rod(r).SetAnimation("podsechka");
+    rod(r).SetAnimation(RodAnimation::Strike);
     for (int i = 0; i < 5; ++i) rod(r).Podsechka();
     EXPECT_FALSE(rod(r).SpKlevEnabled);
     EXPECT_FALSE(rod(r).SpeenReset);
@@ -209,7 +209,7 @@ TEST_F(RodMotions, StrikeOnARealBiteHooksTheFishAndUsesOneBait) {
     hookFish(r, 1200);
     rod(r).FishInHOOK = false;
     rod(r).MainKlevEnabled = true;
-    rod(r).SetAnimation("podsechka");
+    rod(r).SetAnimation(RodAnimation::Strike);
     for (int i = 0; i < 5; ++i) rod(r).Podsechka();
     EXPECT_TRUE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).MainKlevEnabled);
@@ -360,7 +360,7 @@ TEST_F(RodMotions, PullUpLowersTheRodAndItsEndRestoresIt) {
     const int r = addRod();
     putInSlot(r, 1);
     sw::gs().CurSpin = r;
-    rod(r).SetAnimation("podtyazhka");
+    rod(r).SetAnimation(RodAnimation::PullUp);
     EXPECT_EQ(sw::gs().SpeenPic[1].Top, 244);
     EXPECT_TRUE(rod(r).SpAnimBlock);
     rod(r).EndPodtyazhka();

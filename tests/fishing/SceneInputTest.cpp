@@ -101,7 +101,7 @@ TEST_F(SceneInput, TheCastLandsOneToAlcoholPixelsOffTheClickOnBothAxes) {
         SceneLogic::WaterMouseDown(300.4, 250.6);
         EXPECT_EQ(rod(r).SpToX, 300 + c.dx) << c.alcohol;
         EXPECT_EQ(rod(r).SpToY, 251 + c.dy) << c.alcohol;
-        EXPECT_EQ(rod(r).SpAnimType, QStringLiteral("zabros"));
+        EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Cast);
         EXPECT_TRUE(rod(r).SpeenReset);
         EXPECT_TRUE(g.FpsEnabled);
         EXPECT_TRUE(g.UkazatelVisible);
@@ -139,7 +139,7 @@ TEST_F(SceneInput, ClicksOnTheWaterThatCastNothing) {
     g.FpsEnabled = false;
     g.UkazatelVisible = false;
     SceneLogic::WaterMouseDown(300, 300);
-    EXPECT_TRUE(rod(r).SpAnimType.isEmpty());
+    EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
     EXPECT_TRUE(g.FpsEnabled);
     EXPECT_TRUE(g.UkazatelVisible);
 
@@ -148,7 +148,7 @@ TEST_F(SceneInput, ClicksOnTheWaterThatCastNothing) {
     g.MarkerMode = true;
     SceneLogic::WaterMouseDown(300, 300);
     EXPECT_FALSE(g.MarkerMode);
-    EXPECT_TRUE(rod(r).SpAnimType.isEmpty());
+    EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
 }
 
 TEST_F(SceneInput, RetrieveAndPullUpRunFromKeyDownToKeyUp) {
@@ -156,7 +156,7 @@ TEST_F(SceneInput, RetrieveAndPullUpRunFromKeyDownToKeyUp) {
     const int r = enterWithRod(1);
     SceneLogic::KeyDown(71);
     EXPECT_TRUE(rod(r).SpProvodkaEnabled);
-    EXPECT_EQ(rod(r).SpAnimType, QStringLiteral("provodka"));
+    EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Retrieve);
     EXPECT_EQ(rod(r).SpPoplHeight, 13);
     SceneLogic::KeyUp(71);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
@@ -297,7 +297,7 @@ TEST_F(SceneInput, CharacterKeysInBothLayouts) {
 
     // The strike: Enter on the active rod.
     SceneLogic::KeyPress(13);
-    EXPECT_EQ(rod(r).SpAnimType, QStringLiteral("podsechka"));
+    EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Strike);
     EXPECT_TRUE(rod(r).SpAnimBlock);
 
     // Groundbait: a ball under the active rod's float.
@@ -384,7 +384,7 @@ TEST_F(SceneInput, DoubleClickTakesACalmRodOutOfTheWater) {
     // The rod is out of the water: its cast click makes a ripple.
     SceneLogic::WaterMouseDown(200, 300);
     EXPECT_TRUE(g.TimerWolOn);
-    EXPECT_TRUE(rod(r).SpAnimType.isEmpty());
+    EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
 }
 
 TEST_F(SceneInput, EchoSounderLayoutsAndSwitchingOff) {

@@ -244,7 +244,7 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     ASSERT_TRUE(rod(r).MainKlevEnabled);
     EXPECT_EQ(rod(r).SpBitStep, 1);
 
-    rod(r).SetAnimation("podsechka");
+    rod(r).SetAnimation(RodAnimation::Strike);
     for (int i = 0; i < 5; ++i) SceneLogic::FpsTick();
     ASSERT_TRUE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).MainKlevEnabled);
@@ -255,7 +255,7 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     // The retrieve key held: 2 px a tick up to the bank line, where the fish is landed.
     rod(r).SpStep = 1;
     rod(r).SpAnimEnabled = true;
-    rod(r).SpAnimType = "provodka";
+    rod(r).SpAnimType = RodAnimation::Retrieve;
     rod(r).SpProvodkaEnabled = true;
     int ticks = 0;
     while (rod(r).FishInHOOK && ticks < 400) {

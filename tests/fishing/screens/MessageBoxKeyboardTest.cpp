@@ -96,7 +96,7 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
 
         rod(r).SpAnimBlock = false;
         press(Qt::Key_Return);
-        EXPECT_EQ(rod(r).SpAnimType, QStringLiteral("podsechka"));
+        EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Strike);
         EXPECT_TRUE(box.isVisible()) << "Enter strikes; it does not close the box beside the water";
         rod(r).SpAnimBlock = false;
         rod(r).SpAnimEnabled = false;
