@@ -93,7 +93,7 @@ void ChatterTick() {
     if (present.empty()) return;
     sw::Randomize();
     const auto k = static_cast<std::size_t>(sw::Int(sw::Rnd() * static_cast<double>(present.size())));
-    const int n = static_cast<int>(sw::Int(sw::Rnd() * 32)) + 1;
+    const int n = sw::OneOf(32);
     say(present.at(k)->Name + QStringLiteral(": ") + sw::Text(168 + n));
     changed();
 }

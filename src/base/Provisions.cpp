@@ -203,7 +203,7 @@ UseResult Consume(int row) {
             r.result = Use::Refused;
             return r;
         }
-        if (static_cast<int>(sw::Int(sw::Rnd() * 3)) + 1 == 2) {
+        if (sw::OneOf(3) == 2) {
             ModSound::PlayWave(QStringLiteral("\\Sound\\ksh.wav"));
             Online::SendAtLocation(QStringLiteral("kash"));
         }

@@ -28,7 +28,7 @@
 namespace sw {
 
 std::int32_t BlastDrawCount(const QString& size) {
-    if (size == u"small") return static_cast<std::int32_t>(Int(Rnd() * 5)) + 1;
+    if (size == u"small") return sw::OneOf(5);
     if (size == u"medium") return static_cast<std::int32_t>(Int(Rnd() * 7)) + 3;
     if (size == u"big") return static_cast<std::int32_t>(Int(Rnd() * 13)) + 7;
     return 0;
@@ -122,7 +122,7 @@ void DigForBait() {
     auto& g = sw::gs();
     sw::Randomize();
     const QString title = sw::Text(75);
-    if (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 5)) + 1 != 5) {
+    if (sw::OneOf(5) != 5) {
         ShowDialog(title, sw::Text(322));
         return;
     }

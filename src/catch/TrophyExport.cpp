@@ -132,8 +132,8 @@ TrophyResult ExportTrophy(std::int32_t entry) {
 
     sw::Randomize();
     sw::ExportPair pair;
-    pair.First = static_cast<int>(sw::Int(sw::Rnd() * sw::ExportPairMaxDigit)) + 1;
-    pair.Second = static_cast<int>(sw::Int(sw::Rnd() * sw::ExportPairMaxDigit)) + 1;
+    pair.First = sw::OneOf(sw::ExportPairMaxDigit);
+    pair.Second = sw::OneOf(sw::ExportPairMaxDigit);
     const auto noise = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 999));
     const QString line = sw::TrophyExportLine(f, pair, noise, g.Level, g.ExportTag);
 

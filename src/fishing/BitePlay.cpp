@@ -13,8 +13,6 @@ namespace {
 
 const QString kWay = QStringLiteral("way");
 
-// Draws Int(Rnd x n) + 1.
-std::int32_t roll(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
 
 // The fish lets go: the float rises to rest and the rod waits for its next cast.
 void endRealBite(ClassSpin& rod) {
@@ -52,7 +50,7 @@ QString PickBitePattern(std::int32_t speciesIndex, std::int32_t rodIndex) {
         return QString();
     const auto& prefs = g.LocationTables[static_cast<std::size_t>(speciesIndex)];
     if (prefs.PatternListCount <= 0) return QString();
-    const std::int32_t k = roll(prefs.PatternListCount);
+    const std::int32_t k = sw::OneOf(prefs.PatternListCount);
     if (k >= prefs.PatternList.size()) return QString();
     const QString name = prefs.PatternList[k];
     if (name == kWay) {
@@ -67,8 +65,8 @@ void MakeDriftPattern(std::int32_t /*slot*/) {
     sw::Randomize();
     std::int32_t a = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 15)) + 25;
     std::int32_t b = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 15)) + 15;
-    if (roll(2) == 1) a = -a;
-    if (roll(2) == 1) b = -b;
+    if (sw::OneOf(2) == 1) a = -a;
+    if (sw::OneOf(2) == 1) b = -b;
 
     if (g.BitePatterns.empty()) g.BitePatterns.resize(1);
     sw::BitePattern& drift = g.BitePatterns[0];
@@ -164,8 +162,8 @@ void MakeSwimPath(std::int32_t slot) {
     const std::int32_t N = SwimPathSteps(f->Weight);
     double dx = sw::Int(sw::Rnd() * N) + 2;
     double dy = sw::Int(sw::Rnd() * N) + 2;
-    if (roll(2) == 1) dx = -dx;
-    if (roll(3) >= 2) dy = -dy;
+    if (sw::OneOf(2) == 1) dx = -dx;
+    if (sw::OneOf(3) >= 2) dy = -dy;
 
     const auto& popl = g.Popl[static_cast<std::size_t>(slot)];
     const double x = popl.Left;

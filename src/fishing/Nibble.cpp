@@ -25,7 +25,7 @@ void ClassSpin::Poklevka(std::int32_t BySpeenInd) {
         sw::Randomize();
         PoklevkaStep = !PoklevkaStep;
         if (PoklevkaStep) {
-            const auto d = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 5.0)) + 1;
+            const auto d = sw::OneOf(5);
             SpPoplY += d;
             SpPoplHeight -= d;
             PoklevkaPixelPlus = d;

@@ -208,9 +208,9 @@ void SoundTick() {
     const std::int32_t hour = sw::gs().GameHour;
     QString file;
     if (hour < 5 || hour > 22)
-        file = QStringLiteral("\\sound\\night%1.wav").arg(static_cast<int>(sw::Int(sw::Rnd() * 2)) + 1);
+        file = QStringLiteral("\\sound\\night%1.wav").arg(sw::OneOf(2));
     else
-        file = QStringLiteral("\\sound\\fon%1.wav").arg(static_cast<int>(sw::Int(sw::Rnd() * 15)) + 1);
+        file = QStringLiteral("\\sound\\fon%1.wav").arg(sw::OneOf(15));
     ModSound::PlayWave(file);
 }
 

@@ -113,10 +113,8 @@ void publicMessage(const Message& m) {
 void catchBoard(const Message& m) {
     auto& g = sw::gs();
     const auto grams = static_cast<std::int32_t>(m.whole(3));
-    g.Cons[3] = g.Cons[2];
-    g.Cons[2] = g.Cons[1];
-    g.Cons[1] = m.field(1) + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(m.field(2)) + u' ' +
-                CatchBoardWeight(grams);
+    g.PushConsoleLine(m.field(1) + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(m.field(2)) + u' ' +
+                      CatchBoardWeight(grams));
     emit sw::events().sceneChanged();
     sound(u"\\Sound\\mess.wav");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 
 namespace sw {
 namespace {
@@ -64,6 +65,8 @@ std::unique_ptr<RandomSource> setRandomSource(std::unique_ptr<RandomSource> sour
 RandomSource& randomSource() { return *current(); }
 
 double Rnd() { return current()->next(); }
+
+std::int32_t OneOf(std::int32_t n) { return static_cast<std::int32_t>(Int(Rnd() * n)) + 1; }
 
 void Randomize() {
     current()->mix(static_cast<std::uint64_t>(clock().secondsSinceMidnight() * 1000.0));

@@ -52,6 +52,8 @@ RandomSource& randomSource();
 
 // Uniform in [0, 1).
 double Rnd();
+// One of 1..n, each as likely: Int(Rnd() x n) + 1, one draw (1 for an n of 0).
+std::int32_t OneOf(std::int32_t n);
 // Reseeds from the clock (seconds since midnight), as the game does before many draws.
 void Randomize();
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace sw {
 
@@ -81,8 +82,15 @@ struct SceneModel {
 
     // Catch console of the computer anglers (Cons1..3) and the people at the location (List1:
     // a header line, then the names).
-    std::array<QString, 4> Cons{};  // 1..3
+    std::array<QString, 4> Cons{};  // 1..3, the newest first
     QStringList LocationPeople;
+
+    // A catch line on top of the console; the oldest of the three goes.
+    void PushConsoleLine(QString line) {
+        Cons[3] = std::move(Cons[2]);
+        Cons[2] = std::move(Cons[1]);
+        Cons[1] = std::move(line);
+    }
 
     // Timers the fishing rules start and stop; the screen runs the real timers from these.
     bool FpsEnabled = false;

@@ -230,10 +230,10 @@ Tick JourneyTick() {
     auto& g = sw::gs();
     if (!g.JourneyTimerEnabled) return Tick::Moving;
     sw::Randomize();
-    const std::int32_t r1 = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 8)) + 1;
+    const std::int32_t r1 = sw::OneOf(8);
     // The marker stays where the police stopped it.
     if (g.TripTransport == u"car" && r1 == 8 && GameFunc::PoliceStop()) return Tick::PoliceStopped;
-    const std::int32_t r2 = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 5)) + 1;
+    const std::int32_t r2 = sw::OneOf(5);
     if (g.TripTransport == u"plane" && g.Alcohol > 5 && r2 == 5) g.Alcohol = std::min(100, g.Alcohol + 10);
     Tick result = Tick::Moving;
     if (g.MarkerTop < kArrivalTop) {

@@ -35,8 +35,6 @@ constexpr int kMovedOnJourney = 20;
 
 std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
 
-// A choice among n: Int(Rnd x n) + 1.
-std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
 
 bool anglersExist() { return sw::gs().AiFisherCount > 0; }
 
@@ -144,7 +142,7 @@ void placeFisher(std::int32_t k) {
     auto& g = sw::gs();
     if (g.WorldRegionCount < 1) throw std::runtime_error("no region to place an angler in");
     if (k < 1 || idx(k) >= g.AiFishers.size()) return;
-    std::int32_t region = draw(g.WorldRegionCount);
+    std::int32_t region = sw::OneOf(g.WorldRegionCount);
     g.AiFishers[idx(k)].RegionIndex = region;
     const std::int32_t m = ChooseMap(region, g.AiFishers[idx(k)].Skill, k);
     sw::AiFisher& f = g.AiFishers[idx(k)];
@@ -172,16 +170,16 @@ void drawCompany(std::int32_t tries, std::int32_t sw::AiFisher::*propensity, std
         return std::find(present.begin() + 1, present.begin() + 1 + count, f) != present.begin() + 1 + count;
     };
     for (std::int32_t t = 0; t < tries; ++t) {
-        std::int32_t f = listed(draw(n));
+        std::int32_t f = listed(sw::OneOf(n));
         // Fewer tries than half the list, so someone not yet present is always left; the
         // draws are still bounded, and at the bound the first such angler in the list comes.
-        for (int d = 0; isPresent(f) && d < 1000; ++d) f = listed(draw(n));
+        for (int d = 0; isPresent(f) && d < 1000; ++d) f = listed(sw::OneOf(n));
         for (std::int32_t c = 1; isPresent(f) && c <= n; ++c) f = listed(c);
         if (isPresent(f)) return;
         if (f < 1 || idx(f) >= g.AiFishers.size()) return;
         const sw::AiFisher& fisher = g.AiFishers[idx(f)];
-        const std::int32_t w = draw(fisher.*propensity);
-        const std::int32_t d = draw(10);
+        const std::int32_t w = sw::OneOf(fisher.*propensity);
+        const std::int32_t d = sw::OneOf(10);
         if (w >= d) {
             present.resize(idx(count) + 1);
             present.push_back(f);
@@ -256,20 +254,20 @@ void CreateFishers() {
         for (std::int32_t i = 1; i <= count; ++i) {
             sw::AiFisher& f = g.AiFishers[idx(i)];
             f.Name = g.AiNames[i];
-            const std::int32_t b = draw(9);
+            const std::int32_t b = sw::OneOf(9);
             f.BarPropensity = b;
             f.WaterPropensity = 10 - b;
-            f.Skill = draw(70);
-            f.Skill = draw(f.Skill);
-            f.Skill = draw(f.Skill);
+            f.Skill = sw::OneOf(70);
+            f.Skill = sw::OneOf(f.Skill);
+            f.Skill = sw::OneOf(f.Skill);
         }
         const std::int32_t percent = std::clamp(g.AiStrongPercent, 0, 100);
         const auto strong = static_cast<std::int32_t>(sw::Int(static_cast<double>(percent) * count / 100.0));
         for (std::int32_t s = 0; s < strong; ++s) {
-            std::int32_t k = draw(count);
+            std::int32_t k = sw::OneOf(count);
             // n strong anglers among n or more weak ones: a weak one always remains. The draws
             // are bounded all the same; at the bound the first weak angler is taken.
-            for (int d = 0; g.AiFishers[idx(k)].Skill > 70 && d < 100000; ++d) k = draw(count);
+            for (int d = 0; g.AiFishers[idx(k)].Skill > 70 && d < 100000; ++d) k = sw::OneOf(count);
             for (std::int32_t c = 1; g.AiFishers[idx(k)].Skill > 70 && c <= count; ++c) k = c;
             if (g.AiFishers[idx(k)].Skill > 70) break;
             g.AiFishers[idx(k)].Skill = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 20)) + 80;
@@ -294,8 +292,8 @@ std::int32_t ChooseMap(std::int32_t& region, std::int32_t skill, std::int32_t fi
     const std::int32_t maxTries = 8 * g.WorldRegionCount + 8;
     for (std::int32_t t = 0; t < maxTries; ++t) {
         const std::vector<std::int32_t> c = candidates(region, low);
-        if (!c.empty()) return c[idx(draw(static_cast<std::int32_t>(c.size())) - 1)];
-        setRegion(region, fisher, draw(g.WorldRegionCount));
+        if (!c.empty()) return c[idx(sw::OneOf(static_cast<std::int32_t>(c.size())) - 1)];
+        setRegion(region, fisher, sw::OneOf(g.WorldRegionCount));
         low = t == 0 ? low - 1 : 0;
     }
     // No region offered a base in the window: the base of the world whose rating lies nearest
@@ -331,7 +329,7 @@ void MoveSomeFishers() {
     if (!anglersExist()) return;
     sw::guarded(sw::lcWorld, "moving anglers on a journey", [] {
         sw::Randomize();
-        for (int i = 0; i < kMovedOnJourney; ++i) placeFisher(draw(sw::gs().AiFisherCount));
+        for (int i = 0; i < kMovedOnJourney; ++i) placeFisher(sw::OneOf(sw::gs().AiFisherCount));
     });
     emit sw::events().anglersChanged();
 }
@@ -408,22 +406,19 @@ void LocationCatchTick() {
             std::min<std::int32_t>(g.AiAtLocationCount, static_cast<std::int32_t>(g.AiAtLocation.size()) - 1);
         if (present <= 0) return;
         sw::Randomize();
-        const std::int32_t f = g.AiAtLocation[idx(draw(present))];
+        const std::int32_t f = g.AiAtLocation[idx(sw::OneOf(present))];
         if (f < 1 || idx(f) >= g.AiFishers.size()) return;
         const sw::AiFisher& fisher = g.AiFishers[idx(f)];
         if (!LandsFish(fisher.Skill)) return;
-        const std::int32_t slot = draw(100);
+        const std::int32_t slot = sw::OneOf(100);
         const std::int32_t s = g.FishLottery[idx(slot)];
         // An empty lottery slot is no catch.
         if (s < 1 || s > g.LocationFishCount || idx(s) >= g.LocationFish.size()) return;
         const ClassFish& fish = g.LocationFish[idx(s)];
         std::int32_t passes = fish.FishFilter;
         const std::int32_t w = GameFunc::RollFishWeight(fish.FishMaxVes, fish.FishMinVes, passes);
-        const QString line = fisher.Name + u' ' + sw::Text(166) + u' ' +
-                             GameFunc::CaughtFishName(fish.FishName) + u' ' + GameFunc::FormatWeight(w);
-        g.Cons[3] = g.Cons[2];
-        g.Cons[2] = g.Cons[1];
-        g.Cons[1] = line;
+        g.PushConsoleLine(fisher.Name + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(fish.FishName) +
+                          u' ' + GameFunc::FormatWeight(w));
     });
 }
 
@@ -440,7 +435,7 @@ sw::WorldMap* HomeBase(const sw::AiFisher& f) { return WorldMapAt(f.RegionIndex,
 bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out) {
     const sw::WorldMap* base = HomeBase(f);
     if (!base || base->FishCount < 1 || idx(base->FishCount) >= base->Fish.size()) return false;
-    const sw::WorldFish& fish = base->Fish[idx(draw(base->FishCount))];
+    const sw::WorldFish& fish = base->Fish[idx(sw::OneOf(base->FishCount))];
     out->name = fish.FishName;
     out->grams = GameFunc::RollFishWeight(fish.MaxWeight, fish.MinWeight, passes);
     return true;
@@ -461,7 +456,7 @@ void TournamentCatchTick() {
             // Its own home water, not the tournament's base.
             const sw::WorldMap* home = HomeBase(fisher);
             if (!home || home->FishCount < 1 || idx(home->FishCount) >= home->Fish.size()) continue;
-            const sw::WorldFish& fish = home->Fish[idx(draw(home->FishCount))];
+            const sw::WorldFish& fish = home->Fish[idx(sw::OneOf(home->FishCount))];
             std::int32_t passes = fish.WeightFilter;
             const std::int32_t w = GameFunc::RollFishWeight(fish.MaxWeight, fish.MinWeight, passes);
             fisher.Catches.resize(idx(std::max(fisher.CatchCount, 0)) + 1);

@@ -149,7 +149,7 @@ void fullHour(sw::ClockEffects& fx) {
     if (g.Satiety > 0 && !g.IsTravelling) g.Satiety = std::max(0, g.Satiety - 5);
     if (g.AtLocation && g.Alcohol > 50) {
         sw::Randomize();
-        const int k = static_cast<int>(sw::Int(sw::Rnd() * 28)) + 1;
+        const int k = sw::OneOf(28);
         const QString phrase = k < g.DrunkPhrases.size() ? g.DrunkPhrases[k] : QString();
         effect("drunk phrase", [&] { fx.statusLine(phrase); });
         if (g.IsOnline) {

@@ -58,10 +58,10 @@ void InspectorVisit() {
 
     double m = 1;
     QString picture = QStringLiteral("\\images\\interface\\inspector.jpg");
-    if (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 6)) + 1 == 6) {
+    if (sw::OneOf(6) == 6) {
         m = 2;
         picture = QStringLiteral("\\images\\interface\\inspector2.jpg");
-    } else if (static_cast<std::int32_t>(sw::Int(sw::Rnd() * 2)) + 1 == 2) {
+    } else if (sw::OneOf(2) == 2) {
         m = 0.5;
         picture = QStringLiteral("\\images\\interface\\inspector3.jpg");
     }
@@ -106,7 +106,7 @@ void InspectorVisit() {
     if (total > g.Money) {
         g.Money = 0;
         notice.Lines[5] = sw::Text(411);
-        if (g.SpinCount > 0) loseRod(static_cast<std::int32_t>(sw::Int(sw::Rnd() * g.SpinCount)) + 1);
+        if (g.SpinCount > 0) loseRod(sw::OneOf(g.SpinCount));
     } else {
         g.Money -= static_cast<double>(total);
     }

@@ -19,7 +19,6 @@ namespace GameFunc {
 namespace {
 
 std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
-std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
 
 QString catchReport() {
     const auto& g = sw::gs();
@@ -31,10 +30,10 @@ QString catchReport() {
         if (f.Skill >= 40 && b && b->FishCount > 0 && idx(b->FishCount) < b->Fish.size()) strong.push_back(k);
     }
     if (strong.empty()) return {};
-    const sw::AiFisher& f = g.AiFishers[idx(strong[idx(draw(static_cast<std::int32_t>(strong.size())) - 1)])];
+    const sw::AiFisher& f = g.AiFishers[idx(strong[idx(sw::OneOf(static_cast<std::int32_t>(strong.size())) - 1)])];
     AI::TaleFish fish;
     if (!AI::DrawTaleFish(f, 2, &fish)) return {};
-    const std::int32_t q = draw(12);
+    const std::int32_t q = sw::OneOf(12);
     return sw::Text(221) + u' ' + AI::HomeBase(f)->MapName + QStringLiteral(". ") + f.Name + u' ' +
            sw::Text(166).toLower() + u' ' + CaughtFishName(fish.name) + u' ' + sw::Text(167).toLower() +
            u' ' + FormatWeight(fish.grams) + QStringLiteral(". ") + sw::Text(222) + QStringLiteral(": ") +
@@ -48,11 +47,11 @@ QString hintBase(Fits fits) {
     const auto& g = sw::gs();
     if (g.WorldRegionCount < 1) return {};
     for (int t = 0; t < 1000; ++t) {
-        const std::int32_t r = draw(g.WorldRegionCount);
+        const std::int32_t r = sw::OneOf(g.WorldRegionCount);
         if (idx(r) >= g.WorldTable.size()) continue;
         const sw::WorldRegion& reg = g.WorldTable[idx(r)];
         if (reg.MapCount < 1) continue;
-        const std::int32_t m = draw(reg.MapCount);
+        const std::int32_t m = sw::OneOf(reg.MapCount);
         if (idx(m) < reg.Maps.size() && fits(reg.Maps[idx(m)].MapRating)) return reg.Maps[idx(m)].MapName;
     }
     for (std::int32_t r = 1; r <= g.WorldRegionCount && idx(r) < g.WorldTable.size(); ++r) {

@@ -25,8 +25,6 @@ namespace {
 
 std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
 
-// A choice among n: Int(Rnd x n) + 1.
-std::int32_t draw(std::int32_t n) { return static_cast<std::int32_t>(sw::Int(sw::Rnd() * n)) + 1; }
 
 struct Failed : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -67,7 +65,7 @@ void bigWeek(Week& w) {
     const std::int32_t count = std::min<std::int32_t>(g.TournamentTableCount,
                                                       static_cast<std::int32_t>(g.TournamentTable.size()) - 1);
     if (count < 1) throw Failed("no sponsor tournament to draw");
-    const sw::SponsorTournament& entry = g.TournamentTable[idx(draw(count))];
+    const sw::SponsorTournament& entry = g.TournamentTable[idx(sw::OneOf(count))];
     w.name = entry.Name;
     for (std::int32_t place = 1; place <= 3; ++place) {
         const QStringList f = entry.Prizes[idx(place)].split(u':');
@@ -183,7 +181,7 @@ void AnnounceTournament() {
     const bool drawn = sw::guarded(sw::lcWorld, "drawing up the week's tournament", [&] {
         sw::Randomize();
         Week w{g.TournamentName, g.TournamentBase, g.TournamentPrizes};
-        if (draw(3) == 1)
+        if (sw::OneOf(3) == 1)
             bigWeek(w);
         else
             smallWeek(w);
@@ -201,7 +199,7 @@ QString PickTournamentBase(std::int32_t high, std::int32_t low) {
     const auto& g = sw::gs();
     sw::Randomize();
     if (g.WorldRegionCount < 1) return {};
-    const std::int32_t region = draw(g.WorldRegionCount);
+    const std::int32_t region = sw::OneOf(g.WorldRegionCount);
     if (idx(region) >= g.WorldTable.size()) return {};
     const sw::WorldRegion& r = g.WorldTable[idx(region)];
     if (r.MapCount < 1) return {};
@@ -221,7 +219,7 @@ std::int32_t PickMapByRating(std::int32_t low, std::int32_t high, std::int32_t r
         if (low <= level && level <= high) fit.push_back(m);
     }
     if (fit.empty()) return 1;
-    return fit[idx(draw(static_cast<std::int32_t>(fit.size())) - 1)];
+    return fit[idx(sw::OneOf(static_cast<std::int32_t>(fit.size())) - 1)];
 }
 
 void FinishTournament() {
@@ -326,7 +324,7 @@ bool Start() {
     const std::int32_t anglers =
         std::min<std::int32_t>(g.AiFisherCount, static_cast<std::int32_t>(g.AiFishers.size()) - 1);
     for (std::int32_t i = 1; i <= anglers; ++i) {
-        if (draw(4) != 4) continue;
+        if (sw::OneOf(4) != 4) continue;
         g.AiMapFishers.push_back(i);
         ++g.AiMapFisherCount;
     }

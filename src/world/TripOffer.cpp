@@ -13,14 +13,14 @@ void MakeTripOffer() {
     sw::Randomize();
     const std::int32_t regions = std::min<std::int32_t>(g.RegionCount, static_cast<std::int32_t>(g.Regions.size()) - 1);
     if (regions < 1) return;
-    const std::int32_t r = static_cast<std::int32_t>(sw::Int(sw::Rnd() * regions)) + 1;
+    const std::int32_t r = sw::OneOf(regions);
     const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
     const std::int32_t bases = std::min<std::int32_t>(region.MapCount, static_cast<std::int32_t>(region.Maps.size()) - 1);
     if (bases < 1) return;
-    const std::int32_t k = static_cast<std::int32_t>(sw::Int(sw::Rnd() * bases)) + 1;
+    const std::int32_t k = sw::OneOf(bases);
     const sw::RegionMap& base = region.Maps[static_cast<std::size_t>(k)];
-    const std::int32_t days = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 5)) + 1;
-    const bool plane = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 3)) + 1 == 3;
+    const std::int32_t days = sw::OneOf(5);
+    const bool plane = sw::OneOf(3) == 3;
     // Every field is drawn before the first is written: the offer changes as a whole.
     g.TripOfferBase = base.Name;
     g.TripOfferText = base.Description;
