@@ -30,7 +30,7 @@ About::About() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setGeometry(sw::twRect(240, 5280, 4020, 315));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(sw::verdanaFont(8.25));
-    Label1->setStyleSheet(QStringLiteral("color: #ffe9a8; background: transparent; text-decoration: underline;"));
+    Label1->setStyleSheet(sw::look::link("#ffe9a8"));
     connect(Label1, &sw::HotSpot::clicked, this, &About::Label1Click);
     Close = sw::makeCloseSpot(this, {3150, 5610, 1200, 285}, QStringLiteral("#ffe9a8"),
                               [this] { FormDeactivate(); });

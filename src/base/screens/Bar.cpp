@@ -37,10 +37,8 @@ Bar*& instanceSlot() {
     return b;
 }
 
-const QString kLight = QStringLiteral("background: transparent; color: #f4e6c0;");
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: transparent; color: #f4ecd8; border: 0; }"
-    "QListWidget::item:selected { background: rgba(240, 200, 120, 90); color: white; }");
+const QString kLight = sw::look::text("#f4e6c0");
+const QString kListStyle = sw::look::list("transparent", "#f4ecd8", "rgba(240, 200, 120, 90)");
 
 QString caption(const char* control) { return SetLanguage::Caption(QStringLiteral("Bar"), QString::fromLatin1(control)); }
 }  // namespace
@@ -66,8 +64,8 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         QLabel* caption = makeLabel(this, 5880, top, 1350, 240, kLight);
         caption->setFont(sw::verdanaFont(7));
         caption->setText(name);
-        makeLabel(this, 7230, top + 45, 1500, 150, QStringLiteral("background: rgba(0, 0, 0, 120);"));
-        QLabel* bar = makeLabel(this, 7230, top + 45, 0, 150, QStringLiteral("background: %1;").arg(colour.name()));
+        makeLabel(this, 7230, top + 45, 1500, 150, sw::look::fill("rgba(0, 0, 0, 120)"));
+        QLabel* bar = makeLabel(this, 7230, top + 45, 0, 150, sw::look::fill(colour.name()));
         return bar;
     };
     LabelEat = needsRow(420, QStringLiteral("Сытость"), QColor(60, 170, 60));
@@ -143,7 +141,7 @@ sw::HotSpot* Bar::command(int left, const QString& text) {
     sw::HotSpot* s = sw::makeSpot(this, left, 5700, 2220, 420);
     s->setText(text);
     s->setAlignment(Qt::AlignCenter);
-    s->setStyleSheet(QStringLiteral("background: transparent; color: #ffe7a8;"));
+    s->setStyleSheet(sw::look::text("#ffe7a8"));
     s->setFont(sw::verdanaFont(10));
     connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
     return s;

@@ -54,7 +54,7 @@ BarMenu::BarMenu() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
             }
         }
     }
-    Label1 = makeLabel(this, 210, 3855, 3690, 300, QStringLiteral("background: transparent; color: #3c2410;"));
+    Label1 = makeLabel(this, 210, 3855, 3690, 300, sw::look::text("#3c2410"));
     Label1->setFont(sw::verdanaFont(8.25, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label4 = sw::makeCaptionSpot(this, {4050, 3840, 1200, 330},

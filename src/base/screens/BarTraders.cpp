@@ -10,8 +10,8 @@
 #include "travel/screens/RegionForm.h"
 
 namespace {
-const QString kBlack = QStringLiteral("background: transparent; color: black;");
-const QString kBlue = QStringLiteral("background: transparent; color: #1030c0;");
+const QString kBlack = sw::look::text("black");
+const QString kBlue = sw::look::text("#1030c0");
 }  // namespace
 
 TraderOffer::TraderOffer(const char* name, const QString& title, int heightTwips)

@@ -18,7 +18,7 @@ QLabel* description(QWidget* parent, int left, int top, int width, int height, c
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(sw::verdanaFont(9, true));
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    l->setStyleSheet(sw::look::text("white"));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }

@@ -39,7 +39,7 @@ QLabel* headerLabel(QWidget* parent, int left, int top, int width, int height, d
     l->setGeometry(twRect(left, top, width, height));
     l->setFont(sw::arialFont(points, bold));
     l->setAlignment(align);
-    l->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+    l->setStyleSheet(sw::look::text("#1c2733"));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -71,7 +71,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label2->setGeometry(twRect(7950, 6300, 1050, 390));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setText(SetLanguage::Caption(QStringLiteral("Baza"), QStringLiteral("Label2")));
-    Label2->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+    Label2->setStyleSheet(sw::look::text("#1c2733"));
     setLabel2Bold(false);
     connect(Label2, &sw::HotSpot::clicked, this, &Baza::Label2Click);
     connect(Label2, &sw::HotSpot::hovered, this, [this] { setLabel2Bold(true); });
@@ -131,7 +131,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Picture1->setGeometry(twRect(5100, 4080, 3750, 2160));
     poster->setScaledContents(true);
     poster->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Baza.Picture1"))));
-    poster->setStyleSheet(QStringLiteral("QLabel#Picture1 { background: #bcd8f0; border: 1px solid #5a4020; }"));
+    poster->setStyleSheet(sw::look::poster());
     auto posterLabel = [this](QLabel*& l, const char* name, int left, int top, int width, int height, double points,
                               bool bold, const char* colour) {
         l = new QLabel(SetLanguage::Caption(QStringLiteral("Baza"), QString::fromLatin1(name)), Picture1);
@@ -139,7 +139,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignCenter);
         l->setFont(sw::verdanaFont(points, bold));
-        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QString::fromLatin1(colour)));
+        l->setStyleSheet(sw::look::text(colour));
     };
     // Heading and sponsor on the sky, the notice on the water beside the cup.
     posterLabel(Label7, "Label7", 150, 150, 3450, 360, 10, true, "#10233a");

@@ -39,7 +39,7 @@ Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label2, &sw::HotSpot::hovered, this, [this] { marker(1260); });
     connect(Label3, &sw::HotSpot::hovered, this, [this] { marker(3210); });
 
-    Image2 = makeLabel(this, 1620, kMarkerAway, 180, 300, QStringLiteral("background: transparent; color: #ffe7a8;"));
+    Image2 = makeLabel(this, 1620, kMarkerAway, 180, 300, sw::look::text("#ffe7a8"));
     Image2->setText(QStringLiteral("◀"));
     Image2->setFont(sw::arialFont(11, true));
 

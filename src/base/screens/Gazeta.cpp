@@ -14,7 +14,7 @@ QLabel* line(QWidget* parent, int left, int top, int width, int height, double p
     l->setFont(sw::verdanaFont(points, bold));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setStyleSheet(QStringLiteral("color: #1a1a1a; background: transparent;"));
+    l->setStyleSheet(sw::look::text("#1a1a1a"));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }

@@ -49,9 +49,7 @@ MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         auto* l = new QListWidget(this);
         l->setGeometry(sw::twRect(150, top, 2895, height));
         l->setFont(sw::verdanaFont(8.25));
-        l->setStyleSheet(
-            QStringLiteral("QListWidget { background: transparent; color: #2a1a08; border: 0; }"
-                           "QListWidget::item:selected { background: #7a5a3a; color: white; }"));
+        l->setStyleSheet(sw::look::list("transparent", "#2a1a08", "#7a5a3a"));
         return l;
     };
     List1 = list(870, 1725);

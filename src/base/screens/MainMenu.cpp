@@ -49,13 +49,13 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Info = new QLabel(this);
     Info->setGeometry(sw::twRect(120, 5760, 4815, 255));
     Info->setFont(sw::verdanaFont(8.25));
-    Info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Info->setStyleSheet(sw::look::text("white"));
 
     Label12 = new QLabel(this);
     Label12->setGeometry(sw::twRect(3960, 360, 1455, 375));
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label12->setFont(sw::arialFont(12, true));
-    Label12->setStyleSheet(QStringLiteral("color: #1c2733; background: transparent;"));
+    Label12->setStyleSheet(sw::look::text("#1c2733"));
 
     Label1 = hotSpot(2760, 5040, 855, 735, sw::Text(6));
     Label2 = hotSpot(4320, 4440, 855, 855, sw::Text(295));

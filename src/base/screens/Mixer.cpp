@@ -14,10 +14,8 @@ using sw::makeLabel;
 using sw::makeSpot;
 
 namespace {
-const QString kCaption = QStringLiteral("background: transparent; color: #ffe7a8;");
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: transparent; color: #2a1a08; border: 0; }"
-    "QListWidget::item:selected { background: #7a4a1a; color: white; }");
+const QString kCaption = sw::look::text("#ffe7a8");
+const QString kListStyle = sw::look::list("transparent", "#2a1a08", "#7a4a1a");
 
 QString caption(const char* control) { return SetLanguage::Caption(QStringLiteral("Mixer"), QString::fromLatin1(control)); }
 

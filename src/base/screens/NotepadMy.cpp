@@ -23,8 +23,7 @@ NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Text1->setGeometry(sw::twRect(150, 630, 3630, 3210));
     Text1->setFont(sw::verdanaFont(8.25));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { background: #fffbe8; color: #202020; border: 0; }"));
+    Text1->setStyleSheet(sw::look::page("#fffbe8", "#202020"));
     // The window has no frame of the system: this is its close box.
     Close = sw::makeCloseSpot(this, {2400, 4020, 1410, 330}, QStringLiteral("#2a1a08"),
                               [this] { saveAndHide(); });

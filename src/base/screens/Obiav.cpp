@@ -31,7 +31,7 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         m->setGeometry(sw::twRect(p.left, p.top, p.width, p.height));
         m->setFont(sw::arialFont(9, true));
         m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        m->setStyleSheet(sw::look::text("black"));
         const int n = p.marker;
         connect(m, &sw::HotSpot::hovered, this, [this, n] { point(n); });
         connect(m, &sw::HotSpot::clicked, this, [n] {
@@ -45,7 +45,7 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     QFont f = sw::arialFont(9);
     f.setUnderline(true);
     Label5->setFont(f);
-    Label5->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label5->setStyleSheet(sw::look::text("black"));
     // Centred on the picture's plate, clear of its frame.
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setGeometry(sw::twRect(510, 5205, 1290, 300));

@@ -12,16 +12,14 @@ QListWidget* makeShelfList(QWidget* parent, const QRect& twips, const QString& s
     auto* list = new QListWidget(parent);
     list->setGeometry(pixels(twips));
     list->setFont(sw::verdanaFont(8.25));
-    list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: %1; border: 0; }"
-                                       "QListWidget::item:selected { background: %2; color: white; }")
-                            .arg(kShelfInk, selectedBackground));
+    list->setStyleSheet(sw::look::list("transparent", kShelfInk, selectedBackground));
     return list;
 }
 
 QLabel* makeShelfInfoLine(QWidget* parent, const QRect& twips) {
     auto* line = new QLabel(parent);
     line->setGeometry(pixels(twips));
-    line->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(kShelfInk));
+    line->setStyleSheet(sw::look::text(kShelfInk));
     line->setFont(sw::verdanaFont(8.25, true));
     line->setAlignment(Qt::AlignCenter);
     return line;

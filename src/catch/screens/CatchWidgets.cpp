@@ -16,7 +16,7 @@ namespace catch_ui {
 QLabel* label(QWidget* parent, int left, int top, int width, int height, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(sw::twRect(left, top, width, height));
-    l->setStyleSheet(QStringLiteral("background: transparent;"));
+    l->setStyleSheet(sw::look::transparent());
     return l;
 }
 
@@ -28,7 +28,7 @@ sw::HotSpot* action(QWidget* parent, int left, int top, int width, int height, c
 }
 
 void setTextColour(QLabel* l, const QString& colour) {
-    l->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
+    l->setStyleSheet(sw::look::text(colour));
 }
 
 void setPointSize(QLabel* l, double points) {

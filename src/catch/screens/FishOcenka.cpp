@@ -27,8 +27,7 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     // The sale list lies on the light ground of the picture, as the game's other lists do.
     List1->setGeometry(sw::twRect(210, 600, 3630, 2580));
     List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(
-        QStringLiteral("QListWidget { background: transparent; color: #2a1a08; border: 0; }"));
+    List1->setStyleSheet(sw::look::list("transparent", "#2a1a08"));
     List1->setSelectionMode(QAbstractItemView::NoSelection);
     List1->setFocusPolicy(Qt::NoFocus);
 

@@ -56,7 +56,7 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label6->setReadOnly(true);
     Label6->setFont(sw::verdanaFont(8.25));
     Label6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Label6->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #d8d8d8; color: #808000; border: 0; }"));
+    Label6->setStyleSheet(sw::look::page("#d8d8d8", "#808000"));
     // Three whole lines on the light ground: a line cut in half would read as a fault; the
     // others are a scroll away.
     const int threeLines = 3 * Label6->fontMetrics().lineSpacing() +

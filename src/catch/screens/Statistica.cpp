@@ -36,7 +36,7 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         l = new QListWidget(this);
         l->setGeometry(sw::twRect(left, top, width, height));
         l->setFont(sw::verdanaFont(7));
-        l->setStyleSheet(QStringLiteral("QListWidget { background: #eef3e6; color: black; border: 0; }"));
+        l->setStyleSheet(sw::look::list("#eef3e6", "black"));
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setUniformItemSizes(true);

@@ -26,7 +26,7 @@ TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1->setGeometry(sw::twRect(150, 600, 7200, 4800));
     List1->setFont(sw::verdanaFont(9));
     List1->setFocusPolicy(Qt::ClickFocus);
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: #fbf6e4; color: #000080; border: 0; }"));
+    List1->setStyleSheet(sw::look::list("#fbf6e4", "#000080"));
 
     Label1 = catch_ui::action(this, 5700, 5520, 1650, 360, QStringLiteral("Back"));
     Label1->setFont(sw::verdanaFont(9, true));

@@ -61,7 +61,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1 = new QListWidget(this);
     List1->setGeometry(sw::twRect(120, 2880, 2415, 1980));
     List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: #f4f1e6; color: black; border: 0; }"));
+    List1->setStyleSheet(sw::look::list("#f4f1e6", "black"));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] {
         if (!drawing_) List1Click();

@@ -25,7 +25,7 @@ QLabel* label(QWidget* parent, const QRect& r, const QString& text, const QStrin
     auto* l = new QLabel(text, parent);
     l->setGeometry(r);
     l->setFont(sw::verdanaFont(points, bold));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    l->setStyleSheet(sw::look::text(colour));
     return l;
 }
 
@@ -104,7 +104,7 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     List1->setGeometry(12, 42, 315, 216);
     List1->setFont(sw::verdanaFont(8.25));
     List1->setFocusPolicy(Qt::NoFocus);
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #007000; border: none; }"));
+    List1->setStyleSheet(sw::look::list("white", "#007000"));
     auto* close = sw::makeCaptionSpot(this, QRect(1800, 4020, 1485, 360), QStringLiteral("Закрыть"),
                                       QStringLiteral("white"));
     sw::boldWhileHovered(close);

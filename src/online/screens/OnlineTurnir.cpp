@@ -29,12 +29,8 @@ OnlineTurnir*& instanceSlot() {
     return w;
 }
 
-const QString kLight = QStringLiteral("background: transparent; color: #f4ecd8;");
-const QString kValue = QStringLiteral("background: transparent; color: #ffe7a8;");
-const QString kListStyle = QStringLiteral(
-    "QListWidget { background: rgba(0, 0, 0, 70); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 90); }"
-    "QListWidget::item:selected { background: rgba(240, 200, 120, 90); color: white; }");
-const QString kPanel = QStringLiteral("QFrame#panel { background: #1d2a38; border: 1px solid #8a7a5a; }");
+const QString kLight = sw::look::text("#f4ecd8");
+const QString kValue = sw::look::text("#ffe7a8");
 
 QLabel* text(QWidget* parent, const QRect& px, const QString& caption, const QString& style, double points = 8.25,
              bool bold = false) {
@@ -50,7 +46,7 @@ QListWidget* list(QWidget* parent, const QRect& px) {
     auto* l = new QListWidget(parent);
     l->setGeometry(px);
     l->setFont(sw::verdanaFont(8.25));
-    l->setStyleSheet(kListStyle);
+    l->setStyleSheet(sw::look::lobbyList());
     l->setFocusPolicy(Qt::NoFocus);
     return l;
 }
@@ -133,7 +129,7 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("panel"));
     Frame1->setGeometry(14, 42, 282, 246);
-    Frame1->setStyleSheet(kPanel);
+    Frame1->setStyleSheet(sw::look::lobbyPanel());
     text(Frame1, QRect(10, 6, 260, 18), QStringLiteral("Название"), kLight);
     txtNazv = new QLineEdit(Frame1);
     txtNazv->setGeometry(10, 24, 262, 22);
@@ -174,7 +170,7 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("panel"));
     Frame2->setGeometry(14, 42, 282, 160);
-    Frame2->setStyleSheet(kPanel);
+    Frame2->setStyleSheet(sw::look::lobbyPanel());
     text(Frame2, QRect(10, 18, 262, 22), QStringLiteral("До начала турнира:"), kLight, 10, true)->setAlignment(Qt::AlignCenter);
     Label18 = text(Frame2, QRect(10, 50, 262, 90), QStringLiteral("5"), kValue, 40, true);
     Label18->setAlignment(Qt::AlignCenter);
@@ -184,7 +180,7 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     Frame5 = new QFrame(this);
     Frame5->setObjectName(QStringLiteral("panel"));
     Frame5->setGeometry(228, 420, 292, 26);
-    Frame5->setStyleSheet(kPanel);
+    Frame5->setStyleSheet(sw::look::lobbyPanel());
     Text3 = new QLineEdit(Frame5);
     Text3->setGeometry(3, 2, 286, 22);
     Text3->setMaxLength(80);
@@ -286,8 +282,7 @@ void OnlineTurnir::refresh() {
         MultiInfo[i]->setToolTip(full);
         const bool ok = !g.LobbyConsoleColour[i].isEmpty() && g.LobbyConsoleColour[i] != u"0";
         // Black on the night picture would be lost: the chat's black is drawn light.
-        MultiInfo[i]->setStyleSheet(ok ? QStringLiteral("background: transparent; color: %1;")
-                                             .arg(sw::bgrColor(g.LobbyConsoleColour[i].toUInt()).name())
+        MultiInfo[i]->setStyleSheet(ok ? sw::look::text(sw::bgrColor(g.LobbyConsoleColour[i].toUInt()).name())
                                        : kLight);
     }
 

@@ -18,8 +18,8 @@ TurResultFrame*& slot() {
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 320;
-const QString kLight = QStringLiteral("background: transparent; color: #f4ecd8;");
-const QString kGold = QStringLiteral("background: transparent; color: #ffd34a;");
+const QString kLight = sw::look::text("#f4ecd8");
+const QString kGold = sw::look::text("#ffd34a");
 
 QLabel* line(QWidget* parent, const QRect& px, const QString& caption, const QString& style, bool bold = false) {
     auto* l = new QLabel(caption, parent);
@@ -39,8 +39,7 @@ QListWidget* rows(QWidget* parent, const QRect& px) {
     // A row that does not fit goes on in a second line.
     l->setWordWrap(true);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setStyleSheet(QStringLiteral(
-        "QListWidget { background: rgba(0, 0, 0, 60); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 80); }"));
+    l->setStyleSheet(sw::look::resultList());
     return l;
 }
 

@@ -28,19 +28,12 @@ constexpr int kStretchBottom = 104;
 void styleGameButton(QPushButton* b) {
     b->setFont(verdanaFont(8.25, true));
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #fff0c8; border: 1px solid #2a1808; border-radius: 3px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9a6a3a, stop:1 #5e3a1a); padding: 0 6px; }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b07c46, stop:1 #6e4622); }"
-        "QPushButton:pressed { background: #4a2c12; }"
-        "QPushButton:focus { border: 1px solid #ffe08a; }"));
+    b->setStyleSheet(look::button());
 }
 
 void styleGameField(QWidget* field) {
     field->setFont(verdanaFont(9));
-    field->setStyleSheet(QStringLiteral(
-        "background: #fbf3dc; color: #1c1208; border: 1px solid #5e3a1a; border-radius: 2px;"
-        " selection-background-color: #9a6a3a; selection-color: #fff0c8;"));
+    field->setStyleSheet(look::field());
 }
 
 GameMessageBox::GameMessageBox(const QString& text, const QString& title, MsgButtons buttons, QWidget* parent)
@@ -53,14 +46,14 @@ GameMessageBox::GameMessageBox(const QString& text, const QString& title, MsgBut
     titleLabel = new QLabel(title, this);
     titleLabel->setGeometry(twRect(480, 240, 4335, 255));
     titleLabel->setFont(verdanaFont(9.75, true));
-    titleLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    titleLabel->setStyleSheet(look::text("black"));
 
     messageLabel = new QLabel(text, this);
     messageLabel->setFont(verdanaFont(9));
     messageLabel->setWordWrap(true);
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    messageLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    messageLabel->setStyleSheet(look::text("white"));
     const int messageWidth = tw(4095);
     const int needed = messageLabel->heightForWidth(messageWidth);
     const int extra = std::max(0, needed - kMessageRoom);

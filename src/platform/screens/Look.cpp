@@ -28,8 +28,107 @@ int fontPixels(double points) { return std::max(1, static_cast<int>(std::lround(
 
 void applyGameLook() {
     QApplication::setFont(arialFont(8.25));
-    // Scroll bars of lists and text boxes in wood rather than the system's grey.
-    qApp->setStyleSheet(QStringLiteral(
+    qApp->setStyleSheet(look::scrollBars());
+}
+
+namespace look {
+
+QString text(QAnyStringView ink) { return QStringLiteral("color: %1; background: transparent;").arg(ink.toString()); }
+
+QString panelText(QAnyStringView ink) {
+    return QStringLiteral("color: %1; background: transparent; border: none;").arg(ink.toString());
+}
+
+QString link(QAnyStringView ink) {
+    return QStringLiteral("color: %1; background: transparent; text-decoration: underline;").arg(ink.toString());
+}
+
+QString plate(QAnyStringView ink, QAnyStringView ground) {
+    return QStringLiteral("color: %1; background: %2; border-radius: 4px;").arg(ink.toString(), ground.toString());
+}
+
+QString transparent() { return QStringLiteral("background: transparent;"); }
+
+QString fill(QAnyStringView ground) { return QStringLiteral("background: %1;").arg(ground.toString()); }
+
+QString outline(QAnyStringView colour) {
+    return QStringLiteral("border: 2px solid %1; background: transparent;").arg(colour.toString());
+}
+
+QString list(QAnyStringView ground, QAnyStringView ink, QAnyStringView chosenGround, QAnyStringView chosenInk) {
+    QString sheet =
+        QStringLiteral("QListWidget { background: %1; color: %2; border: 0; }").arg(ground.toString(), ink.toString());
+    if (!chosenGround.isEmpty())
+        sheet += QStringLiteral("QListWidget::item:selected { background: %1; color: %2; }")
+                     .arg(chosenGround.toString(), chosenInk.toString());
+    return sheet;
+}
+
+QString page(QAnyStringView ground, QAnyStringView ink) {
+    return QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 0; }").arg(ground.toString(), ink.toString());
+}
+
+QString paperPanel() { return QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"); }
+
+QString paperList() {
+    return QStringLiteral("QListWidget { color: #00008b; background: white; border: 1px solid #8a6a4a; }");
+}
+
+QString paperTab() { return QStringLiteral("color: #3a2a10; background: #d8c8a0; border: 1px solid #8a6a4a;"); }
+
+QString chatFrame() { return QStringLiteral("QFrame { background: #202020; border: 1px solid #808080; }"); }
+
+QString lobbyPanel() { return QStringLiteral("QFrame#panel { background: #1d2a38; border: 1px solid #8a7a5a; }"); }
+
+QString lobbyList() {
+    return QStringLiteral(
+        "QListWidget { background: rgba(0, 0, 0, 70); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 90); }"
+        "QListWidget::item:selected { background: rgba(240, 200, 120, 90); color: white; }");
+}
+
+QString resultList() {
+    return QStringLiteral(
+        "QListWidget { background: rgba(0, 0, 0, 60); color: #f4ecd8; border: 1px solid rgba(240, 220, 170, 80); }");
+}
+
+QString counterList() { return QStringLiteral("QListWidget { background: white; color: blue; }"); }
+
+QString poster() { return QStringLiteral("QLabel#Picture1 { background: #bcd8f0; border: 1px solid #5a4020; }"); }
+
+QString regionCard() {
+    return QStringLiteral("QFrame { background: rgba(250, 240, 214, 235); border: 1px solid #5a4020; }"
+                          "QLabel { border: none; background: transparent; color: #2a1a08; }");
+}
+
+QString mapLabel(QAnyStringView ink) {
+    return QStringLiteral("color: %1; background: rgba(245, 235, 205, 230); border: 1px solid #6a4a2a; "
+                          "border-radius: 3px; padding: 1px 6px;")
+        .arg(ink.toString());
+}
+
+QString button() {
+    return QStringLiteral(
+        "QPushButton { color: #fff0c8; border: 1px solid #2a1808; border-radius: 3px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #9a6a3a, stop:1 #5e3a1a); padding: 0 6px; }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b07c46, stop:1 #6e4622); }"
+        "QPushButton:pressed { background: #4a2c12; }"
+        "QPushButton:focus { border: 1px solid #ffe08a; }");
+}
+
+QString field() {
+    return QStringLiteral(
+        "background: #fbf3dc; color: #1c1208; border: 1px solid #5e3a1a; border-radius: 2px;"
+        " selection-background-color: #9a6a3a; selection-color: #fff0c8;");
+}
+
+QString lightButton() {
+    return QStringLiteral(
+        "QPushButton { color: #2a1a08; background: #e8d9b0; border: 1px solid #7a5a30; border-radius: 4px; }"
+        "QPushButton:hover { background: #f4e8c8; }");
+}
+
+QString scrollBars() {
+    return QStringLiteral(
         "QScrollBar:vertical { background: #d8ccb0; width: 14px; margin: 0; border: 1px solid #8a6a44; }"
         "QScrollBar:horizontal { background: #d8ccb0; height: 14px; margin: 0; border: 1px solid #8a6a44; }"
         "QScrollBar::handle:vertical { min-height: 20px; margin: 1px; border-radius: 3px;"
@@ -37,8 +136,10 @@ void applyGameLook() {
         "QScrollBar::handle:horizontal { min-width: 20px; margin: 1px; border-radius: 3px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8794a, stop:1 #6e4622); }"
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: 0; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
 }
+
+}  // namespace look
 
 QFont arialFont(double points, bool bold) { return sansFont(QStringLiteral("Liberation Sans"), points, bold); }
 QFont verdanaFont(double points, bool bold) { return sansFont(QStringLiteral("DejaVu Sans"), points, bold); }
@@ -75,7 +176,7 @@ HotSpot::HotSpot(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("background: transparent;"));
+    setStyleSheet(look::transparent());
 }
 
 void HotSpot::enterEvent(QEnterEvent* e) {
@@ -168,7 +269,7 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
     s->setGeometry(QRect(tw(twips.left()), tw(twips.top()), tw(twips.width()), tw(twips.height())));
     s->setText(text);
     s->setAlignment(Qt::AlignCenter);
-    s->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(colour));
+    s->setStyleSheet(look::text(colour));
     s->setFont(verdanaFont(points));
     return s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Screen geometry and fonts. The game places everything in twips (15 to a pixel); its
 // fonts are Arial and Verdana, which map to Liberation Sans and DejaVu Sans here.
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -25,6 +26,59 @@ int fontPixels(double points);
 // The game's look for widgets that set no font of their own (Arial 8.25, as the forms have
 // by default); the program and the screen tour apply it once.
 void applyGameLook();
+
+// The game's looks. Every style sheet a window sets is one of these, asked for by name: a look
+// is written here once, and a new one joins here rather than in a screen. An ink or a ground is
+// a colour as a style sheet writes it ("white", "#2a1a08", "rgba(0, 0, 0, 120)").
+namespace look {
+// Text straight on a window's picture.
+QString text(QAnyStringView ink);
+// Text on a framed panel: none of the panel's frame drawn round the text.
+QString panelText(QAnyStringView ink);
+// An underlined link on the picture.
+QString link(QAnyStringView ink);
+// Text on a rounded plate of its own.
+QString plate(QAnyStringView ink, QAnyStringView ground);
+// Nothing of the widget's own drawn: a hot spot, a picture, a label over the window's picture.
+QString transparent();
+// An area of one colour.
+QString fill(QAnyStringView ground);
+// A frame round what is chosen, see-through inside.
+QString outline(QAnyStringView colour);
+// A list without a frame on its ground (transparent over the picture, or a light paper), with
+// the ground and ink of its chosen row where it shows one.
+QString list(QAnyStringView ground, QAnyStringView ink, QAnyStringView chosenGround = {},
+             QAnyStringView chosenInk = "white");
+// A page of text without a frame (the notepad, the status screen's history).
+QString page(QAnyStringView ground, QAnyStringView ink);
+// The fishing screen's paper panels (bait picker, send panel, duel boxes), their white lists
+// and the bait picker's tabs.
+QString paperPanel();
+QString paperList();
+QString paperTab();
+// The fishing screen's dark chat line.
+QString chatFrame();
+// The online lobby's dark panels (frames named "panel") and lists, and the list of the
+// results frame laid over the water.
+QString lobbyPanel();
+QString lobbyList();
+QString resultList();
+// The shop's list of goods, in the frame of the system.
+QString counterList();
+// The hub's tournament poster (a label named "Picture1").
+QString poster();
+// The region window's card of a base.
+QString regionCard();
+// A name on the base map, on a light plate.
+QString mapLabel(QAnyStringView ink);
+// The game's push button (dark wood) and text field (light paper).
+QString button();
+QString field();
+// The travel chooser's light button.
+QString lightButton();
+// Scroll bars of lists and text boxes in wood rather than the system's grey.
+QString scrollBars();
+}  // namespace look
 
 // Bold on or off, keeping the label's size and family.
 void setBold(QLabel* l, bool bold);

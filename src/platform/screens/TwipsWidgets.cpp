@@ -5,7 +5,7 @@ namespace sw {
 QLabel* makeLabel(QWidget* parent, int left, int top, int width, int height, const QString& style) {
     auto* l = new QLabel(parent);
     l->setGeometry(sw::twRect(left, top, width, height));
-    l->setStyleSheet(style.isEmpty() ? QStringLiteral("background: transparent;") : style);
+    l->setStyleSheet(style.isEmpty() ? look::transparent() : style);
     return l;
 }
 

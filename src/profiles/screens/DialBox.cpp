@@ -35,7 +35,7 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1 = new QLabel(this);
     Label1->setGeometry(twRect(480, 240, 4335, 255));
     Label1->setFont(sw::verdanaFont(9.75, true));
-    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label1->setStyleSheet(sw::look::text("black"));
 
     auto* message = new sw::ClickLabel(this);
     Label3 = message;
@@ -43,7 +43,7 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label3->setFont(sw::verdanaFont(9));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label3->setStyleSheet(sw::look::text("white"));
     connect(message, &sw::ClickLabel::clicked, this, &QWidget::hide);
 
     Text1 = new QLineEdit(this);

@@ -32,13 +32,13 @@ PlayersList::PlayersList()
     // ground; the design colours stay beneath it for a program folder without the picture.
     Label1 = new QLabel(this);
     Label1->setGeometry(twRect(0, 0, 2415, 2775));
-    Label1->setStyleSheet(QStringLiteral("background: transparent;"));
+    Label1->setStyleSheet(sw::look::transparent());
 
     Label2 = new QLabel(SetLanguage::Caption(QStringLiteral("PlayersList"), QStringLiteral("Label2")), this);
     Label2->setGeometry(twRect(120, 120, 2295, 495));
     Label2->setFont(sw::verdanaFont(9.75, true));
     Label2->setWordWrap(true);
-    Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label2->setStyleSheet(sw::look::text("white"));
 
     auto command = [this](sw::CommandLabel*& label, const char* name, int top) {
         label = new sw::CommandLabel(this);
@@ -46,7 +46,7 @@ PlayersList::PlayersList()
         label->setGeometry(twRect(120, top, 1455, 255));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(sw::verdanaFont(8.25));
-        label->setStyleSheet(QStringLiteral("background: transparent; color: #fff0c8;"));
+        label->setStyleSheet(sw::look::text("#fff0c8"));
     };
     command(Label3, "Label3", 720);
     command(Label4, "Label4", 1080);
@@ -59,9 +59,7 @@ PlayersList::PlayersList()
     List1->setGeometry(twRect(1680, 660, 3855, 1950));
     List1->setFont(sw::verdanaFont(9.75));
     List1->setSortingEnabled(false);
-    List1->setStyleSheet(QStringLiteral(
-        "QListWidget { background: #f4f1e6; color: #1c1208; border: 0; }"
-        "QListWidget::item:selected { background: #9a6a3a; color: #fff0c8; }"));
+    List1->setStyleSheet(sw::look::list("#f4f1e6", "#1c1208", "#9a6a3a", "#fff0c8"));
     connect(List1, &QListWidget::itemDoubleClicked, this, &PlayersList::Label6Click);
 
     ScanPlayers();

@@ -49,7 +49,7 @@ void StartForm::buildLabel() {
     lblLoading->setGeometry(sw::twRect(240, 5160, 4215, 255));
     lblLoading->setAlignment(Qt::AlignCenter);
     lblLoading->setFont(sw::arialFont(9, true));
-    lblLoading->setStyleSheet(QStringLiteral("color: yellow; background: transparent;"));
+    lblLoading->setStyleSheet(sw::look::text("yellow"));
 }
 
 bool StartForm::FormLoad() {

@@ -47,7 +47,7 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         spot->setContentsMargins(sw::tw(720) + sw::tw(360) - sw::tw(e.left), 0, 0, 0);
         spot->setWordWrap(true);
         spot->setFont(sw::verdanaFont(11, true));
-        spot->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+        spot->setStyleSheet(sw::look::text("white"));
         const int which = e.which;
         connect(spot, &sw::HotSpot::clicked, this, [which] {
             switch (which) {
@@ -70,17 +70,17 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         });
     }
     // The caption wraps in a label of its own beside the box: a check box never wraps its text.
-    auto* panel = makeLabel(this, 360, 4440, 3015, 735, QStringLiteral("background: #808000;"));
+    auto* panel = makeLabel(this, 360, 4440, 3015, 735, sw::look::fill("#808000"));
     chkOnlineTransfers = new QCheckBox(panel);
     chkOnlineTransfers->setGeometry(4, 0, 20, panel->height());
-    auto* chkCaption = makeLabel(panel, 360, 0, 2600, 735, QStringLiteral("background: transparent; color: white;"));
+    auto* chkCaption = makeLabel(panel, 360, 0, 2600, 735, sw::look::text("white"));
     chkCaption->setText(QStringLiteral("Включить обмен вещей во время онлайн игры."));
     chkCaption->setWordWrap(true);
     connect(chkOnlineTransfers, &QCheckBox::toggled, this, [](bool on) { Possessions::SetExchange(on); });
     auto* close = makeSpot(this, 1680, 5520, 375, 255);
     close->setText(QStringLiteral("X"));
     close->setAlignment(Qt::AlignCenter);
-    close->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+    close->setStyleSheet(sw::look::text("white"));
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
     connect(close, &sw::HotSpot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
     close->setFont(sw::verdanaFont(9));
@@ -125,7 +125,7 @@ ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
     Image1 = makeLabel(this, 120, 120, 2055, 1815);
     Image1->setAlignment(Qt::AlignCenter);
-    Label2 = makeLabel(this, 120, 2760, 3615, 855, QStringLiteral("background: transparent; color: white;"));
+    Label2 = makeLabel(this, 120, 2760, 3615, 855, sw::look::text("white"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* close = makeSpot(this, 3720, 2880, 735, 735);

@@ -39,13 +39,13 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     setWindowTitle(SetLanguage::Caption(QStringLiteral("Inventar")));
     setFixedSize(sw::tw(8970), sw::tw(5985));
     setMouseTracking(true);
-    const QString white = QStringLiteral("background: transparent; color: white;");
+    const QString white = sw::look::text("white");
 
     Combo1 = new QComboBox(this);
     Combo1->setGeometry(twRect(480, 120, 2655, 330));
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int r) { Combo1Click(r); });
     Label3 = makeLabel(this, 480, 480, 2655, 300, white);
-    makeLabel(this, 600, 840, 2415, 3330, QStringLiteral("background: white;"));
+    makeLabel(this, 600, 840, 2415, 3330, sw::look::fill("white"));
     Image_Spin = makeLabel(this, 720, 960, 2175, 3135);
     Image_Spin->setAlignment(Qt::AlignCenter);
     auto* l1 = makeLabel(this, 3240, 120, 1600, 300, white);
@@ -75,12 +75,12 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     }
     // Dark text where the picture has its light boxes, light text on its dark panels (the slot
     // info under the rod, the item details on the right).
-    const QString dark = QStringLiteral("background: transparent; color: #202020;");
+    const QString dark = sw::look::text("#202020");
     Label10 = makeLabel(this, 600, 4680, 2900, 255, white);
     Label8 = makeLabel(this, 600, 4920, 2900, 255, white);
     Label13 = makeSpot(this, 1200, 4320, 2000, 300);
     Label13->setText(caption("Label13"));
-    Label13->setStyleSheet(QStringLiteral("background: transparent; color: yellow;"));
+    Label13->setStyleSheet(sw::look::text("yellow"));
     Label13->hide();
     connect(Label13, &sw::HotSpot::clicked, this, [this] { Label13Click(); });
 
@@ -90,7 +90,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
     List2 = new QListWidget(this);
     List2->hide();
-    makeLabel(this, 4920, 2160, 2655, 2775, QStringLiteral("background: white;"));
+    makeLabel(this, 4920, 2160, 2655, 2775, sw::look::fill("white"));
     Image2 = makeLabel(this, 5040, 2280, 2295, 2295);
     Image2->setAlignment(Qt::AlignCenter);
     Label6 = makeLabel(this, 7680, 1320, 1215, 735, white);

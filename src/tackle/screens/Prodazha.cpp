@@ -26,7 +26,7 @@ Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
     List1->setGeometry(twRect(150, 540, 3900, 3000));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
-    Label1 = makeLabel(this, 150, 3630, 3900, 330, QStringLiteral("background: transparent; color: #00a000;"));
+    Label1 = makeLabel(this, 150, 3630, 3900, 330, sw::look::text("#00a000"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(sw::verdanaFont(9));
     auto* exit = makeSpot(this, 4500, 3930, 1350, 360);

@@ -39,7 +39,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Настройка снасти"));
     setFixedSize(sw::tw(5235), sw::tw(4755));
     // Dark text: the captions sit on the light boxes of the dialog's picture.
-    const QString white = QStringLiteral("background: transparent; color: #202020;");
+    const QString white = sw::look::text("#202020");
     // Each caption on its own light plate, under the window's title.
     auto* l1 = makeLabel(this, 1200, 600, 1335, 630, white);
     l1->setText(caption("Label1"));
@@ -60,7 +60,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(down, &sw::HotSpot::clicked, this, [this] { DepthButton(-5); });
 
     Shape1 = new QFrame(this);
-    Shape1->setStyleSheet(QStringLiteral("border: 2px solid #00c000; background: transparent;"));
+    Shape1->setStyleSheet(sw::look::outline("#00c000"));
     Shape1->setGeometry(twRect(3120, 1920, 255, 375));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     const struct {
@@ -73,7 +73,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     }
 
     Shape2 = new QFrame(this);
-    Shape2->setStyleSheet(QStringLiteral("border: 2px solid #80ff80; background: transparent;"));
+    Shape2->setStyleSheet(sw::look::outline("#80ff80"));
     Shape2->setGeometry(twRect(1080, 3600, 1455, 255));
     Shape2->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const auto& r : kRigs) {

@@ -43,7 +43,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         {5880, 3960, 855, 855, "bles", 18},  {6840, 3960, 975, 855, "prof", 19},  {7920, 3960, 855, 855, "akses", 21},
     };
     // Wide enough for the longest hint ("reels and accessories"); the picture's light box matches.
-    But_info = makeLabel(this, 4080, 5160, 3000, 375, QStringLiteral("background: transparent; color: black;"));
+    But_info = makeLabel(this, 4080, 5160, 3000, 375, sw::look::text("black"));
     But_info->setFont(sw::verdanaFont(12));
     for (const auto& c : categories) {
         auto* spot = makeSpot(this, c.left, c.top, c.width, c.height);
@@ -64,7 +64,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     List1 = new QListWidget(this);
     List1->setGeometry(twRect(6360, 120, 2535, 3150));
     List1->setFont(sw::verdanaFont(9.75));
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: white; color: blue; }"));
+    List1->setStyleSheet(sw::look::counterList());
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
@@ -97,9 +97,9 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // Wide enough for the longest purchase message, up to the rods on the counter.
-    Label3 = makeLabel(this, 240, 5280, 2700, 375, QStringLiteral("background: transparent; color: black;"));
+    Label3 = makeLabel(this, 240, 5280, 2700, 375, sw::look::text("black"));
     Label3->setFont(sw::verdanaFont(9.75));
-    LabelMoney = makeLabel(this, 7200, 4920, 1455, 255, QStringLiteral("background: transparent; color: white;"));
+    LabelMoney = makeLabel(this, 7200, 4920, 1455, 255, sw::look::text("white"));
     LabelMoney->setFont(sw::verdanaFont(8.25));
     LabelMoney->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelMoney->setContentsMargins(0, 0, 4, 0);  // off the dark plate's rounded edge

@@ -35,12 +35,6 @@ QPixmap markerPixmap() {
     return pm;
 }
 
-QString labelStyle(const char* colour) {
-    return QStringLiteral("color: %1; background: rgba(245, 235, 205, 230); border: 1px solid #6a4a2a; "
-                          "border-radius: 3px; padding: 1px 6px;")
-        .arg(QLatin1String(colour));
-}
-
 }  // namespace
 
 MapLarge& MapLarge::instance() {
@@ -59,13 +53,13 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label3 = new QLabel(this);
     Label3->setGeometry(24, 2, 500, 22);
     Label3->setFont(sw::arialFont(11, true));
-    Label3->setStyleSheet(QStringLiteral("color: #f0e0b0; background: transparent;"));
+    Label3->setStyleSheet(sw::look::text("#f0e0b0"));
 
     Label1 = new sw::ClickLabel(SetLanguage::Caption(QStringLiteral("MapLarge"), QStringLiteral("Label1")), this);
     Label2 = new sw::ClickLabel(QStringLiteral("Онлайн трансляция"), this);
     for (auto* l : {Label1, Label2}) {
         l->setFont(sw::arialFont(9, true));
-        l->setStyleSheet(labelStyle("black"));
+        l->setStyleSheet(sw::look::mapLabel("black"));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
         l->installEventFilter(this);
@@ -155,13 +149,13 @@ void MapLarge::paintEvent(QPaintEvent*) {
 
 bool MapLarge::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Label1 || watched == Label2) && event->type() == QEvent::Enter)
-        static_cast<QLabel*>(watched)->setStyleSheet(labelStyle("red"));
+        static_cast<QLabel*>(watched)->setStyleSheet(sw::look::mapLabel("red"));
     return QWidget::eventFilter(watched, event);
 }
 
 void MapLarge::mouseMoveEvent(QMouseEvent* e) {
     // Over the window's background both labels turn black again.
-    Label1->setStyleSheet(labelStyle("black"));
-    Label2->setStyleSheet(labelStyle("black"));
+    Label1->setStyleSheet(sw::look::mapLabel("black"));
+    Label2->setStyleSheet(sw::look::mapLabel("black"));
     QWidget::mouseMoveEvent(e);
 }

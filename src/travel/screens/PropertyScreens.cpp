@@ -77,7 +77,7 @@ MyLicezsii::MyLicezsii() : TravelWindow("MyLicezsii", QStringLiteral("Мои л�
         Line[k]->setGeometry(16, 40 + (k - 1) * 32, 268, 30);
         Line[k]->setFont(sw::verdanaFont(7.5));
         Line[k]->setWordWrap(true);
-        Line[k]->setStyleSheet(QStringLiteral("color: #2a1a08; background: transparent;"));
+        Line[k]->setStyleSheet(sw::look::text("#2a1a08"));
         connect(Line[k], &sw::HotSpot::hovered, this, [this, k] { Label5->setText(Licence::Description(k)); });
     }
     Label5 = text(16, 146, 268, 62, 8, false, Qt::AlignLeft | Qt::AlignTop);
@@ -191,14 +191,13 @@ MyNedvizh::MyNedvizh() : TravelWindow("MyNedvizh", QStringLiteral("Моя нед
     List1->setGeometry(14, 44, 172, 142);
     // The longest base name fits the list's width in the list's font.
     List1->setFont(sw::verdanaFont(8.25));
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; color: #2a1a08; }"
-                                        "QListWidget::item:selected { background: #7a9a5a; color: white; }"));
+    List1->setStyleSheet(sw::look::list("transparent", "#2a1a08", "#7a9a5a"));
     Label3 = text(16, 200, 170, 24, 9, true);
     Label1 = action(200, 60, 90, 24, caption("MyNedvizh", "Label1"));
     Label5 = action(200, 88, 90, 24, caption("MyNedvizh", "Label5"));
     Label2 = action(200, 140, 90, 24, caption("MyNedvizh", "Label2"));
     for (sw::HotSpot* a : {Label1, Label5, Label2})
-        a->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 50, 20, 170); border-radius: 4px;"));
+        a->setStyleSheet(sw::look::plate("#fff6dc", "rgba(30, 50, 20, 170)"));
     Label5->hide();
     connect(List1, &QListWidget::itemClicked, this, [this] {
         Label5->hide();
@@ -258,7 +257,7 @@ EnterClub::EnterClub() : TravelWindow("EnterClub", QStringLiteral("Рыболо�
         sw::showPicture(Image[row], QStringLiteral("\\images\\pic\\") + QString::fromLatin1(kPictures[row]));
         QLabel* name = text(128, y, 150, 25, 10, true);
         name->setText(caption("EnterClub", kLabels[row]));
-        name->setStyleSheet(QStringLiteral("color: #fff6dc; background: transparent;"));
+        name->setStyleSheet(sw::look::text("#fff6dc"));
         connect(Image[row], &sw::HotSpot::hovered, this, [this, row] {
             const Clubs::Requirement r = Clubs::Describe(row);
             Label5->setText(r.level);

@@ -173,16 +173,14 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label1->setGeometry(twRect(240, 180, 2400, 360));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setText(SetLanguage::Caption(QStringLiteral("RegionForm"), QStringLiteral("Label1")));
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label1->setStyleSheet(sw::look::text("white"));
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
     connect(Label1, &sw::HotSpot::hovered, this, [this] { setLabel1Bold(true); });
 
     FrameRegDesc = new QFrame(this);
     FrameRegDesc->setFrameShape(QFrame::Box);
-    FrameRegDesc->setStyleSheet(
-        QStringLiteral("QFrame { background: rgba(250, 240, 214, 235); border: 1px solid #5a4020; }"
-                       "QLabel { border: none; background: transparent; color: #2a1a08; }"));
+    FrameRegDesc->setStyleSheet(sw::look::regionCard());
     LRegName = new QLabel(FrameRegDesc);
     LRegName->setGeometry(twRect(120, 60, 3615, 300));
     LRegName->setFont(sw::verdanaFont(9, true));
@@ -212,7 +210,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setText(QStringLiteral("Cancel"));
     Label7->setFont(sw::verdanaFont(9));
-    Label7->setStyleSheet(QStringLiteral("color: #e2be6e; background: transparent;"));
+    Label7->setStyleSheet(sw::look::text("#e2be6e"));
     connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
     connect(Label7, &sw::HotSpot::clicked, this, [this] {
         sw::gs().VoucherPanelVisible = false;
@@ -300,8 +298,7 @@ void RegionForm::SyncVoucherPanel() {
             // An unofficial ticket is good for the day row only.
             const bool open = Trip::VoucherRowOpen(row);
             VoucherLabel[row]->setEnabled(open);
-            VoucherLabel[row]->setStyleSheet(open ? QStringLiteral("color: #fff6dc; background: transparent;")
-                                                  : QStringLiteral("color: #7a6a50; background: transparent;"));
+            VoucherLabel[row]->setStyleSheet(sw::look::text(open ? "#fff6dc" : "#7a6a50"));
         }
         sw::setBold(Label7, false);
         Frame1->raise();

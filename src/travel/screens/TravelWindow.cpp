@@ -31,7 +31,7 @@ QLabel* TravelWindow::text(int x, int y, int w, int h, double points, bool bold,
     l->setFont(sw::verdanaFont(points, bold));
     l->setAlignment(align);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: #2a1a08; background: transparent;"));
+    l->setStyleSheet(sw::look::text("#2a1a08"));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -43,7 +43,7 @@ sw::HotSpot* TravelWindow::action(int x, int y, int w, int h, const QString& cap
     a->setAlignment(Qt::AlignCenter);
     a->setWordWrap(true);
     a->setFont(sw::verdanaFont(points));
-    a->setStyleSheet(QStringLiteral("color: #2a1a08; background: transparent;"));
+    a->setStyleSheet(sw::look::text("#2a1a08"));
     a->setCursor(Qt::PointingHandCursor);
     connect(a, &sw::HotSpot::hovered, this, [this, a] {
         for (sw::HotSpot* other : actions_)

@@ -69,7 +69,7 @@ MoveToBase& MoveToBase::instance() {
 
 MoveToBase::MoveToBase() : TravelWindow("MoveToBase", QStringLiteral("В пути"), 4500, 3750) {
     Label1 = text(8, 222, 284, 22, 9, true, Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: #fff6dc; background: rgba(30, 22, 12, 200); border-radius: 4px;"));
+    Label1->setStyleSheet(sw::look::plate("#fff6dc", "rgba(30, 22, 12, 200)"));
     Timer1.setTimerType(Qt::PreciseTimer);
     timers_ = new sw::TimerForwarder(Trip::Timers(), this);
     timers_->bind(Timer1, u"journey");
@@ -146,9 +146,7 @@ Check::Check() : TravelWindow("Check", QStringLiteral("Оплата "), 3990, 22
     CancelButton->setGeometry(88, 104, 90, 26);
     CancelButton->setFont(sw::verdanaFont(9, true));
     CancelButton->setCursor(Qt::PointingHandCursor);
-    CancelButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: #2a1a08; background: #e8d9b0; border: 1px solid #7a5a30; border-radius: 4px; }"
-                       "QPushButton:hover { background: #f4e8c8; }"));
+    CancelButton->setStyleSheet(sw::look::lightButton());
     connect(CancelButton, &QPushButton::clicked, this, [] { StayExpiry::CancelButtonClick(); });
     timers_ = new sw::TimerForwarder(StayExpiry::Timers(), this);
     timers_->bind(Timer1, u"stayNotice");

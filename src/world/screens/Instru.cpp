@@ -16,7 +16,7 @@ QLabel* caption(QWidget* parent, const char* name, int left, int top, int width,
     l->setGeometry(sw::twRect(left, top, width, height));
     l->setFont(sw::verdanaFont(9.75));
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    l->setStyleSheet(sw::look::text(colour));
     return l;
 }
 }  // namespace
@@ -41,7 +41,7 @@ Instru::Instru() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label2->setGeometry(sw::twRect(4560, 3840, 1335, 255));
     Label2->setFont(sw::verdanaFont(9.75, true));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
+    Label2->setStyleSheet(sw::look::text("black"));
     connect(Label2, &sw::HotSpot::clicked, this, &Instru::Label2Click);
 }
 

@@ -13,7 +13,7 @@ QLabel* line(QWidget* parent, int left, int top, int width, int height, double p
     auto* l = new QLabel(parent);
     l->setGeometry(sw::twRect(left, top, width, height));
     l->setFont(sw::verdanaFont(points));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    l->setStyleSheet(sw::look::text(colour));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -49,7 +49,7 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     Label7->setGeometry(sw::twRect(6120, 5040, 1335, 255));
     Label7->setFont(sw::verdanaFont(8.25, true));
     Label7->setAlignment(Qt::AlignCenter);
-    Label7->setStyleSheet(QStringLiteral("color: #000000; background: transparent;"));
+    Label7->setStyleSheet(sw::look::text("black"));
     connect(Label7, &sw::HotSpot::clicked, this, &QWidget::hide);
 }
 
