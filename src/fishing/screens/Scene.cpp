@@ -54,13 +54,39 @@ QString caption(const char* control, const QString& fallback = QString()) {
     return SetLanguage::Caption(QStringLiteral("Scene"), QString::fromLatin1(control), fallback);
 }
 
-sw::ClickLabel* barButton(QWidget* parent, const QString& text, QRect r) {
-    auto* l = new sw::ClickLabel(text, parent);
-    l->setGeometry(r);
-    l->setFont(sw::arialFont(10, true));
-    l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-    l->setCursor(Qt::PointingHandCursor);
+// The screen's paper panels (bait picker, send panel, duel boxes), their lists, their texts and
+// their buttons.
+QFrame* paperPanel(QWidget* parent, const QRect& px) {
+    auto* f = new QFrame(parent);
+    f->setGeometry(px);
+    f->setStyleSheet(sw::look::paperPanel());
+    return f;
+}
+
+QListWidget* paperList(QFrame* panel, const QRect& px, double points) {
+    auto* l = new QListWidget(panel);
+    l->setGeometry(px);
+    l->setFocusPolicy(Qt::NoFocus);
+    l->setFont(sw::verdanaFont(points));
+    l->setStyleSheet(sw::look::paperList());
     return l;
+}
+
+template <class Label = QLabel>
+Label* panelLabel(QFrame* panel, const QRect& px, const QString& text, const QFont& font,
+                  QAnyStringView ink = "#3a2a10") {
+    auto* l = new Label(text, panel);
+    l->setGeometry(px);
+    l->setFont(font);
+    l->setStyleSheet(sw::look::panelText(ink));
+    return l;
+}
+
+QPushButton* gameButton(QWidget* parent, const QRect& px, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(px);
+    sw::styleGameButton(b);
+    return b;
 }
 
 // Latin key of the Russian layout's letters, by their place on the keyboard.
@@ -109,261 +135,23 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 
     Picture1 = new ScenePicture(this, view_);
     Picture1->move(0, 0);
-
-    const QRect bar = ScenePicture::barRect();
-    But_inv = barButton(Picture1, caption("But_inv"), QRect(bar.left() + 24, bar.top() + 16, 110, 18));
-    But_Nast = barButton(Picture1, caption("But_Nast"), QRect(bar.left() + 24, bar.top() + 40, 110, 18));
-    But_trof = barButton(Picture1, caption("But_trof"), QRect(bar.left() + 24, bar.top() + 64, 110, 18));
-    Label3 = barButton(Picture1, fishingTextOr(6), QRect(bar.left() + 540, bar.top() + 64, 90, 18));
-    for (auto* l : {But_inv, But_Nast, But_trof, Label3}) l->installEventFilter(this);
-
-    lblFakeBait = new sw::ClickLabel(Picture1);
-    lblFakeBait->setGeometry(twRect(6480, 7080, 975, 975));
-    lblFakeBait->setCursor(Qt::PointingHandCursor);
-    lblFakeBait->setMouseTracking(true);
-    lblFakeBait->installEventFilter(this);
-
-    List1 = new QListWidget(Picture1);
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setFrameShape(QFrame::NoFrame);
-    List1->setFont(sw::arialFont(8));
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: white; }"));
-    List1->viewport()->setAutoFillBackground(false);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    // The bait picker panel.
-    Frame1 = new QFrame(Picture1);
-    Frame1->setGeometry(twRect(5880, 4800, 3375, 2100));
-    Frame1->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
-    List2 = new QListWidget(Frame1);
-    List2->setGeometry(twRect(120, 215, 2055, 1470));
-    List2->setFocusPolicy(Qt::NoFocus);
-    List2->setFont(sw::verdanaFont(6.75));
-    List2->setStyleSheet(QStringLiteral("QListWidget { color: #00008b; background: white; border: 1px solid #8a6a4a; }"));
-    const QString lureTab = fishingTextOr(82);
-    Label8 = new sw::ClickLabel(lureTab, Frame1);
-    Label8->setGeometry(twRect(2520, 360, 735, 615));
-    Label9 = new sw::ClickLabel(fishingTextOr(19).section(u' ', 0, 0), Frame1);
-    Label9->setGeometry(twRect(2520, 1200, 735, 495));
-    for (auto* l : {Label8, Label9}) {
-        l->setFont(sw::verdanaFont(6.75, true));
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        l->setCursor(Qt::PointingHandCursor);
-        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: #d8c8a0; border: 1px solid #8a6a4a;"));
-        l->installEventFilter(this);
-    }
-    Trian = new QLabel(QStringLiteral("◀"), Frame1);
-    Trian->setGeometry(twRect(3120, 1680, 165, 150));
-    Trian->setStyleSheet(QStringLiteral("color: #a02010; background: transparent; border: none;"));
-    Trian->setFont(sw::arialFont(6));
-    Label7 = new sw::ClickLabel(QStringLiteral("Done"), Frame1);
-    Label7->setGeometry(twRect(120, 1800, 735, 255));
-    Label7->setFont(sw::verdanaFont(8.25));
-    Label7->setStyleSheet(QStringLiteral("color: black; background: transparent; border: none;"));
-    Label7->setCursor(Qt::PointingHandCursor);
-    Label7->installEventFilter(this);
-    Frame1->installEventFilter(this);
-    Frame1->hide();
-
-    // The online chat line.
-    Frame5 = new QFrame(Picture1);
-    Frame5->setGeometry(150, 410, 340, 26);
-    Frame5->setStyleSheet(QStringLiteral("QFrame { background: #202020; border: 1px solid #808080; }"));
-    Text3 = new QLineEdit(Frame5);
-    Text3->setGeometry(3, 3, 262, 20);
-    Text3->setMaxLength(80);
-    Text3->installEventFilter(this);
-    Command9 = new QPushButton(QStringLiteral("Послать"), Frame5);
-    Command9->setGeometry(268, 2, 69, 22);
-    sw::styleGameButton(Command9);
-    Command9->setFocusPolicy(Qt::NoFocus);
-    Frame5->hide();
-
-    // The send panel of a player of the room: the private message, the gifts, the marker and
-    // the duel.
-    Frame2 = new QFrame(Picture1);
-    Frame2->setGeometry(168, 56, 340, 346);
-    Frame2->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
-    Label22 = new QLabel(Frame2);
-    Label22->setGeometry(8, 4, 324, 18);
-    Label22->setFont(sw::verdanaFont(8.25, true));
-    Label22->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
-    Text1 = new QLineEdit(Frame2);
-    Text1->setGeometry(8, 24, 236, 22);
-    Text1->setMaxLength(80);
-    sw::styleGameField(Text1);
-    Command1 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command1->setGeometry(250, 24, 82, 22);
-    auto panelCaption = [this](const QString& text, int top, int width = 236) {
-        auto* l = new QLabel(text, Frame2);
-        l->setGeometry(8, top, width, 16);
-        l->setFont(sw::verdanaFont(7.5, true));
-        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
-        return l;
-    };
-    auto list = [this](int top, int height) {
-        auto* l = new QListWidget(Frame2);
-        l->setGeometry(8, top, 236, height);
-        l->setFocusPolicy(Qt::NoFocus);
-        l->setFont(sw::verdanaFont(7.5));
-        l->setStyleSheet(QStringLiteral("QListWidget { color: #00008b; background: white; border: 1px solid #8a6a4a; }"));
-        return l;
-    };
-    panelCaption(QStringLiteral("послать деньги"), 55, 120);
-    Text2 = new QLineEdit(Frame2);
-    Text2->setGeometry(132, 52, 112, 22);
-    Text2->setMaxLength(10);
-    sw::styleGameField(Text2);
-    Command2 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command2->setGeometry(250, 52, 82, 22);
-    panelCaption(QStringLiteral("послать рыбу"), 80);
-    List5 = list(96, 56);
-    Command3 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command3->setGeometry(250, 96, 82, 22);
-    Command13 = new QPushButton(QStringLiteral("Хвастаться"), Frame2);
-    Command13->setGeometry(250, 124, 82, 22);
-    panelCaption(QStringLiteral("Послать продукты"), 156);
-    List6 = list(172, 44);
-    Command10 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command10->setGeometry(250, 172, 82, 22);
-    panelCaption(QStringLiteral("Послать алкоголь"), 220);
-    List7 = list(236, 44);
-    Command11 = new QPushButton(QStringLiteral("послать"), Frame2);
-    Command11->setGeometry(250, 236, 82, 22);
-    Command12 = new QPushButton(QStringLiteral("Послать вещь..."), Frame2);
-    Command12->setGeometry(8, 288, 150, 22);
-    Command5 = new QPushButton(QStringLiteral("дуэль"), Frame2);
-    Command5->setGeometry(182, 288, 150, 22);
-    Command4 = new QPushButton(QStringLiteral("Маркер"), Frame2);
-    Command4->setGeometry(8, 316, 150, 22);
-    Command6 = new QPushButton(QStringLiteral("отмена"), Frame2);
-    Command6->setGeometry(182, 316, 150, 22);
-    for (QPushButton* b : {Command1, Command2, Command3, Command13, Command10, Command11, Command12, Command5, Command4,
-                           Command6})
-        sw::styleGameButton(b);
-    Frame2->hide();
+    placeBar();
+    placePeopleList();
+    placeBaitPicker();
+    placeChatLine();
+    placeSendPanel();
     // The online tournament's results, seen whenever this screen is.
     TurResultFrame::attach(Picture1);
-
-    // The duel's offer box and its countdown.
-    Frame3 = new QFrame(Picture1);
-    Frame3->setGeometry(180, 170, 280, 96);
-    Frame3->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
-    Label14 = new QLabel(Frame3);
-    Label14->setGeometry(8, 8, 264, 20);
-    Label14->setAlignment(Qt::AlignCenter);
-    Label14->setFont(sw::verdanaFont(9, true));
-    auto* offered = new QLabel(QStringLiteral("предлагает устроить дуэль."), Frame3);
-    offered->setGeometry(8, 30, 264, 18);
-    offered->setAlignment(Qt::AlignCenter);
-    offered->setFont(sw::verdanaFont(8.25));
-    for (QLabel* l : {Label14, offered})
-        l->setStyleSheet(QStringLiteral("color: #3a2a10; background: transparent; border: none;"));
-    Command7 = new QPushButton(QStringLiteral("Принять"), Frame3);
-    Command7->setGeometry(24, 60, 104, 24);
-    Command8 = new QPushButton(QStringLiteral("Отказ"), Frame3);
-    Command8->setGeometry(152, 60, 104, 24);
-    for (QPushButton* b : {Command7, Command8}) sw::styleGameButton(b);
-    Frame3->hide();
-    Frame4 = new QFrame(Picture1);
-    Frame4->setGeometry(12, 64, 100, 40);  // under the catch board, clear of it
-    Frame4->setStyleSheet(QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"));
-    Label15 = new QLabel(QStringLiteral("400"), Frame4);
-    Label15->setGeometry(4, 4, 92, 32);
-    Label15->setAlignment(Qt::AlignCenter);
-    Label15->setFont(sw::verdanaFont(15, true));
-    Label15->setStyleSheet(QStringLiteral("color: #a02010; background: transparent; border: none;"));
-    Frame4->hide();
+    placeDuelBoxes();
     // The pointer over a panel is not over the water: the water's hover would close the send
     // panel under the player's hand.
     for (QFrame* f : {Frame2, Frame3, Frame4}) f->setAttribute(Qt::WA_NoMousePropagation);
 
-    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const QString kept = Transfers::AmountChanged(typed);
-        if (kept != typed) Text2->setText(kept);
-    });
-    connect(Command2, &QPushButton::clicked, this, [] { Transfers::SendMoney(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Transfers::SendFish(selectedRow(List5)); });
-    connect(Command13, &QPushButton::clicked, this, [this] { Transfers::Boast(selectedRow(List5)); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Transfers::SendFood(selectedRow(List6)); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Transfers::SendDrink(selectedRow(List7)); });
-    connect(Command12, &QPushButton::clicked, this, [] {
-        if (Transfers::GiveItem()) Inventar::instance().Open(true);
-    });
-    connect(Command5, &QPushButton::clicked, this, [] { Duels::Challenge(); });
-    connect(Command7, &QPushButton::clicked, this, [] { Duels::Accept(); });
-    connect(Command8, &QPushButton::clicked, this, [] { Duels::Refuse(); });
-    connect(Command9, &QPushButton::clicked, this, [this] {
-        sw::gs().ChatLineText = Text3->text();
-        SceneLogic::KeyPress(13);
-    });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
-    connect(Command1, &QPushButton::clicked, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
-    connect(Command4, &QPushButton::clicked, this, [] { MdTCP::MarkerButton(); });
-    connect(Command6, &QPushButton::clicked, this, [] { MdTCP::CancelButton(); });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* i) { MdTCP::ListDoubleClick(List1->row(i)); });
-    List1->setMouseTracking(true);
-    List1->viewport()->installEventFilter(this);
-    connect(&sw::events(), &sw::GameEvents::presenceChanged, this, &Scene::refresh);
-
-    connect(Picture1, &ScenePicture::pressed, this, [this](QPoint p, Qt::MouseButton button) {
-        int slot = 0;
-        switch (Picture1->hitTest(p, &slot)) {
-            case ScenePicture::Hit::Slot:
-                if (button == Qt::LeftButton) SceneLogic::SlotClick(slot);
-                break;
-            case ScenePicture::Hit::Profile: {
-                // The point in the profile's own scale goes to the status line; a modal box
-                // here would hold up the game.
-                showStatusLine(SceneView::profilePointText(p - SceneView::shownEchoFace().profileBox.topLeft()));
-                break;
-            }
-            case ScenePicture::Hit::ConsoleToggle:
-                if (button == Qt::LeftButton) {
-                    view_.toggleConsole();
-                    redrawView();
-                }
-                break;
-            case ScenePicture::Hit::ListToggle:
-                if (button == Qt::LeftButton) {
-                    view_.togglePeople();
-                    redrawView();
-                }
-                break;
-            case ScenePicture::Hit::Provisions:
-                MoyaProviziya::instance().Open();
-                break;
-            case ScenePicture::Hit::Blocked:
-                break;
-            case ScenePicture::Hit::Water:
-                SceneLogic::WaterMouseDown(p.x(), p.y());
-                break;
-        }
-        setFocus();
-    });
+    connect(Picture1, &ScenePicture::pressed, this, &Scene::picturePressed);
     connect(Picture1, &ScenePicture::doublePressed, this, [this](QPoint p) {
         int slot = 0;
         if (Picture1->hitTest(p, &slot) == ScenePicture::Hit::Slot) SceneLogic::SlotDblClick(slot);
     });
-
-    connect(But_inv, &sw::ClickLabel::clicked, this, [] {
-        BaitPicker::Close();
-        Inventar::instance().Open(true);
-    });
-    connect(But_Nast, &sw::ClickLabel::clicked, this, [] {
-        if (SceneLogic::RodSetupAllowed()) SetDev::instance().Open();
-    });
-    connect(But_trof, &sw::ClickLabel::clicked, this, [] { Ulov::instance().ShowUlov(sw::gs().UlovCount); });
-    connect(Label3, &sw::ClickLabel::clicked, this, &Scene::leave);
-    connect(lblFakeBait, &sw::ClickLabel::clicked, this, [] { BaitPicker::Open(); });
-    connect(Label8, &sw::ClickLabel::clicked, this, [] { BaitPicker::ShowLures(); });
-    connect(Label9, &sw::ClickLabel::clicked, this, [] { BaitPicker::ShowBaits(); });
-    connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
-    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().ChatLineText = t; });
 
     // The timers run on the one UI thread; each forwards to its entry in the rules' table.
     timers_ = new sw::TimerForwarder(SceneLogic::Timers(), this);
@@ -396,12 +184,248 @@ Scene::Scene() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
 
     // Every change of the session, by a click, a key or a tick, comes back as one signal.
     connect(&sw::events(), &sw::GameEvents::sceneChanged, this, &Scene::refresh);
+    connect(&sw::events(), &sw::GameEvents::presenceChanged, this, &Scene::refresh);
     connect(&sw::events(), &sw::GameEvents::statusLine, this, &Scene::showStatusLine);
     connect(&sw::events(), &sw::GameEvents::consoleLine, this, &Scene::printMultiConsole);
     Ulov::follow(this);
     NotepadMy::follow(this);
     applySize();
     refresh();
+}
+
+void Scene::placeBar() {
+    // The bottom bar's commands, placed on the bar's picture.
+    const struct {
+        sw::ClickLabel* Scene::*label;
+        QString caption;
+        QRect onBar;
+        void (*click)(Scene&);
+    } commands[] = {
+        {&Scene::But_inv, caption("But_inv"), {24, 16, 110, 18},
+         [](Scene&) {
+             BaitPicker::Close();
+             Inventar::instance().Open(true);
+         }},
+        {&Scene::But_Nast, caption("But_Nast"), {24, 40, 110, 18},
+         [](Scene&) {
+             if (SceneLogic::RodSetupAllowed()) SetDev::instance().Open();
+         }},
+        {&Scene::But_trof, caption("But_trof"), {24, 64, 110, 18},
+         [](Scene&) { Ulov::instance().ShowUlov(sw::gs().UlovCount); }},
+        {&Scene::Label3, fishingTextOr(6), {540, 64, 90, 18}, [](Scene& s) { s.leave(); }},
+    };
+    const QPoint bar = ScenePicture::barRect().topLeft();
+    for (const auto& c : commands) {
+        auto* l = new sw::ClickLabel(c.caption, Picture1);
+        l->setGeometry(c.onBar.translated(bar));
+        l->setFont(sw::arialFont(10, true));
+        l->setStyleSheet(sw::look::text("black"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        connect(l, &sw::ClickLabel::clicked, this, [this, click = c.click] { click(*this); });
+        this->*c.label = l;
+    }
+
+    // Over the bar's current-bait indicator: its tooltip names the bait, a click opens the picker.
+    lblFakeBait = new sw::ClickLabel(Picture1);
+    lblFakeBait->setGeometry(twRect(6480, 7080, 975, 975));
+    lblFakeBait->setCursor(Qt::PointingHandCursor);
+    lblFakeBait->setMouseTracking(true);
+    lblFakeBait->installEventFilter(this);
+    connect(lblFakeBait, &sw::ClickLabel::clicked, this, [] { BaitPicker::Open(); });
+}
+
+void Scene::placePeopleList() {
+    List1 = new QListWidget(Picture1);
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setFrameShape(QFrame::NoFrame);
+    List1->setFont(sw::arialFont(8));
+    List1->setStyleSheet(sw::look::list("transparent", "white"));
+    List1->viewport()->setAutoFillBackground(false);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { MdTCP::ListDoubleClick(List1->row(i)); });
+    List1->setMouseTracking(true);
+    List1->viewport()->installEventFilter(this);
+}
+
+void Scene::placeBaitPicker() {
+    Frame1 = paperPanel(Picture1, twRect(5880, 4800, 3375, 2100));
+    List2 = paperList(Frame1, twRect(120, 215, 2055, 1470), 6.75);
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
+    // Its two tabs, the lures and the natural baits; the marker beside them follows the pointer.
+    const struct {
+        sw::ClickLabel* Scene::*tab;
+        QString caption;
+        QRect px;
+        void (*click)();
+    } tabs[] = {
+        {&Scene::Label8, fishingTextOr(82), twRect(2520, 360, 735, 615), BaitPicker::ShowLures},
+        {&Scene::Label9, fishingTextOr(19).section(u' ', 0, 0), twRect(2520, 1200, 735, 495), BaitPicker::ShowBaits},
+    };
+    for (const auto& t : tabs) {
+        auto* l = new sw::ClickLabel(t.caption, Frame1);
+        l->setGeometry(t.px);
+        l->setFont(sw::verdanaFont(6.75, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setStyleSheet(sw::look::paperTab());
+        l->installEventFilter(this);
+        connect(l, &sw::ClickLabel::clicked, this, t.click);
+        this->*t.tab = l;
+    }
+    Trian = panelLabel(Frame1, twRect(3120, 1680, 165, 150), QStringLiteral("◀"), sw::arialFont(6), "#a02010");
+    Label7 = panelLabel<sw::ClickLabel>(Frame1, twRect(120, 1800, 735, 255), QStringLiteral("Done"),
+                                        sw::verdanaFont(8.25), "black");
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label7->installEventFilter(this);
+    connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
+    Frame1->installEventFilter(this);
+    Frame1->hide();
+}
+
+void Scene::placeChatLine() {
+    Frame5 = new QFrame(Picture1);
+    Frame5->setGeometry(150, 410, 340, 26);
+    Frame5->setStyleSheet(sw::look::chatFrame());
+    Text3 = new QLineEdit(Frame5);
+    Text3->setGeometry(3, 3, 262, 20);
+    Text3->setMaxLength(80);
+    Text3->installEventFilter(this);
+    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().ChatLineText = t; });
+    Command9 = gameButton(Frame5, QRect(268, 2, 69, 22), QStringLiteral("Послать"));
+    Command9->setFocusPolicy(Qt::NoFocus);
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        sw::gs().ChatLineText = Text3->text();
+        SceneLogic::KeyPress(13);
+    });
+    Frame5->hide();
+}
+
+void Scene::placeButtons(QFrame* panel, std::initializer_list<PanelButton> buttons) {
+    for (const PanelButton& b : buttons) {
+        if (!b.button) continue;
+        this->*b.button = gameButton(panel, b.px, b.caption);
+        connect(this->*b.button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
+    }
+}
+
+void Scene::placeSendPanel() {
+    // The send panel of a player of the room: the private message, the gifts, the marker and
+    // the duel.
+    Frame2 = paperPanel(Picture1, QRect(168, 56, 340, 346));
+    Label22 = panelLabel(Frame2, QRect(8, 4, 324, 18), QString(), sw::verdanaFont(8.25, true));
+    const QString send = QStringLiteral("послать");
+    // Its rows, top down: a caption, what is sent (typed into a field or chosen from a list)
+    // and the buttons that send it.
+    const struct {
+        QString caption;
+        QRect captionPx;
+        QLineEdit* Scene::*field;
+        int maxLength;
+        QListWidget* Scene::*list;
+        QRect px;
+        PanelButton buttons[2];
+    } rows[] = {
+        {{}, {}, &Scene::Text1, 80, nullptr, {8, 24, 236, 22},
+         {{&Scene::Command1, {250, 24, 82, 22}, send,
+           [](Scene& s) { MdTCP::SendPrivateMessage(s.Text1->text()); }}}},
+        {QStringLiteral("послать деньги"), {8, 55, 120, 16}, &Scene::Text2, 10, nullptr, {132, 52, 112, 22},
+         {{&Scene::Command2, {250, 52, 82, 22}, send, [](Scene&) { Transfers::SendMoney(); }}}},
+        {QStringLiteral("послать рыбу"), {8, 80, 236, 16}, nullptr, 0, &Scene::List5, {8, 96, 236, 56},
+         {{&Scene::Command3, {250, 96, 82, 22}, send, [](Scene& s) { Transfers::SendFish(selectedRow(s.List5)); }},
+          {&Scene::Command13, {250, 124, 82, 22}, QStringLiteral("Хвастаться"),
+           [](Scene& s) { Transfers::Boast(selectedRow(s.List5)); }}}},
+        {QStringLiteral("Послать продукты"), {8, 156, 236, 16}, nullptr, 0, &Scene::List6, {8, 172, 236, 44},
+         {{&Scene::Command10, {250, 172, 82, 22}, send, [](Scene& s) { Transfers::SendFood(selectedRow(s.List6)); }}}},
+        {QStringLiteral("Послать алкоголь"), {8, 220, 236, 16}, nullptr, 0, &Scene::List7, {8, 236, 236, 44},
+         {{&Scene::Command11, {250, 236, 82, 22}, send, [](Scene& s) { Transfers::SendDrink(selectedRow(s.List7)); }}}},
+    };
+    for (const auto& r : rows) {
+        if (!r.caption.isEmpty()) panelLabel(Frame2, r.captionPx, r.caption, sw::verdanaFont(7.5, true));
+        if (r.field) {
+            auto* field = new QLineEdit(Frame2);
+            field->setGeometry(r.px);
+            field->setMaxLength(r.maxLength);
+            sw::styleGameField(field);
+            this->*r.field = field;
+        } else {
+            this->*r.list = paperList(Frame2, r.px, 7.5);
+        }
+        placeButtons(Frame2, {r.buttons[0], r.buttons[1]});
+    }
+    placeButtons(Frame2, {
+        {&Scene::Command12, {8, 288, 150, 22}, QStringLiteral("Послать вещь..."),
+         [](Scene&) {
+             if (Transfers::GiveItem()) Inventar::instance().Open(true);
+         }},
+        {&Scene::Command5, {182, 288, 150, 22}, QStringLiteral("дуэль"), [](Scene&) { Duels::Challenge(); }},
+        {&Scene::Command4, {8, 316, 150, 22}, QStringLiteral("Маркер"), [](Scene&) { MdTCP::MarkerButton(); }},
+        {&Scene::Command6, {182, 316, 150, 22}, QStringLiteral("отмена"), [](Scene&) { MdTCP::CancelButton(); }},
+    });
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { MdTCP::SendPrivateMessage(Text1->text()); });
+    connect(Text2, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString kept = Transfers::AmountChanged(typed);
+        if (kept != typed) Text2->setText(kept);
+    });
+    Frame2->hide();
+}
+
+void Scene::placeDuelBoxes() {
+    // The offer box: who challenges, the offer, the answers.
+    Frame3 = paperPanel(Picture1, QRect(180, 170, 280, 96));
+    Label14 = panelLabel(Frame3, QRect(8, 8, 264, 20), QString(), sw::verdanaFont(9, true));
+    Label14->setAlignment(Qt::AlignCenter);
+    panelLabel(Frame3, QRect(8, 30, 264, 18), QStringLiteral("предлагает устроить дуэль."), sw::verdanaFont(8.25))
+        ->setAlignment(Qt::AlignCenter);
+    placeButtons(Frame3, {
+        {&Scene::Command7, {24, 60, 104, 24}, QStringLiteral("Принять"), [](Scene&) { Duels::Accept(); }},
+        {&Scene::Command8, {152, 60, 104, 24}, QStringLiteral("Отказ"), [](Scene&) { Duels::Refuse(); }},
+    });
+    Frame3->hide();
+    // The countdown, under the catch board, clear of it.
+    Frame4 = paperPanel(Picture1, QRect(12, 64, 100, 40));
+    Label15 = panelLabel(Frame4, QRect(4, 4, 92, 32), QStringLiteral("400"), sw::verdanaFont(15, true), "#a02010");
+    Label15->setAlignment(Qt::AlignCenter);
+    Frame4->hide();
+}
+
+void Scene::picturePressed(QPoint p, Qt::MouseButton button) {
+    int slot = 0;
+    switch (Picture1->hitTest(p, &slot)) {
+        case ScenePicture::Hit::Slot:
+            if (button == Qt::LeftButton) SceneLogic::SlotClick(slot);
+            break;
+        case ScenePicture::Hit::Profile: {
+            // The point in the profile's own scale goes to the status line; a modal box
+            // here would hold up the game.
+            showStatusLine(SceneView::profilePointText(p - SceneView::shownEchoFace().profileBox.topLeft()));
+            break;
+        }
+        case ScenePicture::Hit::ConsoleToggle:
+            if (button == Qt::LeftButton) {
+                view_.toggleConsole();
+                redrawView();
+            }
+            break;
+        case ScenePicture::Hit::ListToggle:
+            if (button == Qt::LeftButton) {
+                view_.togglePeople();
+                redrawView();
+            }
+            break;
+        case ScenePicture::Hit::Provisions:
+            MoyaProviziya::instance().Open();
+            break;
+        case ScenePicture::Hit::Blocked:
+            break;
+        case ScenePicture::Hit::Water:
+            SceneLogic::WaterMouseDown(p.x(), p.y());
+            break;
+    }
+    setFocus();
 }
 
 QString Scene::fishingTextOr(int n) {
@@ -583,8 +607,8 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
     if (watched == But_inv || watched == But_Nast || watched == But_trof || watched == Label3) {
         auto* l = static_cast<QLabel*>(watched);
-        if (t == QEvent::Enter) l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-        if (t == QEvent::Leave) l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+        if (t == QEvent::Enter) l->setStyleSheet(sw::look::text("red"));
+        if (t == QEvent::Leave) l->setStyleSheet(sw::look::text("black"));
     } else if (watched == lblFakeBait && t == QEvent::MouseMove) {
         const QString tip = BaitPicker::IndicatorTooltip();
         if (!tip.isEmpty()) lblFakeBait->setToolTip(tip);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "fishing/screens/SceneView.h"
@@ -123,7 +124,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A push button of a panel, placed from a table: where it stands, what it says, what it does.
+    struct PanelButton {
+        QPushButton* Scene::*button = nullptr;
+        QRect px;
+        QString caption;
+        void (*click)(Scene&) = nullptr;
+    };
+
     Scene();
+    void placeBar();
+    void placePeopleList();
+    void placeBaitPicker();
+    void placeChatLine();
+    void placeSendPanel();
+    void placeDuelBoxes();
+    void placeButtons(QFrame* panel, std::initializer_list<PanelButton> buttons);
+    void picturePressed(QPoint p, Qt::MouseButton button);
     void syncWidgets();
     // Repaints what the view model moved (a panel's slide) without a change of the session.
     void redrawView();
