@@ -90,41 +90,65 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     zone(Label3, 3, 7800, 1560, 1455, 2295, 159);
     zone(Label10, 10, 5640, 1560, 1815, 2295, 257);
 
-    picture(1, 2040, 1560, QStringLiteral("⚖"), QColor(120, 70, 20), sw::Text(110));
-    picture(2, 2760, 1560, QStringLiteral("$"), QColor(30, 110, 40), sw::Text(111));
-    picture(3, 1320, 1560, QStringLiteral("⚓"), QColor(20, 60, 110), sw::Text(14));
-    picture(4, 8280, 1560, QStringLiteral("☕"), QColor(150, 90, 20), sw::Text(160));
-    picture(5, 3480, 1560, QStringLiteral("✉"), QColor(90, 70, 40), sw::Text(165));
-    picture(6, 4200, 1560, QStringLiteral("⚑"), QColor(170, 30, 20), sw::Text(204));
-    picture(7, 6240, 1560, QStringLiteral("♕"), QColor(150, 110, 20), sw::Text(256));
-    picture(9, 1320, 3000, QStringLiteral("✉"), QColor(40, 100, 60), sw::Text(308));
-    picture(10, 2040, 3000, QStringLiteral("★"), QColor(170, 120, 10), sw::Text(324));
-    picture(11, 2760, 3000, QStringLiteral("♨"), QColor(170, 110, 40), sw::Text(344));
-    picture(12, 3480, 3000, QStringLiteral("⌂"), QColor(60, 110, 30), sw::Text(369));
-    picture(13, 4200, 3000, QStringLiteral("☸"), QColor(30, 70, 150), sw::Text(384));
-    picture(14, 4920, 3000, QStringLiteral("✈"), QColor(20, 110, 160), sw::Text(386));
-    picture(15, 2400, 2280, QStringLiteral("♣"), QColor(120, 40, 30), sw::Text(415));
-    picture(16, 3120, 2280, QStringLiteral("⚔"), QColor(30, 60, 140), sw::Text(428));
-    picture(17, 3840, 2280, QStringLiteral("✍"), QColor(40, 90, 40), QStringLiteral("Online Журнал"));
-    connect(Image[1], &sw::HotSpot::clicked, this, &Baza::Image1Click);
-    connect(Image[2], &sw::HotSpot::clicked, this, &Baza::Image2Click);
-    connect(Image[3], &sw::HotSpot::clicked, this, &Baza::Image3Click);
-    connect(Image[5], &sw::HotSpot::clicked, this, [] { BaseInfo::instance().Open(); });
-    connect(Image[7], &sw::HotSpot::clicked, this, &Baza::Image7Click);
-    connect(Image[10], &sw::HotSpot::clicked, this, &Baza::Image10Click);
-    connect(Image[4], &sw::HotSpot::clicked, this, &Baza::Image4Click);
-    connect(Image[11], &sw::HotSpot::clicked, this, &Baza::Image11Click);
-    connect(Image[9], &sw::HotSpot::clicked, this, [] { BuyLicense::instance().Open(); });
-    connect(Image[12], &sw::HotSpot::clicked, this, [] { Nedvizhimost::instance().Open(); });
-    connect(Image[13], &sw::HotSpot::clicked, this, [] { BuyCar::instance().Open(); });
-    connect(Image[14], &sw::HotSpot::clicked, this, [] {
-        if (BazaLogic::ToursOffered()) Tur::instance().Open();
-    });
-    connect(Image[15], &sw::HotSpot::clicked, this, [] { EnterClub::instance().Open(); });
-    if (Image[6]) connect(Image[6], &sw::HotSpot::clicked, this, &Baza::Image6Click);
-    if (Image[16]) connect(Image[16], &sw::HotSpot::clicked, this, &Baza::Image16Click);
-    if (Image[17]) connect(Image[17], &sw::HotSpot::clicked, this, &Baza::Image17Click);
+    placePictures();
+    placePoster();
 
+    Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
+    connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
+    connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
+    connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
+    // A purchase behind one of the doors shows in the header at once.
+    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, [this] {
+        if (isVisible()) GameFunc::ShowBazaHeader();
+    });
+}
+
+Baza::~Baza() = default;
+
+void Baza::placePictures() {
+    // The picture buttons to what the base offers, where they stand on the picture; a few
+    // appear only where the base has them (ShowZone).
+    const struct {
+        int n;
+        int left, top;
+        const char16_t* symbol;
+        QColor tint;
+        QString hint;
+        void (*open)(Baza&);
+    } pictures[] = {
+        {1, 2040, 1560, u"⚖", QColor(120, 70, 20), sw::Text(110), [](Baza& b) { b.Image1Click(); }},
+        {2, 2760, 1560, u"$", QColor(30, 110, 40), sw::Text(111), [](Baza& b) { b.Image2Click(); }},
+        {3, 1320, 1560, u"⚓", QColor(20, 60, 110), sw::Text(14), [](Baza& b) { b.Image3Click(); }},
+        {4, 8280, 1560, u"☕", QColor(150, 90, 20), sw::Text(160), [](Baza& b) { b.Image4Click(); }},
+        {5, 3480, 1560, u"✉", QColor(90, 70, 40), sw::Text(165), [](Baza&) { BaseInfo::instance().Open(); }},
+        {6, 4200, 1560, u"⚑", QColor(170, 30, 20), sw::Text(204), [](Baza& b) { b.Image6Click(); }},
+        {7, 6240, 1560, u"♕", QColor(150, 110, 20), sw::Text(256), [](Baza& b) { b.Image7Click(); }},
+        {9, 1320, 3000, u"✉", QColor(40, 100, 60), sw::Text(308), [](Baza&) { BuyLicense::instance().Open(); }},
+        {10, 2040, 3000, u"★", QColor(170, 120, 10), sw::Text(324), [](Baza& b) { b.Image10Click(); }},
+        {11, 2760, 3000, u"♨", QColor(170, 110, 40), sw::Text(344), [](Baza& b) { b.Image11Click(); }},
+        {12, 3480, 3000, u"⌂", QColor(60, 110, 30), sw::Text(369), [](Baza&) { Nedvizhimost::instance().Open(); }},
+        {13, 4200, 3000, u"☸", QColor(30, 70, 150), sw::Text(384), [](Baza&) { BuyCar::instance().Open(); }},
+        {14, 4920, 3000, u"✈", QColor(20, 110, 160), sw::Text(386),
+         [](Baza&) {
+             if (BazaLogic::ToursOffered()) Tur::instance().Open();
+         }},
+        {15, 2400, 2280, u"♣", QColor(120, 40, 30), sw::Text(415), [](Baza&) { EnterClub::instance().Open(); }},
+        {16, 3120, 2280, u"⚔", QColor(30, 60, 140), sw::Text(428), [](Baza& b) { b.Image16Click(); }},
+        {17, 3840, 2280, u"✍", QColor(40, 90, 40), QStringLiteral("Online Журнал"),
+         [](Baza& b) { b.Image17Click(); }},
+    };
+    for (const auto& p : pictures) {
+        auto* b = new sw::PictureButton(QString::fromUtf16(p.symbol), p.tint, this);
+        b->setGeometry(twRect(p.left, p.top, 645, 630));
+        b->hide();
+        connect(b, &sw::HotSpot::hovered, this, [this, hint = p.hint] { Info->setText(hint); });
+        connect(b, &sw::HotSpot::clicked, this, [this, open = p.open] { open(*this); });
+        Image[static_cast<std::size_t>(p.n)] = b;
+    }
+}
+
+void Baza::placePoster() {
+    // The tournament poster, shown in the week of a tournament at this base.
     auto* poster = new QLabel(this);
     Picture1 = poster;
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -146,25 +170,6 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     posterLabel(Label8, "Label8", 150, 570, 3450, 720, 8.25, true, "#10233a");
     posterLabel(Label9, "Label9", 120, 1530, 2730, 600, 7.5, false, "#ffffff");
     Picture1->hide();
-
-    Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
-    connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
-    connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
-    connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
-    // A purchase behind one of the doors shows in the header at once.
-    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, [this] {
-        if (isVisible()) GameFunc::ShowBazaHeader();
-    });
-}
-
-Baza::~Baza() = default;
-
-void Baza::picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint) {
-    auto* b = new sw::PictureButton(symbol, tint, this);
-    b->setGeometry(twRect(left, top, 645, 630));
-    b->hide();
-    connect(b, &sw::HotSpot::hovered, this, [this, hint] { Info->setText(hint); });
-    Image[static_cast<std::size_t>(n)] = b;
 }
 
 void Baza::showCentred() { sw::showCentred(this); }

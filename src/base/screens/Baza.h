@@ -68,7 +68,8 @@ protected:
 private:
     Baza();
     ~Baza() override;
-    void picture(int n, int left, int top, const QString& symbol, const QColor& tint, const QString& hint);
+    void placePictures();
+    void placePoster();
     void setLabel2Bold(bool bold);
     bool shopConnected_ = false;
 };

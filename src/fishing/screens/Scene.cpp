@@ -243,7 +243,8 @@ void Scene::placePeopleList() {
     List1->setStyleSheet(sw::look::list("transparent", "white"));
     List1->viewport()->setAutoFillBackground(false);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* i) { MdTCP::ListDoubleClick(List1->row(i)); });
     List1->setMouseTracking(true);
@@ -253,7 +254,8 @@ void Scene::placePeopleList() {
 void Scene::placeBaitPicker() {
     Frame1 = paperPanel(Picture1, twRect(5880, 4800, 3375, 2100));
     List2 = paperList(Frame1, twRect(120, 215, 2055, 1470), 6.75);
-    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
+    connect(List2, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { BaitPicker::Choose(List2->row(item)); });
     // Its two tabs, the lures and the natural baits; the marker beside them follows the pointer.
     const struct {
         sw::ClickLabel* Scene::*tab;
@@ -262,7 +264,8 @@ void Scene::placeBaitPicker() {
         void (*click)();
     } tabs[] = {
         {&Scene::Label8, fishingTextOr(82), twRect(2520, 360, 735, 615), BaitPicker::ShowLures},
-        {&Scene::Label9, fishingTextOr(19).section(u' ', 0, 0), twRect(2520, 1200, 735, 495), BaitPicker::ShowBaits},
+        {&Scene::Label9, fishingTextOr(19).section(u' ', 0, 0), twRect(2520, 1200, 735, 495),
+         BaitPicker::ShowBaits},
     };
     for (const auto& t : tabs) {
         auto* l = new sw::ClickLabel(t.caption, Frame1);
@@ -335,13 +338,16 @@ void Scene::placeSendPanel() {
         {QStringLiteral("послать деньги"), {8, 55, 120, 16}, &Scene::Text2, 10, nullptr, {132, 52, 112, 22},
          {{&Scene::Command2, {250, 52, 82, 22}, send, [](Scene&) { Transfers::SendMoney(); }}}},
         {QStringLiteral("послать рыбу"), {8, 80, 236, 16}, nullptr, 0, &Scene::List5, {8, 96, 236, 56},
-         {{&Scene::Command3, {250, 96, 82, 22}, send, [](Scene& s) { Transfers::SendFish(selectedRow(s.List5)); }},
+         {{&Scene::Command3, {250, 96, 82, 22}, send,
+           [](Scene& s) { Transfers::SendFish(selectedRow(s.List5)); }},
           {&Scene::Command13, {250, 124, 82, 22}, QStringLiteral("Хвастаться"),
            [](Scene& s) { Transfers::Boast(selectedRow(s.List5)); }}}},
         {QStringLiteral("Послать продукты"), {8, 156, 236, 16}, nullptr, 0, &Scene::List6, {8, 172, 236, 44},
-         {{&Scene::Command10, {250, 172, 82, 22}, send, [](Scene& s) { Transfers::SendFood(selectedRow(s.List6)); }}}},
+         {{&Scene::Command10, {250, 172, 82, 22}, send,
+           [](Scene& s) { Transfers::SendFood(selectedRow(s.List6)); }}}},
         {QStringLiteral("Послать алкоголь"), {8, 220, 236, 16}, nullptr, 0, &Scene::List7, {8, 236, 236, 44},
-         {{&Scene::Command11, {250, 236, 82, 22}, send, [](Scene& s) { Transfers::SendDrink(selectedRow(s.List7)); }}}},
+         {{&Scene::Command11, {250, 236, 82, 22}, send,
+           [](Scene& s) { Transfers::SendDrink(selectedRow(s.List7)); }}}},
     };
     for (const auto& r : rows) {
         if (!r.caption.isEmpty()) panelLabel(Frame2, r.captionPx, r.caption, sw::verdanaFont(7.5, true));

@@ -80,6 +80,13 @@ sw::HotSpot* OnlineTurnir::command(QWidget* parent, const QRect& px, const QStri
     return s;
 }
 
+void OnlineTurnir::placeCommands(QWidget* parent, std::initializer_list<Command> commands) {
+    for (const Command& c : commands) {
+        this->*c.spot = command(parent, c.px, c.caption);
+        connect(this->*c.spot, &sw::HotSpot::clicked, this, c.action);
+    }
+}
+
 OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("OnlineTurnir"));
     setWindowTitle(QStringLiteral("Онлайн-турниры"));
@@ -89,28 +96,57 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     // The tournaments open at this base (left frame).
     Label1 = text(this, QRect(20, 46, 270, 18), QStringLiteral("Доступные турниры"), kLight, 8.25, true);
     lstTurnirs = list(this, QRect(20, 68, 270, 186));
-    Label14 = command(this, QRect(20, 260, 120, 22), QStringLiteral("Обновить"));
-    Label6 = command(this, QRect(150, 260, 140, 22), QStringLiteral("Начать новый"));
+    connect(lstTurnirs, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { OnlineTour::ClickTour(lstTurnirs->row(i)); });
+    connect(lstTurnirs, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { OnlineTour::JoinTour(lstTurnirs->row(i)); });
+    placeCommands(this, {
+        {&OnlineTurnir::Label14, QRect(20, 260, 120, 22), QStringLiteral("Обновить"),
+         [] { OnlineTour::Refresh(); }},
+        {&OnlineTurnir::Label6, QRect(150, 260, 140, 22), QStringLiteral("Начать новый"),
+         [] { OnlineTour::ShowCreatePanel(); }},
+    });
 
-    // The tournament looked at (right frame).
-    text(this, QRect(320, 46, 40, 18), QStringLiteral("Цель:"), kLight);
-    lblCel = text(this, QRect(358, 46, 266, 18), QString(), kValue);
-    text(this, QRect(320, 64, 60, 18), QStringLiteral("Взнос:"), kLight);
-    lblVznos = text(this, QRect(380, 64, 240, 18), QString(), kValue);
-    text(this, QRect(320, 82, 120, 18), QStringLiteral("Призовой фонд:"), kLight);
-    lblFond = text(this, QRect(440, 82, 180, 18), QString(), kValue);
-    text(this, QRect(320, 106, 200, 18), QStringLiteral("Команда 1"), kLight, 8.25, true);
-    List1 = list(this, QRect(320, 126, 300, 66));
-    text(this, QRect(320, 198, 200, 18), QStringLiteral("Команда 2"), kLight, 8.25, true);
-    List2 = list(this, QRect(320, 218, 300, 66));
-    Command1 = new QPushButton(QStringLiteral(">"), this);
-    Command1->setGeometry(594, 104, 26, 20);
-    Command2 = new QPushButton(QStringLiteral(">"), this);
-    Command2->setGeometry(594, 196, 26, 20);
-    for (QPushButton* b : {Command1, Command2}) {
+    // The tournament looked at (right frame): its facts, caption and value on a line.
+    const struct {
+        QString caption;
+        QRect captionPx;
+        QLabel* OnlineTurnir::*value;
+        QRect valuePx;
+    } facts[] = {
+        {QStringLiteral("Цель:"), QRect(320, 46, 40, 18), &OnlineTurnir::lblCel, QRect(358, 46, 266, 18)},
+        {QStringLiteral("Взнос:"), QRect(320, 64, 60, 18), &OnlineTurnir::lblVznos, QRect(380, 64, 240, 18)},
+        {QStringLiteral("Призовой фонд:"), QRect(320, 82, 120, 18), &OnlineTurnir::lblFond, QRect(440, 82, 180, 18)},
+    };
+    for (const auto& f : facts) {
+        text(this, f.captionPx, f.caption, kLight);
+        this->*f.value = text(this, f.valuePx, QString(), kValue);
+    }
+    // Its two teams, each with the button that moves the player into it.
+    const struct {
+        QString caption;
+        int top;
+        QListWidget* OnlineTurnir::*list;
+        QPushButton* OnlineTurnir::*join;
+        void (*choose)();
+    } teams[] = {
+        {QStringLiteral("Команда 1"), 106, &OnlineTurnir::List1, &OnlineTurnir::Command1,
+         [] { OnlineTour::ChooseTeam(1); }},
+        {QStringLiteral("Команда 2"), 198, &OnlineTurnir::List2, &OnlineTurnir::Command2,
+         [] { OnlineTour::ChooseTeam(2); }},
+    };
+    for (const auto& t : teams) {
+        text(this, QRect(320, t.top, 200, 18), t.caption, kLight, 8.25, true);
+        this->*t.list = list(this, QRect(320, t.top + 20, 300, 66));
+    }
+    for (const auto& t : teams) {
+        auto* b = new QPushButton(QStringLiteral(">"), this);
+        b->setGeometry(594, t.top - 2, 26, 20);
         sw::styleGameButton(b);
         b->setFocusPolicy(Qt::NoFocus);
         b->setToolTip(QStringLiteral("Перейти в эту команду"));
+        connect(b, &QPushButton::clicked, this, t.choose);
+        this->*t.join = b;
     }
 
     // The lobby's console, newest line on top.
@@ -121,11 +157,21 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     }
 
     // The owner's requests, the chat line and the way out along the bottom.
-    Label16 = command(this, QRect(16, 420, 90, 26), QStringLiteral("Старт"));
-    Label15 = command(this, QRect(110, 420, 110, 26), QStringLiteral("Отменить"));
-    Label7 = command(this, QRect(530, 420, 100, 26), QStringLiteral("Выход"));
+    placeCommands(this, {
+        {&OnlineTurnir::Label16, QRect(16, 420, 90, 26), QStringLiteral("Старт"), [] { OnlineTour::Start(); }},
+        {&OnlineTurnir::Label15, QRect(110, 420, 110, 26), QStringLiteral("Отменить"), [] { OnlineTour::Cancel(); }},
+        {&OnlineTurnir::Label7, QRect(530, 420, 100, 26), QStringLiteral("Выход"), [] { OnlineTour::Exit(); }},
+    });
+    placeCreatePanel();
+    placeCountdownAndChat();
 
-    // The creation panel over the list.
+    timers_ = new sw::TimerForwarder(OnlineTour::Timers(), this);
+    timers_->bind(Timer2, u"lobbyCountdown");
+    connect(&sw::events(), &sw::GameEvents::onlineTourChanged, this, &OnlineTurnir::refresh);
+}
+
+void OnlineTurnir::placeCreatePanel() {
+    // Over the list: name, fee with its arrows, goal and species.
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("panel"));
     Frame1->setGeometry(14, 42, 282, 246);
@@ -138,15 +184,26 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     txtVznos = new QLineEdit(QStringLiteral("100"), Frame1);
     txtVznos->setGeometry(10, 70, 226, 22);
     txtVznos->setMaxLength(10);
-    VScroll1Up = new QPushButton(QStringLiteral("▲"), Frame1);
-    VScroll1Up->setGeometry(240, 70, 32, 11);
-    VScroll1Down = new QPushButton(QStringLiteral("▼"), Frame1);
-    VScroll1Down->setGeometry(240, 81, 32, 11);
-    for (QPushButton* b : {VScroll1Up, VScroll1Down}) {
+    const struct {
+        QPushButton* OnlineTurnir::*arrow;
+        QString symbol;
+        int top;
+        int step;
+    } arrows[] = {{&OnlineTurnir::VScroll1Up, QStringLiteral("▲"), 70, +OnlineTour::kFeeArrowsStep},
+                  {&OnlineTurnir::VScroll1Down, QStringLiteral("▼"), 81, -OnlineTour::kFeeArrowsStep}};
+    for (const auto& a : arrows) {
+        auto* b = new QPushButton(a.symbol, Frame1);
+        b->setGeometry(240, a.top, 32, 11);
+        this->*a.arrow = b;
+    }
+    for (const auto& a : arrows) {
+        QPushButton* b = this->*a.arrow;
         sw::styleGameButton(b);
         b->setFont(sw::arialFont(5));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);
+        connect(b, &QPushButton::clicked, this,
+                [step = a.step] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows + step); });
     }
     text(Frame1, QRect(10, 98, 260, 18), QStringLiteral("Условие"), kLight);
     Combo1 = new QComboBox(Frame1);
@@ -162,10 +219,19 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
         w->setFont(sw::verdanaFont(8.25));
         sw::styleGameField(w);
     }
-    Label9 = command(Frame1, QRect(10, 212, 120, 24), QStringLiteral("Начать"));
-    Label8 = command(Frame1, QRect(152, 212, 120, 24), QStringLiteral("Отмена"));
+    placeCommands(Frame1, {
+        {&OnlineTurnir::Label9, QRect(10, 212, 120, 24), QStringLiteral("Начать"), [] { OnlineTour::Create(); }},
+        {&OnlineTurnir::Label8, QRect(152, 212, 120, 24), QStringLiteral("Отмена"),
+         [] { OnlineTour::HideCreatePanel(); }},
+    });
+    connect(txtNazv, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewName = t; });
+    connect(txtVznos, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewFee = t; });
+    connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { OnlineTour::ChooseGoal(t); });
+    connect(Combo2, &QComboBox::currentTextChanged, this, [](const QString& t) { sw::gs().LobbyNewSpecies = t; });
     Frame1->hide();
+}
 
+void OnlineTurnir::placeCountdownAndChat() {
     // The countdown, over the list.
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("panel"));
@@ -187,38 +253,12 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
     Text3->setFont(sw::verdanaFont(8.25));
     sw::styleGameField(Text3);
     Text3->setPlaceholderText(QStringLiteral("Сообщение"));
-    Frame5->hide();
-
-    connect(Label14, &sw::HotSpot::clicked, this, [] { OnlineTour::Refresh(); });
-    connect(Label6, &sw::HotSpot::clicked, this, [] { OnlineTour::ShowCreatePanel(); });
-    connect(lstTurnirs, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* i) { OnlineTour::ClickTour(lstTurnirs->row(i)); });
-    connect(lstTurnirs, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* i) { OnlineTour::JoinTour(lstTurnirs->row(i)); });
-    connect(Command1, &QPushButton::clicked, this, [] { OnlineTour::ChooseTeam(1); });
-    connect(Command2, &QPushButton::clicked, this, [] { OnlineTour::ChooseTeam(2); });
-    connect(Label16, &sw::HotSpot::clicked, this, [] { OnlineTour::Start(); });
-    connect(Label15, &sw::HotSpot::clicked, this, [] { OnlineTour::Cancel(); });
-    connect(Label7, &sw::HotSpot::clicked, this, [] { OnlineTour::Exit(); });
-    connect(Label8, &sw::HotSpot::clicked, this, [] { OnlineTour::HideCreatePanel(); });
-    connect(Label9, &sw::HotSpot::clicked, this, [] { OnlineTour::Create(); });
-    connect(txtNazv, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewName = t; });
-    connect(txtVznos, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewFee = t; });
-    connect(VScroll1Up, &QPushButton::clicked, this,
-            [] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows + OnlineTour::kFeeArrowsStep); });
-    connect(VScroll1Down, &QPushButton::clicked, this,
-            [] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows - OnlineTour::kFeeArrowsStep); });
-    connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { OnlineTour::ChooseGoal(t); });
-    connect(Combo2, &QComboBox::currentTextChanged, this, [](const QString& t) { sw::gs().LobbyNewSpecies = t; });
     connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().LobbyChatLine = t; });
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         OnlineTour::KeyPress(13);
         setFocus();
     });
-
-    timers_ = new sw::TimerForwarder(OnlineTour::Timers(), this);
-    timers_->bind(Timer2, u"lobbyCountdown");
-    connect(&sw::events(), &sw::GameEvents::onlineTourChanged, this, &OnlineTurnir::refresh);
+    Frame5->hide();
 }
 
 void OnlineTurnir::Open() {

@@ -5,7 +5,10 @@
 // the rules close it, the hub (or, at the start, the base map) comes back.
 #include <QTimer>
 #include <QWidget>
+#include <QRect>
+#include <QString>
 #include <array>
+#include <initializer_list>
 
 class QComboBox;
 class QFrame;
@@ -67,8 +70,19 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // A command of the lobby (a caption that acts when clicked), placed from a table.
+    struct Command {
+        sw::HotSpot* OnlineTurnir::*spot;
+        QRect px;
+        QString caption;
+        void (*action)();
+    };
+
     OnlineTurnir();
     sw::HotSpot* command(QWidget* parent, const QRect& px, const QString& text);
+    void placeCommands(QWidget* parent, std::initializer_list<Command> commands);
+    void placeCreatePanel();
+    void placeCountdownAndChat();
     void rulesClosed();
     sw::TimerForwarder* timers_ = nullptr;
     bool shown_ = false;  // the lobby is up as the state last said

@@ -33,7 +33,9 @@ void applyGameLook() {
 
 namespace look {
 
-QString text(QAnyStringView ink) { return QStringLiteral("color: %1; background: transparent;").arg(ink.toString()); }
+QString text(QAnyStringView ink) {
+    return QStringLiteral("color: %1; background: transparent;").arg(ink.toString());
+}
 
 QString panelText(QAnyStringView ink) {
     return QStringLiteral("color: %1; background: transparent; border: none;").arg(ink.toString());
@@ -56,8 +58,8 @@ QString outline(QAnyStringView colour) {
 }
 
 QString list(QAnyStringView ground, QAnyStringView ink, QAnyStringView chosenGround, QAnyStringView chosenInk) {
-    QString sheet =
-        QStringLiteral("QListWidget { background: %1; color: %2; border: 0; }").arg(ground.toString(), ink.toString());
+    QString sheet = QStringLiteral("QListWidget { background: %1; color: %2; border: 0; }")
+                        .arg(ground.toString(), ink.toString());
     if (!chosenGround.isEmpty())
         sheet += QStringLiteral("QListWidget::item:selected { background: %1; color: %2; }")
                      .arg(chosenGround.toString(), chosenInk.toString());
@@ -65,7 +67,8 @@ QString list(QAnyStringView ground, QAnyStringView ink, QAnyStringView chosenGro
 }
 
 QString page(QAnyStringView ground, QAnyStringView ink) {
-    return QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 0; }").arg(ground.toString(), ink.toString());
+    return QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 0; }")
+        .arg(ground.toString(), ink.toString());
 }
 
 QString paperPanel() { return QStringLiteral("QFrame { background: #e9dfc4; border: 1px solid #5a3a1a; }"); }

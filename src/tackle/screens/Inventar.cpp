@@ -51,28 +51,20 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     auto* l1 = makeLabel(this, 3240, 120, 1600, 300, white);
     l1->setText(caption("Label1"));
 
-    auto slot = [this](int top) {
-        auto* s = makeSpot(this, 3600, top, 1095, 975);
+    // The rod's parts top down, numbered as the rules number them: hook, line (its name
+    // written, it has no picture), bait, reel.
+    QLabel* Inventar::* const parts[] = {&Inventar::Image3, &Inventar::Label5, &Inventar::Image6,
+                                          &Inventar::Image7};
+    for (int k = 1; k <= 4; ++k) {
+        auto* s = makeSpot(this, 3600, 880 + (k - 1) * 1280, 1095, 975);
         s->setAlignment(Qt::AlignCenter);
-        return s;
-    };
-    auto* hook = slot(880);
-    auto* line = slot(2160);
-    auto* bait = slot(3440);
-    auto* reel = slot(4720);
-    line->setWordWrap(true);
-    line->setFont(sw::verdanaFont(7));
-    line->setStyleSheet(white);
-    Image3 = hook;
-    Label5 = line;
-    Image6 = bait;
-    Image7 = reel;
-    int n = 1;
-    for (sw::HotSpot* s : {hook, line, bait, reel}) {
-        const int k = n++;
         connect(s, &sw::HotSpot::clicked, this, [this, k] { SlotClick(k); });
         connect(s, &sw::HotSpot::doubleClicked, this, [this, k] { SlotDblClick(k); });
+        this->*parts[k - 1] = s;
     }
+    Label5->setWordWrap(true);
+    Label5->setFont(sw::verdanaFont(7));
+    Label5->setStyleSheet(white);
     // Dark text where the picture has its light boxes, light text on its dark panels (the slot
     // info under the rod, the item details on the right).
     const QString dark = sw::look::text("#202020");
@@ -101,17 +93,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     l7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l7->setText(caption("Label7"));
 
-    Image1 = makeLabel(this, 9000, 360, 1080, 4500);
-    Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
-    auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
-    menuExt->setToolTip(QStringLiteral("Разделы снастей: блёсны, леска, крючки, наживка, катушки"));
-    menuExt->setCursor(Qt::PointingHandCursor);
-    connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });
-    for (int i = 0; i < 5; ++i) {
-        tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);
-        const QString kind = QString::fromLatin1(kTabKinds[i]);
-        connect(tabs_[static_cast<std::size_t>(i)], &sw::HotSpot::clicked, this, [this, kind] { OpenTab(kind); });
-    }
+    placeSideMenu();
 
     // Each of the two bottom links sits on its own light box of the picture, apart from the other.
     auto* others = makeSpot(this, 7620, 5160, 1200, 300);
@@ -153,7 +135,7 @@ void Inventar::Open(bool fromScene) {
     List1->clear();
     sw::gs().InventoryFromScene = fromScene;
     sideLeft_ = 9000;
-    placeSideMenu();
+    moveSideMenu();
 }
 
 void Inventar::SetForm() {
@@ -302,10 +284,26 @@ void Inventar::Timer1Tick() {
         }
     }
     Image1->move(sw::tw(sideLeft_), sw::tw(360));
-    if (!Timer1.isActive()) placeSideMenu();
+    if (!Timer1.isActive()) moveSideMenu();
 }
 
 void Inventar::placeSideMenu() {
+    // The picture of the side menu, parked right of the window until the arrow slides it out,
+    // and its five tabs.
+    Image1 = makeLabel(this, 9000, 360, 1080, 4500);
+    Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
+    auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
+    menuExt->setToolTip(QStringLiteral("Разделы снастей: блёсны, леска, крючки, наживка, катушки"));
+    menuExt->setCursor(Qt::PointingHandCursor);
+    connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });
+    for (int i = 0; i < 5; ++i) {
+        tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);
+        const QString kind = QString::fromLatin1(kTabKinds[i]);
+        connect(tabs_[static_cast<std::size_t>(i)], &sw::HotSpot::clicked, this, [this, kind] { OpenTab(kind); });
+    }
+}
+
+void Inventar::moveSideMenu() {
     Image1->move(sw::tw(sideLeft_), sw::tw(360));
     Image1->raise();
     for (int i = 0; i < 5; ++i) {

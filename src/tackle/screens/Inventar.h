@@ -65,6 +65,7 @@ private:
     void redrawAfterUse();
     void askDiscard();
     void placeSideMenu();
+    void moveSideMenu();
 
     std::array<sw::HotSpot*, 5> tabs_{};
     std::array<sw::HotSpot*, 3> boldOnHover_{};  // Label11, Label12, Label13
