@@ -189,7 +189,9 @@ private:
     Loopback() {
         clock_.start();
         server_.start(QStringLiteral(SW_GAME_DIR "/stillwater-server"),
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--address"), QStringLiteral("127.0.0.1")});
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+                       // Every player comes from this one address.
+                       QStringLiteral("--per-address"), QString::number(kPlayers)});
         if (!server_.waitForStarted(10000) || !server_.waitForReadyRead(10000)) qFatal("the server program does not start");
         const auto port = QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(server_.readLine()));
         if (!port.hasMatch()) qFatal("the server program does not tell its port");

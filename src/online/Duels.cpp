@@ -37,6 +37,7 @@ void start(const QString& role, const QString& opponent) {
     g.DuelResultSent = false;
     g.DuelDecided = false;
     g.DuelForfeited = false;
+    g.DuelResultHeld = false;
     g.DuelCountdownShown = true;
     g.DuelSecondsLeft = kDuelSeconds;
     g.DuelTimerOn = true;
@@ -68,19 +69,33 @@ void accepted(const QString& name) {
     start(kPrim, name);
 }
 
-void result(const Message& m) {
+// The challenger's decision on the accepter's result, once his own countdown has run out.
+void decide() {
     auto& g = sw::gs();
-    if (g.DuelRole != kPrim || g.DuelDecided || m.field(1) != g.DuelOpponent) return;
     g.DuelDecided = true;
-    const std::int64_t theirCount = m.whole(2), theirWeight = m.whole(3);
+    g.DuelResultHeld = false;
     // Only the weights decide; equal weights go to the accepter, and so does a duel this
     // player gave up.
-    const bool mine = !g.DuelForfeited && theirWeight < g.DuelWeight;
-    const QString winner = mine ? g.PlayerName : m.field(1);
-    const std::int64_t count = mine ? g.DuelFishCount : theirCount;
-    const std::int64_t weight = mine ? g.DuelWeight : theirWeight;
+    const bool mine = !g.DuelForfeited && g.DuelTheirWeight < g.DuelWeight;
+    const QString winner = mine ? g.PlayerName : g.DuelOpponent;
+    const std::int64_t count = mine ? g.DuelFishCount : g.DuelTheirCount;
+    const std::int64_t weight = mine ? g.DuelWeight : g.DuelTheirWeight;
     Online::Send(QStringLiteral("duelitog"), {g.DuelOpponent, winner, num(count), num(weight)});
     GameFunc::ShowDialog(QStringLiteral("Результаты дуэли"), OutcomeText(winner, count, weight), false);
+}
+
+void result(const Message& m) {
+    auto& g = sw::gs();
+    if (g.DuelRole != kPrim || g.DuelDecided || g.DuelResultHeld || m.field(1) != g.DuelOpponent) return;
+    g.DuelTheirCount = m.whole(2);
+    g.DuelTheirWeight = m.whole(3);
+    // Before the own countdown has run out nothing is decided: what this side lands until
+    // then still counts.
+    if (g.DuelTimerOn) {
+        g.DuelResultHeld = true;
+        return;
+    }
+    decide();
 }
 
 void outcome(const Message& m) {
@@ -154,6 +169,7 @@ void Tick() {
     if (g.DuelRole == kSec && g.IsOnline)
         g.DuelResultSent = Online::Send(QStringLiteral("duelresult"),
                                         {g.DuelOpponent, num(g.DuelFishCount), num(g.DuelWeight)});
+    if (g.DuelRole == kPrim && g.DuelResultHeld) decide();
 }
 
 void CountCatch(std::int32_t grams) {
@@ -178,6 +194,8 @@ bool Forfeit() {
         g.DuelResultSent = Online::Send(QStringLiteral("duelresult"), {g.DuelOpponent, num(0), num(0)});
     }
     GameFunc::ShowDialog(QStringLiteral("Дуэль"), QStringLiteral("Вы ушли с водоёма, дуэль проиграна."), false);
+    // A result held for the end of the countdown is decided now: the countdown has ended.
+    if (g.DuelRole == kPrim && g.DuelResultHeld) decide();
     return true;
 }
 

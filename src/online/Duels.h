@@ -6,7 +6,9 @@
 // Each message of a duel is taken only from the player it belongs to, in his role, once: an
 // acceptance only from a player this one challenged, a result only from the opponent of the
 // duel this one started as challenger, an outcome only on the accepter's side after its own
-// result went out. The server holds the same order (server/Relay.h).
+// result went out. The challenger decides only when his own countdown has run out: a result
+// that comes before waits for it. The server holds the same order, and passes the result on
+// only once the duel's time has passed (server/Relay.h).
 #include <QString>
 #include <cstdint>
 
@@ -15,7 +17,7 @@
 
 namespace Duels {
 
-inline constexpr std::int32_t kDuelSeconds = 400;
+inline constexpr std::int32_t kDuelSeconds = sw::proto::kDuelSeconds;
 inline constexpr std::int32_t kCountdownPeriod = 1000;  // the fishing screen's Timer2
 // The most players one may have challenged and not heard from.
 inline constexpr int kMaxOpenChallenges = 16;

@@ -45,6 +45,9 @@ inline constexpr int kMaxTourNameLength = 40;  // an online tournament's name
 inline constexpr std::int64_t kMaxTourMoney = 1'000'000'000;  // a fee, a fund, a refund, a prize
 // The heaviest weight a message may carry, in grams (100 t: far above any fish or catch).
 inline constexpr std::int64_t kMaxGrams = 100'000'000;
+// How long a duel runs, on both sides: the server passes the accepter's result on only after
+// it, and the challenger decides only when his own countdown has run out.
+inline constexpr int kDuelSeconds = 400;
 // The most money one gift may carry: a strict positive whole number up to this.
 inline constexpr std::int64_t kMaxGiftMoney = 100'000'000;
 

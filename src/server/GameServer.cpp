@@ -16,7 +16,7 @@ GameServer::GameServer(Limits limits, QObject* parent) : QObject(parent), limits
     Relay::Hooks hooks;
     hooks.write = [this](ConnectionId id, const QByteArray& bytes) { write(id, bytes); };
     hooks.close = [this](ConnectionId id) { closeLater(id, false); };
-    hooks.monotonicMs = [this] { return clock_.elapsed(); };
+    hooks.monotonicMs = [this] { return monotonic_ ? monotonic_() : clock_.elapsed(); };
     hooks.now = [] { return QDateTime::currentDateTimeUtc(); };
     hooks.log = [this](const QString& line) {
         if (log_) log_(line);
@@ -48,7 +48,7 @@ void GameServer::acceptPending() {
         connect(s, &QTcpSocket::readyRead, this, [this, id] { readFrom(id); });
         connect(s, &QTcpSocket::disconnected, this, [this, id] { ended(id); });
         connect(s, &QTcpSocket::errorOccurred, this, [this, id](QAbstractSocket::SocketError) { ended(id); });
-        if (!relay_->accept(id)) closeLater(id, true);
+        if (!relay_->accept(id, Relay::addressKey(s->peerAddress()))) closeLater(id, true);
     }
 }
 
@@ -97,6 +97,8 @@ void GameServer::closeLater(ConnectionId id, bool discard) {
         Qt::QueuedConnection);
 }
 
+// Also called from inside a write (a peer that reset the connection): the relay then forgets
+// the connection once the message it is handling is done.
 void GameServer::ended(ConnectionId id) {
     QTcpSocket* s = sockets_.take(id);
     overflowing_.remove(id);

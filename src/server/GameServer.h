@@ -1,7 +1,8 @@
 #pragma once
 // The game server on its sockets: a QTcpServer on the one thread, each connection's bytes
 // handed to the Relay, and the Relay's writes and closes carried out. Every message is written
-// whole and flushed at once, with low delay set on the socket.
+// whole and flushed at once, with low delay set on the socket. A socket may report its end from
+// inside a write; the relay takes it in once the message it is handling is done.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
@@ -29,6 +30,9 @@ public:
     quint16 port() const { return server_.serverPort(); }
     QString errorString() const { return server_.errorString(); }
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+    // The clock the relay counts its time by, in ms (duels, the time to identify, the budgets);
+    // tests set one of their own.
+    void setMonotonicClock(std::function<std::int64_t()> ms) { monotonic_ = std::move(ms); }
 
     Relay& relay() { return *relay_; }
     const Relay& relay() const { return *relay_; }
@@ -48,6 +52,7 @@ private:
     QSet<ConnectionId> overflowing_;  // closing for not reading: nothing more is written
     ConnectionId next_ = 1;
     std::function<void(const QString&)> log_;
+    std::function<std::int64_t()> monotonic_;
     std::unique_ptr<Relay> relay_;
 };
 

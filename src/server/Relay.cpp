@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/TextCodec.h"
+#include "server/Log.h"
 
 namespace sw::server {
 
@@ -23,6 +24,7 @@ bool isGift(const QString& k) {
 constexpr qint64 kSecondsPerGameStep = 15;  // as the game's own clock: ten minutes per 15 s
 constexpr qint64 kGameMinutesPerStep = 10;
 constexpr int kBasesInStatistics = 10;
+constexpr std::int64_t kDuelMs = std::int64_t{proto::kDuelSeconds} * 1000;
 
 }  // namespace
 
@@ -50,6 +52,27 @@ void Relay::log(const QString& line) const {
     if (hooks_.log) hooks_.log(line);
 }
 
+Relay::Inside::~Inside() {
+    if (r_.depth_ == 1) r_.forgetEnded();
+    --r_.depth_;
+}
+
+void Relay::forgetEnded() {
+    // Telling the others of one end may report another: each is taken in its turn.
+    while (!endedMeanwhile_.empty()) {
+        const ConnectionId id = endedMeanwhile_.front();
+        endedMeanwhile_.erase(endedMeanwhile_.begin());
+        end(id);
+    }
+}
+
+void Relay::end(ConnectionId id) {
+    if (Connection* c = find(id)) {
+        if (c->identified) log(QStringLiteral("%1 ушёл с сервера").arg(c->name));
+        forget(id);
+    }
+}
+
 Relay::Connection* Relay::find(ConnectionId id) {
     const auto it = connections_.find(id);
     return it == connections_.end() ? nullptr : &it->second;
@@ -60,11 +83,34 @@ Relay::Connection* Relay::byName(const QString& name) {
     return it == byName_.cend() ? nullptr : find(*it);
 }
 
-bool Relay::accept(ConnectionId id) {
+QString Relay::addressKey(const QHostAddress& peer) {
+    bool v4 = false;
+    const quint32 ip4 = peer.toIPv4Address(&v4);
+    if (v4) return QHostAddress(ip4).toString();
+    if (peer.protocol() != QAbstractSocket::IPv6Protocol) return peer.toString();
+    // One machine is given a whole network of 64 bits: counted by it, not by each address.
+    Q_IPV6ADDR net = peer.toIPv6Address();
+    for (int i = 8; i < 16; ++i) net[i] = 0;
+    return QHostAddress(net).toString() + QStringLiteral("/64");
+}
+
+bool Relay::accept(ConnectionId id, const QString& address) {
+    const Inside inside(*this);
     if (connectionCount() >= limits_.maxConnections || connections_.count(id)) return false;
+    if (!address.isEmpty() && perAddress_.value(address) >= limits_.maxConnectionsPerAddress) {
+        // Said once while the address stays at its bound: a peer that keeps trying fills no log.
+        if (!refusedAddresses_.contains(address)) {
+            refusedAddresses_.insert(address);
+            qCWarning(sw::lcServer, "refused connections from %s: it holds %d already", qPrintable(address),
+                      limits_.maxConnectionsPerAddress);
+        }
+        return false;
+    }
     const std::int64_t now = hooks_.monotonicMs();
     Connection c;
     c.id = id;
+    c.address = address;
+    if (!address.isEmpty()) ++perAddress_[address];
     c.acceptedAt = now;
     c.messages = {limits_.messageBurst, limits_.messagesPerSecond, limits_.messageBurst, now};
     c.bytes = {limits_.byteBurst, limits_.bytesPerSecond, limits_.byteBurst, now};
@@ -75,6 +121,7 @@ bool Relay::accept(ConnectionId id) {
 }
 
 void Relay::receive(ConnectionId id, QByteArrayView bytes) {
+    const Inside inside(*this);
     Connection* c = find(id);
     if (!c) return;
     const std::int64_t now = hooks_.monotonicMs();
@@ -89,24 +136,32 @@ void Relay::receive(ConnectionId id, QByteArrayView bytes) {
         const proto::Parsed p = proto::parse(proto::ToServer, *line);
         if (!p.message) continue;
         handle(*c, *p.message);
+        // The message is done: the ends its writes met take effect before the next one.
+        forgetEnded();
         c = find(id);  // the message may have ended the connection
         if (!c) return;
     }
 }
 
 void Relay::disconnected(ConnectionId id) {
-    if (Connection* c = find(id)) {
-        if (c->identified) log(QStringLiteral("%1 ушёл с сервера").arg(c->name));
-        forget(id);
+    if (!find(id)) return;
+    if (depth_ > 0) {
+        if (std::find(endedMeanwhile_.begin(), endedMeanwhile_.end(), id) == endedMeanwhile_.end())
+            endedMeanwhile_.push_back(id);
+        return;
     }
+    const Inside inside(*this);
+    end(id);
 }
 
 void Relay::tick() {
+    const Inside inside(*this);
     const std::int64_t now = hooks_.monotonicMs();
     std::vector<ConnectionId> late;
     for (const auto& [id, c] : connections_)
         if (!c.identified && now - c.acceptedAt >= limits_.identifyWithinMs) late.push_back(id);
     for (ConnectionId id : late) drop(id);
+    relayDueResults();
     tours_.tick(hooks_.now());
 }
 
@@ -127,6 +182,11 @@ void Relay::forget(ConnectionId id) {
     tours_.left(id);
     forgetDuels(id);
     if (c->identified) byName_.remove(c->name);
+    if (!c->address.isEmpty()) {
+        const auto n = perAddress_.find(c->address);
+        if (n != perAddress_.end() && --*n <= 0) perAddress_.erase(n);
+        refusedAddresses_.remove(c->address);
+    }
     connections_.erase(id);
 }
 
@@ -227,21 +287,25 @@ void Relay::duel(const Connection& c, const Message& m) {
                                   d->second.sec == sec;
             d = involved ? duels_.erase(d) : std::next(d);
         }
-        duels_[prim] = Duel{prim, sec, false, 0, 0};
+        Duel d;
+        d.prim = prim;
+        d.sec = sec;
+        d.startedAt = hooks_.monotonicMs();
+        duels_[prim] = d;
         send(prim, {k, {c.name}});
     } else if (k == u"duelresult") {
-        // From the accepter to his challenger, once.
+        // From the accepter to his challenger, once; held until the duel's time has passed.
         const auto it = duels_.find(other->id);
         if (it == duels_.end() || it->second.sec != c.id || it->second.reported) return;
         it->second.reported = true;
         it->second.count = m.whole(2);
         it->second.grams = m.whole(3);
-        send(other->id, {k, {c.name, m.field(2), m.field(3)}});
+        if (hooks_.monotonicMs() - it->second.startedAt >= kDuelMs) relayResult(it->second);
     } else if (k == u"duelitog") {
-        // From the challenger, after the result, once; the winner is one of the two, and when
-        // it is the accepter, with what he reported.
+        // From the challenger, after the result reached him, once; the winner is one of the
+        // two, and when it is the accepter, with what he reported.
         const auto it = duels_.find(c.id);
-        if (it == duels_.end() || it->second.sec != other->id || !it->second.reported) return;
+        if (it == duels_.end() || it->second.sec != other->id || !it->second.relayed) return;
         const QString& winner = m.field(2);
         const bool accepterWon = winner == other->name;
         if (!accepterWon && winner != c.name) return;
@@ -249,6 +313,22 @@ void Relay::duel(const Connection& c, const Message& m) {
         duels_.erase(it);
         send(other->id, {k, {winner, m.field(3), m.field(4)}});
     }
+}
+
+void Relay::relayResult(Duel& d) {
+    const Connection* accepter = find(d.sec);
+    if (!accepter) return;
+    d.relayed = true;
+    send(d.prim, {QStringLiteral("duelresult"), {accepter->name, num(d.count), num(d.grams)}});
+}
+
+void Relay::relayDueResults() {
+    const std::int64_t now = hooks_.monotonicMs();
+    std::vector<ConnectionId> due;
+    for (const auto& [prim, d] : duels_)
+        if (d.reported && !d.relayed && now - d.startedAt >= kDuelMs) due.push_back(prim);
+    for (ConnectionId prim : due)
+        if (const auto it = duels_.find(prim); it != duels_.end()) relayResult(it->second);
 }
 
 void Relay::forgetDuels(ConnectionId id) {
@@ -307,17 +387,20 @@ void Relay::enterRoom(Connection& c, Room room) {
         // Entered again: only the list again.
     } else {
         leaveRoom(c);
-        const auto news = proto::encode(proto::ToClient, {QStringLiteral("newplayerinloc"), {c.name}});
+        // Joined first, then told: the others are a copy, so no send can change what is walked.
         auto& members = rooms_[room];
-        if (news)
-            for (ConnectionId other : members) sendBytes(other, *news);
+        const std::vector<ConnectionId> others = members;
         members.push_back(c.id);
         c.room = room;
+        if (const auto news = proto::encode(proto::ToClient, {QStringLiteral("newplayerinloc"), {c.name}}))
+            for (ConnectionId other : others) sendBytes(other, *news);
     }
     // The others of the room, as many as one message holds.
     Message list{QStringLiteral("listplayers"), {}};
     qsizetype bytes = list.keyword.size();
-    for (ConnectionId other : rooms_[room]) {
+    const auto members = rooms_.find(room);
+    if (members == rooms_.end()) return;
+    for (ConnectionId other : members->second) {
         if (other == c.id) continue;
         const Connection* o = find(other);
         if (!o) continue;
@@ -340,8 +423,9 @@ void Relay::leaveRoom(Connection& c) {
         rooms_.erase(it);
         return;
     }
+    const std::vector<ConnectionId> others = members;
     if (const auto gone = proto::encode(proto::ToClient, {QStringLiteral("outplayerinloc"), {c.name}}))
-        for (ConnectionId other : members) sendBytes(other, *gone);
+        for (ConnectionId other : others) sendBytes(other, *gone);
 }
 
 bool Relay::speaksIn(const Connection& c, const QString& base, std::optional<int> code) const {
@@ -353,7 +437,8 @@ void Relay::toRoom(const Connection& from, const Message& m) {
     if (!bytes || !from.room) return;
     const auto it = rooms_.find(*from.room);
     if (it == rooms_.end()) return;
-    for (ConnectionId other : it->second)
+    const std::vector<ConnectionId> members = it->second;
+    for (ConnectionId other : members)
         if (other != from.id) sendBytes(other, *bytes);
 }
 

@@ -10,10 +10,17 @@
 //
 // The socket side (GameServer) hands each connection's bytes to receive() and carries out the
 // Hooks; tests and benchmarks drive a Relay with hooks of their own.
+//
+// A write can report the end of its connection at once (a peer that reset it): the hook may
+// call disconnected() from inside a write. While the relay is inside a message (or any other
+// call), such an end is only noted, and the connection is forgotten when that message is
+// done: no room, tournament or connection that a loop above is walking changes under it.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
+#include <QHostAddress>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <compare>
@@ -32,6 +39,9 @@ namespace sw::server {
 
 struct Limits {
     int maxConnections = 1000;
+    // Connections from one address (an IPv6 network of 64 bits counts as one address): one
+    // machine cannot take every seat. Players behind one router share it.
+    int maxConnectionsPerAddress = 8;
     // What one connection may send: every line, read or refused, spends one message; every
     // byte one byte. Each budget refills at its rate per second up to its burst.
     double messagesPerSecond = 20;
@@ -85,14 +95,21 @@ public:
 
     explicit Relay(Hooks hooks, Limits limits = {});
 
-    // A new connection; false when the server is full (the caller closes it). The server
-    // speaks first: the connection gets "root" with "connect complete" and the statistics.
-    bool accept(ConnectionId id);
+    // A new connection from an address (as addressKey() gives it; empty: not counted); false
+    // when the server, or that address's share of it, is full (the caller closes it). The
+    // server speaks first: the connection gets "root" with "connect complete" and the
+    // statistics.
+    bool accept(ConnectionId id, const QString& address = QString());
+    // What the per-address bound counts a peer by: an IPv4 address (also one mapped into
+    // IPv6) as it is, an IPv6 address by its first 64 bits.
+    static QString addressKey(const QHostAddress& peer);
     // Bytes that arrived on a connection, in any cut.
     void receive(ConnectionId id, QByteArrayView bytes);
     // The connection ended (from its side or by the socket): the others of its room are told.
+    // Called while the relay is inside a message, it takes effect once that message is done.
     void disconnected(ConnectionId id);
-    // Closes the connections that did not identify in time; run about once a second.
+    // Closes the connections that did not identify in time, relays the duel results whose
+    // time has come and ends the tournament runs whose time is up; run about once a second.
     void tick();
 
     int connectionCount() const { return static_cast<int>(connections_.size()); }
@@ -113,6 +130,18 @@ public:
     static proto::Message gameTime(const QDateTime& at);
 
 private:
+    // A player is in one duel at a time, as the game plays one: a new one ends the old. The
+    // accepter's result reaches the challenger only once the duel's time has passed, counted
+    // from the acceptance (held until then); the outcome only after that.
+    struct Duel {
+        ConnectionId prim = 0;  // the challenger
+        ConnectionId sec = 0;   // the accepter
+        std::int64_t startedAt = 0;  // monotonic ms of the acceptance
+        bool reported = false;  // the accepter's result came
+        bool relayed = false;   // ... and went to the challenger
+        std::int64_t count = 0;
+        std::int64_t grams = 0;
+    };
     struct Budget {
         double tokens = 0;
         double rate = 0;
@@ -122,6 +151,7 @@ private:
     };
     struct Connection {
         ConnectionId id = 0;
+        QString address;  // addressKey() of the peer; empty when not counted
         bool identified = false;
         QString name;
         QString base;
@@ -132,6 +162,22 @@ private:
         Budget messages;
         Budget bytes;
     };
+
+    // Held by every call from outside: the ends reported meanwhile wait for it to close.
+    class Inside {
+    public:
+        explicit Inside(Relay& r) : r_(r) { ++r_.depth_; }
+        ~Inside();
+        Inside(const Inside&) = delete;
+        Inside& operator=(const Inside&) = delete;
+
+    private:
+        Relay& r_;
+    };
+    // Forgets the connections whose end was reported while a message was handled (and those
+    // that end while the others are told).
+    void forgetEnded();
+    void end(ConnectionId id);
 
     Connection* find(ConnectionId id);
     void handle(Connection& c, const proto::Message& m);
@@ -147,6 +193,9 @@ private:
     // Duels: a challenge, its acceptance by the challenged player, the accepter's result to
     // the challenger and the challenger's outcome back, each once and in that order.
     void duel(const Connection& c, const proto::Message& m);
+    // Passes on the accepter's result once the duel's time has passed.
+    void relayResult(Duel& d);
+    void relayDueResults();
     void forgetDuels(ConnectionId id);
     void sendBytes(ConnectionId to, const QByteArray& bytes);
     Connection* byName(const QString& name);
@@ -165,16 +214,12 @@ private:
     QHash<QString, ConnectionId> byName_;
     QHash<QString, QByteArray> claims_;  // name -> salted password digest, for this run
     std::map<Room, std::vector<ConnectionId>> rooms_;
+    QHash<QString, int> perAddress_;  // connections of each address
+    QSet<QString> refusedAddresses_;  // at their bound and told so in the log
     Tournaments tours_;
+    int depth_ = 0;                        // calls from outside under way (Inside)
+    std::vector<ConnectionId> endedMeanwhile_;
 
-    // A player is in one duel at a time, as the game plays one: a new one ends the old.
-    struct Duel {
-        ConnectionId prim = 0;  // the challenger
-        ConnectionId sec = 0;   // the accepter
-        bool reported = false;  // the accepter's result went to the challenger
-        std::int64_t count = 0;
-        std::int64_t grams = 0;
-    };
     static constexpr std::size_t kMaxOpenChallenges = 16;  // per challenger; the oldest goes
     std::unordered_map<ConnectionId, std::vector<ConnectionId>> challenges_;  // challenger -> challenged
     std::unordered_map<ConnectionId, Duel> duels_;  // by challenger

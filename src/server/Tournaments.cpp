@@ -1,6 +1,7 @@
 #include "server/Tournaments.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/TextCodec.h"
 
@@ -26,6 +27,13 @@ Goal goalOf(const QString& text) {
 // Ten game minutes pass in fifteen seconds of the wall clock, as on the game's own clock.
 constexpr qint64 kSecondsPerStep = 15;
 constexpr qint64 kMinutesPerStep = 10;
+
+// What a result may carry, as the game reads it: counts within 32 bits, weights within what a
+// message carries. A member who reports the heaviest catches over and over fills his sum up to
+// the bound and no further; the result still reaches everyone.
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+
+std::int64_t bounded(std::int64_t sum, std::int64_t bound) { return std::min(sum, bound); }
 
 // A row's count and weight, as the goal measures them.
 std::pair<std::int64_t, std::int64_t> measure(Goal goal, const Tournaments::Member& m) {
@@ -73,8 +81,11 @@ Tournaments::Member* Tournaments::memberOf(Tournament& t, ConnectionId id) {
 }
 
 void Tournaments::toMembers(const Tournament& t, const Message& m) {
+    // Told from a copy: nothing a send sets off can change what is walked.
+    std::vector<ConnectionId> to;
     for (const Member& member : t.members)
-        if (member.id != 0) send_(member.id, m);
+        if (member.id != 0) to.push_back(member.id);
+    for (ConnectionId id : to) send_(id, m);
 }
 
 Message Tournaments::teamList(const Tournament* t) const {
@@ -148,11 +159,11 @@ void Tournaments::handle(const Sender& from, const Message& m, const QDateTime& 
         Member* me = memberOf(*t, from.id);
         if (!me) return;
         const std::int64_t grams = m.whole(3);
-        ++me->count;
-        me->total += grams;
+        me->count = static_cast<std::int32_t>(bounded(std::int64_t{me->count} + 1, kMaxCount));
+        me->total = bounded(me->total + grams, proto::kMaxGrams);
         me->best = std::max(me->best, grams);
         if (m.field(2).toLower() == t->species.toLower()) {
-            ++me->speciesCount;
+            me->speciesCount = static_cast<std::int32_t>(bounded(std::int64_t{me->speciesCount} + 1, kMaxCount));
             me->speciesBest = std::max(me->speciesBest, grams);
         }
     }
@@ -197,8 +208,9 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
             return;
         }
     }
+    // The fund stays a sum the game can be told and pay: a join past it gets its fee back.
     const bool ok = t && t->stage == Stage::Open && from.inLobby && from.base == t->base && !tournamentOf(from.id) &&
-                    static_cast<int>(t->members.size()) < limits_.maxMembers;
+                    static_cast<int>(t->members.size()) < limits_.maxMembers && t->fund + t->fee <= proto::kMaxTourMoney;
     if (!ok) return refuse(from.id, t ? t->fee : 0);
     t->members.push_back({from.id, from.name, team, t->fee});
     t->fund += t->fee;
@@ -206,9 +218,13 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
 }
 
 void Tournaments::cancel(Tournament& t) {
+    // Gone before anyone is told: nothing a refund sets off finds it half cancelled.
+    std::vector<std::pair<ConnectionId, std::int64_t>> refunds;
     for (const Member& m : t.members)
-        if (m.id != 0) refuse(m.id, m.paid);
-    tours_.erase(t.name);
+        if (m.id != 0) refunds.emplace_back(m.id, m.paid);
+    const QString name = t.name;
+    tours_.erase(name);
+    for (const auto& [id, paid] : refunds) refuse(id, paid);
 }
 
 void Tournaments::remove(Tournament& t, ConnectionId id) {
@@ -249,9 +265,10 @@ Message Tournaments::resultMessage(const Tournament& t) {
     QString field;
     for (const Member& m : t.members) {
         const auto [c, w] = measure(goal, m);
-        count[m.team] += c;
+        count[m.team] = bounded(count[m.team] + c, kMaxCount);
         // The biggest fish decides for these goals; the sum for the others.
-        weight[m.team] = goal == Goal::Biggest || goal == Goal::Species ? std::max(weight[m.team], w) : weight[m.team] + w;
+        weight[m.team] = goal == Goal::Biggest || goal == Goal::Species ? std::max(weight[m.team], w)
+                                                                         : bounded(weight[m.team] + w, proto::kMaxGrams);
         field += m.name + proto::kSubSeparator + num(c) + proto::kSubSeparator + num(w) + proto::kSubSeparator +
                  num(m.team) + proto::kListSeparator;
     }

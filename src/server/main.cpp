@@ -1,5 +1,6 @@
-// The game server for a local network: `stillwater-server [--port N] [--address A]`.
-// It listens on the first server's port (3015) of every address unless told otherwise, and
+// The game server for a local network: `stillwater-server [--port N] [--address A]
+// [--per-address N]`. It listens on the first server's port (3015) of every address unless told
+// otherwise, takes at most N connections from one address (8 unless told otherwise), and
 // writes who comes and goes to its standard output.
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,9 +35,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption address(QStringLiteral("address"),
                                      QStringLiteral("Адрес, на котором ждать игроков (по умолчанию все адреса)."),
                                      QStringLiteral("адрес"));
+    const sw::server::Limits defaults;
+    const QCommandLineOption perAddress(
+        QStringLiteral("per-address"),
+        QStringLiteral("Сколько подключений принимать с одного адреса (по умолчанию %1).").arg(defaults.maxConnectionsPerAddress),
+        QStringLiteral("число"), QString::number(defaults.maxConnectionsPerAddress));
     args.addOption(help);
     args.addOption(port);
     args.addOption(address);
+    args.addOption(perAddress);
     if (!args.parse(QCoreApplication::arguments())) {
         std::fputs(qPrintable(args.errorText() + u'\n'), stderr);
         return 2;
@@ -50,13 +57,22 @@ int main(int argc, char** argv) {
         std::fputs("Порт должен быть целым числом от 0 до 65535.\n", stderr);
         return 2;
     }
+    const auto perAddressCount = sw::proto::strictWhole(args.value(perAddress), 1, defaults.maxConnections);
+    if (!perAddressCount) {
+        std::fputs(qPrintable(QStringLiteral("Число подключений с одного адреса должно быть от 1 до %1.\n")
+                                  .arg(defaults.maxConnections)),
+                   stderr);
+        return 2;
+    }
     QHostAddress listenOn(QHostAddress::Any);
     if (args.isSet(address) && !listenOn.setAddress(args.value(address))) {
         std::fputs("Адрес должен быть адресом IPv4 или IPv6.\n", stderr);
         return 2;
     }
 
-    sw::server::GameServer server;
+    sw::server::Limits limits;
+    limits.maxConnectionsPerAddress = static_cast<int>(*perAddressCount);
+    sw::server::GameServer server(limits);
     server.setLog([](const QString& line) {
         say(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line);
     });

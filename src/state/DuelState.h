@@ -31,6 +31,11 @@ struct DuelState {
     bool DuelResultSent = false;   // "sec": our count went to the challenger
     bool DuelDecided = false;      // the result dialog of this duel was shown
     bool DuelForfeited = false;    // this player left the water during the duel: he lost it
+    // "prim": the accepter's result, when it came before the own countdown ran out; the
+    // duel is decided on it when the countdown does.
+    bool DuelResultHeld = false;
+    std::int64_t DuelTheirCount = 0;
+    std::int64_t DuelTheirWeight = 0;  // grams
 };
 
 }  // namespace sw

@@ -84,6 +84,8 @@ TEST_F(DuelsTest, AsAccepterTheCatchOfFourHundredSecondsGoesToTheChallenger) {
     EXPECT_FALSE(SceneLogic::LeaveLocation());
     EXPECT_TRUE(g.AtLocation);
 
+    // The server's clock runs the duel's time too: at the end the result goes on at once.
+    server->advanceClock(400'000);
     clock.Advance(398'000);
     EXPECT_EQ(g.DuelSecondsLeft, 1);
     EXPECT_TRUE(g.DuelCountdownShown);
@@ -130,8 +132,12 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     // The challenger's side sends nothing at its end.
     for (const auto& m : petr->drain()) EXPECT_NE(m.keyword, u"duelresult"_s);
 
-    // Equal weights go to the accepter.
+    // Equal weights go to the accepter. His result reaches the game once the server's clock
+    // has run the duel's time.
     ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"2"_s, u"1000"_s}}));
+    ASSERT_TRUE(petr->sync());
+    EXPECT_EQ(results(), 0u);
+    server->advanceClock(400'000);
     ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 2 рыб общим весом 1 кг"_s));
     auto outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
@@ -139,7 +145,8 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     line(u"duelresult@Пётр@0@0"_s);
     EXPECT_EQ(results(), 1u);
 
-    // A second duel: his lighter catch loses.
+    // A second duel: his lighter catch loses. His result comes before the game's own countdown
+    // has run out: the game decides only then, on everything it landed until then.
     g.PeopleRow = 1;
     Duels::Challenge();
     ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
@@ -147,11 +154,18 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelTimerOn; }, kWaitMs));
     EXPECT_EQ(g.DuelFishCount, 0);
     land(1500);
-    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
-    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Иван, поймав 1 рыб общим весом 1,5 кг"_s));
+    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"1600"_s}}));
+    ASSERT_TRUE(petr->sync());
+    server->advanceClock(400'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelResultHeld; }, kWaitMs));
+    EXPECT_EQ(results(), 1u);
+    land(200);
+    clock.Advance(400'000);
+    EXPECT_FALSE(g.DuelTimerOn);
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Иван, поймав 2 рыб общим весом 1,7 кг"_s));
     outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"1"_s, u"1500"_s}));
+    EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"2"_s, u"1700"_s}));
 }
 
 // The stay running out during a duel sends the player home: the duel ends there, lost. As
@@ -179,6 +193,7 @@ TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
     EXPECT_FALSE(g.DuelCountdownShown);
     EXPECT_FALSE(g.AtLocation);
     EXPECT_EQ(toldLost(), 1u);
+    server->advanceClock(400'000);  // the server passes it on when the duel's time is up
     auto result = petr->waitFor(u"duelresult"_s);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->fields, (QStringList{u"Иван"_s, u"0"_s, u"0"_s}));
@@ -198,13 +213,16 @@ TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelTimerOn; }, kWaitMs));
     EXPECT_FALSE(g.DuelForfeited);
     land(1500);
+    // His result came before the countdown's end: held, and decided when the duel is given up.
+    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
+    ASSERT_TRUE(petr->sync());
+    server->advanceClock(400'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.DuelResultHeld; }, kWaitMs));
+    EXPECT_EQ(results(), 1u);
     StayExpiry::CancelButtonClick();
     EXPECT_FALSE(g.DuelTimerOn);
     EXPECT_FALSE(g.AtLocation);
     EXPECT_EQ(toldLost(), 2u);
-    ASSERT_TRUE(petr->sync());
-    for (const auto& m : petr->drain()) EXPECT_FALSE(m.keyword.startsWith(u"duel"_s));
-    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
     ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 1 рыб общим весом 999 г"_s));
     const auto outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
@@ -236,6 +254,14 @@ TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {
     EXPECT_EQ(results(), 0u);
     line(u"duelresult@Пётр@1@100"_s);
     line(u"duelresult@Пётр@1@100"_s);
+    // Decided once, and only when the own countdown has run out.
+    EXPECT_EQ(results(), 0u);
+    sw::Scheduler clock(Duels::Timers());
+    clock.Advance(399'000);
+    EXPECT_EQ(results(), 0u);
+    clock.Advance(1'000);
+    EXPECT_EQ(results(), 1u);
+    line(u"duelresult@Пётр@1@100"_s);
     EXPECT_EQ(results(), 1u);
 
     // As accepter: the outcome only after the own result went out, naming one of the two,
@@ -244,7 +270,6 @@ TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {
     ASSERT_TRUE(g.DuelOfferOpen);
     Duels::Accept();
     line(u"duelitog@Ольга@1@1"_s);
-    sw::Scheduler clock(Duels::Timers());
     clock.Advance(400'000);
     ASSERT_TRUE(g.DuelResultSent);
     line(u"duelresult@Ольга@1@1"_s);  // the accepter decides nothing

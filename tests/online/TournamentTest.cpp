@@ -1,8 +1,10 @@
 // The online tournament: the game's lobby and run against the real game server on the
 // loopback, with the other players speaking the protocol through raw sockets exactly as the
 // game would; and the results, refunds and starts the game must refuse, fed to its dispatcher.
+#include <QDateTime>
 #include <QFile>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "catch/Keepnet.h"
@@ -13,6 +15,7 @@
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
 #include "platform/GameTimers.h"
+#include "platform/TextCodec.h"
 #include "profiles/Profiles.h"
 #include "server/Relay.h"
 #include "support/Builders.h"
@@ -476,6 +479,62 @@ TEST_F(TourMessages, WhoIsPaidByWinnerAndGoal) {
     EXPECT_EQ(g.OnlineResults.Team1, QStringList{u"Иван поймал Лещ весом "_s + GameFunc::FormatWeight(700)});
     EXPECT_EQ(g.OnlineResults.Count1, u"T437 Лещ: 2"_s);
     EXPECT_EQ(g.OnlineResults.Weight1, u"T436: "_s + GameFunc::FormatWeight(700));
+}
+
+TEST_F(TourMessages, TheHeaviestCatchesAndTheLargestFeesStillMakeAResultTheGameTakesAndPays) {
+    // A server of the test's own: four players in the lobby, fees and catches as large as the
+    // protocol carries.
+    using sw::server::ConnectionId;
+    std::map<ConnectionId, QList<QByteArray>> out;
+    sw::server::Relay::Hooks h;
+    h.write = [&](ConnectionId id, const QByteArray& b) { out[id] << b.chopped(1); };
+    h.close = [](ConnectionId) {};
+    h.monotonicMs = [] { return std::int64_t{0}; };
+    h.now = [] { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); };
+    sw::server::Limits limits;
+    limits.messageBurst = 1e12;
+    limits.byteBurst = 1e12;
+    sw::server::Relay relay(h, limits);
+    auto say = [&](ConnectionId id, const QString& line) { relay.receive(id, sw::cp1251::encode(line + u'\n')); };
+    const QString names[] = {u"Иван"_s, u"Пётр"_s, u"Ольга"_s, u"Анна"_s};
+    for (ConnectionId id = 1; id <= 4; ++id) {
+        relay.accept(id);
+        say(id, u"identification@%1@Озеро@1@1.5.8.1@"_s.arg(names[id - 1]));
+        say(id, u"location@Озеро@777"_s);
+    }
+    const QString fee = u"300000000"_s;
+    say(1, u"createtur@Озеро@Кубок@%1@Общий вес@"_s.arg(fee));
+    say(1, u"entertur@Кубок@1"_s);
+    say(2, u"entertur@Кубок@2"_s);
+    say(3, u"entertur@Кубок@2"_s);
+    // A fourth fee would take the fund past what the game can be told: he gets it back.
+    out.clear();
+    say(4, u"entertur@Кубок@1"_s);
+    EXPECT_EQ(out[4], QList<QByteArray>{"turcancel@" + fee.toLatin1()});
+    say(4, u"turinfo@Кубок"_s);
+    const auto info = sw::proto::parse(sw::proto::ToClient, out[4].last()).message;
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->fields, (QStringList{u"900000000"_s, fee, u"Общий вес"_s, QString()}));
+    say(1, u"turprestart@Кубок"_s);
+    say(1, u"turstart@Кубок"_s);
+    // Иван reports the heaviest fish again and again, Пётр one small fish.
+    for (int i = 0; i < 40; ++i) say(1, u"turaddfish@Кубок@Сом@%1"_s.arg(sw::proto::kMaxGrams));
+    say(2, u"turaddfish@Кубок@Окунь@300"_s);
+    out.clear();
+    relay.tournaments().finish(u"Кубок"_s);
+    ASSERT_FALSE(out[1].isEmpty());
+
+    // The game takes the result whole and pays the winner the fund.
+    auto& g = sw::gs();
+    g.Texts[166] = u"Поймал"_s;
+    g.Texts[431] = u"шт.,"_s;
+    g.Texts[432] = u"общий вес"_s;
+    running();
+    MdTCP::HandleLine(out[1].first());
+    EXPECT_TRUE(g.OnlineResults.Visible) << out[1].first().toStdString();
+    EXPECT_EQ(g.Money, 500 + 900'000'000);
+    EXPECT_EQ(g.OnlineResults.Weight1, u"T275: "_s + GameFunc::FormatWeight(static_cast<int>(sw::proto::kMaxGrams)));
+    EXPECT_EQ(g.OnlineResults.Count1, u"T433: 40"_s);
 }
 
 TEST_F(TourMessages, AResultThatDoesNotHoldTogetherShowsAndPaysNothing) {

@@ -252,6 +252,13 @@ TEST(Server, ADuelGoesChallengeAcceptanceResultOutcomeEachOnceFromItsOwnSide) {
     EXPECT_TRUE(got(petr).isEmpty());
     petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"2"_s, u"700"_s}));
     petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"3"_s, u"900"_s}));
+    // The result waits for the duel's 400 s, counted from the acceptance; so does the outcome.
+    ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"2"_s, u"700"_s}));
+    EXPECT_TRUE(got(ivan).isEmpty());
+    r.server.advanceClock(399'000);
+    EXPECT_TRUE(got(ivan).isEmpty());
+    EXPECT_TRUE(got(petr).isEmpty());
+    r.server.advanceClock(1'000);
     EXPECT_EQ(got(ivan), QList<Message>{msg(u"duelresult"_s, {u"Пётр"_s, u"2"_s, u"700"_s})});
     ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Пётр"_s, u"5"_s, u"5000"_s}));
     ivan.send(msg(u"duelitog"_s, {u"Пётр"_s, u"Ольга"_s, u"2"_s, u"700"_s}));
@@ -383,6 +390,55 @@ TEST(Server, SilentAndSurplusConnectionsAreClosed) {
     EXPECT_TRUE(third.waitClosed());
     EXPECT_TRUE(third.inbox.isEmpty());
     EXPECT_TRUE(silent.waitClosed(3000));  // the server looks once a second
+}
+
+TEST(Server, OneAddressTakesNoMoreThanItsShareOfTheSeats) {
+    sw::server::Limits limits;
+    limits.maxConnectionsPerAddress = 3;
+    LocalServer server(limits);
+    const QHostAddress squatter(u"127.0.0.2"_s);
+    // Connections that never identify hold a seat too.
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(std::make_unique<RawClient>(server.port(), squatter));
+        ASSERT_TRUE(held.back()->waitFor(u"root"_s));
+    }
+    RawClient fourth(server.port(), squatter);
+    EXPECT_TRUE(fourth.waitClosed());
+    EXPECT_TRUE(fourth.inbox.isEmpty());
+    // Other machines come in, each with a share of its own.
+    std::vector<std::unique_ptr<RawClient>> players;
+    for (int k = 3; k <= 5; ++k)
+        for (int i = 0; i < 3; ++i) {
+            players.push_back(std::make_unique<RawClient>(server.port(), QHostAddress(u"127.0.0.%1"_s.arg(k))));
+            EXPECT_TRUE(players.back()->identify(u"Игрок%1_%2"_s.arg(k).arg(i)));
+        }
+    EXPECT_EQ(server.relay().playerCount(), 9);
+    // A seat given back can be taken again.
+    held.pop_back();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.relay().connectionCount() == 11; }, 5000));
+    RawClient again(server.port(), squatter);
+    EXPECT_TRUE(again.identify(u"Снова"_s));
+}
+
+TEST(Server, AnAddressIsCountedAsTheMachineItStandsFor) {
+    using sw::server::Relay;
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"127.0.0.2", "127.0.0.2", true},
+        {"127.0.0.2", "127.0.0.3", false},
+        {"::ffff:192.168.1.20", "192.168.1.20", true},  // IPv4 seen through an IPv6 socket
+        {"2001:db8:0:7::1", "2001:db8:0:7:ffff::2", true},  // one machine's 64-bit network
+        {"2001:db8:0:7::1", "2001:db8:0:8::1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Relay::addressKey(QHostAddress(QString::fromLatin1(c.a))) ==
+                      Relay::addressKey(QHostAddress(QString::fromLatin1(c.b))),
+                  c.same)
+            << c.a << " " << c.b;
 }
 
 TEST(Server, APlayerWhoDoesNotReadIsClosedBeforeHisPileGrows) {

@@ -2,16 +2,26 @@
 
 #include <QTest>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace sw::test {
 
 LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
+    real_.start();
+    server_->setMonotonicClock([this] { return real_.elapsed() + ahead_; });
     if (!server_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the test server cannot listen: " + server_->errorString().toStdString());
 }
 
-RawClient::RawClient(quint16 port) {
+void LocalServer::advanceClock(std::int64_t ms) {
+    ahead_ += ms;
+    relay().tick();
+}
+
+RawClient::RawClient(quint16 port, const QHostAddress& from) {
     QObject::connect(&socket_, &QTcpSocket::readyRead, &socket_, [this] { read(); });
+    if (from != QHostAddress::LocalHost && !socket_.bind(from, 0))
+        throw std::runtime_error("a raw client cannot take its address: " + socket_.errorString().toStdString());
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket_.connectToHost(QHostAddress::LocalHost, port);
     (void)QTest::qWaitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; }, 5000);
@@ -107,6 +117,14 @@ bool RawClient::identify(const QString& name, const QString& base, int level, co
         }
     send({QStringLiteral("identification"), {name, base, QString::number(level), version, password}});
     return sync();
+}
+
+void RawClient::reset() {
+    const linger hard{1, 0};
+    if (::setsockopt(static_cast<int>(socket_.socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard) != 0)
+        throw std::runtime_error("a raw client cannot set SO_LINGER");
+    socket_.disconnect();
+    socket_.abort();
 }
 
 bool RawClient::waitClosed(int timeoutMs) {

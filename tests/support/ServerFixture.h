@@ -8,6 +8,8 @@
 //     ivan.send({u"location"_s, {u"Озеро"_s, u"3"_s}});
 //     auto list = ivan.waitFor(u"listplayers"_s);
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 #include <QTcpSocket>
@@ -19,21 +21,27 @@
 
 namespace sw::test {
 
+// Its clock (the relay's monotonic time) is the real one plus what the test moved it on by.
 class LocalServer {
 public:
     explicit LocalServer(server::Limits limits = {});
     quint16 port() const { return server_->port(); }
     server::GameServer& server() { return *server_; }
     server::Relay& relay() { return server_->relay(); }
+    // Moves the server's clock on and lets it look at what is due (its once-a-second tick).
+    void advanceClock(std::int64_t ms);
 
 private:
     std::unique_ptr<server::GameServer> server_;
+    QElapsedTimer real_;
+    std::int64_t ahead_ = 0;
 };
 
 class RawClient {
 public:
-    // Connects to 127.0.0.1 at the port and waits (up to 5 s) until the connection is open.
-    explicit RawClient(quint16 port);
+    // Connects to 127.0.0.1 at the port from the address `from` (another 127.0.0.x stands for
+    // another machine) and waits (up to 5 s) until the connection is open.
+    explicit RawClient(quint16 port, const QHostAddress& from = QHostAddress::LocalHost);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
@@ -58,6 +66,8 @@ public:
                   const QString& password = QString(), const QString& version = QString::fromUtf16(proto::kGameVersionText));
     // Waits until the server closes the connection.
     bool waitClosed(int timeoutMs = 5000);
+    // Resets the connection at once (SO_LINGER 0): the server's next write to it fails.
+    void reset();
 
     QList<proto::Message> inbox;  // received, not yet taken
     QList<QByteArray> refused;    // lines the client's rules refused (should stay empty)
