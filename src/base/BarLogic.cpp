@@ -32,7 +32,7 @@ std::vector<const sw::AiFisher*> guests() {
     return present;
 }
 
-void say(const QString& line) { sw::gs().BarConversation << line; }
+void say(const QString& line) { Say(line); }
 
 void chatter(bool on) {
     sw::gs().BarChatterOn = on;
@@ -171,6 +171,12 @@ void SendChat(const QString& text) {
     }
     g.BarChatOpen = false;
     changed();
+}
+
+void Say(const QString& line) {
+    QStringList& lines = sw::gs().BarConversation;
+    lines << line;
+    if (lines.size() > kConversationLines) lines.remove(0, lines.size() - kConversationLines);
 }
 
 QString StoryWeight(std::int32_t grams) { return GameFunc::FormatWeight(grams); }

@@ -58,6 +58,11 @@ Drinks DrinksForEveryone();
 bool ChatKey(std::int32_t charCode);
 void SendChat(const QString& text);
 
+// A line of the bar's conversation. It keeps the newest kConversationLines: a busy room (or a
+// server that floods it) makes it scroll, never grow without end.
+inline constexpr int kConversationLines = 500;
+void Say(const QString& line);
+
 // The text of a story's weight, written as every weight of the game is: kilograms from 1000 g,
 // else grams, with the unit (texts 32 and 95).
 QString StoryWeight(std::int32_t grams);

@@ -32,6 +32,8 @@ const QString kGreen = QStringLiteral("32768");
 
 // Batched announcements.
 int batchDepth = 0;
+bool peopleDue = false;     // the people list is rebuilt when the outermost batch ends
+bool peopleFullTold = false;  // the log has said that the list is full
 bool presenceDirty = false;
 bool barDirty = false;
 bool hubDirty = false;
@@ -55,6 +57,14 @@ void hubChanged() {
         emit sw::events().hubHeaderChanged();
 }
 
+// A name more or less in the room: the list is rebuilt once for a whole burst.
+void peopleChanged() {
+    if (batchDepth > 0)
+        peopleDue = true;
+    else
+        RebuildPeopleList();
+}
+
 void sound(const char16_t* file) { ModSound::PlayWave(QString::fromUtf16(file)); }
 
 QString shown(const QString& name) { return blackListContains(name) ? u'*' + name : name; }
@@ -63,7 +73,12 @@ void console(const QString& line, const QString& colour) { SceneLogic::PrintMult
 
 void listPlayers(const Message& m) {
     auto& g = sw::gs();
+    // The list replaces what the messages before it in the burst made of the old one.
+    peopleDue = false;
+    peopleFullTold = false;
     g.LocationPlayers = m.fields;
+    g.LocationPlayerCounts.clear();
+    for (const QString& name : g.LocationPlayers) ++g.LocationPlayerCounts[name];
     const QString header = PeopleHeader();
     g.LocationPeople = {header};
     g.BarPeople = {header};
@@ -76,20 +91,29 @@ void listPlayers(const Message& m) {
 void newPlayer(const Message& m) {
     auto& g = sw::gs();
     const QString name = m.field(1);
-    if (g.LocationPlayers.contains(name)) return;
+    if (g.LocationPlayerCounts.contains(name)) return;
+    if (g.LocationPlayers.size() >= kMaxPeople) {
+        if (!std::exchange(peopleFullTold, true))
+            qCWarning(sw::lcOnline, "the room lists %d players already: the newcomers are not listed", int(kMaxPeople));
+        return;
+    }
     g.LocationPlayers << name;
-    RebuildPeopleList();
+    g.LocationPlayerCounts.insert(name, 1);
+    peopleChanged();
 }
 
 void outPlayer(const Message& m) {
     auto& g = sw::gs();
     const QString name = m.field(1);
     // The last entry takes the place of the one that leaves, as the list always did.
-    for (qsizetype i = g.LocationPlayers.indexOf(name); i >= 0; i = g.LocationPlayers.indexOf(name)) {
-        g.LocationPlayers[i] = g.LocationPlayers.last();
-        g.LocationPlayers.removeLast();
+    if (g.LocationPlayerCounts.remove(name) > 0) {
+        peopleFullTold = false;
+        for (qsizetype i = g.LocationPlayers.indexOf(name); i >= 0; i = g.LocationPlayers.indexOf(name)) {
+            g.LocationPlayers[i] = g.LocationPlayers.last();
+            g.LocationPlayers.removeLast();
+        }
     }
-    RebuildPeopleList();
+    peopleChanged();
 }
 
 void publicMessage(const Message& m) {
@@ -104,7 +128,7 @@ void publicMessage(const Message& m) {
         sound(u"\\Sound\\mess.wav");
     }
     if (g.InBar) {
-        g.BarConversation << line;
+        BarLogic::Say(line);
         barChanged();
         sound(u"\\Sound\\mess.wav");
     }
@@ -255,6 +279,14 @@ void Dispatch(const Message& m) {
 Batch::Batch() { ++batchDepth; }
 
 Batch::~Batch() {
+    if (batchDepth == 1 && std::exchange(peopleDue, false)) {
+        // Still inside the batch: the rebuild only marks the lists for the one redraw below.
+        try {
+            RebuildPeopleList();
+        } catch (const std::exception& e) {
+            qCWarning(sw::lcOnline, "the people list was not rebuilt: %s", e.what());
+        }
+    }
     if (--batchDepth > 0) return;
     if (std::exchange(presenceDirty, false)) emit sw::events().presenceChanged();
     if (std::exchange(barDirty, false)) emit sw::events().barChanged();

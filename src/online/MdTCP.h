@@ -20,7 +20,8 @@ void HandleMessage(const QString& text);
 void Dispatch(const sw::proto::Message& m);
 
 // While one lives, the people lists, the bar and the hub are told of their changes once, when
-// the outermost batch ends (a burst of messages redraws each screen once).
+// the outermost batch ends (a burst of messages redraws each screen once); the people list is
+// rebuilt then too, once for the whole burst.
 class Batch {
 public:
     Batch();
@@ -34,6 +35,10 @@ public:
 QString removeStar(const QString& entry);
 bool blackListContains(const QString& name);
 void removeFromBlackList(const QString& name);
+
+// The most players the room's list holds: as many as one "listplayers" names. A newcomer
+// beyond it is not listed; the list takes names again as others leave.
+inline constexpr qsizetype kMaxPeople = sw::proto::kMaxPlayersListed;
 
 // The people list's header line: text 162 and ":".
 QString PeopleHeader();

@@ -23,12 +23,16 @@ namespace Online {
 namespace {
 
 const QString kVersion = QStringLiteral("1.5.8.1");
+// What the game takes from its socket at a time, and what Qt may hold for it unread: a server
+// that outruns the game waits in its own socket rather than in the game's memory.
+constexpr qint64 kReadChunk = 64 * 1024;
 const QString kLostBox = QStringLiteral("Произошло отключение от сервера! Игра будет завершена с сохранением данных.");
 
 // The socket and its reader. Made on the first attempt, dropped by ResetConnection.
 class Connection final : public QObject {
 public:
     Connection() {
+        socket_.setReadBufferSize(kReadChunk);
         connect(&socket_, &QTcpSocket::connected, this, [this] {
             socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         });
@@ -52,6 +56,7 @@ public:
         return true;
     }
     std::uint64_t sent() const { return sent_; }
+    std::int64_t held() const { return socket_.bytesAvailable() + reader_.pending(); }
 
 private:
     // Either end of the connection while online runs the close sequence once; while an attempt
@@ -61,13 +66,16 @@ private:
     }
 
     void read() {
-        reader_.append(socket_.readAll());
-        // A box a handler shows runs the event loop: what arrives meanwhile joins the reader
-        // and the outer loop hands it on in order.
+        // A box a handler shows runs the event loop: what arrives meanwhile stays in the
+        // socket (bounded; beyond it the server's writes wait) and the outer loop takes it on
+        // in order once the box is closed.
         if (reading_) return;
         reading_ = true;
-        {
-            // A burst of messages redraws the screens once.
+        while (socket_.bytesAvailable() > 0) {
+            const QByteArray chunk = socket_.read(kReadChunk);
+            if (chunk.isEmpty()) break;
+            reader_.append(chunk);
+            // One read's messages redraw the screens once.
             const SceneLogic::SceneChange batch;
             const MdTCP::Batch presence;
             while (auto line = reader_.next()) MdTCP::HandleLine(*line);
@@ -246,6 +254,8 @@ bool AcceptPassword(const QString& typed) {
 }
 
 std::uint64_t MessagesSent() { return connectionSlot() ? connectionSlot()->sent() : 0; }
+
+std::int64_t BytesHeld() { return connectionSlot() ? connectionSlot()->held() : 0; }
 
 void ResetConnection() {
     auto& c = connectionSlot();

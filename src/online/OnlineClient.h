@@ -4,8 +4,8 @@
 // confirmation and the end of the connection.
 //
 // Everything runs on the UI thread. The socket is a QTcpSocket; each message is written whole
-// (proto::encode), flushed at once, with low delay set on the socket. What arrives is cut into
-// messages by a proto::FrameReader and handed to MdTCP::HandleLine.
+// (proto::encode), flushed at once, with low delay set on the socket. What arrives is taken 64 KiB
+// at a time, cut into messages by a proto::FrameReader and handed to MdTCP::HandleLine.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,6 +63,9 @@ bool AcceptPassword(const QString& typed);
 
 // The messages written since the connection began (tests read what the game sent).
 std::uint64_t MessagesSent();
+// The bytes received and not yet handled: what the socket holds and what its reader holds.
+// Bounded whatever the server sends, also while a box stops the handling.
+std::int64_t BytesHeld();
 
 // Drops the connection without the close sequence and forgets it (tests; program end).
 void ResetConnection();

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/BarLogic.h"
 #include "base/Needs.h"
 #include "catch/CatchCommon.h"
 #include "catch/Keepnet.h"
@@ -437,7 +438,7 @@ void DrinksForEveryone() {
         if (!RefusalAllowed()) return;
         Online::Send(QStringLiteral("publicmessage"),
                      {g.BaseName, num(sw::proto::kRoomBar), QStringLiteral("Спасибо, не пью!")});
-        g.BarConversation << QStringLiteral("<вы отказались от выпивки>");
+        BarLogic::Say(QStringLiteral("<вы отказались от выпивки>"));
         emit sw::events().barChanged();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The online client's state: the password kept between runs, the connection, the people of
 // the room, the ignore list and what the online windows show.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,7 +24,10 @@ struct OnlineState {
 
     // The players of the room the player is in, as the server lists them, and the ignore list
     // (entries as the people lists show them, without the "*"); neither is saved.
+    // LocationPlayerCounts says how often each name stands in LocationPlayers (the dispatcher
+    // keeps both together), so a newcomer is looked up at once however full the room.
     QStringList LocationPlayers;
+    QHash<QString, int> LocationPlayerCounts;
     QStringList BlackList;
 
     // The fishing screen's people list: the selected line (0 the header, -1 none) and, on the

@@ -296,6 +296,79 @@ TEST_F(OnlineClientTest, ABurstOfMessagesRedrawsThePeopleListOnce) {
     EXPECT_LE(presence.count(), 5);
 }
 
+TEST_F(OnlineClientTest, TheRoomsListHoldsAsManyAsOneListNamesAndTakesNamesAgainAsOthersLeave) {
+    goOnline();
+    auto& g = sw::gs();
+    atLocation();
+    QString burst;
+    for (qsizetype i = 0; i < MdTCP::kMaxPeople + 50; ++i) burst += u"newplayerinloc@Рыбак %1\n"_s.arg(i);
+    burst += u"newplayerinloc@Рыбак 7\n"_s;  // listed already
+    serverSays(burst);
+    ASSERT_EQ(g.LocationPlayers.size(), MdTCP::kMaxPeople);
+    EXPECT_EQ(g.LocationPeople.size(), MdTCP::kMaxPeople + 1);
+    EXPECT_EQ(g.LocationPeople.last(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
+    EXPECT_EQ(g.LocationPlayers.count(u"Рыбак 7"_s), 1);
+
+    // One leaves: the last takes his place, one newcomer is listed, the next is not.
+    serverSays(u"outplayerinloc@Рыбак 0\nnewplayerinloc@Новый\nnewplayerinloc@Ещё один\n"_s);
+    ASSERT_EQ(g.LocationPlayers.size(), MdTCP::kMaxPeople);
+    EXPECT_EQ(g.LocationPlayers.first(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
+    EXPECT_EQ(g.LocationPlayers.last(), u"Новый"_s);
+    EXPECT_FALSE(g.LocationPlayers.contains(u"Ещё один"_s));
+    EXPECT_EQ(g.LocationPeople.mid(1), g.LocationPlayers);
+
+    // A new list starts afresh, and the names of the old one are no more known.
+    serverSays(u"listplayers@Пётр@Пётр\nnewplayerinloc@Рыбак 1\noutplayerinloc@Пётр\n"_s);
+    EXPECT_EQ(g.LocationPlayers, QStringList{u"Рыбак 1"_s});
+    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Рыбак 1"_s}));
+}
+
+TEST_F(OnlineClientTest, AFloodWhileABoxIsOpenWaitsInTheSocketAndIsHandledInOrderAfter) {
+    goOnline();
+    atLocation();
+    constexpr int kLines = 8'000;  // about 250 KiB
+    std::int64_t most = 0;
+    ui->whileBoxOpen = [&] {
+        QByteArray flood;
+        for (int i = 0; i < kLines; ++i) flood += sw::cp1251::encode(u"actionmessage@Пётр@строка %1\n"_s.arg(i));
+        server.sendRaw(flood);
+        // The player reads the box for a while; the server goes on sending.
+        (void)QTest::qWaitFor(
+            [&] {
+                most = std::max(most, Online::BytesHeld());
+                return false;
+            },
+            1000);
+    };
+    ui->sounds.clear();
+    serverSays(u"telluser@Клюёт!@Сервер\n"_s);
+    // What the game held meanwhile: what its socket may hold and one read.
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 2 * 64 * 1024 + sw::proto::kMaxMessageBytes);
+    // Once the box is closed every line is handled (each one rings), in order. (A sanitizer
+    // build on a busy machine takes its time over them.)
+    const auto& g = sw::gs();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.OnlineConsole[1] == u"строка %1"_s.arg(kLines - 1); }, 60'000));
+    EXPECT_EQ(std::count_if(ui->sounds.cbegin(), ui->sounds.cend(),
+                            [](const QString& s) { return s.endsWith(u"mess.wav"_s, Qt::CaseInsensitive); }),
+              kLines);
+    for (std::size_t n = 1; n <= 7; ++n)
+        EXPECT_EQ(g.OnlineConsole[n], u"строка %1"_s.arg(kLines - static_cast<int>(n)));
+}
+
+TEST_F(OnlineClientTest, TheBarsConversationKeepsItsNewestLines) {
+    goOnline();
+    auto& g = sw::gs();
+    g.AtLocation = false;
+    g.InBar = true;
+    QString burst;
+    for (int i = 0; i < BarLogic::kConversationLines + 100; ++i) burst += u"publicmessage@Пётр@%1\n"_s.arg(i);
+    serverSays(burst);
+    ASSERT_EQ(g.BarConversation.size(), BarLogic::kConversationLines);
+    EXPECT_EQ(g.BarConversation.first(), u"Пётр: 100"_s);
+    EXPECT_EQ(g.BarConversation.last(), u"Пётр: %1"_s.arg(BarLogic::kConversationLines + 99));
+}
+
 TEST_F(OnlineClientTest, MessagesAreFoundWhateverTheChunks) {
     goOnline();
     atLocation();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -32,6 +33,8 @@ public:
     QStringList openedUrls;
     std::deque<MsgAnswer> answers;
     bool urlOpens = true;
+    // Runs once inside the next message box, as the event loop runs while a modal box is open.
+    std::function<void()> whileBoxOpen;
 
     RecordingUi();
     ~RecordingUi() override;
@@ -44,6 +47,7 @@ public:
     void playWave(const QString& path) override { sounds << path; }
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override {
         boxes.push_back({text, title, buttons});
+        if (whileBoxOpen) std::exchange(whileBoxOpen, {})();
         if (!answers.empty()) {
             const MsgAnswer a = answers.front();
             answers.pop_front();

@@ -186,7 +186,9 @@ void Bar::showPeople() {
 void Bar::refresh() {
     const auto& g = sw::gs();
     showPeople();
-    if (List2->count() != g.BarConversation.size()) {
+    // Compared whole: once the conversation is at its bound a new line keeps its length.
+    if (shownConversation_ != g.BarConversation) {
+        shownConversation_ = g.BarConversation;
         List2->clear();
         List2->addItems(g.BarConversation);
         // Every new line is chosen, so the newest one scrolls into view.

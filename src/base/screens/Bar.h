@@ -63,6 +63,7 @@ private:
     sw::TimerForwarder* timers_ = nullptr;
     // The people list as last drawn from the rules' rows.
     QStringList shownPeople_;
+    QStringList shownConversation_;  // what List2 shows
     sw::HotSpot* command(int left, const QString& text);
     // Draws the people list again when its rows changed; the person chosen stays chosen.
     void showPeople();

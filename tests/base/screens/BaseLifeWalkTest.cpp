@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "base/BarLogic.h"
 #include "base/screens/About.h"
 #include "base/screens/Bar.h"
 #include "base/screens/BarMenu.h"
@@ -24,6 +25,7 @@
 #include "data/SetLanguage.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
+#include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
@@ -123,6 +125,15 @@ TEST_F(BaseLifeWalkTest, TheBarItsMenuTheResaleAndLeaving) {
     EXPECT_TRUE(bar.Timer1.isActive());
     EXPECT_EQ(bar.List1->item(0)->text(), sw::Text(163) + u':');
     EXPECT_EQ(bar.LabelEat->width(), 20);
+
+    // A long talk scrolls: the newest line shows last, and the list stays at its bound.
+    for (int i = 0; i <= BarLogic::kConversationLines; ++i) BarLogic::Say(QStringLiteral("Пётр: %1").arg(i));
+    emit sw::events().barChanged();
+    BarLogic::Say(QStringLiteral("Пётр: ещё"));
+    emit sw::events().barChanged();
+    ASSERT_EQ(bar.List2->count(), BarLogic::kConversationLines);
+    EXPECT_EQ(bar.List2->item(0)->text(), QStringLiteral("Пётр: 2"));
+    EXPECT_EQ(bar.List2->item(bar.List2->count() - 1)->text(), QStringLiteral("Пётр: ещё"));
 
     // The resale opens empty until the player picks rods or reels.
     bar.Label5Click();
