@@ -12,6 +12,11 @@
 //   time of a round is the median delay from sending to receiving; p50_ms and p99_ms are
 //   over every delivery of the run. Baseline BM_RelayPrivateIdle: one private line between
 //   two of the same players while the room is quiet.
+// - BM_PresenceArrivals and BM_PresenceComeAndGo: 100 000 presence messages handed to the
+//   game's dispatcher as the client hands them on (cut as its socket reads them, each read one
+//   burst): a hostile burst of arrivals of new names, and players coming and going with 400 in
+//   the room; beside BM_PresenceReadOnly, the same arrivals cut and checked but not applied, and
+//   against one second.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -24,6 +29,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "fishing/SceneChange.h"
+#include "online/MdTCP.h"
 #include "online/Protocol.h"
 #include "platform/TextCodec.h"
 #include "server/Relay.h"
@@ -136,6 +143,67 @@ void BM_ServerHandle(benchmark::State& state) {
     benchmark::DoNotOptimize(bytesOut);
     state.SetItemsProcessed(state.iterations());
 }
+
+// 100 000 presence messages as the server frames them.
+constexpr int kPresenceMessages = 100'000;
+constexpr int kPresentAtOnce = 400;
+
+QByteArray presenceArrivals() {
+    QByteArray bytes;
+    for (int i = 0; i < kPresenceMessages; ++i)
+        bytes += *sw::proto::encode(sw::proto::ToClient, {QStringLiteral("newplayerinloc"), {QStringLiteral("Рыбак%1").arg(i)}});
+    return bytes;
+}
+
+QByteArray presenceComeAndGo() {
+    QByteArray bytes;
+    const int arrivals = (kPresenceMessages + kPresentAtOnce) / 2;
+    for (int i = 0; i < arrivals; ++i) {
+        bytes += *sw::proto::encode(sw::proto::ToClient, {QStringLiteral("newplayerinloc"), {QStringLiteral("Рыбак%1").arg(i)}});
+        if (i >= kPresentAtOnce)
+            bytes += *sw::proto::encode(sw::proto::ToClient,
+                                        {QStringLiteral("outplayerinloc"), {QStringLiteral("Рыбак%1").arg(i - kPresentAtOnce)}});
+    }
+    return bytes;
+}
+
+// What the client's socket hands on at one read.
+constexpr qsizetype kClientRead = 64 * 1024;
+
+// The bytes read by the client as its socket gives them: each read one burst (one redraw).
+void clientReads(const QByteArray& bytes, bool apply) {
+    sw::proto::FrameReader reader;
+    for (qsizetype at = 0; at < bytes.size(); at += kClientRead) {
+        reader.append(QByteArrayView(bytes).sliced(at, std::min(kClientRead, bytes.size() - at)));
+        const SceneLogic::SceneChange scene;
+        const MdTCP::Batch presence;
+        while (auto line = reader.next()) {
+            if (apply)
+                MdTCP::HandleLine(*line);
+            else
+                benchmark::DoNotOptimize(sw::proto::parse(sw::proto::ToClient, *line));
+        }
+    }
+}
+
+void presenceBurst(benchmark::State& state, const QByteArray& bytes, bool apply) {
+    sw::resetGameState();
+    auto& g = sw::gs();
+    g.Texts.resize(163);  // the people list's header, text 162
+    g.Texts[162] = QStringLiteral("Рыбаки рядом");
+    g.AtLocation = true;
+    for (auto _ : state) {
+        MdTCP::HandleLine("listplayers");  // an empty room to start with
+        clientReads(bytes, apply);
+    }
+    benchmark::DoNotOptimize(g.LocationPeople.size());
+    state.counters["listed"] = static_cast<double>(g.LocationPlayers.size());
+    state.SetItemsProcessed(state.iterations() * kPresenceMessages);
+}
+
+void BM_PresenceArrivals(benchmark::State& state) { presenceBurst(state, presenceArrivals(), true); }
+void BM_PresenceComeAndGo(benchmark::State& state) { presenceBurst(state, presenceComeAndGo(), true); }
+void BM_PresenceReadOnly(benchmark::State& state) { presenceBurst(state, presenceArrivals(), false); }
 
 // The server program and 200 players connected to it, made once for the whole run.
 class Loopback {
@@ -286,6 +354,9 @@ void BM_RelayPrivateIdle(benchmark::State& state) { runDelays(state, &Loopback::
 BENCHMARK(BM_ClientReadAndApply);
 BENCHMARK(BM_ClientSplitOnly);
 BENCHMARK(BM_ServerHandle);
+BENCHMARK(BM_PresenceArrivals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresenceComeAndGo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresenceReadOnly)->Unit(benchmark::kMillisecond);
 // Each speaker talks once in twenty rounds: well within what the server lets one player send.
 BENCHMARK(BM_RelayRoomOf200)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelayPrivateIdle)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -295,6 +366,14 @@ BENCHMARK(BM_RelayPrivateIdle)->UseManualTime()->Iterations(100)->Unit(benchmark
     bench::compareToPeriod("BM_ClientReadAndApply", 1.0 / 50000, "client message vs 50 000 a second");
 [[maybe_unused]] const bool kServerVsSplit =
     bench::compare("BM_ServerHandle", "BM_ClientSplitOnly", "server handling vs bare split");
+[[maybe_unused]] const bool kArrivalsVsRead =
+    bench::compare("BM_PresenceArrivals", "BM_PresenceReadOnly", "100 000 arrivals applied vs only read");
+[[maybe_unused]] const bool kComeAndGoVsRead =
+    bench::compare("BM_PresenceComeAndGo", "BM_PresenceReadOnly", "100 000 comings and goings applied vs only read");
+[[maybe_unused]] const bool kArrivalsBudget =
+    bench::compareToPeriod("BM_PresenceArrivals", 1.0, "100 000 arrivals vs one second");
+[[maybe_unused]] const bool kComeAndGoBudget =
+    bench::compareToPeriod("BM_PresenceComeAndGo", 1.0, "100 000 comings and goings vs one second");
 [[maybe_unused]] const bool kRoomVsPrivate =
     bench::compare("BM_RelayRoomOf200", "BM_RelayPrivateIdle", "room of 200 vs one idle private line");
 
