@@ -1,7 +1,6 @@
 // The online tournament: the game's lobby and run against the real game server on the
 // loopback, with the other players speaking the protocol through raw sockets exactly as the
 // game would; and the results, refunds and starts the game must refuse, fed to its dispatcher.
-#include <QDateTime>
 #include <QFile>
 #include <QTest>
 #include <map>
@@ -486,15 +485,8 @@ TEST_F(TourMessages, TheHeaviestCatchesAndTheLargestFeesStillMakeAResultTheGameT
     // protocol carries.
     using sw::server::ConnectionId;
     std::map<ConnectionId, QList<QByteArray>> out;
-    sw::server::Relay::Hooks h;
-    h.write = [&](ConnectionId id, const QByteArray& b) { out[id] << b.chopped(1); };
-    h.close = [](ConnectionId) {};
-    h.monotonicMs = [] { return std::int64_t{0}; };
-    h.now = [] { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); };
-    sw::server::Limits limits;
-    limits.messageBurst = 1e12;
-    limits.byteBurst = 1e12;
-    sw::server::Relay relay(h, limits);
+    const auto server = sw::test::handDrivenRelay([&](ConnectionId id, const QByteArray& b) { out[id] << b.chopped(1); });
+    sw::server::Relay& relay = *server;
     auto say = [&](ConnectionId id, const QString& line) { relay.receive(id, sw::cp1251::encode(line + u'\n')); };
     const QString names[] = {u"Иван"_s, u"Пётр"_s, u"Ольга"_s, u"Анна"_s};
     for (ConnectionId id = 1; id <= 4; ++id) {

@@ -7,7 +7,6 @@
 // clients that reset (SO_LINGER 0) while a burst is under way, tried many times.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -37,22 +36,14 @@ struct FragileRelay {
     std::unique_ptr<Relay> relay;
 
     FragileRelay() {
-        Relay::Hooks h;
-        h.write = [this](ConnectionId id, const QByteArray& b) {
+        relay = sw::test::handDrivenRelay([this](ConnectionId id, const QByteArray& b) {
             if (armed && id == fragile) {
                 armed = false;
                 relay->disconnected(id);  // the socket reports the reset from inside the write
                 return;
             }
             if (const auto p = sw::proto::parse(sw::proto::ToClient, b.chopped(1)); p.message) inbox[id] << *p.message;
-        };
-        h.close = [](ConnectionId) {};
-        h.monotonicMs = [] { return std::int64_t{0}; };
-        h.now = [] { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); };
-        sw::server::Limits limits;
-        limits.messageBurst = 1e12;
-        limits.byteBurst = 1e12;
-        relay = std::make_unique<Relay>(h, limits);
+        });
     }
     // A player named by his id ("Игрок<id>") in a room of «Озеро».
     void join(ConnectionId id, const QString& room) {

@@ -6,6 +6,18 @@
 
 namespace sw::test {
 
+std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::ConnectionId, const QByteArray&)> write,
+                                               server::Limits limits) {
+    server::Relay::Hooks h;
+    h.write = std::move(write);
+    h.close = [](server::ConnectionId) {};
+    h.monotonicMs = [] { return std::int64_t{0}; };
+    h.now = [] { return QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC); };
+    limits.messageBurst = 1e12;
+    limits.byteBurst = 1e12;
+    return std::make_unique<server::Relay>(std::move(h), limits);
+}
+
 LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
     real_.start();
     server_->setMonotonicClock([this] { return real_.elapsed() + ahead_; });

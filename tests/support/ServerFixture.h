@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QTcpSocket>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,11 @@
 #include "server/GameServer.h"
 
 namespace sw::test {
+
+// A relay driven by hand, without sockets: every write goes to `write`, the clocks stand still
+// (the game time at a fixed moment) and the budgets are beyond any test's reach.
+std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::ConnectionId, const QByteArray&)> write,
+                                               server::Limits limits = {});
 
 // Its clock (the relay's monotonic time) is the real one plus what the test moved it on by.
 class LocalServer {
