@@ -281,11 +281,7 @@ Batch::Batch() { ++batchDepth; }
 Batch::~Batch() {
     if (batchDepth == 1 && std::exchange(peopleDue, false)) {
         // Still inside the batch: the rebuild only marks the lists for the one redraw below.
-        try {
-            RebuildPeopleList();
-        } catch (const std::exception& e) {
-            qCWarning(sw::lcOnline, "the people list was not rebuilt: %s", e.what());
-        }
+        sw::guarded(sw::lcOnline, "rebuilding the room's people list after a burst", [] { RebuildPeopleList(); });
     }
     if (--batchDepth > 0) return;
     if (std::exchange(presenceDirty, false)) emit sw::events().presenceChanged();
