@@ -3,6 +3,7 @@
 // while the countdown runs; and every duel message taken only from the right player in the
 // right role, once.
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "catch/Keepnet.h"
@@ -223,7 +224,10 @@ TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
     EXPECT_FALSE(g.DuelTimerOn);
     EXPECT_FALSE(g.AtLocation);
     EXPECT_EQ(toldLost(), 2u);
-    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 1 рыб общим весом 999 г"_s));
+    ASSERT_EQ(results(), 2u);
+    const auto decided = std::find_if(ui->dialogs.rbegin(), ui->dialogs.rend(),
+                                      [](const auto& d) { return d.title == u"Результаты дуэли"_s; });
+    EXPECT_EQ(decided->text, u"Победил Пётр, поймав 1 рыб общим весом 999 г"_s);
     const auto outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"1"_s, u"999"_s}));
