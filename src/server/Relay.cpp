@@ -290,6 +290,7 @@ void Relay::duel(const Connection& c, const Message& m) {
         Duel d;
         d.prim = prim;
         d.sec = sec;
+        d.secName = c.name;
         d.startedAt = hooks_.monotonicMs();
         duels_[prim] = d;
         send(prim, {k, {c.name}});
@@ -316,10 +317,8 @@ void Relay::duel(const Connection& c, const Message& m) {
 }
 
 void Relay::relayResult(Duel& d) {
-    const Connection* accepter = find(d.sec);
-    if (!accepter) return;
     d.relayed = true;
-    send(d.prim, {QStringLiteral("duelresult"), {accepter->name, num(d.count), num(d.grams)}});
+    send(d.prim, {QStringLiteral("duelresult"), {d.secName, num(d.count), num(d.grams)}});
 }
 
 void Relay::relayDueResults() {
@@ -338,8 +337,13 @@ void Relay::forgetDuels(ConnectionId id) {
         open.erase(std::remove(open.begin(), open.end(), id), open.end());
         it = open.empty() ? challenges_.erase(it) : std::next(it);
     }
-    for (auto d = duels_.begin(); d != duels_.end();)
-        d = d->second.prim == id || d->second.sec == id ? duels_.erase(d) : std::next(d);
+    for (auto d = duels_.begin(); d != duels_.end();) {
+        // A result the accepter reported before he left still reaches his challenger in its
+        // time, as it would have had it not been held.
+        const Duel& x = d->second;
+        const bool heldFromHim = x.sec == id && x.reported && !x.relayed;
+        d = x.prim == id || (x.sec == id && !heldFromHim) ? duels_.erase(d) : std::next(d);
+    }
 }
 
 void Relay::identify(Connection& c, const Message& m) {

@@ -132,10 +132,12 @@ public:
 private:
     // A player is in one duel at a time, as the game plays one: a new one ends the old. The
     // accepter's result reaches the challenger only once the duel's time has passed, counted
-    // from the acceptance (held until then); the outcome only after that.
+    // from the acceptance (held until then, also when the accepter leaves meanwhile); the
+    // outcome only after that.
     struct Duel {
         ConnectionId prim = 0;  // the challenger
         ConnectionId sec = 0;   // the accepter
+        QString secName;        // his name, which his result carries (also once he has left)
         std::int64_t startedAt = 0;  // monotonic ms of the acceptance
         bool reported = false;  // the accepter's result came
         bool relayed = false;   // ... and went to the challenger

@@ -280,6 +280,31 @@ TEST(Server, ADuelGoesChallengeAcceptanceResultOutcomeEachOnceFromItsOwnSide) {
     EXPECT_TRUE(again.drain().isEmpty());
 }
 
+TEST(Server, AResultHeldForTheDuelsEndStillComesWhenTheAccepterHasLeft) {
+    // Пётр gives the duel up early (his stay ran out: his empty result goes at once) and then
+    // leaves the server; Иван still hears of it when the duel's time is up.
+    Room r;
+    RawClient& ivan = r.join(u"Иван"_s, 3);
+    RawClient& petr = r.join(u"Пётр"_s, 3);
+    ivan.send(msg(u"duelreq"_s, {u"Пётр"_s}));
+    ASSERT_TRUE(petr.waitFor(u"duelreq"_s));
+    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    ASSERT_TRUE(ivan.waitFor(u"duelaccept"_s));
+    r.server.advanceClock(100'000);
+    petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"0"_s, u"0"_s}));
+    ASSERT_TRUE(petr.sync());
+    petr.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.server.relay().playerCount() == 1; }, 5000));
+    ASSERT_TRUE(ivan.sync());
+    ivan.inbox.clear();
+    r.server.advanceClock(299'000);
+    ASSERT_TRUE(ivan.sync());
+    EXPECT_FALSE(keywords(ivan.drain()).contains(u"duelresult"_s));
+    r.server.advanceClock(1'000);
+    ASSERT_TRUE(ivan.sync());
+    EXPECT_EQ(ivan.drain(), QList<Message>{msg(u"duelresult"_s, {u"Пётр"_s, u"0"_s, u"0"_s})});
+}
+
 TEST(Server, RoomEventsAndCatchesReachTheNeighbours) {
     Room r;
     RawClient& ivan = r.join(u"Иван"_s, 3);
