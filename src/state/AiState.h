@@ -85,4 +85,6 @@ struct AiState {
     NewspaperPage Newspaper;
 };
 
+AiState& aiState();
+
 }  // namespace sw

@@ -48,4 +48,6 @@ struct BaseLifeState {
     QString NotepadText;
 };
 
+BaseLifeState& baseLifeState();
+
 }  // namespace sw

@@ -14,4 +14,6 @@ struct BiteState {
     std::int32_t FishSizeClass = 0;
 };
 
+BiteState& biteState();
+
 }  // namespace sw

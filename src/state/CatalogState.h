@@ -127,4 +127,6 @@ struct CatalogState {
     std::int32_t BitePatternCount = 0;
 };
 
+CatalogState& catalogState();
+
 }  // namespace sw

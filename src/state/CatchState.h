@@ -60,4 +60,6 @@ struct CatchState {
     ConfirmBoxModel SellAllBox;
 };
 
+CatchState& catchState();
+
 }  // namespace sw

@@ -24,4 +24,6 @@ struct ClockState {
     bool TournamentAnnounced = false;
 };
 
+ClockState& clockState();
+
 }  // namespace sw

@@ -28,4 +28,9 @@ struct ConfigState {
     QStringList RankTitles;
 };
 
+ConfigState& configState();
+
+// Text n of the language file; DataError when the language file does not hold it.
+QString Text(int n);
+
 }  // namespace sw

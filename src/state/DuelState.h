@@ -38,4 +38,6 @@ struct DuelState {
     std::int64_t DuelTheirWeight = 0;  // grams
 };
 
+DuelState& duelState();
+
 }  // namespace sw

@@ -63,4 +63,6 @@ struct EchoState {
     std::int32_t ProfileVersion = 0;
 };
 
+EchoState& echoState();
+
 }  // namespace sw

@@ -21,4 +21,6 @@ struct FishState {
     QHash<QString, std::int16_t> SpeciesLookup;
 };
 
+FishState& fishState();
+
 }  // namespace sw

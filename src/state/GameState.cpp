@@ -14,6 +14,37 @@ std::unique_ptr<GameState>& holder() {
 
 GameState& gs() { return *holder(); }
 
+// Each section is a base of the one state.
+ConfigState& configState() { return *holder(); }
+PlayerState& playerState() { return *holder(); }
+KeyState& keyState() { return *holder(); }
+TackleState& tackleState() { return *holder(); }
+SceneModel& sceneModel() { return *holder(); }
+FishState& fishState() { return *holder(); }
+CatalogState& catalogState() { return *holder(); }
+WorldState& worldState() { return *holder(); }
+MapState& mapState() { return *holder(); }
+BiteState& biteState() { return *holder(); }
+GroundbaitState& groundbaitState() { return *holder(); }
+EchoState& echoState() { return *holder(); }
+KeepnetState& keepnetState() { return *holder(); }
+ProvisionsState& provisionsState() { return *holder(); }
+TravelState& travelState() { return *holder(); }
+TournamentState& tournamentState() { return *holder(); }
+OnlineState& onlineState() { return *holder(); }
+OnlineTourState& onlineTourState() { return *holder(); }
+SaveState& saveState() { return *holder(); }
+CatchState& catchState() { return *holder(); }
+SceneControlState& sceneControlState() { return *holder(); }
+ClockState& clockState() { return *holder(); }
+RegionState& regionState() { return *holder(); }
+InventoryState& inventoryState() { return *holder(); }
+HubState& hubState() { return *holder(); }
+BaseLifeState& baseLifeState() { return *holder(); }
+AiState& aiState() { return *holder(); }
+TransferState& transferState() { return *holder(); }
+DuelState& duelState() { return *holder(); }
+
 void resetGameState() { holder() = std::make_unique<GameState>(); }
 
 QString Text(int n) {

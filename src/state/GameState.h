@@ -1,8 +1,9 @@
 #pragma once
-// The one game state shared by every subsystem. Each section lives in its own header and
-// is owned by the subsystem that fills it; the fields keep the game's own names, so code
-// reads gs().Money, gs().Spins, gs().Texts.
-#include "records/SceneModel.h"
+// The one game state shared by every subsystem, whole. Each section lives in its own header
+// and is owned by the subsystem that fills it; the fields keep the game's own names. A file
+// includes the sections it uses and reaches each through its accessor, declared beside it
+// (sw::playerState().Money, sw::tackleState().Spins); this header is for what takes the state
+// as a whole: making it, resetting it, saving and loading it.
 #include "state/AiState.h"
 #include "state/BaseLifeState.h"
 #include "state/BiteState.h"
@@ -25,6 +26,7 @@
 #include "state/RegionState.h"
 #include "state/SaveState.h"
 #include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
 #include "state/TackleState.h"
 #include "state/TournamentState.h"
 #include "state/TransferState.h"
@@ -43,8 +45,5 @@ struct GameState : ConfigState, PlayerState, KeyState, TackleState, SceneModel, 
 GameState& gs();
 // Back to a freshly constructed state (tests, and nothing else).
 void resetGameState();
-
-// Text n of the language file; DataError when the language file does not hold it.
-QString Text(int n);
 
 }  // namespace sw

@@ -60,4 +60,6 @@ struct GroundbaitState {
     bool TimerPrikOn = false;
 };
 
+GroundbaitState& groundbaitState();
+
 }  // namespace sw

@@ -14,4 +14,6 @@ struct HubState {
     BazaHeaderTexts BazaHeader;
 };
 
+HubState& hubState();
+
 }  // namespace sw

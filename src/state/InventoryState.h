@@ -33,4 +33,6 @@ struct InventoryState {
     QString ResaleMode;
 };
 
+InventoryState& inventoryState();
+
 }  // namespace sw

@@ -16,4 +16,6 @@ struct KeepnetState {
     std::int32_t WebLevel = 0;
 };
 
+KeepnetState& keepnetState();
+
 }  // namespace sw

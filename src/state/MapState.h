@@ -36,4 +36,6 @@ struct MapState {
     DepthCellGrid DepthGrid;
 };
 
+MapState& mapState();
+
 }  // namespace sw

@@ -45,4 +45,6 @@ struct OnlineState {
     online::ServerSettings OnlineServer;
 };
 
+OnlineState& onlineState();
+
 }  // namespace sw

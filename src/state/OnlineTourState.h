@@ -68,4 +68,6 @@ struct OnlineTourState {
     OnlineResultsView OnlineResults;
 };
 
+OnlineTourState& onlineTourState();
+
 }  // namespace sw

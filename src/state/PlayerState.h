@@ -36,6 +36,8 @@ struct PlayerState {
     bool WebFeedOn = false;
 };
 
+PlayerState& playerState();
+
 // Key codes of the fishing screen (fixed defaults, set at start-up).
 struct KeyState {
     std::int32_t KeyPodsechka = 0;
@@ -45,5 +47,7 @@ struct KeyState {
     std::int32_t KeyPrikormka = 0;
     std::int32_t KeyEchoSounder = 0;
 };
+
+KeyState& keyState();
 
 }  // namespace sw

@@ -20,4 +20,6 @@ struct ProvisionsState {
     QString NewspaperDay;   // the day today's newspaper was bought
 };
 
+ProvisionsState& provisionsState();
+
 }  // namespace sw

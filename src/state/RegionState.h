@@ -39,4 +39,6 @@ struct RegionState {
     bool VoucherPanelVisible = false;
 };
 
+RegionState& regionState();
+
 }  // namespace sw

@@ -13,4 +13,6 @@ struct SaveState {
     bool SaveBlocked = false;
 };
 
+SaveState& saveState();
+
 }  // namespace sw

@@ -49,4 +49,6 @@ struct SceneControlState {
     std::array<QString, 8> OnlineConsoleColour{};
 };
 
+SceneControlState& sceneControlState();
+
 }  // namespace sw

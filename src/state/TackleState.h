@@ -89,4 +89,6 @@ struct TackleState {
     bool HasSmokehouse = false;
 };
 
+TackleState& tackleState();
+
 }  // namespace sw

@@ -45,4 +45,6 @@ struct TournamentState {
     QString TripOfferText;
 };
 
+TournamentState& tournamentState();
+
 }  // namespace sw

@@ -19,4 +19,6 @@ struct TransferState {
     std::vector<QDateTime> RefusalTimes;
 };
 
+TransferState& transferState();
+
 }  // namespace sw

@@ -72,4 +72,6 @@ struct TravelState {
     bool CheckTimerEnabled = false;
 };
 
+TravelState& travelState();
+
 }  // namespace sw

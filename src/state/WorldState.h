@@ -48,4 +48,6 @@ struct WorldState {
     std::int32_t AiNameCount = 0;
 };
 
+WorldState& worldState();
+
 }  // namespace sw
