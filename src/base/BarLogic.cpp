@@ -9,7 +9,13 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
+#include "state/PlayerState.h"
+#include "state/WorldState.h"
 #include "world/AI.h"
 #include "world/GameClock.h"
 #include "world/LocationView.h"
@@ -22,12 +28,13 @@ constexpr std::int32_t kStoryPasses = 3;
 
 // The computer anglers drawn into the bar on entering, by their numbers in AiFishers.
 std::vector<const sw::AiFisher*> guests() {
-    const auto& g = sw::gs();
+    const auto& ai = sw::aiState();
+    const auto& world = sw::worldState();
     std::vector<const sw::AiFisher*> present;
-    for (std::int32_t i = 1; i <= g.AiInBarCount && static_cast<std::size_t>(i) < g.AiInBar.size(); ++i) {
-        const std::int32_t f = g.AiInBar[static_cast<std::size_t>(i)];
-        if (f >= 1 && f <= g.AiFisherCount && static_cast<std::size_t>(f) < g.AiFishers.size())
-            present.push_back(&g.AiFishers[static_cast<std::size_t>(f)]);
+    for (std::int32_t i = 1; i <= ai.AiInBarCount && static_cast<std::size_t>(i) < ai.AiInBar.size(); ++i) {
+        const std::int32_t f = ai.AiInBar[static_cast<std::size_t>(i)];
+        if (f >= 1 && f <= world.AiFisherCount && static_cast<std::size_t>(f) < ai.AiFishers.size())
+            present.push_back(&ai.AiFishers[static_cast<std::size_t>(f)]);
     }
     return present;
 }
@@ -35,7 +42,7 @@ std::vector<const sw::AiFisher*> guests() {
 void say(const QString& line) { Say(line); }
 
 void chatter(bool on) {
-    sw::gs().BarChatterOn = on;
+    sw::baseLifeState().BarChatterOn = on;
     emit sw::events().timersChanged();
 }
 
@@ -44,48 +51,54 @@ void changed() { emit sw::events().barChanged(); }
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("barChatter"), [] { return sw::gs().BarChatterOn; },
+    static const sw::TimerTable table{{QStringLiteral("barChatter"),
+                                       [] { return sw::baseLifeState().BarChatterOn; },
                                        [] { return kChatterMs; }, [] { ChatterTick(); }}};
     return table;
 }
 
 void Enter() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& ai = sw::aiState();
+    auto& clock = sw::clockState();
+    auto& baseLife = sw::baseLifeState();
     AI::ShowBarFishers();
-    if (g.IsOnline) g.BarPeople = {MdTCP::PeopleHeader()};
-    Online::Send(QStringLiteral("location"), {g.BaseName, QString::number(sw::proto::kRoomBar)});
+    if (player.IsOnline) ai.BarPeople = {MdTCP::PeopleHeader()};
+    Online::Send(QStringLiteral("location"), {player.BaseName, QString::number(sw::proto::kRoomBar)});
     GameFunc::ShowNeedsBars();
-    g.InBar = true;
-    g.BarConversation.clear();
-    g.BarLevelValue.clear();
-    g.BarPortrait.clear();
-    g.BarChatOpen = false;
-    g.BarMenuOpen = false;
+    clock.InBar = true;
+    baseLife.BarConversation.clear();
+    baseLife.BarLevelValue.clear();
+    baseLife.BarPortrait.clear();
+    baseLife.BarChatOpen = false;
+    clock.BarMenuOpen = false;
     chatter(true);
     changed();
 }
 
-void Leave() { Leave(sw::gs().BaseName); }
+void Leave() { Leave(sw::playerState().BaseName); }
 
 void Leave(const QString& base) {
-    auto& g = sw::gs();
+    auto& clock = sw::clockState();
+    auto& baseLife = sw::baseLifeState();
     // The chatter stops first: a menu left open never keeps the player in a silent bar.
     chatter(false);
-    if (g.BarMenuOpen) BarMenuLogic::Close();
+    if (clock.BarMenuOpen) BarMenuLogic::Close();
     if (Online::Send(QStringLiteral("outlocation"), {base, QString::number(sw::proto::kRoomBar)}))
         Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
-    g.BarChatOpen = false;
-    g.InBar = false;
+    baseLife.BarChatOpen = false;
+    clock.InBar = false;
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     GameClock::SetInterval(GameClock::kNormalInterval);
     changed();
 }
 
 QStringList PeopleRows() {
-    const auto& g = sw::gs();
+    const auto& ai = sw::aiState();
+    const auto& player = sw::playerState();
     // Nobody has drawn the list yet: the header stands alone (online the server's header).
-    if (g.BarPeople.isEmpty()) return {g.IsOnline ? MdTCP::PeopleHeader() : sw::Text(163) + u':'};
-    return g.BarPeople;
+    if (ai.BarPeople.isEmpty()) return {player.IsOnline ? MdTCP::PeopleHeader() : sw::Text(163) + u':'};
+    return ai.BarPeople;
 }
 
 void ChatterTick() {
@@ -99,14 +112,17 @@ void ChatterTick() {
 }
 
 void SelectPerson(const QString& entry) {
-    auto& g = sw::gs();
-    g.BarPortrait.clear();
-    g.BarLevelValue.clear();
+    auto& baseLife = sw::baseLifeState();
+    auto& world = sw::worldState();
+    auto& ai = sw::aiState();
+    baseLife.BarPortrait.clear();
+    baseLife.BarLevelValue.clear();
     // Every angler of that name, present or not; the last one wins.
-    for (std::int32_t i = 1; i <= g.AiFisherCount && static_cast<std::size_t>(i) < g.AiFishers.size(); ++i)
-        if (g.AiFishers[static_cast<std::size_t>(i)].Name == entry)
-            g.BarLevelValue = QString::number(g.AiFishers[static_cast<std::size_t>(i)].Skill);
-    g.BarPortrait = TraderLogic::PortraitOf(TraderLogic::TraderOf(entry));
+    for (std::int32_t i = 1; i <= world.AiFisherCount && static_cast<std::size_t>(i) < ai.AiFishers.size();
+         ++i)
+        if (ai.AiFishers[static_cast<std::size_t>(i)].Name == entry)
+            baseLife.BarLevelValue = QString::number(ai.AiFishers[static_cast<std::size_t>(i)].Skill);
+    baseLife.BarPortrait = TraderLogic::PortraitOf(TraderLogic::TraderOf(entry));
     Online::Send(QStringLiteral("givelevel"), {MdTCP::removeStar(entry)});
     changed();
 }
@@ -114,21 +130,22 @@ void SelectPerson(const QString& entry) {
 TraderLogic::Trader TraderFor(const QString& entry) { return TraderLogic::TraderOf(entry); }
 
 Drinks DrinksForEveryone() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& inventory = sw::inventoryState();
     const std::vector<const sw::AiFisher*> present = guests();
-    if (!g.IsOnline && present.empty()) return Drinks::Nothing;
-    if (g.Money < kDrinksPrice) return Drinks::Nothing;
-    if (g.IsOnline) {
-        if (!g.ExchangeEnabled) {
+    if (!player.IsOnline && present.empty()) return Drinks::Nothing;
+    if (player.Money < kDrinksPrice) return Drinks::Nothing;
+    if (player.IsOnline) {
+        if (!inventory.ExchangeEnabled) {
             GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Что бы налить всем включите обмен вещей (Рюкзак->Разное)"),
                                  false);
             return Drinks::NeedExchange;
         }
-        g.Money -= kDrinksPrice;
+        player.Money -= kDrinksPrice;
         const QString room = QString::number(sw::proto::kRoomBar);
-        Online::Send(QStringLiteral("publicmessage"), {g.BaseName, room, sw::Text(458)});
-        Online::Send(QStringLiteral("nalilbuhla"), {g.BaseName, room});
-        say(g.PlayerName + QStringLiteral(": ") + sw::Text(458));
+        Online::Send(QStringLiteral("publicmessage"), {player.BaseName, room, sw::Text(458)});
+        Online::Send(QStringLiteral("nalilbuhla"), {player.BaseName, room});
+        say(player.PlayerName + QStringLiteral(": ") + sw::Text(458));
         emit sw::events().moneyChanged();
         changed();
         return Drinks::Treated;
@@ -139,7 +156,7 @@ Drinks DrinksForEveryone() {
     AI::TaleFish story;
     // A teller whose base lists no fish has nothing to tell, and nothing is paid for silence.
     if (!AI::DrawTaleFish(teller, kStoryPasses, &story)) return Drinks::Nothing;
-    g.Money -= kDrinksPrice;
+    player.Money -= kDrinksPrice;
     say(teller.Name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' +
         GameFunc::CaughtFishName(story.name) + u' ' + sw::Text(167) + u' ' + StoryWeight(story.grams));
     emit sw::events().moneyChanged();
@@ -148,7 +165,7 @@ Drinks DrinksForEveryone() {
 }
 
 bool ChatKey(std::int32_t charCode) {
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     if (charCode == 13 && g.BarChatOpen) {
         SendChat(g.BarChatText);
         return true;
@@ -163,18 +180,20 @@ bool ChatKey(std::int32_t charCode) {
 }
 
 void SendChat(const QString& text) {
-    auto& g = sw::gs();
-    if (!text.isEmpty() && g.IsOnline) {
+    auto& player = sw::playerState();
+    auto& baseLife = sw::baseLifeState();
+    if (!text.isEmpty() && player.IsOnline) {
         const QString line = sw::proto::cleanTypedText(text);
-        Online::Send(QStringLiteral("publicmessage"), {g.BaseName, QString::number(sw::proto::kRoomBar), line});
-        say(g.PlayerName + QStringLiteral(": ") + line);
+        Online::Send(QStringLiteral("publicmessage"),
+                     {player.BaseName, QString::number(sw::proto::kRoomBar), line});
+        say(player.PlayerName + QStringLiteral(": ") + line);
     }
-    g.BarChatOpen = false;
+    baseLife.BarChatOpen = false;
     changed();
 }
 
 void Say(const QString& line) {
-    QStringList& lines = sw::gs().BarConversation;
+    QStringList& lines = sw::baseLifeState().BarConversation;
     lines << line;
     if (lines.size() > kConversationLines) lines.remove(0, lines.size() - kConversationLines);
 }

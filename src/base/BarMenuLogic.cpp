@@ -5,7 +5,10 @@
 #include "base/Needs.h"
 #include "data/GameFunc.h"
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 #include "world/LocationView.h"
 
 namespace BarMenuLogic {
@@ -24,9 +27,10 @@ bool lookUp(const std::array<MenuItem, kItems + 1>& table, int element, MenuItem
 // Shared order path: the money test, then the need's own limit, then payment.
 template <typename Serve>
 Order order(const MenuItem& item, bool refused, int refusalText, Serve serve) {
-    auto& g = sw::gs();
-    if (item.Price > g.Money) {
-        g.BarMenuInfo = sw::Text(23);
+    auto& player = sw::playerState();
+    auto& baseLife = sw::baseLifeState();
+    if (item.Price > player.Money) {
+        baseLife.BarMenuInfo = sw::Text(23);
         return Order::NoMoney;
     }
     if (refused) {
@@ -34,7 +38,7 @@ Order order(const MenuItem& item, bool refused, int refusalText, Serve serve) {
         return Order::Refused;
     }
     serve();
-    g.Money -= item.Price;
+    player.Money -= item.Price;
     emit sw::events().moneyChanged();
     Close();
     return Order::Served;
@@ -47,23 +51,23 @@ bool Dish(int element, MenuItem* item) { return lookUp(kDishes, element, item); 
 
 QString PriceLine(std::int32_t price) { return sw::Text(29) + QStringLiteral(": %1$").arg(price); }
 
-void Open() { sw::gs().BarMenuOpen = true; }
+void Open() { sw::clockState().BarMenuOpen = true; }
 
 void Close() {
-    sw::gs().BarMenuOpen = false;
+    sw::clockState().BarMenuOpen = false;
     GameFunc::ShowNeedsBars();
 }
 
 Order OrderDrink(int element) {
     MenuItem item;
     if (!Drink(element, &item)) return Order::Nothing;
-    return order(item, sw::gs().Alcohol > 95, 348, [&] { GameFunc::DrinkPortion(item.Value); });
+    return order(item, sw::playerState().Alcohol > 95, 348, [&] { GameFunc::DrinkPortion(item.Value); });
 }
 
 Order OrderDish(int element) {
     MenuItem item;
     if (!Dish(element, &item)) return Order::Nothing;
-    return order(item, sw::gs().Satiety > 90, 347, [&] { GameFunc::EatPortion(item.Value); });
+    return order(item, sw::playerState().Satiety > 90, 347, [&] { GameFunc::EatPortion(item.Value); });
 }
 
 }  // namespace BarMenuLogic

@@ -3,7 +3,11 @@
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/RegionState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace TraderLogic {
@@ -12,13 +16,13 @@ namespace {
 void message(int text) { GameFunc::ShowDialog(sw::Text(75), sw::Text(text), false); }
 
 void feed(const QString& what) {
-    const auto& g = sw::gs();
+    const auto& g = sw::playerState();
     if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + u' ' + what);
 }
 
 // Every purchase tests the money against the price before taking it; equal is enough.
 bool pay(std::int32_t price) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     if (g.Money < price) {
         message(23);
         return false;
@@ -60,7 +64,7 @@ ChargeOffer OfferOf(Charge c) {
 }
 
 Sale BuyCharge(Charge c) {
-    auto& g = sw::gs();
+    auto& g = sw::provisionsState();
     if (g.HasExplosive) {
         message(301);
         return Sale::AlreadyHeld;
@@ -76,7 +80,7 @@ Sale BuyCharge(Charge c) {
 
 Sale BuyTicket() {
     if (!pay(kTicketPrice)) return Sale::NoMoney;
-    sw::gs().HasUnofficialTicket = true;
+    sw::regionState().HasUnofficialTicket = true;
     feed(QStringLiteral("купил левый билет"));
     return Sale::Sold;
 }

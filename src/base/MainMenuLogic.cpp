@@ -10,7 +10,12 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "records/ClassMap.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TournamentState.h"
 #include "travel/Region.h"
 #include "world/AI.h"
 #include "world/GameClock.h"
@@ -35,24 +40,28 @@ bool Save() {
     return true;
 }
 
-bool CanGoToBase() { return !sw::gs().MapFolder.isEmpty(); }
+bool CanGoToBase() { return !sw::playerState().MapFolder.isEmpty(); }
 
 bool PosterShown(QString* sponsorLine) {
-    const auto& g = sw::gs();
-    if (g.BaseName.toLower() != g.TournamentBase.toLower() || !g.TournamentAnnounced) return false;
-    if (sponsorLine) *sponsorLine = sw::Text(258) + QStringLiteral(": ") + g.TournamentName;
+    const auto& player = sw::playerState();
+    const auto& tournament = sw::tournamentState();
+    const auto& clock = sw::clockState();
+    if (player.BaseName.toLower() != tournament.TournamentBase.toLower() || !clock.TournamentAnnounced)
+        return false;
+    if (sponsorLine) *sponsorLine = sw::Text(258) + QStringLiteral(": ") + tournament.TournamentName;
     return true;
 }
 
-QString MoneyLabel() { return sw::MoneyText(sw::gs().Money) + u'$'; }
+QString MoneyLabel() { return sw::MoneyText(sw::playerState().Money) + u'$'; }
 
-QString MakerSiteAddress() { return sw::gs().ResultSiteAddress.trimmed(); }
+QString MakerSiteAddress() { return sw::catchState().ResultSiteAddress.trimmed(); }
 
 bool EnterSavedGame() {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
     GameFunc::ShowRegion(QStringLiteral("rostov"));
     try {
-        g.CurrentMap.LoadMap(g.MapFolder);
+        map.CurrentMap.LoadMap(player.MapFolder);
     } catch (const sw::DataError& e) {
         // The saved base cannot be loaded: like a data file missing at start-up, the game
         // stops here, and the saved game stays as it was.
@@ -63,16 +72,17 @@ bool EnterSavedGame() {
         return false;
     }
     // The clocks show the saved time at once, not only after the first step.
-    const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
-    GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
+    const QString time = sw::ClockTimeText(player.GameHour, player.GameMinute);
+    GameFunc::ShowClock(time, player.WeekDayName + u' ' + time);
     AI::ListMapFishers();
     return true;
 }
 
 bool OpenBaseMap() {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
     try {
-        g.CurrentMap.LoadMap(g.MapFolder);
+        map.CurrentMap.LoadMap(player.MapFolder);
     } catch (const sw::DataError& e) {
         sw::logFault(sw::lcBase, "opening the base map", e);
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);

@@ -4,7 +4,10 @@
 
 #include "data/GameFunc.h"
 #include "fishing/ClassProfit.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
+#include "state/ConfigState.h"
+#include "state/GroundbaitState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 #include "tackle/TackleLinks.h"
 
@@ -14,14 +17,14 @@ namespace {
 using sw::kNone;
 
 std::int32_t reserved(const QString& category) {
-    for (const sw::BowlEntry& b : sw::gs().MixerBowl)
+    for (const sw::BowlEntry& b : sw::baseLifeState().MixerBowl)
         if (b.Category == category) return b.StockIndex;
     return 0;
 }
 
 // The first stack of that bio bait with a piece that no rod carries; 0 when there is none.
 std::int32_t freeBioStack(const QString& name) {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     for (std::int32_t i = 1; i <= g.ProfitCount && i < static_cast<std::int32_t>(g.Profits.size()); ++i) {
         const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
         if (p.ProfitImya == name && p.ProfitKolvo > 0 && !TackleLinks::ProfitMounted(p.ProfitSN)) return i;
@@ -36,22 +39,27 @@ struct StockRow {
 
 // The stock list's rows for the chosen category.
 std::vector<StockRow> stockEntries() {
-    const auto& g = sw::gs();
+    const auto& baseLife = sw::baseLifeState();
+    const auto& tackle = sw::tackleState();
     std::vector<StockRow> rows;
-    if (g.MixerCategory == kBases) {
+    if (baseLife.MixerCategory == kBases) {
         const std::int32_t taken = reserved(kBases);
-        for (std::int32_t i = 1; i <= g.PrikormkaBaseCount && i < static_cast<std::int32_t>(g.PrikormkaBases.size()); ++i)
-            if (i != taken) rows.push_back({i, g.PrikormkaBases[static_cast<std::size_t>(i)].Name});
-    } else if (g.MixerCategory == kAromas) {
+        for (std::int32_t i = 1;
+             i <= tackle.PrikormkaBaseCount && i < static_cast<std::int32_t>(tackle.PrikormkaBases.size());
+             ++i)
+            if (i != taken) rows.push_back({i, tackle.PrikormkaBases[static_cast<std::size_t>(i)].Name});
+    } else if (baseLife.MixerCategory == kAromas) {
         const std::int32_t taken = reserved(kAromas);
-        for (std::int32_t i = 1; i <= g.AromatCount && i < static_cast<std::int32_t>(g.Aromats.size()); ++i) {
+        for (std::int32_t i = 1;
+             i <= tackle.AromatCount && i < static_cast<std::int32_t>(tackle.Aromats.size()); ++i) {
             // An aroma whose last use lies in the bowl is gone from the list.
-            const sw::OwnedAromat& a = g.Aromats[static_cast<std::size_t>(i)];
+            const sw::OwnedAromat& a = tackle.Aromats[static_cast<std::size_t>(i)];
             if (a.Uses - (i == taken ? 1 : 0) > 0) rows.push_back({i, a.Name});
         }
-    } else if (g.MixerCategory == kBio) {
-        for (std::int32_t i = 1; i <= g.ProfitCount && i < static_cast<std::int32_t>(g.Profits.size()); ++i) {
-            const ClassProfit& p = g.Profits[static_cast<std::size_t>(i)];
+    } else if (baseLife.MixerCategory == kBio) {
+        for (std::int32_t i = 1;
+             i <= tackle.ProfitCount && i < static_cast<std::int32_t>(tackle.Profits.size()); ++i) {
+            const ClassProfit& p = tackle.Profits[static_cast<std::size_t>(i)];
             if (p.ProfitSubType == u"bio" && p.ProfitKolvo > 2) rows.push_back({i, p.ProfitImya});
         }
     }
@@ -59,7 +67,7 @@ std::vector<StockRow> stockEntries() {
 }
 
 void resetBowl() {
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     g.MixerBowl.clear();
     g.MixBaseSlot = kNone;
     g.MixBioSlot = kNone;
@@ -69,25 +77,28 @@ void resetBowl() {
 // Takes the bowl's components out of the stock; false, with nothing taken, when one of them
 // is no longer there.
 bool takeComponents() {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& baseLife = sw::baseLifeState();
     const std::int32_t base = reserved(kBases);
     const std::int32_t aroma = reserved(kAromas);
-    if (base < 1 || base > g.PrikormkaBaseCount || g.PrikormkaBases[static_cast<std::size_t>(base)].Name != g.MixBaseSlot)
+    if (base < 1 || base > tackle.PrikormkaBaseCount ||
+        tackle.PrikormkaBases[static_cast<std::size_t>(base)].Name != baseLife.MixBaseSlot)
         return false;
-    if (g.MixAromaSlot != kNone &&
-        (aroma < 1 || aroma > g.AromatCount || g.Aromats[static_cast<std::size_t>(aroma)].Name != g.MixAromaSlot))
+    if (baseLife.MixAromaSlot != kNone &&
+        (aroma < 1 || aroma > tackle.AromatCount ||
+         tackle.Aromats[static_cast<std::size_t>(aroma)].Name != baseLife.MixAromaSlot))
         return false;
-    const std::int32_t bio = g.MixBioSlot != kNone ? freeBioStack(g.MixBioSlot) : 0;
-    if (g.MixBioSlot != kNone && bio == 0) return false;
+    const std::int32_t bio = baseLife.MixBioSlot != kNone ? freeBioStack(baseLife.MixBioSlot) : 0;
+    if (baseLife.MixBioSlot != kNone && bio == 0) return false;
 
     OwnedTackle::RemovePrikormkaBase(base);
-    if (aroma != 0 && g.MixAromaSlot != kNone) {
-        sw::OwnedAromat& a = g.Aromats[static_cast<std::size_t>(aroma)];
+    if (aroma != 0 && baseLife.MixAromaSlot != kNone) {
+        sw::OwnedAromat& a = tackle.Aromats[static_cast<std::size_t>(aroma)];
         a.Uses -= 1;
         if (a.Uses <= 0) OwnedTackle::RemoveAromat(aroma);
     }
     if (bio != 0) {
-        ClassProfit& p = g.Profits[static_cast<std::size_t>(bio)];
+        ClassProfit& p = tackle.Profits[static_cast<std::size_t>(bio)];
         p.ProfitKolvo -= 1;
         if (p.ProfitKolvo <= 0) {
             ClassProfitList::ProfitReductionAt(bio);
@@ -100,14 +111,14 @@ bool takeComponents() {
 }  // namespace
 
 QStringList Activate() {
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     resetBowl();
     g.MixerCategory = kNone;
     return MixNames();
 }
 
 QStringList MixNames() {
-    const auto& g = sw::gs();
+    const auto& g = sw::groundbaitState();
     QStringList out;
     for (std::int32_t i = 1; i <= g.PrikormkaMixCount && i < static_cast<std::int32_t>(g.PrikormkaMixes.size()); ++i)
         out << g.PrikormkaMixes[static_cast<std::size_t>(i)].Name;
@@ -115,7 +126,7 @@ QStringList MixNames() {
 }
 
 QStringList ShowCategory(const QString& category) {
-    sw::gs().MixerCategory = category;
+    sw::baseLifeState().MixerCategory = category;
     return StockRows();
 }
 
@@ -127,43 +138,45 @@ QStringList StockRows() {
 
 QStringList BowlRows() {
     QStringList out;
-    for (const sw::BowlEntry& b : sw::gs().MixerBowl) out << b.Name;
+    for (const sw::BowlEntry& b : sw::baseLifeState().MixerBowl) out << b.Name;
     return out;
 }
 
 bool PutIntoBowl(int row) {
-    auto& g = sw::gs();
+    auto& baseLife = sw::baseLifeState();
+    auto& tackle = sw::tackleState();
     const std::vector<StockRow> rows = stockEntries();
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return false;
     const std::int32_t k = rows[static_cast<std::size_t>(row)].index;
     sw::BowlEntry entry;
-    entry.Category = g.MixerCategory;
-    if (g.MixerCategory == kAromas) {
-        if (g.MixAromaSlot != kNone || k > g.AromatCount) return false;
-        entry.Name = g.Aromats[static_cast<std::size_t>(k)].Name;
+    entry.Category = baseLife.MixerCategory;
+    if (baseLife.MixerCategory == kAromas) {
+        if (baseLife.MixAromaSlot != kNone || k > tackle.AromatCount) return false;
+        entry.Name = tackle.Aromats[static_cast<std::size_t>(k)].Name;
         entry.StockIndex = k;
-        g.MixAromaSlot = entry.Name;
-    } else if (g.MixerCategory == kBases) {
-        if (g.MixBaseSlot != kNone || k > g.PrikormkaBaseCount) return false;
-        entry.Name = g.PrikormkaBases[static_cast<std::size_t>(k)].Name;
+        baseLife.MixAromaSlot = entry.Name;
+    } else if (baseLife.MixerCategory == kBases) {
+        if (baseLife.MixBaseSlot != kNone || k > tackle.PrikormkaBaseCount) return false;
+        entry.Name = tackle.PrikormkaBases[static_cast<std::size_t>(k)].Name;
         entry.StockIndex = k;
-        g.MixBaseSlot = entry.Name;
-    } else if (g.MixerCategory == kBio) {
-        if (g.MixBioSlot != kNone || k > g.ProfitCount) return false;
-        entry.Name = g.Profits[static_cast<std::size_t>(k)].ProfitImya;
+        baseLife.MixBaseSlot = entry.Name;
+    } else if (baseLife.MixerCategory == kBio) {
+        if (baseLife.MixBioSlot != kNone || k > tackle.ProfitCount) return false;
+        entry.Name = tackle.Profits[static_cast<std::size_t>(k)].ProfitImya;
         // An additive every piece of which sits on a rod is not put in for nothing.
         if (freeBioStack(entry.Name) == 0) return false;
-        g.MixBioSlot = entry.Name;
+        baseLife.MixBioSlot = entry.Name;
     } else {
         return false;
     }
-    g.MixerBowl << entry;
+    baseLife.MixerBowl << entry;
     return true;
 }
 
 Make MakeMix() {
-    auto& g = sw::gs();
-    if (g.MixBaseSlot == kNone) {
+    auto& baseLife = sw::baseLifeState();
+    auto& groundbait = sw::groundbaitState();
+    if (baseLife.MixBaseSlot == kNone) {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(253), false);
         return Make::NoBase;
     }
@@ -173,14 +186,14 @@ Make MakeMix() {
         return Make::Gone;
     }
     sw::PrikormkaMix mix;
-    mix.Name = g.MixBaseSlot;
-    if (g.MixBioSlot != kNone) mix.Name += u'-' + g.MixBioSlot;
-    if (g.MixAromaSlot != kNone) mix.Name += u'-' + g.MixAromaSlot;
-    mix.Aromat = g.MixAromaSlot;
-    mix.Osnova = g.MixBaseSlot;
-    mix.Korm = g.MixBioSlot;
+    mix.Name = baseLife.MixBaseSlot;
+    if (baseLife.MixBioSlot != kNone) mix.Name += u'-' + baseLife.MixBioSlot;
+    if (baseLife.MixAromaSlot != kNone) mix.Name += u'-' + baseLife.MixAromaSlot;
+    mix.Aromat = baseLife.MixAromaSlot;
+    mix.Osnova = baseLife.MixBaseSlot;
+    mix.Korm = baseLife.MixBioSlot;
     mix.Portions = 10;
-    OwnedTackle::Append(g.PrikormkaMixes, g.PrikormkaMixCount, mix);
+    OwnedTackle::Append(groundbait.PrikormkaMixes, groundbait.PrikormkaMixCount, mix);
     resetBowl();
     return Make::Made;
 }
@@ -188,7 +201,7 @@ Make MakeMix() {
 void ClearBowl() { resetBowl(); }
 
 bool ChooseMix(int row) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     if (row < 0 || row >= g.PrikormkaMixCount) {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(135), false);
         return false;

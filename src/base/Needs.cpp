@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/GameState.h"
+#include "state/PlayerState.h"
 #include "world/LocationView.h"
 
 namespace GameFunc {
@@ -23,13 +23,13 @@ std::int32_t AlcoholGain(std::int32_t strength, std::int32_t satiety) {
 }
 
 void DrinkPortion(std::int32_t strength) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.Alcohol = std::min(100, g.Alcohol + AlcoholGain(strength, g.Satiety));
     ShowNeedsBars();
 }
 
 void EatPortion(std::int32_t satiety) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.Satiety = std::min(100, g.Satiety + satiety);
     ShowNeedsBars();
 }

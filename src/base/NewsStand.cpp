@@ -3,7 +3,11 @@
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 #include "world/Newspaper.h"
 
@@ -39,14 +43,14 @@ void message(int title, const QString& text) { GameFunc::ShowDialog(sw::Text(tit
 
 // The first keepnet entry of the species (exact system name), 0 when there is none.
 std::int32_t firstOf(const QString& species) {
-    const auto& g = sw::gs();
+    const auto& g = sw::keepnetState();
     for (std::int32_t n = 1; n <= g.UlovCount && static_cast<std::size_t>(n) < g.UlovFish.size(); ++n)
         if (g.UlovFish[static_cast<std::size_t>(n)].SpeciesSysName == species) return n;
     return 0;
 }
 
 std::int32_t countOf(const QString& species) {
-    const auto& g = sw::gs();
+    const auto& g = sw::keepnetState();
     std::int32_t c = 0;
     for (std::int32_t n = 1; n <= g.UlovCount && static_cast<std::size_t>(n) < g.UlovFish.size(); ++n)
         if (g.UlovFish[static_cast<std::size_t>(n)].SpeciesSysName == species) ++c;
@@ -54,20 +58,22 @@ std::int32_t countOf(const QString& species) {
 }
 
 void goldCrucian() {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
     const QString species = QStringLiteral("karas gold");
-    if (g.UlovCount < kGoldCrucians || countOf(species) < kGoldCrucians) {
+    if (keepnet.UlovCount < kGoldCrucians || countOf(species) < kGoldCrucians) {
         message(75, sw::Text(285));
         return;
     }
     for (std::int32_t taken = 0; taken < kGoldCrucians; ++taken) GameFunc::RemoveUlovFish(firstOf(species));
     message(279, sw::Text(286));
-    g.Money += kGoldCrucianPay;
+    player.Money += kGoldCrucianPay;
 }
 
 void sellAll(const Buyer& b) {
-    auto& g = sw::gs();
-    if (g.UlovCount == 0) {
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    if (keepnet.UlovCount == 0) {
         message(75, sw::Text(b.emptyText));
         return;
     }
@@ -79,20 +85,21 @@ void sellAll(const Buyer& b) {
     }
     message(279, sw::Text(b.textA) + u' ' + QString::number(n) + u' ' + sw::Text(b.textB) + u' ' +
                      QString::number(n * b.price) + QStringLiteral(" у.е."));
-    g.Money += n * b.price;
+    player.Money += n * b.price;
 }
 
 void bambooRod() {
-    auto& g = sw::gs();
-    if (g.SpinCount > 0) {
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    if (tackle.SpinCount > 0) {
         message(75, QStringLiteral("Этот спининг можно купить если у вас нет другого."));
         return;
     }
-    if (g.Money < 1) {
+    if (player.Money < 1) {
         message(75, QStringLiteral("нет денег!"));
         return;
     }
-    g.Money -= 1;
+    player.Money -= 1;
     ClassSpin rod;
     rod.SpName = QStringLiteral("bambuk");
     rod.SpWeight = 1500;
@@ -101,26 +108,27 @@ void bambooRod() {
     rod.SpLeska = 0;
     rod.SpProfit = 0;
     rod.SpSN = static_cast<std::int32_t>(GameFunc::NewSerialNumber());
-    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
+    OwnedTackle::Append(tackle.Spins, tackle.SpinCount, rod);
     message(75, QStringLiteral("Куплено!"));
 }
 
 }  // namespace
 
 bool BuyNewspaper() {
-    auto& g = sw::gs();
-    if (g.NewspaperDay == g.WeekDayName && g.HasNewspaper) {
-        message(75, sw::Text(237) + u' ' + g.WeekDayName.toLower());
+    auto& provisions = sw::provisionsState();
+    auto& player = sw::playerState();
+    if (provisions.NewspaperDay == player.WeekDayName && player.HasNewspaper) {
+        message(75, sw::Text(237) + u' ' + player.WeekDayName.toLower());
         return false;
     }
-    if (g.Money < kNewspaperPrice) {
+    if (player.Money < kNewspaperPrice) {
         message(75, sw::Text(23));
         return false;
     }
     if (!GameFunc::ComposeNewspaper()) return false;
-    g.HasNewspaper = true;
-    g.Money -= kNewspaperPrice;
-    g.NewspaperDay = g.WeekDayName;
+    player.HasNewspaper = true;
+    player.Money -= kNewspaperPrice;
+    provisions.NewspaperDay = player.WeekDayName;
     return true;
 }
 

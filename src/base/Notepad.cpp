@@ -10,7 +10,9 @@
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 
 namespace NotepadLogic {
 namespace {
@@ -36,7 +38,7 @@ QString noteFile(QString& why) {
 }  // namespace
 
 QString FilePath() {
-    const QString profile = sw::gs().ProfileName;
+    const QString profile = sw::playerState().ProfileName;
     if (!sw::isPlainName(profile)) return {};
     return QStringLiteral("\\Users\\%1\\notepad.txt").arg(profile);
 }
@@ -74,7 +76,8 @@ bool Save(const QString& text) {
         if (w) return true;
         why = w.reason;
     }
-    qCWarning(sw::lcBase, "the note of %s is not saved: %s", qUtf8Printable(sw::gs().ProfileName), qUtf8Printable(why));
+    qCWarning(sw::lcBase, "the note of %s is not saved: %s", qUtf8Printable(sw::playerState().ProfileName),
+              qUtf8Printable(why));
     GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Не удалось сохранить блокнот: %1.").arg(why), false);
     return false;
 }
@@ -83,7 +86,7 @@ bool Save(const QString& text) {
 
 namespace GameFunc {
 void OpenNotepad() {
-    sw::gs().NotepadText = NotepadLogic::Load();
+    sw::baseLifeState().NotepadText = NotepadLogic::Load();
     emit sw::events().notepadOpened();
 }
 }  // namespace GameFunc
@@ -102,7 +105,7 @@ QString messagesFolder() {
 }  // namespace
 
 QString Folder() {
-    const QString profile = sw::gs().ProfileName;
+    const QString profile = sw::playerState().ProfileName;
     if (!sw::isPlainName(profile)) return {};
     return QStringLiteral("\\Mail\\Users\\%1\\Messages").arg(profile);
 }

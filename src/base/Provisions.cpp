@@ -7,7 +7,11 @@
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
 #include "tackle/OwnedTackle.h"
 #include "world/LocationView.h"
 
@@ -28,7 +32,7 @@ QStringList names(const std::vector<T>& list, std::int32_t count) {
 void message(int text) { GameFunc::ShowDialog(sw::Text(75), sw::Text(text), false); }
 
 void feed(const QString& verb, const QString& item) {
-    const auto& g = sw::gs();
+    const auto& g = sw::playerState();
     if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + u' ' + verb + u' ' + item);
 }
 
@@ -37,29 +41,31 @@ void feed(const QString& verb, const QString& item) {
 namespace GroceryLogic {
 
 QStringList ChooseShelf(const QString& shelf) {
-    sw::gs().GroceryShelf = shelf;
+    sw::baseLifeState().GroceryShelf = shelf;
     return Rows();
 }
 
 QStringList Rows() {
-    const auto& g = sw::gs();
-    if (g.GroceryShelf == kFood) return names(g.FoodCatalog, g.FoodCatalogCount);
-    if (g.GroceryShelf == kDrinks) return names(g.DrinkCatalog, g.DrinkCatalogCount);
+    const auto& baseLife = sw::baseLifeState();
+    const auto& catalog = sw::catalogState();
+    if (baseLife.GroceryShelf == kFood) return names(catalog.FoodCatalog, catalog.FoodCatalogCount);
+    if (baseLife.GroceryShelf == kDrinks) return names(catalog.DrinkCatalog, catalog.DrinkCatalogCount);
     return {};
 }
 
 namespace {
 // Price and picture of a row of the chosen shelf; false for no such row.
 bool rowOf(int row, std::int32_t* price, QString* picture) {
-    const auto& g = sw::gs();
-    if (g.GroceryShelf == kFood && inRange(row, g.FoodCatalogCount)) {
-        const sw::FoodItem& f = g.FoodCatalog.at(static_cast<std::size_t>(row) + 1);
+    const auto& baseLife = sw::baseLifeState();
+    const auto& catalog = sw::catalogState();
+    if (baseLife.GroceryShelf == kFood && inRange(row, catalog.FoodCatalogCount)) {
+        const sw::FoodItem& f = catalog.FoodCatalog.at(static_cast<std::size_t>(row) + 1);
         *price = f.Price;
         *picture = f.Picture;
         return true;
     }
-    if (g.GroceryShelf == kDrinks && inRange(row, g.DrinkCatalogCount)) {
-        const sw::DrinkItem& d = g.DrinkCatalog.at(static_cast<std::size_t>(row) + 1);
+    if (baseLife.GroceryShelf == kDrinks && inRange(row, catalog.DrinkCatalogCount)) {
+        const sw::DrinkItem& d = catalog.DrinkCatalog.at(static_cast<std::size_t>(row) + 1);
         *price = d.Price;
         *picture = d.Picture;
         return true;
@@ -83,20 +89,23 @@ QString Picture(int row) {
 }
 
 Purchase Buy(int row) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& baseLife = sw::baseLifeState();
+    auto& provisions = sw::provisionsState();
+    auto& catalog = sw::catalogState();
     std::int32_t price = 0;
     QString picture;
     if (!rowOf(row, &price, &picture)) return Purchase::Nothing;
-    if (price > g.Money) {
+    if (price > player.Money) {
         message(23);
         return Purchase::NoMoney;
     }
-    g.Money -= price;
+    player.Money -= price;
     const auto k = static_cast<std::size_t>(row) + 1;
-    if (g.GroceryShelf == kFood)
-        OwnedTackle::Append(g.FoodStock, g.FoodStockCount, g.FoodCatalog.at(k));
+    if (baseLife.GroceryShelf == kFood)
+        OwnedTackle::Append(provisions.FoodStock, provisions.FoodStockCount, catalog.FoodCatalog.at(k));
     else
-        OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, g.DrinkCatalog.at(k));
+        OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, catalog.DrinkCatalog.at(k));
     emit sw::events().moneyChanged();
     message(37);
     return Purchase::Bought;
@@ -107,37 +116,41 @@ Purchase Buy(int row) {
 namespace ProvisionsLogic {
 
 void Activate() {
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     g.ProvisionsPortions.clear();
     g.ProvisionsShelf.clear();
 }
 
 QStringList ChooseShelf(const QString& shelf) {
-    sw::gs().ProvisionsShelf = shelf;
+    sw::baseLifeState().ProvisionsShelf = shelf;
     return Rows();
 }
 
 QStringList Rows() {
-    const auto& g = sw::gs();
-    if (g.ProvisionsShelf == GroceryLogic::kFood) return names(g.FoodStock, g.FoodStockCount);
-    if (g.ProvisionsShelf == GroceryLogic::kDrinks) return names(g.DrinkStock, g.DrinkStockCount);
+    const auto& baseLife = sw::baseLifeState();
+    const auto& provisions = sw::provisionsState();
+    if (baseLife.ProvisionsShelf == GroceryLogic::kFood)
+        return names(provisions.FoodStock, provisions.FoodStockCount);
+    if (baseLife.ProvisionsShelf == GroceryLogic::kDrinks)
+        return names(provisions.DrinkStock, provisions.DrinkStockCount);
     return {};
 }
 
 namespace {
 // Portions and picture of a row of the chosen shelf; false for no such row.
 bool rowOf(int row, std::int32_t* portions, QString* picture) {
-    const auto& g = sw::gs();
-    if (g.ProvisionsShelf == GroceryLogic::kFood && inRange(row, g.FoodStockCount) &&
-        static_cast<std::size_t>(row) + 1 < g.FoodStock.size()) {
-        const sw::FoodItem& f = g.FoodStock[static_cast<std::size_t>(row) + 1];
+    const auto& baseLife = sw::baseLifeState();
+    const auto& provisions = sw::provisionsState();
+    if (baseLife.ProvisionsShelf == GroceryLogic::kFood && inRange(row, provisions.FoodStockCount) &&
+        static_cast<std::size_t>(row) + 1 < provisions.FoodStock.size()) {
+        const sw::FoodItem& f = provisions.FoodStock[static_cast<std::size_t>(row) + 1];
         *portions = f.Portions;
         *picture = f.Picture;
         return true;
     }
-    if (g.ProvisionsShelf == GroceryLogic::kDrinks && inRange(row, g.DrinkStockCount) &&
-        static_cast<std::size_t>(row) + 1 < g.DrinkStock.size()) {
-        const sw::DrinkItem& d = g.DrinkStock[static_cast<std::size_t>(row) + 1];
+    if (baseLife.ProvisionsShelf == GroceryLogic::kDrinks && inRange(row, provisions.DrinkStockCount) &&
+        static_cast<std::size_t>(row) + 1 < provisions.DrinkStock.size()) {
+        const sw::DrinkItem& d = provisions.DrinkStock[static_cast<std::size_t>(row) + 1];
         *portions = d.Portions;
         *picture = d.Picture;
         return true;
@@ -163,7 +176,7 @@ void takePortion(std::vector<Item>& stock, std::int32_t& count, std::int32_t k, 
     item.Portions -= 1;
     const Item taken = item;
     feed(verb, taken.Name);
-    sw::gs().ProvisionsPortions = portionsLine(taken.Portions);
+    sw::baseLifeState().ProvisionsPortions = portionsLine(taken.Portions);
     raise(taken);
     if (taken.Portions <= 0) {
         OwnedTackle::RemoveEntry(stock, count, k);
@@ -177,7 +190,7 @@ void takePortion(std::vector<Item>& stock, std::int32_t& count, std::int32_t k, 
 void Select(int row) {
     std::int32_t portions = 0;
     QString picture;
-    if (rowOf(row, &portions, &picture)) sw::gs().ProvisionsPortions = portionsLine(portions);
+    if (rowOf(row, &portions, &picture)) sw::baseLifeState().ProvisionsPortions = portionsLine(portions);
 }
 
 QString Picture(int row) {
@@ -188,7 +201,9 @@ QString Picture(int row) {
 }
 
 UseResult Consume(int row) {
-    auto& g = sw::gs();
+    auto& baseLife = sw::baseLifeState();
+    auto& player = sw::playerState();
+    auto& provisions = sw::provisionsState();
     UseResult r;
     std::int32_t portions = 0;
     QString picture;
@@ -197,8 +212,8 @@ UseResult Consume(int row) {
     sw::Randomize();
     const auto k = static_cast<std::int32_t>(row) + 1;
     r.selectRow = row;
-    if (g.ProvisionsShelf == GroceryLogic::kDrinks) {
-        if (g.Alcohol > 98) {
+    if (baseLife.ProvisionsShelf == GroceryLogic::kDrinks) {
+        if (player.Alcohol > 98) {
             message(348);
             r.result = Use::Refused;
             return r;
@@ -208,16 +223,16 @@ UseResult Consume(int row) {
             Online::SendAtLocation(QStringLiteral("kash"));
         }
         r.result = Use::Drunk;
-        takePortion(g.DrinkStock, g.DrinkStockCount, k, QStringLiteral("выпил"),
+        takePortion(provisions.DrinkStock, provisions.DrinkStockCount, k, QStringLiteral("выпил"),
                     [](const sw::DrinkItem& d) { GameFunc::DrinkPortion(d.Strength); }, r);
     } else {
-        if (g.Satiety > 90) {
+        if (player.Satiety > 90) {
             message(347);
             r.result = Use::Refused;
             return r;
         }
         r.result = Use::Eaten;
-        takePortion(g.FoodStock, g.FoodStockCount, k, QStringLiteral("съел"),
+        takePortion(provisions.FoodStock, provisions.FoodStockCount, k, QStringLiteral("съел"),
                     [](const sw::FoodItem& f) { GameFunc::EatPortion(f.Satiety); }, r);
     }
     return r;

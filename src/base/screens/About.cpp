@@ -11,7 +11,7 @@
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 About& About::instance() {
     static About* a = new About();
@@ -81,7 +81,8 @@ void About::paintEvent(QPaintEvent*) {
 
     p.setPen(QColor(255, 240, 200));
     p.setFont(sw::arialFont(20, true));
-    p.drawText(QRect(0, 40, width(), 40), Qt::AlignCenter, sw::gs().TextCount >= 7 ? sw::Text(7) : QString());
+    p.drawText(QRect(0, 40, width(), 40), Qt::AlignCenter,
+               sw::configState().TextCount >= 7 ? sw::Text(7) : QString());
     p.setFont(sw::verdanaFont(9));
     p.drawText(QRect(0, 90, width(), 20), Qt::AlignCenter,
                QStringLiteral("%1.%2.%3").arg(SW_VERSION_MAJOR).arg(SW_VERSION_MINOR).arg(SW_VERSION_PATCH));

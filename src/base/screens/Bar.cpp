@@ -24,7 +24,11 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
 #include "tackle/screens/Prodazha.h"
 #include "world/GameClock.h"
 
@@ -134,7 +138,8 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(&sw::events(), &sw::GameEvents::clockShown, this,
             [this](const QString&, const QString& weekdayTime) { lblClock->setText(weekdayTime); });
 
-    lblClock->setText(sw::gs().WeekDayName + u' ' + sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
+    lblClock->setText(sw::playerState().WeekDayName + u' ' +
+                      sw::ClockTimeText(sw::playerState().GameHour, sw::playerState().GameMinute));
 }
 
 sw::HotSpot* Bar::command(int left, const QString& text) {
@@ -184,27 +189,29 @@ void Bar::showPeople() {
 }
 
 void Bar::refresh() {
-    const auto& g = sw::gs();
+    const auto& baseLife = sw::baseLifeState();
+    const auto& sceneControl = sw::sceneControlState();
     showPeople();
     // Compared whole: once the conversation is at its bound a new line keeps its length.
-    if (shownConversation_ != g.BarConversation) {
-        shownConversation_ = g.BarConversation;
+    if (shownConversation_ != baseLife.BarConversation) {
+        shownConversation_ = baseLife.BarConversation;
         List2->clear();
-        List2->addItems(g.BarConversation);
+        List2->addItems(baseLife.BarConversation);
         // Every new line is chosen, so the newest one scrolls into view.
         if (List2->count() > 0) List2->setCurrentRow(List2->count() - 1);
     }
-    Label3->setText(g.BarLevelValue);
-    if (g.BarPortrait.isEmpty()) {
+    Label3->setText(baseLife.BarLevelValue);
+    if (baseLife.BarPortrait.isEmpty()) {
         Image2->hide();
     } else {
-        Image2->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Rastr.") + g.BarPortrait)));
+        Image2->setPixmap(
+            QPixmap::fromImage(sw::images().get(QStringLiteral("Rastr.") + baseLife.BarPortrait)));
         Image2->show();
     }
     // The bars are as many pixels wide as the needs.
-    LabelEat->resize(std::clamp(g.SatietyShown, 0, 100), LabelEat->height());
-    LabelAlc->resize(std::clamp(g.AlcoholShown, 0, 100), LabelAlc->height());
-    Frame5->setVisible(g.BarChatOpen);
+    LabelEat->resize(std::clamp(sceneControl.SatietyShown, 0, 100), LabelEat->height());
+    LabelAlc->resize(std::clamp(sceneControl.AlcoholShown, 0, 100), LabelAlc->height());
+    Frame5->setVisible(baseLife.BarChatOpen);
 }
 
 void Bar::Label1Click() {
@@ -244,10 +251,10 @@ void Bar::Command9Click() {
 }
 
 void Bar::keyPressEvent(QKeyEvent* e) {
-    if (const int ignore = Scene::ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
+    if (const int ignore = Scene::ignoreKeyCode(e); ignore && sw::playerState().IsOnline) {
         // The row chosen is a row of the list the rules hold: the list is drawn from it first.
         showPeople();
-        MdTCP::IgnoreKey(ignore, sw::gs().BarPeople, List1->currentRow(), sw::proto::kRoomBar);
+        MdTCP::IgnoreKey(ignore, sw::aiState().BarPeople, List1->currentRow(), sw::proto::kRoomBar);
         return;
     }
     const QString text = e->text();

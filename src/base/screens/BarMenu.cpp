@@ -9,7 +9,8 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
+#include "state/ConfigState.h"
 
 using sw::makeLabel;
 using sw::makeSpot;
@@ -66,7 +67,7 @@ BarMenu::BarMenu() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
 void BarMenu::Open() {
     BarMenuLogic::Open();
-    Label1->setText(sw::gs().BarMenuInfo);
+    Label1->setText(sw::baseLifeState().BarMenuInfo);
     sw::showCentred(this);
 }
 
@@ -74,7 +75,7 @@ void BarMenu::LMassalcDblClick(int index) { ordered(BarMenuLogic::OrderDrink(ind
 void BarMenu::LMassEatDblClick(int index) { ordered(BarMenuLogic::OrderDish(index) == BarMenuLogic::Order::Served); }
 
 void BarMenu::ordered(bool served) {
-    Label1->setText(sw::gs().BarMenuInfo);
+    Label1->setText(sw::baseLifeState().BarMenuInfo);
     if (!served) return;
     // The bar takes the player back; the menu goes as it does when it loses the focus.
     closeMenu();

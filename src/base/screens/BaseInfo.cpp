@@ -8,7 +8,7 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 #include "world/BazaHeader.h"
 
 namespace {

@@ -21,7 +21,10 @@
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/HubState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
 #include "tackle/screens/Shop.h"
 #include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"
@@ -93,7 +96,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     placePictures();
     placePoster();
 
-    Label6->setText(sw::ClockTimeText(sw::gs().GameHour, sw::gs().GameMinute));
+    Label6->setText(sw::ClockTimeText(sw::playerState().GameHour, sw::playerState().GameMinute));
     connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
     connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
     connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
@@ -210,7 +213,7 @@ void Baza::showPoster(const QString& sponsorLine) {
 void Baza::hidePoster() { Picture1->hide(); }
 
 void Baza::showHeader() {
-    const auto& h = sw::gs().BazaHeader;
+    const auto& h = sw::hubState().BazaHeader;
     B_Name->setText(h.BaseName);
     if (!h.Anglers.isEmpty()) B_KolNarod->setText(h.Anglers);
     Label5->setText(h.Money);
@@ -262,7 +265,7 @@ void Baza::Image3Click() {
 }
 
 void Baza::Image6Click() {
-    sw::gs().VoucherPanelVisible = false;
+    sw::regionState().VoucherPanelVisible = false;
     RegionForm::instance().SyncVoucherPanel();
     RegionForm::instance().showCentred();
 }

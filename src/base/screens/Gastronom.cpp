@@ -11,7 +11,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 #include "world/BazaHeader.h"
 
 using sw::makeLabel;

@@ -5,7 +5,7 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
 
 namespace {
 QLabel* line(QWidget* parent, int left, int top, int width, int height, double points, bool bold) {
@@ -54,7 +54,7 @@ Gazeta::Gazeta() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Gazeta::fill() {
-    const sw::NewspaperPage& p = sw::gs().Newspaper;
+    const sw::NewspaperPage& p = sw::aiState().Newspaper;
     Label6->setText(p.Weekday);
     for (std::size_t n = 1; n <= 4; ++n) REzult[n]->setText(p.Reports[n]);
     for (std::size_t i = 1; i <= 3; ++i) BaseStat[i]->setText(p.BaseStat[i]);

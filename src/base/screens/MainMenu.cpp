@@ -18,7 +18,9 @@
 #include "platform/screens/PictureButton.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/ProgramEnd.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
 #include "tackle/screens/Inventar.h"
 #include "travel/screens/MapLarge.h"
 #include "travel/screens/TravelScreens.h"
@@ -150,7 +152,7 @@ void MainMenu::Label5Click() {
 
 void MainMenu::Label4Click() {
     click();
-    Ulov::instance().ShowUlov(sw::gs().UlovCount);
+    Ulov::instance().ShowUlov(sw::keepnetState().UlovCount);
 }
 
 void MainMenu::Label7Click() {
@@ -170,9 +172,9 @@ void MainMenu::Label11Click() {
     if (!MainMenuLogic::CanGoToBase()) return;
     Baza& hub = Baza::instance();
     hub.showCentred();
-    Online::Send(QStringLiteral("kolplayerinbase"), {sw::gs().BaseName});
+    Online::Send(QStringLiteral("kolplayerinbase"), {sw::playerState().BaseName});
     hide();
-    hub.showWeekday(sw::gs().WeekDayName);
+    hub.showWeekday(sw::playerState().WeekDayName);
     QString sponsor;
     if (MainMenuLogic::PosterShown(&sponsor))
         hub.showPoster(sponsor);

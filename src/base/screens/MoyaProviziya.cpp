@@ -10,7 +10,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
 
 using sw::makeLabel;
 using sw::makeSpot;
@@ -73,7 +73,7 @@ void MoyaProviziya::fill(const QStringList& rows, int select) {
     } else {
         Image1->clear();
     }
-    Label1->setText(sw::gs().ProvisionsPortions);
+    Label1->setText(sw::baseLifeState().ProvisionsPortions);
 }
 
 void MoyaProviziya::Label3Click() {
@@ -91,7 +91,7 @@ void MoyaProviziya::Label5Click() {
 void MoyaProviziya::List1Click() {
     const int row = List1->currentRow();
     ProvisionsLogic::Select(row);
-    Label1->setText(sw::gs().ProvisionsPortions);
+    Label1->setText(sw::baseLifeState().ProvisionsPortions);
     sw::showPicture(Image1, ProvisionsLogic::Picture(row));
 }
 
@@ -101,7 +101,7 @@ void MoyaProviziya::List1DblClick() {
     if (r.removed)
         fill(ProvisionsLogic::Rows(), r.selectRow);
     else
-        Label1->setText(sw::gs().ProvisionsPortions);
+        Label1->setText(sw::baseLifeState().ProvisionsPortions);
 }
 
 void MoyaProviziya::mouseMoveEvent(QMouseEvent* e) {

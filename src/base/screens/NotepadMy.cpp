@@ -8,7 +8,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/BaseLifeState.h"
 
 NotepadMy& NotepadMy::instance() {
     static NotepadMy* w = new NotepadMy();
@@ -34,7 +34,7 @@ void NotepadMy::follow(QObject* context) {
 }
 
 void NotepadMy::Open() {
-    Text1->setPlainText(sw::gs().NotepadText);
+    Text1->setPlainText(sw::baseLifeState().NotepadText);
     open_ = true;
     sw::showCentred(this);
     Text1->setFocus();

@@ -7,7 +7,7 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 #include "world/BazaHeader.h"
 
 Obiav& Obiav::instance() {
