@@ -22,7 +22,14 @@
 #include "platform/Random.h"
 #include "records/ClassFish.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/EchoState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
 #include "world/Inspector.h"
 
 namespace sw {
@@ -49,7 +56,7 @@ namespace GameFunc {
 namespace {
 
 HookedFish blastedFish(const ClassFish& s, std::int32_t w) {
-    const auto& g = sw::gs();
+    const auto& g = sw::playerState();
     HookedFish e;
     e.Name = UlovCaption(s.FishName, w);
     e.SpeciesSysName = s.SysName;
@@ -74,52 +81,61 @@ HookedFish blastedFish(const ClassFish& s, std::int32_t w) {
 
 // The draws; a lottery slot that names no species of the location ends them.
 void blastFish() {
-    auto& g = sw::gs();
+    auto& provisions = sw::provisionsState();
+    auto& map = sw::mapState();
+    auto& echo = sw::echoState();
+    auto& player = sw::playerState();
     sw::Randomize();
-    const std::int32_t draws = sw::BlastDrawCount(g.ExplosiveSize);
-    const std::int32_t location = LocationNumberOf(g.LocationKey);
+    const std::int32_t draws = sw::BlastDrawCount(provisions.ExplosiveSize);
+    const std::int32_t location = LocationNumberOf(map.LocationKey);
     for (std::int32_t d = 0; d < draws; ++d) {
         const std::int32_t s = DrawLotterySpecies();
         if (s < 1) throw std::runtime_error("the lottery slot names no species of the location");
-        const ClassFish species = g.LocationFish.at(static_cast<std::size_t>(s));
+        const ClassFish species = map.LocationFish.at(static_cast<std::size_t>(s));
 
         std::int32_t passes = species.FishFilter;
         const std::int32_t mark = RollFishWeight(species.FishMaxVes, species.FishMinVes, passes);
-        g.FishMarkSize = FishMarkSize(mark);
-        g.FishMarkOn = true;
+        echo.FishMarkSize = FishMarkSize(mark);
+        echo.FishMarkOn = true;
         if (sw::isProtectedSpecies(species.FishName)) continue;
 
         passes = species.FishFilter;
         const std::int32_t w = RollFishWeight(species.FishMaxVes, species.FishMinVes, passes);
         AppendUlovFish(blastedFish(species, w));
-        AppendFishLog(w, g.BaseName, species.FishName, QStringLiteral("dynamite"), location);
+        AppendFishLog(w, player.BaseName, species.FishName, QStringLiteral("dynamite"), location);
     }
 }
 
 }  // namespace
 
 void ExplodeDynamite() {
-    auto& g = sw::gs();
-    g.BlastInProgress = true;
+    auto& catchState = sw::catchState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    catchState.BlastInProgress = true;
     sw::guarded(sw::lcCatch, "the blast", [&] {
         blastFish();
         HalveExperience();
-        const QString deed = g.PlayerName + QStringLiteral(" взорвал пластид!");
-        if (g.WebFeedOn) PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + deed);
-        if (g.IsOnline) {
-            Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex), deed});
+        const QString deed = player.PlayerName + QStringLiteral(" взорвал пластид!");
+        if (player.WebFeedOn)
+            PostFeedEvent(QStringLiteral("База ") + player.BaseName + QStringLiteral(": ") + deed);
+        if (player.IsOnline) {
+            Online::Send(QStringLiteral("actionmessage"),
+                         {player.BaseName, QString::number(map.LocationIndex), deed});
             emit sw::events().consoleLine(deed, QStringLiteral("32768"));
         }
     });
-    ShowUlov(g.UlovCount);
-    g.HasExplosive = false;
+    ShowUlov(keepnet.UlovCount);
+    provisions.HasExplosive = false;
     // He adds the blast fine while BlastInProgress is set.
     InspectorVisit();
-    g.BlastInProgress = false;
+    catchState.BlastInProgress = false;
 }
 
 void DigForBait() {
-    auto& g = sw::gs();
+    auto& g = sw::catalogState();
     sw::Randomize();
     const QString title = sw::Text(75);
     if (sw::OneOf(5) != 5) {

@@ -5,7 +5,6 @@
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
-#include "state/GameState.h"
 
 namespace sw {
 

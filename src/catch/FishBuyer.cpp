@@ -5,7 +5,10 @@
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
 #include "tackle/Inventory.h"
 
 namespace sw {
@@ -20,12 +23,14 @@ std::int64_t BuyerPrice(std::int32_t weight, std::int32_t priceUnit, std::int32_
 namespace GameFunc {
 
 QStringList SellToBuyer() {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
     QStringList rows;
     for (;;) {
         std::int32_t found = 0;
-        for (std::int32_t i = 1; i <= g.UlovCount && static_cast<std::size_t>(i) < g.UlovFish.size(); ++i) {
-            const HookedFish& f = g.UlovFish[static_cast<std::size_t>(i)];
+        for (std::int32_t i = 1;
+             i <= keepnet.UlovCount && static_cast<std::size_t>(i) < keepnet.UlovFish.size(); ++i) {
+            const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(i)];
             // A species without a price unit cannot be priced, and a fish that would bring
             // nothing (one caught while its sale weight lay under the price unit) is not
             // taken for nothing: the buyer leaves both.
@@ -35,9 +40,9 @@ QStringList SellToBuyer() {
             }
         }
         if (found == 0) break;
-        const HookedFish& f = g.UlovFish[static_cast<std::size_t>(found)];
+        const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(found)];
         const std::int64_t price = sw::BuyerPrice(f.Weight, f.Stavka, f.Cena);
-        g.Money += static_cast<double>(price);
+        player.Money += static_cast<double>(price);
         rows << f.Name + u' ' + QString::number(price) + u'$';
         RemoveUlovFish(found);
     }
@@ -46,7 +51,7 @@ QStringList SellToBuyer() {
 }
 
 std::int64_t SellAllPayment() {
-    const auto& g = sw::gs();
+    const auto& g = sw::keepnetState();
     std::int64_t total = 0;
     for (std::int32_t i = 1; i <= g.UlovCount && static_cast<std::size_t>(i) < g.UlovFish.size(); ++i)
         total += g.UlovFish[static_cast<std::size_t>(i)].Weight;
@@ -66,16 +71,18 @@ bool isDiscard(const QString& action) {
 }  // namespace
 
 YesResult Yes() {
-    auto& g = sw::gs();
-    auto& box = g.SellAllBox;
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    auto& box = catchState.SellAllBox;
     if (box.action == u"sellFish") {
         const std::int64_t payment = GameFunc::SellAllPayment();
         const QString title = sw::Text(112);
         const QString text = sw::Text(113) + u' ' + QString::number(payment) + u' ' + sw::Text(114) +
                              QStringLiteral(" $") + QString::number(payment);
-        g.UlovCount = 0;
-        g.Money += static_cast<double>(payment);
-        g.UlovFish.resize(1);
+        keepnet.UlovCount = 0;
+        player.Money += static_cast<double>(payment);
+        keepnet.UlovFish.resize(1);
         GameFunc::ShowDialog(title, text);
         return YesResult::SoldFish;
     }
@@ -88,6 +95,6 @@ YesResult Yes() {
     return YesResult::Discarded;
 }
 
-bool No() { return isDiscard(sw::gs().SellAllBox.action); }
+bool No() { return isDiscard(sw::catchState().SellAllBox.action); }
 
 }  // namespace ConfirmBoxLogic

@@ -16,7 +16,9 @@
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/FishState.h"
+#include "state/PlayerState.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr qint64 kMaxLogBytes = 64 * 1024 * 1024;
 // The log of the current profile, or empty when the profile name could leave the Users folder
 // or a link lies on the way (the profile folder or the log itself: never followed).
 QString logFile() {
-    const QString& profile = sw::gs().ProfileName;
+    const QString& profile = sw::playerState().ProfileName;
     if (!sw::isPlainName(profile)) return {};
     return sw::resolveOwnPath(QStringLiteral("\\Users\\%1\\fishlog.txt").arg(profile), 1);
 }
@@ -41,7 +43,7 @@ QString LogWeightText(std::int32_t grams) {
 }
 
 FishStatistics ReadFishStatistics() {
-    auto& g = gs();
+    auto& g = fishState();
     FishStatistics s;
     s.Species << Text(238);
     s.Weight << Text(239);

@@ -24,7 +24,15 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace {
@@ -63,13 +71,13 @@ HookedFish keepnetCopy(const HookedFish& f) {
 }
 
 void notify() {
-    auto& w = sw::gs().UlovWindow;
+    auto& w = sw::catchState().UlovWindow;
     ++w.Version;
     emit sw::events().keepnetChanged();
 }
 
 void hide() {
-    sw::gs().UlovWindow.Visible = false;
+    sw::catchState().UlovWindow.Visible = false;
     notify();
 }
 
@@ -83,23 +91,26 @@ QString fishPicture(const HookedFish& f) {
 namespace GameFunc {
 
 std::int32_t AppendUlovFish(const HookedFish& fish) {
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     return OwnedTackle::Append(g.UlovFish, g.UlovCount, fish);
 }
 
 bool RegisterCatch(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& bite = sw::biteState();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
     if (!CheckLandedFish(slot)) return false;
-    const HookedFish f = g.HookedFishSlots[at(slot)];
+    const HookedFish f = bite.HookedFishSlots[at(slot)];
 
-    ++g.TotalFishCaught;
+    ++keepnet.TotalFishCaught;
     // Each step after the fish is in the keepnet runs on its own: a failure there costs that
     // step only.
-    if (g.WebFeedOn)
+    if (player.WebFeedOn)
         sw::guarded(sw::lcCatch, "catch registration, live feed",
-                    [&] { PostFeedCatch(g.BaseName, g.PlayerName, f, f.Weight, f.BaitName); });
+                    [&] { PostFeedCatch(player.BaseName, player.PlayerName, f, f.Weight, f.BaitName); });
     Online::Send(QStringLiteral("poymalfish"),
-                 {g.BaseName, QString::number(g.LocationIndex), f.Name, QString::number(f.Weight),
+                 {player.BaseName, QString::number(map.LocationIndex), f.Name, QString::number(f.Weight),
                   QString::number(f.Percent), QString::number(f.MaxVesPercent), QString::number(f.Activity),
                   f.PlaceCode, QString::number(f.MasterMinVes), QString::number(f.MasterMaxVes)});
     Duels::CountCatch(f.Weight);
@@ -110,8 +121,8 @@ bool RegisterCatch(std::int32_t slot) {
     const QDateTime now = sw::clock().now();
     e.CatchDate = CatchDateText(now.date());
     e.CatchTime = CatchTimeText(now.time());
-    e.Profile = g.ProfileName;
-    e.Location = g.LocationKey;
+    e.Profile = player.ProfileName;
+    e.Location = map.LocationKey;
     e.Fresh = true;
     try {
         e.Name = UlovCaption(f.Name, f.Weight);
@@ -122,9 +133,9 @@ bool RegisterCatch(std::int32_t slot) {
     }
     AppendUlovFish(e);
 
-    const std::int32_t location = LocationNumberOf(g.LocationKey);
+    const std::int32_t location = LocationNumberOf(map.LocationKey);
     sw::guarded(sw::lcCatch, "catch registration, catch log",
-                [&] { AppendFishLog(f.Weight, g.BaseName, f.Name, f.BaitName, location); });
+                [&] { AppendFishLog(f.Weight, player.BaseName, f.Name, f.BaitName, location); });
     // A failed experience check ends the program: nothing more may change.
     if (!AddExperience(f.ExpPoints, f.ExpRate, f.Weight)) return true;
     sw::guarded(sw::lcCatch, "catch registration, records table",
@@ -133,19 +144,21 @@ bool RegisterCatch(std::int32_t slot) {
 }
 
 void RemoveUlovFish(std::int32_t n) {
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     OwnedTackle::RemoveEntry(g.UlovFish, g.UlovCount, n);
 }
 
 void DeleteUlovFish(std::int16_t n) { RemoveUlovFish(n); }
 
 void ShowUlov(std::int32_t n) {
-    auto& g = sw::gs();
-    auto& w = g.UlovWindow;
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    auto& w = catchState.UlovWindow;
     w.Rows.clear();
     w.SelectedRow = -1;
     try {
-        if (g.UlovCount == 0) {
+        if (keepnet.UlovCount == 0) {
             w.Visible = false;
             notify();
             ShowDialog(sw::Text(103), sw::Text(104));
@@ -154,14 +167,15 @@ void ShowUlov(std::int32_t n) {
         sw::Randomize();
         std::int64_t total = 0;
         bool drunk = false;
-        const std::int32_t count = std::min<std::int32_t>(g.UlovCount, static_cast<std::int32_t>(g.UlovFish.size()) - 1);
+        const std::int32_t count =
+            std::min<std::int32_t>(keepnet.UlovCount, static_cast<std::int32_t>(keepnet.UlovFish.size()) - 1);
         for (std::int32_t i = 1; i <= count; ++i) {
-            const HookedFish& f = g.UlovFish[at(i)];
-            if (g.Alcohol < 40) {
+            const HookedFish& f = keepnet.UlovFish[at(i)];
+            if (player.Alcohol < 40) {
                 w.Rows << f.Name;
                 total += f.Weight;
             } else {
-                w.Rows << UlovLogic::DrunkRow(f.Name, g.Alcohol);
+                w.Rows << UlovLogic::DrunkRow(f.Name, player.Alcohol);
                 drunk = true;
             }
         }
@@ -178,7 +192,7 @@ void ShowUlov(std::int32_t n) {
 }
 
 void AddLiveBait() {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     for (std::int32_t i = 1; i <= g.ProfitCount && at(i) < g.Profits.size(); ++i) {
         if (g.Profits[at(i)].ProfitImya == u"живец") {
             ++g.Profits[at(i)].ProfitKolvo;
@@ -198,13 +212,14 @@ void AddLiveBait() {
 }
 
 void LandFish() {
-    auto& g = sw::gs();
-    const std::int32_t rod = g.CurSpin;
-    if (rod < 0 || at(rod) >= g.Spins.size()) return;
-    if (!g.Spins[at(rod)].FishInHOOK || g.Spins[at(rod)].SpCurSecY != 1) return;
-    RegisterCatch(g.Spins[at(rod)].SpScenePicIndex);
-    ShowUlov(g.UlovCount);
-    if (at(rod) < g.Spins.size()) g.Spins[at(rod)].KlevSkip();
+    auto& tackle = sw::tackleState();
+    auto& keepnet = sw::keepnetState();
+    const std::int32_t rod = tackle.CurSpin;
+    if (rod < 0 || at(rod) >= tackle.Spins.size()) return;
+    if (!tackle.Spins[at(rod)].FishInHOOK || tackle.Spins[at(rod)].SpCurSecY != 1) return;
+    RegisterCatch(tackle.Spins[at(rod)].SpScenePicIndex);
+    ShowUlov(keepnet.UlovCount);
+    if (at(rod) < tackle.Spins.size()) tackle.Spins[at(rod)].KlevSkip();
 }
 
 }  // namespace GameFunc
@@ -232,15 +247,16 @@ QString DrunkRow(const QString& caption, std::int32_t alcohol) {
 }
 
 std::int32_t SelectedEntry() {
-    const auto& g = sw::gs();
-    const std::int32_t row = g.UlovWindow.SelectedRow;
-    if (row < 0 || row >= g.UlovWindow.Rows.size()) return 0;
+    const auto& catchState = sw::catchState();
+    const auto& keepnet = sw::keepnetState();
+    const std::int32_t row = catchState.UlovWindow.SelectedRow;
+    if (row < 0 || row >= catchState.UlovWindow.Rows.size()) return 0;
     const std::int32_t entry = row + 1;
-    return entry <= g.UlovCount && at(entry) < g.UlovFish.size() ? entry : 0;
+    return entry <= keepnet.UlovCount && at(entry) < keepnet.UlovFish.size() ? entry : 0;
 }
 
 void Activate() {
-    auto& w = sw::gs().UlovWindow;
+    auto& w = sw::catchState().UlovWindow;
     w.ExportShown = false;
     w.ReleaseShown = false;
     notify();
@@ -254,19 +270,22 @@ void Deactivate() {
 void Close() { hide(); }
 
 void SelectRow(std::int32_t row) {
-    auto& g = sw::gs();
-    auto& w = g.UlovWindow;
-    if (row < 0 || row >= w.Rows.size() || row + 1 > g.UlovCount || at(row + 1) >= g.UlovFish.size()) {
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    auto& tackle = sw::tackleState();
+    auto& w = catchState.UlovWindow;
+    if (row < 0 || row >= w.Rows.size() || row + 1 > keepnet.UlovCount ||
+        at(row + 1) >= keepnet.UlovFish.size()) {
         notify();
         return;
     }
-    const HookedFish& f = g.UlovFish[at(row + 1)];
+    const HookedFish& f = keepnet.UlovFish[at(row + 1)];
     w.SelectedRow = row;
     w.ExportShown = true;
     w.ReleaseShown = true;
     w.Picture = fishPicture(f);
     w.SelectedText = w.Rows[row];
-    const Actions a = ActionsFor(f.Weight, g.HasSmokehouse);
+    const Actions a = ActionsFor(f.Weight, tackle.HasSmokehouse);
     w.LiveBaitShown = a.LiveBait;
     w.SmokeShown = a.Smoke;
     w.FryShown = a.Fry;
@@ -274,27 +293,33 @@ void SelectRow(std::int32_t row) {
 }
 
 void MakeLiveBait() {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
     const std::int32_t entry = SelectedEntry();
-    if (g.UlovCount == 0 || entry == 0 || !ActionsFor(g.UlovFish[at(entry)].Weight, true).LiveBait) return;
+    if (keepnet.UlovCount == 0 || entry == 0 ||
+        !ActionsFor(keepnet.UlovFish[at(entry)].Weight, true).LiveBait)
+        return;
     GameFunc::RemoveUlovFish(entry);
     GameFunc::AddLiveBait();
     hide();
-    if (g.WebFeedOn) GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" сделал живца"));
+    if (player.WebFeedOn) GameFunc::PostFeedEvent(player.PlayerName + QStringLiteral(" сделал живца"));
 }
 
 namespace {
 
 CookResult cook(bool smoked) {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& tackle = sw::tackleState();
+    auto& catchState = sw::catchState();
+    auto& provisions = sw::provisionsState();
     const std::int32_t entry = SelectedEntry();
     if (entry == 0) return CookResult::NotOffered;
-    const HookedFish& f = g.UlovFish[at(entry)];
-    const Actions a = ActionsFor(f.Weight, g.HasSmokehouse);
+    const HookedFish& f = keepnet.UlovFish[at(entry)];
+    const Actions a = ActionsFor(f.Weight, tackle.HasSmokehouse);
     if (smoked ? !a.Smoke : !a.Fry) return CookResult::NotOffered;
 
     const QString title = sw::Text(75);
-    if (g.CookedToday) {
+    if (catchState.CookedToday) {
         hide();
         GameFunc::ShowDialog(title, sw::Text(365));
         return CookResult::AlreadyCookedToday;
@@ -312,11 +337,11 @@ CookResult cook(bool smoked) {
     food.ExtraValue = smoked ? 70 : 10;
     food.Satiety = (f.Weight / 100) * (smoked ? 4 : 2);
     const QString done = sw::Text(364);
-    OwnedTackle::Append(g.FoodStock, g.FoodStockCount, food);
+    OwnedTackle::Append(provisions.FoodStock, provisions.FoodStockCount, food);
     GameFunc::RemoveUlovFish(entry);
     hide();
     GameFunc::ShowDialog(title, done);
-    g.CookedToday = true;
+    catchState.CookedToday = true;
     return CookResult::Cooked;
 }
 

@@ -1,7 +1,7 @@
 #include "catch/PostAnswer.h"
 
 #include "data/GameFunc.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 namespace GameFunc {
 

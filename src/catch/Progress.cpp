@@ -8,7 +8,10 @@
 
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/SaveState.h"
 
 namespace sw {
 
@@ -46,22 +49,23 @@ QString ExperienceCheckText(std::int64_t experience) {
 }
 
 void SetExperience(std::int64_t experience) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.Experience = experience;
     g.ExperienceCheck = ExperienceCheckText(experience);
 }
 
 bool ExperienceCheck() {
-    auto& g = sw::gs();
-    const QString& shadow = g.ExperienceCheck;
+    auto& player = sw::playerState();
+    auto& save = sw::saveState();
+    const QString& shadow = player.ExperienceCheck;
     QString forward(shadow.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < shadow.size(); ++i) forward[shadow.size() - 1 - i] = shadow[i];
     bool ok = false;
     const qlonglong value = forward.toLongLong(&ok);
-    if (ok && value == g.Experience) return true;
+    if (ok && value == player.Experience) return true;
 
     // Whatever is in memory now may be forged: never let it reach the saved game.
-    g.SaveBlocked = true;
+    save.SaveBlocked = true;
     sw::ui().messageBox(QStringLiteral("Ошибка памяти!"), QStringLiteral("Тихая заводь"), sw::MsgButtons::Ok);
     sw::RequestProgramEnd(kMemoryCheckExit);
     return false;
@@ -69,7 +73,7 @@ bool ExperienceCheck() {
 
 bool AddExperience(double points, double rate, std::int32_t weight) {
     if (!ExperienceCheck()) return false;
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     // No rate, no units: a gain cannot be reckoned, and nothing changes (levels included).
     if (!(rate > 0)) return true;
 
@@ -100,15 +104,17 @@ bool AddExperience(double points, double rate, std::int32_t weight) {
 }
 
 void HalveExperience() {
-    const std::int64_t e = sw::gs().Experience;
+    const std::int64_t e = sw::playerState().Experience;
     // Int(): the fraction is dropped toward minus infinity.
     SetExperience(e >= 0 ? e / 2 : -((-e + 1) / 2));
 }
 
 void UpdateRankTitle() {
-    auto& g = sw::gs();
-    const int band = sw::RankBandOfLevel(g.Level);
-    g.RankTitle = band < g.RankTitles.size() ? g.RankTitles[band] : QString();
+    auto& player = sw::playerState();
+    auto& catchState = sw::catchState();
+    auto& config = sw::configState();
+    const int band = sw::RankBandOfLevel(player.Level);
+    catchState.RankTitle = band < config.RankTitles.size() ? config.RankTitles[band] : QString();
 }
 
 }  // namespace GameFunc

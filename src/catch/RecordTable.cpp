@@ -10,7 +10,8 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 
 namespace GameFunc {
 namespace {
@@ -53,7 +54,7 @@ bool UpdateRecordTable(std::int32_t weight, const QString& species) {
     bool changed = false;
     forEachRecord(lines, [&](qsizetype i, const QStringList& fields) {
         if (sw::Val(fields[1]) <= weight && fields[0].compare(species, Qt::CaseInsensitive) == 0) {
-            updated[i] = species + u':' + QString::number(weight) + u':' + sw::gs().ProfileName;
+            updated[i] = species + u':' + QString::number(weight) + u':' + sw::playerState().ProfileName;
             changed = true;
         }
     });

@@ -16,7 +16,10 @@
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
 
 namespace sw {
 namespace {
@@ -47,7 +50,7 @@ std::int32_t CodeSum(const QString& text) {
 
 QString TrophyBaitName(const QString& baitSysName) {
     if (baitSysName == u"zhivec") return QStringLiteral("живец");
-    const auto& g = gs();
+    const auto& g = catalogState();
     const std::int32_t count =
         std::min<std::int32_t>(g.ProfitCatalogCount, static_cast<std::int32_t>(g.ProfitCatalog.size()) - 1);
     for (std::int32_t k = 1; k <= count; ++k)
@@ -114,10 +117,12 @@ QString TrophyFileName(const HookedFish& f) {
 namespace GameFunc {
 
 TrophyResult ExportTrophy(std::int32_t entry) {
-    auto& g = sw::gs();
-    if (entry < 1 || entry > g.UlovCount || static_cast<std::size_t>(entry) >= g.UlovFish.size())
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    auto& config = sw::configState();
+    if (entry < 1 || entry > keepnet.UlovCount || static_cast<std::size_t>(entry) >= keepnet.UlovFish.size())
         return TrophyResult::NoEntry;
-    const HookedFish f = g.UlovFish[static_cast<std::size_t>(entry)];
+    const HookedFish f = keepnet.UlovFish[static_cast<std::size_t>(entry)];
     const QString title = sw::Text(75);
     if (!WeightCheckMatches(f) || !f.Fresh) {
         ShowDialog(title, QStringLiteral("Протухла!"));
@@ -135,7 +140,7 @@ TrophyResult ExportTrophy(std::int32_t entry) {
     pair.First = sw::OneOf(sw::ExportPairMaxDigit);
     pair.Second = sw::OneOf(sw::ExportPairMaxDigit);
     const auto noise = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 999));
-    const QString line = sw::TrophyExportLine(f, pair, noise, g.Level, g.ExportTag);
+    const QString line = sw::TrophyExportLine(f, pair, noise, player.Level, config.ExportTag);
 
     // The Export folder is the installation's; the file in it is never a link to follow.
     QString why;

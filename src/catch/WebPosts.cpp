@@ -22,7 +22,11 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/TournamentState.h"
 
 namespace sw {
 namespace {
@@ -83,7 +87,7 @@ bool isResultSiteAddress(const QString& address) {
 }
 
 WebPostResult SendWebPost(const QString& path, const QString& text) {
-    QString address = gs().ResultSiteAddress.trimmed();
+    QString address = catchState().ResultSiteAddress.trimmed();
     if (address.isEmpty() || !isResultSiteAddress(address)) return WebPostResult::NoAddress;
     Randomize();
     const QString content = WebContent(text);
@@ -124,7 +128,7 @@ QString CatchFeedText(const QString& player, const QString& base, const QString&
 QString EventFeedText(const QString& event, const QString& time) { return joinFields({event, time}); }
 
 QString RecordPostText() {
-    const auto& g = gs();
+    const auto& g = catchState();
     const QString bait = QString(g.RecordPostBait).replace(u' ', u'_');
     return joinFields({g.RecordPostProfile, kPostVersion, g.RecordPostDate, g.RecordPostBase,
                        QString::number(g.RecordPostSpeciesNo), bait, QString::number(g.RecordPostWeight),
@@ -134,14 +138,18 @@ QString RecordPostText() {
 }
 
 QString StatusPostText() {
-    const auto& g = gs();
-    return joinFields({g.ProfileName, kPostVersion, QString::number(g.Level * StatusPostFactorA),
-                       QString::number(g.Level * StatusPostFactorB), QString::number(g.Experience),
-                       QString::number(g.TotalFishCaught * StatusPostFactorA),
-                       QString::number(g.TotalFishCaught * StatusPostFactorB),
-                       QString::number(g.TournamentWins * StatusPostFactorA),
-                       QString::number(g.TournamentWins * StatusPostFactorB), g.RankTitle,
-                       g.StatusStarCount});
+    const auto& playerState = sw::playerState();
+    const auto& keepnet = sw::keepnetState();
+    const auto& tournament = sw::tournamentState();
+    const auto& catchState = sw::catchState();
+    return joinFields(
+        {playerState.ProfileName, kPostVersion, QString::number(playerState.Level * StatusPostFactorA),
+         QString::number(playerState.Level * StatusPostFactorB), QString::number(playerState.Experience),
+         QString::number(keepnet.TotalFishCaught * StatusPostFactorA),
+         QString::number(keepnet.TotalFishCaught * StatusPostFactorB),
+         QString::number(tournament.TournamentWins * StatusPostFactorA),
+         QString::number(tournament.TournamentWins * StatusPostFactorB), catchState.RankTitle,
+         catchState.StatusStarCount});
 }
 
 }  // namespace sw
@@ -159,17 +167,19 @@ sw::WebPostResult PostFeedEvent(const QString& text) {
 }
 
 sw::WebPostResult SetWebFeed(bool on) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.WebFeedOn = on;
     if (!on) return sw::WebPostResult::Sent;
     return PostFeedEvent(g.PlayerName + QStringLiteral(" включил трансляцию"));
 }
 
 RecordPostCheck PrepareRecordPost(std::int32_t entry) {
-    auto& g = sw::gs();
-    if (entry < 1 || entry > g.UlovCount || entry >= static_cast<std::int32_t>(g.UlovFish.size()))
+    auto& keepnet = sw::keepnetState();
+    auto& catchState = sw::catchState();
+    auto& playerState = sw::playerState();
+    if (entry < 1 || entry > keepnet.UlovCount || entry >= static_cast<std::int32_t>(keepnet.UlovFish.size()))
         return RecordPostCheck::NoEntry;
-    const HookedFish& f = g.UlovFish[static_cast<std::size_t>(entry)];
+    const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(entry)];
     if (!WeightCheckMatches(f) || !f.Fresh) {
         ShowDialog(sw::Text(75), QStringLiteral("Протухла!"));
         return RecordPostCheck::NotFresh;
@@ -181,17 +191,17 @@ RecordPostCheck PrepareRecordPost(std::int32_t entry) {
                    QStringLiteral("Рыба поражена ленточным червем и не может быть послана в таблицу!"));
         return RecordPostCheck::Tapeworm;
     }
-    g.RecordPostProfile = g.ProfileName;
-    g.RecordPostBase = f.Base;
-    g.RecordPostBait = f.BaitSysName;
-    g.RecordPostWeight = f.Weight;
-    g.RecordPostSpeciesNo = GetSpeciesNumber(f.SpeciesName + u' ' + f.SpeciesSysName);
-    g.RecordPostDate = f.CatchDate;
+    catchState.RecordPostProfile = playerState.ProfileName;
+    catchState.RecordPostBase = f.Base;
+    catchState.RecordPostBait = f.BaitSysName;
+    catchState.RecordPostWeight = f.Weight;
+    catchState.RecordPostSpeciesNo = GetSpeciesNumber(f.SpeciesName + u' ' + f.SpeciesSysName);
+    catchState.RecordPostDate = f.CatchDate;
     return RecordPostCheck::Ready;
 }
 
 sw::WebPostResult SendRecordPost() {
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     g.RecordPostBait.replace(u' ', u'_');
     return sw::SendWebPost(sw::kRecordPostPath, sw::RecordPostText());
 }
@@ -207,7 +217,7 @@ namespace LoadResurse {
 
 void ReadResultSiteFile() {
     const QString file = QStringLiteral("\\resultsite.cfg");
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     g.ResultSiteAddress.clear();
     const QString path = sw::resolvePath(file);
     if (path.isEmpty() || !QFileInfo::exists(path)) return;

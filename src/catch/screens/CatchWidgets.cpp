@@ -9,7 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 namespace catch_ui {
 

@@ -15,7 +15,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
 
 using sw::HotSpot;
 
@@ -110,7 +110,7 @@ void MyStatus::FormActivate() {
     Label7->setText(v.Label7);
     Label8->setText(v.Label8);
     Label9->setText(v.Label9);
-    const QString host = QUrl(sw::gs().ResultSiteAddress.trimmed()).host();
+    const QString host = QUrl(sw::catchState().ResultSiteAddress.trimmed()).host();
     Label11->setText(host.isEmpty() ? QStringLiteral("Отправить статус на сайт")
                                     : QStringLiteral("Отправить статус на ") + host);
 }

@@ -7,7 +7,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
 
 using sw::HotSpot;
 
@@ -47,7 +47,7 @@ Otpravka::Otpravka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Otpravka::Open() {
-    const QString site = sw::gs().ResultSiteAddress.trimmed();
+    const QString site = sw::catchState().ResultSiteAddress.trimmed();
     Label3->setText(site.isEmpty() ? QStringLiteral("Сайт результатов не задан.")
                                    : QStringLiteral("Сайт результатов:\n") + site);
     sw::showCentred(this);

@@ -7,7 +7,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/PlayerState.h"
 
 using sw::HotSpot;
 
@@ -51,7 +51,7 @@ void TransOnOf::Open() {
 }
 
 void TransOnOf::FormActivate() {
-    const bool on = sw::gs().WebFeedOn;
+    const bool on = sw::playerState().WebFeedOn;
     catch_ui::setTextColour(Label2, on ? QStringLiteral("black") : QStringLiteral("red"));
     catch_ui::setTextColour(Label3, on ? QStringLiteral("red") : QStringLiteral("black"));
 }

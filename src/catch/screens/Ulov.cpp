@@ -15,7 +15,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
 
 using sw::HotSpot;
 
@@ -32,7 +32,7 @@ bool Ulov::exists() { return g_window != nullptr; }
 
 void Ulov::follow(QObject* context) {
     QObject::connect(&sw::events(), &sw::GameEvents::keepnetChanged, context, [] {
-        if (!exists() && sw::gs().UlovWindow.Visible) instance().Refresh();
+        if (!exists() && sw::catchState().UlovWindow.Visible) instance().Refresh();
     });
 }
 
@@ -124,7 +124,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 void Ulov::ShowUlov(std::int32_t n) { GameFunc::ShowUlov(n); }
 
 void Ulov::Refresh() {
-    const auto& w = sw::gs().UlovWindow;
+    const auto& w = sw::catchState().UlovWindow;
     drawing_ = true;
     QStringList shown;
     for (int i = 0; i < List1->count(); ++i) shown << List1->item(i)->text();

@@ -7,7 +7,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
 #include "tackle/screens/Inventar.h"
 #include "world/BazaHeader.h"
 
@@ -68,11 +68,11 @@ void frmSellAllFish::showWith(Qt::WindowModality modality) {
     }
 }
 
-void frmSellAllFish::FormActivate() { Label1->setText(sw::gs().SellAllBox.textToShow); }
+void frmSellAllFish::FormActivate() { Label1->setText(sw::catchState().SellAllBox.textToShow); }
 
 void frmSellAllFish::lblYesClick() {
     // The sale's message comes after the box has gone, so that nothing holds it back.
-    if (sw::gs().SellAllBox.action == u"sellFish") {
+    if (sw::catchState().SellAllBox.action == u"sellFish") {
         hide();
         ConfirmBoxLogic::Yes();
         GameFunc::ShowBazaHeader();
