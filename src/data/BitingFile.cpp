@@ -2,7 +2,7 @@
 
 #include "data/DataFields.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
 
 namespace LoadResurse {
 namespace {
@@ -63,7 +63,7 @@ void ParseBitingFile(LineReader& in, sw::CatalogState& t) {
 
 void ReadBitingFile() {
     LineReader in = LineReader::openFile(QStringLiteral("\\Data\\Biting.cfg"));
-    ParseBitingFile(in, sw::gs());
+    ParseBitingFile(in, sw::catalogState());
 }
 
 }  // namespace LoadResurse

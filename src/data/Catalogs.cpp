@@ -5,7 +5,7 @@
 
 #include "data/DataFields.h"
 #include "data/Security.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
 
 namespace LoadResurse {
 namespace {
@@ -213,57 +213,61 @@ void ParseLicenceCatalog(LineReader& in, sw::CatalogState& t) {
 
 void ReadProfitCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\nsd.cfg"));
-    ParseProfitCatalog(in, sw::gs());
+    ParseProfitCatalog(in, sw::catalogState());
 }
 
 void ReadAromatCatalog() {
     // A missing aroma catalogue reads as the empty text: the shop then has no aromas.
     const QString path = QStringLiteral("\\Data\\Dev\\prk.cfg");
     LineReader in(path, Security::ReadDigitFile(path));
-    ParseAromatCatalog(in, sw::gs());
+    ParseAromatCatalog(in, sw::catalogState());
 }
 
 void ReadRodCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\spn.cfg"));
-    ParseRodCatalog(in, sw::gs());
+    ParseRodCatalog(in, sw::catalogState());
 }
 
 void ReadLineCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\lsk.cfg"));
-    ParseLineCatalog(in, sw::gs());
+    ParseLineCatalog(in, sw::catalogState());
 }
 
 void ReadHookCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\hks.cfg"));
-    ParseHookCatalog(in, sw::gs());
+    ParseHookCatalog(in, sw::catalogState());
 }
 
 void ReadReelCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\rol.cfg"));
-    ParseReelCatalog(in, sw::gs());
+    ParseReelCatalog(in, sw::catalogState());
 }
 
 void ReadDrinkCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\alc.cfg"));
-    ParseDrinkCatalog(in, sw::gs());
+    ParseDrinkCatalog(in, sw::catalogState());
 }
 
 void ReadFoodCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\eat.cfg"));
-    ParseFoodCatalog(in, sw::gs());
+    ParseFoodCatalog(in, sw::catalogState());
 }
 
 void ReadLicenceCatalog() {
     LineReader in = container(QStringLiteral("\\Data\\Dev\\lcn.cfg"));
-    ParseLicenceCatalog(in, sw::gs());
+    ParseLicenceCatalog(in, sw::catalogState());
 }
 
 }  // namespace LoadResurse
 
 namespace sw {
 
-QString RodTitle(const QString& name) { return LoadResurse::rodTitles().of(gs().RodCatalog, name); }
-QString HookTitle(const QString& name) { return LoadResurse::hookTitles().of(gs().HookCatalog, name); }
-QString ReelTitle(const QString& name) { return LoadResurse::reelTitles().of(gs().ReelCatalog, name); }
+QString RodTitle(const QString& name) { return LoadResurse::rodTitles().of(catalogState().RodCatalog, name); }
+QString HookTitle(const QString& name) {
+    return LoadResurse::hookTitles().of(catalogState().HookCatalog, name);
+}
+QString ReelTitle(const QString& name) {
+    return LoadResurse::reelTitles().of(catalogState().ReelCatalog, name);
+}
 
 }  // namespace sw

@@ -10,7 +10,9 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "platform/UiPort.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
 
 // ---------------------------------------------------------------------------------------
 
@@ -155,11 +157,12 @@ void ClassMap::LoadMap(const QString& ByName) {
 
     c.map.MapSysName = ByName;
     *this = std::move(c.map);
-    auto& g = sw::gs();
-    g.MapFolder = ByName;
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    player.MapFolder = ByName;
     if (c.haveSettings) {
-        g.BaseName = MapName;
-        g.BiteRollTicks = MapBR;
+        player.BaseName = MapName;
+        map.BiteRollTicks = MapBR;
     }
 }
 
@@ -309,7 +312,9 @@ LocationFileContent ClassMap::ReadLocationFile(const QString& file, const QStrin
 }
 
 void ClassMap::LoadLocation(std::int32_t ByInd) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& fishState = sw::fishState();
+    auto& map = sw::mapState();
     const QString file = LocationFolder(ByInd) + QStringLiteral("\\Loc.cfg");
     if (!sw::isInstalledBase(MapSysName))
         throw sw::DataError(file, 0, QStringLiteral("не загружено ни одной установленной базы"));
@@ -317,8 +322,8 @@ void ClassMap::LoadLocation(std::int32_t ByInd) {
     // Everything is read aside first: a location is entered whole or not at all.
     LocationFileContent c;
     try {
-        c = ReadLocationFile(file, Security::ReadDigitFileRequired(file), ByInd, g.MapFolder, *this, g.FishSpecies,
-                             g.SpeciesTables, g.FishSpeciesCount);
+        c = ReadLocationFile(file, Security::ReadDigitFileRequired(file), ByInd, player.MapFolder, *this,
+                             fishState.FishSpecies, fishState.SpeciesTables, fishState.FishSpeciesCount);
     } catch (const LocationIntegrityError& e) {
         sw::ui().messageBox(e.text(), e.title(), sw::MsgButtons::Ok);
         throw MapIntegrityError(e.what());
@@ -330,14 +335,14 @@ void ClassMap::LoadLocation(std::int32_t ByInd) {
         throw sw::DataError(scene, 0, QStringLiteral("картинки места ловли нет"));
 
     *this = std::move(c.map);
-    g.LocationIndex = ByInd;
-    g.LocationKey = c.key;
-    g.LocationFishCount = static_cast<std::int32_t>(c.fish.size()) - 1;
-    g.LocationFish = std::move(c.fish);
-    g.LocationTables = std::move(c.tables);
-    g.DepthGrid = std::move(c.grid);
+    map.LocationIndex = ByInd;
+    map.LocationKey = c.key;
+    map.LocationFishCount = static_cast<std::int32_t>(c.fish.size()) - 1;
+    map.LocationFish = std::move(c.fish);
+    map.LocationTables = std::move(c.tables);
+    map.DepthGrid = std::move(c.grid);
     // No slot keeps a species number of the previous location.
-    g.FishLottery.fill(0);
+    map.FishLottery.fill(0);
     GameFunc::BuildFishLottery();
 }
 
@@ -346,7 +351,7 @@ void ClassMap::LoadLocation(std::int32_t ByInd) {
 namespace GameFunc {
 
 void BuildFishLottery() {
-    auto& g = sw::gs();
+    auto& g = sw::mapState();
     int j = 0;
     const std::int32_t count = std::min<std::int32_t>(g.LocationFishCount, static_cast<std::int32_t>(g.LocationFish.size()) - 1);
     for (std::int32_t i = 1; i <= count; ++i) {
@@ -359,7 +364,7 @@ void BuildFishLottery() {
 }
 
 std::int32_t DrawLotterySpecies() {
-    auto& g = sw::gs();
+    auto& g = sw::mapState();
     const auto slot = std::clamp<std::int64_t>(static_cast<std::int64_t>(sw::Int(sw::Rnd() * 100)) + 1, 1, 100);
     const std::int32_t v = g.FishLottery[static_cast<std::size_t>(slot)];
     if (v < 1 || v > g.LocationFishCount || v >= static_cast<std::int32_t>(g.LocationFish.size())) return 0;

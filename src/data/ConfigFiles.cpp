@@ -2,12 +2,12 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/TextFile.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 namespace LoadResurse {
 
 void ReadConfigFile() {
-    auto& g = sw::gs();
+    auto& g = sw::configState();
     sw::LineReader in = sw::LineReader::openFile(QStringLiteral("\\config.cfg"));
     g.LanguageName = in.next();
     // A line of hundreds of digits reads as infinity: only the checked conversion may take it.
@@ -20,7 +20,7 @@ void ReadConfigFile() {
 }
 
 void ReadLanguageFile(const QString& language) {
-    auto& g = sw::gs();
+    auto& g = sw::configState();
     if (language.contains(u'/') || language.contains(u'\\') || language == u".." || language.isEmpty())
         throw sw::DataError(QStringLiteral("\\config.cfg"), 1,
                             QStringLiteral("\"%1\" не название языка").arg(language));
@@ -49,7 +49,7 @@ void ReadSetbitFile() {
     if (!sw::ToNumber(value)) in.fail(QStringLiteral("значение должно быть числом"));
     in.next();
     // The file is read for its form only; the base rarity of a bite is fixed.
-    sw::gs().BiteRarity = 18;
+    sw::configState().BiteRarity = 18;
 }
 
 }  // namespace LoadResurse

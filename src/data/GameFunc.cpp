@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "platform/TextCodec.h"
 #include "platform/UiPort.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 namespace GameFunc {
 

@@ -1,7 +1,7 @@
 #include "data/SetLanguage.h"
 
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 namespace SetLanguage {
 namespace {
@@ -69,7 +69,7 @@ QString key(const QString& screen, const QString& control) {
 
 void apply(const Assignment& a) {
     const QString t = sw::Text(a.text);
-    sw::gs().ScreenTexts.insert(key(QString::fromLatin1(a.screen), QString::fromLatin1(a.control)),
+    sw::configState().ScreenTexts.insert(key(QString::fromLatin1(a.screen), QString::fromLatin1(a.control)),
                                 a.lower ? t.toLower() : t);
 }
 
@@ -84,7 +84,7 @@ QString ApplyCaption(const QString& designCaption) {
 }
 
 void ApplyLanguage() {
-    auto& g = sw::gs();
+    auto& g = sw::configState();
     auto& st = g.ScreenTexts;
     // Design captions "N#".
     st.insert(QStringLiteral("PlayersList"), ApplyCaption(QStringLiteral("1#")));
@@ -109,7 +109,7 @@ void ApplyLanguage() {
 }
 
 QString Caption(const QString& screen, const QString& control, const QString& fallback) {
-    return sw::gs().ScreenTexts.value(key(screen, control), fallback);
+    return sw::configState().ScreenTexts.value(key(screen, control), fallback);
 }
 
 }  // namespace SetLanguage

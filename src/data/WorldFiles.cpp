@@ -7,7 +7,7 @@
 #include "data/Security.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "state/GameState.h"
+#include "state/WorldState.h"
 
 namespace LoadResurse {
 namespace {
@@ -99,30 +99,30 @@ QStringList ListRegionFiles() {
 
 void ReadWorldGrid() {
     LineReader in = LineReader::openFile(QStringLiteral("\\data\\world.cfg"));
-    ParseWorldGrid(in, sw::gs());
+    ParseWorldGrid(in, sw::worldState());
 }
 
 void ReadSponsorTournaments() {
     LineReader in = LineReader::openFile(QStringLiteral("\\data\\spns.cfg"));
-    ParseSponsorTournaments(in, sw::gs());
+    ParseSponsorTournaments(in, sw::worldState());
 }
 
 void ReadRegionFiles() {
     for (const QString& name : ListRegionFiles()) {
         const QString path = kRegionFolder + name;
         LineReader in(path, Security::ReadDigitFileRequired(path));
-        ParseRegionFile(in, sw::gs());
+        ParseRegionFile(in, sw::worldState());
     }
 }
 
 void ReadAiSettings() {
     LineReader in = LineReader::openFile(QStringLiteral("\\data\\setai.cfg"));
-    ParseAiSettings(in, sw::gs());
+    ParseAiSettings(in, sw::worldState());
 }
 
 void ReadAiNames() {
     LineReader in = LineReader::openFile(QStringLiteral("\\data\\names.cfg"));
-    ParseAiNames(in, sw::gs());
+    ParseAiNames(in, sw::worldState());
 }
 
 }  // namespace LoadResurse
