@@ -9,7 +9,10 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ auto testing(const char* test, const ClassFish& fish) {
 
 // The size class divides; a fish without one fails the test like a division by zero would.
 double sizeClass() {
-    const std::int32_t c = sw::gs().FishSizeClass;
+    const std::int32_t c = sw::biteState().FishSizeClass;
     if (c == 0) throw std::domain_error("no size class");
     return c;
 }
@@ -73,14 +76,16 @@ bool ClassFish::KlevCheckDep(std::int32_t ByCurDep, std::int32_t& ByLocDep) cons
 bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByIndexFish) const {
     bool result = false;
     sw::guarded(sw::lcFishing, testing("bait test", *this), [&] {
-        const auto& g = sw::gs();
-        const ClassProfit& bait = g.Profits.at(idx(ByIndexNasadka));
+        const auto& tackle = sw::tackleState();
+        const auto& map = sw::mapState();
+        const auto& bite = sw::biteState();
+        const ClassProfit& bait = tackle.Profits.at(idx(ByIndexNasadka));
         const QString& name =
             bait.ProfitType == QLatin1String("profit") ? bait.ProfitImya : bait.ProfitFishName;
         const QString& type = bait.ProfitSubType;
         sw::Randomize();
 
-        const SpeciesPrefs& prefs = g.LocationTables.at(idx(ByIndexFish));
+        const SpeciesPrefs& prefs = map.LocationTables.at(idx(ByIndexFish));
         const SpeciesBait* listed = nullptr;
         for (std::int32_t i = 1; i <= prefs.NasadkaListCount; ++i) {
             const SpeciesBait& b = prefs.NasadkaList.at(idx(i));
@@ -94,10 +99,10 @@ bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByInd
         const double p = listed->NasadkaPercent;
         const double q = 100.0 - p;
         const double hit = sw::Int(draw() * p) + 1.0;
-        const double miss = sw::Int(g.FishSizeClass * q * draw()) + 1.0;
+        const double miss = sw::Int(bite.FishSizeClass * q * draw()) + 1.0;
         if (hit >= miss) result = true;
         // The biggest fish are choosy: only a bait they love nearly always does.
-        if (g.FishSizeClass == 3 && p < 95.0) result = false;
+        if (bite.FishSizeClass == 3 && p < 95.0) result = false;
     });
     return result;
 }
@@ -105,7 +110,7 @@ bool ClassFish::KlevCheckNasadka(std::int32_t ByIndexNasadka, std::int32_t ByInd
 std::int32_t ClassFish::GetBaitPercentage(const QString& bait, const QString& baitType,
                                           std::int32_t ByIndexFish) const {
     return sw::guardedOr(sw::lcFishing, testing("bait percentage", *this), 0, [&]() -> std::int32_t {
-        const SpeciesPrefs& prefs = sw::gs().LocationTables.at(idx(ByIndexFish));
+        const SpeciesPrefs& prefs = sw::mapState().LocationTables.at(idx(ByIndexFish));
         for (std::int32_t i = 1; i <= prefs.NasadkaListCount; ++i) {
             const SpeciesBait& b = prefs.NasadkaList.at(idx(i));
             if (b.NasadkaType == baitType && b.NasadkaName == bait) return b.NasadkaPercent;
@@ -117,7 +122,7 @@ std::int32_t ClassFish::GetBaitPercentage(const QString& bait, const QString& ba
 bool ClassFish::KlevCheckSpeed(std::int32_t /*BySpeed*/, std::int32_t ByCurSpeen) const {
     bool result = false;
     sw::guarded(sw::lcFishing, testing("rig test", *this), [&] {
-        const auto& g = sw::gs();
+        const auto& g = sw::tackleState();
         const ClassSpin& rod = g.Spins.at(idx(ByCurSpeen));
         // A lure rig takes a fish only while it is being retrieved, whatever hangs on it.
         if (rod.Gruzilo == QLatin1String("blesna") && rod.SpProvodkaEnabled) result = true;
@@ -132,7 +137,7 @@ bool ClassFish::KlevCheckSpeed(std::int32_t /*BySpeed*/, std::int32_t ByCurSpeen
 
 bool ClassFish::KlevCheckTime() const {
     sw::Randomize();
-    const std::int32_t hour = sw::gs().GameHour;
+    const std::int32_t hour = sw::playerState().GameHour;
     const bool night = hour >= 23 || hour < 5;
     const double activity = night ? FishNightActive : FishDayActive;
     const double v = sw::Int((100.0 - activity) * draw()) + 1.0;

@@ -13,7 +13,14 @@
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/ConfigState.h"
+#include "state/EchoState.h"
+#include "state/FishState.h"
+#include "state/GroundbaitState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -25,12 +32,17 @@ std::size_t idx(std::int32_t i) {
 // Stage 1: does a fish approach? Fills the slot's Weight and WeightCode and the fish mark
 // when one does. Returns the species index in LocationFish, or 0 for no fish.
 std::int32_t approach(ClassSpin& rod) {
-    auto& g = sw::gs();
-    double rarity = g.BiteRarity;
+    auto& config = sw::configState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& groundbait = sw::groundbaitState();
+    auto& echo = sw::echoState();
+    auto& bite = sw::biteState();
+    double rarity = config.BiteRarity;
 
     rod.TypeDno = rod.AdvancedScanDepht(rod.GlubinaNasadki);
-    if (g.GameHour >= 5 && g.GameHour <= 8) rarity -= 5;
-    if (g.GameHour >= 20 && g.GameHour <= 23) rarity -= 5;
+    if (player.GameHour >= 5 && player.GameHour <= 8) rarity -= 5;
+    if (player.GameHour >= 20 && player.GameHour <= 23) rarity -= 5;
     std::int32_t pit = 0;
     if (rod.TypeDno == QLatin1String("yama")) {
         rarity -= 4;
@@ -42,42 +54,47 @@ std::int32_t approach(ClassSpin& rod) {
     sw::Randomize();
     const std::int32_t s = GameFunc::DrawLotterySpecies();
     // A slot that names no species of this location brings no fish.
-    if (s < 1 || s > g.LocationFishCount || idx(s) >= g.LocationFish.size()) return 0;
+    if (s < 1 || s > map.LocationFishCount || idx(s) >= map.LocationFish.size()) return 0;
 
     // The groundbait grid ends at column and row 20: a rod beyond it gets no fish at all.
     const std::int32_t x = rod.SpCurSecX;
     const std::int32_t y = rod.SpCurSecY;
     if (x < 0 || y < 0 || x > sw::PrikormkaGridSize || y > sw::PrikormkaGridSize) return 0;
-    const sw::PrikormkaCell& cell = g.PrikormkaGrid[idx(x)][idx(y)];
+    const sw::PrikormkaCell& cell = groundbait.PrikormkaGrid[idx(x)][idx(y)];
     if (!cell.Osnova.isEmpty())
         rarity -= rod.CheckPlusMinusPrikormka(s, cell.Aromat, cell.Korm, cell.Osnova);
 
     const double r = sw::Int(sw::Rnd() * rarity) + 1.0;
     if (r != sw::Int(rarity / 2.0)) return 0;
 
-    const ClassFish& fish = g.LocationFish[idx(s)];
+    const ClassFish& fish = map.LocationFish[idx(s)];
     std::int32_t passes = fish.FishFilter - pit;
     const std::int32_t markWeight = GameFunc::RollFishWeight(fish.FishMaxVes, fish.FishMinVes, passes);
-    g.FishMarkSize = GameFunc::FishMarkSize(markWeight);
-    g.FishMarkOn = true;
+    echo.FishMarkSize = GameFunc::FishMarkSize(markWeight);
+    echo.FishMarkOn = true;
 
     passes = fish.FishFilter - pit;
     const std::int32_t w = GameFunc::RollFishWeight(fish.FishMaxVes, fish.FishMinVes, passes);
-    HookedFish& slot = g.HookedFishSlots.at(idx(rod.SpScenePicIndex));
+    HookedFish& slot = bite.HookedFishSlots.at(idx(rod.SpScenePicIndex));
     slot.Weight = w;
     slot.WeightCode = GameFunc::WeightCodeOf(w);
 
     // A weight of 0 has no size class: no fish.
     if (w == 0) return 0;
     const double q = static_cast<double>(fish.FishMaxVes) / static_cast<double>(w);
-    g.FishSizeClass = q > 3.0 ? 1 : (q > 2.0 ? 2 : 3);
+    bite.FishSizeClass = q > 3.0 ? 1 : (q > 2.0 ? 2 : 3);
     return s;
 }
 
 }  // namespace
 
 bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& fishState = sw::fishState();
+    auto& config = sw::configState();
+    auto& bite = sw::biteState();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
     const auto approaching = [BySpIndex] {
         return QStringLiteral("a fish approaching rod %1").arg(BySpIndex);
     };
@@ -88,15 +105,15 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
     if (s == 0) return false;
 
     const bool bites = sw::guardedOr(sw::lcFishing, testing, false, [&] {
-        const ClassFish& fish = g.LocationFish.at(idx(s));
-        const auto found = g.SpeciesLookup.constFind(fish.SysName.toLower());
+        const ClassFish& fish = map.LocationFish.at(idx(s));
+        const auto found = fishState.SpeciesLookup.constFind(fish.SysName.toLower());
         // A species that is not among the loaded ones cannot be tested: no bite.
-        if (found == g.SpeciesLookup.constEnd()) return false;
-        const ClassFish& master = g.FishSpecies.at(idx(found.value()));
+        if (found == fishState.SpeciesLookup.constEnd()) return false;
+        const ClassFish& master = fishState.FishSpecies.at(idx(found.value()));
 
         std::int32_t integrity = SpeciesCheckValue(master, fish.FishAccuratnost);
         const std::int32_t expected = GetFishChecksum(fish.SysName);
-        if (g.NewSpeciesOption == QLatin1String("new=yes") && expected == -1) integrity = -1;
+        if (config.NewSpeciesOption == QLatin1String("new=yes") && expected == -1) integrity = -1;
 
         const bool depthOk = fish.KlevCheckDep(SpPoplWeight, GlubinaNasadki);
         const bool baitOk = fish.KlevCheckNasadka(IndexProfit, s);
@@ -109,8 +126,8 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
             return false;
         }
 
-        HookedFish& rec = g.HookedFishSlots.at(idx(SpScenePicIndex));
-        const ClassProfit& bait = g.Profits.at(idx(IndexProfit));
+        HookedFish& rec = bite.HookedFishSlots.at(idx(SpScenePicIndex));
+        const ClassProfit& bait = tackle.Profits.at(idx(IndexProfit));
         rec.Accuratnost = fish.FishAccuratnost;
         rec.Name = fish.FishName;
         rec.ExpPoints = fish.FishExperience;
@@ -122,7 +139,7 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
         rec.Status = fish.FishStatus;
         rec.SpeciesSysName = fish.SysName;
         rec.ProcOcenka = fish.FishProcOcenka;
-        rec.Location = g.LocationKey;
+        rec.Location = map.LocationKey;
         rec.Percent = fish.FishPercent;
         rec.MaxVesPercent =
             master.FishMaxVes == 0
@@ -139,7 +156,7 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
         rec.MasterMaxVes = master.FishMaxVes;
         rec.CheckSum = rec.Percent + rec.MaxVesPercent + rec.BaitPercent + rec.MasterMaxVes +
                        rec.MasterMinVes;
-        ClassSpin& bitten = g.Spins.at(idx(BySpIndex));
+        ClassSpin& bitten = tackle.Spins.at(idx(BySpIndex));
         const std::int32_t col = bitten.SpCurSecX;
         const std::int32_t row = bitten.SpCurSecY;
         rec.PlaceCode = GameFunc::PlaceCodeOf(col, row, bitten.ScanGlubina(col, row));
@@ -147,7 +164,7 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
         rec.Vinoslivost = static_cast<double>(fish.FishVinoslivost);
         rec.PatternName = GameFunc::PickBitePattern(s, BySpIndex);
         rec.SwimLength = 0;
-        rec.Base = g.BaseName;
+        rec.Base = player.BaseName;
         rec.BaitSysName = bait.ProfitSysName;
         return true;
     });
@@ -161,13 +178,14 @@ bool ClassSpin::PreBiting(std::int32_t BySpIndex) {
 namespace GameFunc {
 
 std::int32_t RollFishWeight(std::int32_t maxWeight, std::int32_t minWeight, std::int32_t& passes) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
     sw::Randomize();
-    if (g.GameHour >= 5 && g.GameHour <= 8) --passes;
-    if (g.GameHour >= 20 && g.GameHour <= 23) --passes;
+    if (player.GameHour >= 5 && player.GameHour <= 8) --passes;
+    if (player.GameHour >= 20 && player.GameHour <= 23) --passes;
     // The bottom under the active rod counts, whoever the weight is for.
-    if (g.CurSpin >= 0 && idx(g.CurSpin) < g.Spins.size() &&
-        g.Spins[idx(g.CurSpin)].TypeDno == QLatin1String("yama"))
+    if (tackle.CurSpin >= 0 && idx(tackle.CurSpin) < tackle.Spins.size() &&
+        tackle.Spins[idx(tackle.CurSpin)].TypeDno == QLatin1String("yama"))
         --passes;
 
     const double span = static_cast<double>(maxWeight) - static_cast<double>(minWeight);
@@ -180,7 +198,7 @@ std::int32_t RollFishWeight(std::int32_t maxWeight, std::int32_t minWeight, std:
 
 bool RollRealBite(std::int32_t slot) {
     sw::Randomize();
-    const auto& fishSlots = sw::gs().HookedFishSlots;
+    const auto& fishSlots = sw::biteState().HookedFishSlots;
     if (slot < 0 || idx(slot) >= fishSlots.size()) return false;
     const double a = fishSlots[idx(slot)].Accuratnost;
     const double r = sw::Int(sw::Rnd() * a) + 1.0;

@@ -7,7 +7,10 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/MapState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ std::int32_t RodBendPicture(std::int32_t w) {
 }
 
 QString PickBitePattern(std::int32_t speciesIndex, std::int32_t rodIndex) {
-    auto& g = sw::gs();
+    auto& g = sw::mapState();
     sw::Randomize();
     if (speciesIndex < 0 || speciesIndex >= static_cast<std::int32_t>(g.LocationTables.size()))
         return QString();
@@ -61,7 +64,7 @@ QString PickBitePattern(std::int32_t speciesIndex, std::int32_t rodIndex) {
 }
 
 void MakeDriftPattern(std::int32_t /*slot*/) {
-    auto& g = sw::gs();
+    auto& g = sw::catalogState();
     sw::Randomize();
     std::int32_t a = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 15)) + 25;
     std::int32_t b = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 15)) + 15;
@@ -85,7 +88,9 @@ void MakeDriftPattern(std::int32_t /*slot*/) {
 }
 
 void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& catalog = sw::catalogState();
     ClassSpin* rod = fishing::rodAt(rodIndex);
     if (!rod) return;
 
@@ -97,8 +102,8 @@ void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int
             rod->ProfitMinus();
         }
         const std::int32_t own = rod->SpScenePicIndex;
-        if (rodIndex != g.CurSpin && own >= 1 && own <= 3)
-            g.DeathForEnabled[static_cast<std::size_t>(own)] = true;
+        if (rodIndex != tackle.CurSpin && own >= 1 && own <= 3)
+            scene.DeathForEnabled[static_cast<std::size_t>(own)] = true;
         rod->MainKlevEnabled = false;
         MakeSwimPath(own);
         rod->SpPoplVisible = false;
@@ -111,8 +116,11 @@ void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int
     if (slot < 1 || slot > 3) return;
     if (rod->SpBitStep == 0) {
         bool found = false;
-        for (std::int32_t i = 1; i <= g.BitePatternCount && i < static_cast<std::int32_t>(g.BitePatterns.size()); ++i) {
-            if (g.BitePatterns[static_cast<std::size_t>(i)].Name.compare(patternName, Qt::CaseInsensitive) == 0) {
+        for (std::int32_t i = 1;
+             i <= catalog.BitePatternCount && i < static_cast<std::int32_t>(catalog.BitePatterns.size());
+             ++i) {
+            if (catalog.BitePatterns[static_cast<std::size_t>(i)].Name.compare(patternName,
+                                                                               Qt::CaseInsensitive) == 0) {
                 rod->SpBitInd = i;
                 found = true;
             }
@@ -126,7 +134,7 @@ void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int
             endRealBite(*rod);
             return;
         }
-        const auto& popl = g.Popl[static_cast<std::size_t>(slot)];
+        const auto& popl = scene.Popl[static_cast<std::size_t>(slot)];
         rod->SpPoplX = popl.Left;
         rod->SpPoplY = popl.Top;
         rod->SpPoplHeight = 13;
@@ -134,11 +142,11 @@ void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int
 
     rod->SpBitStep += 1;
     const std::int32_t ind = rod->SpBitInd;
-    if (ind < 0 || ind >= static_cast<std::int32_t>(g.BitePatterns.size())) {
+    if (ind < 0 || ind >= static_cast<std::int32_t>(catalog.BitePatterns.size())) {
         endRealBite(*rod);
         return;
     }
-    const sw::BitePattern& pattern = g.BitePatterns[static_cast<std::size_t>(ind)];
+    const sw::BitePattern& pattern = catalog.BitePatterns[static_cast<std::size_t>(ind)];
     // A step the pattern does not hold (a drift never made, a short step list) ends the bite.
     if (rod->SpBitStep > pattern.StepCount || rod->SpBitStep >= static_cast<std::int32_t>(pattern.Steps.size())) {
         endRealBite(*rod);
@@ -154,7 +162,7 @@ void PlayBitePattern(const QString& patternName, std::int32_t rodIndex, std::int
 }
 
 void MakeSwimPath(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     sw::Randomize();
     if (slot < 1 || slot > 3) return;
     HookedFish* f = fishing::slotFish(slot);
@@ -184,7 +192,7 @@ void MakeSwimPath(std::int32_t slot) {
 }
 
 void StepSwimPath(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     if (slot < 1 || slot > 3) return;
     HookedFish* f = fishing::slotFish(slot);
     if (!(f->Vinoslivost > 0)) return;
@@ -204,12 +212,14 @@ void StepSwimPath(std::int32_t slot) {
 }
 
 void SetRodBend(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     if (slot < 1 || slot > 3) return;
     const std::int32_t k = RodBendPicture(fishing::slotFish(slot)->Weight);
-    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+    auto& pic = scene.SpeenPic[static_cast<std::size_t>(slot)];
     pic.Picture = sw::RodPicture::SpIzgib(k);
-    if (const std::int32_t t = SceneLogic::SlotRod(slot)) g.Spins[static_cast<std::size_t>(t)].CurSpIzgibPic = k;
+    if (const std::int32_t t = SceneLogic::SlotRod(slot))
+        tackle.Spins[static_cast<std::size_t>(t)].CurSpIzgibPic = k;
 }
 
 }  // namespace GameFunc

@@ -8,7 +8,7 @@
 #include "platform/Numbers.h"
 #include "records/ClassMap.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ QString lowerEntry(const QStringList& list, std::int32_t i) {
 
 std::int32_t ClassSpin::ScanGlubina(std::int32_t ByCurSecX, std::int32_t ByCurSecY) {
     // Outside the grid DepthCellGrid::at throws: a fault of the caller.
-    return sw::gs().DepthGrid.at(ByCurSecY, ByCurSecX).Depth;
+    return sw::mapState().DepthGrid.at(ByCurSecY, ByCurSecX).Depth;
 }
 
 QString ClassSpin::AdvancedScanDepht(std::int32_t ByCurDep) {
@@ -38,7 +38,7 @@ QString ClassSpin::AdvancedScanDepht(std::int32_t ByCurDep) {
             .arg(SpCurSecY);
     };
     return sw::guardedOr(sw::lcFishing, doing, QString(), [&]() -> QString {
-        const auto& g = sw::gs();
+        const auto& g = sw::mapState();
         const auto& grid = g.DepthGrid;
         const std::int32_t x = SpCurSecX;
         const std::int32_t y = SpCurSecY;
@@ -72,7 +72,7 @@ std::int32_t ClassSpin::CheckPlusMinusPrikormka(std::int32_t ByIndexFish, const 
         return QStringLiteral("groundbait score for species %1").arg(ByIndexFish);
     };
     return sw::guardedOr(sw::lcFishing, doing, 0, [&]() -> std::int32_t {
-        const auto& tables = sw::gs().LocationTables;
+        const auto& tables = sw::mapState().LocationTables;
         if (ByIndexFish < 0) return 0;
         const SpeciesPrefs& prefs = tables.at(static_cast<std::size_t>(ByIndexFish));
 

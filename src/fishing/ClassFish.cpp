@@ -2,10 +2,10 @@
 
 #include "catch/Records.h"
 #include "data/SpeciesFile.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
 
 void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList* recordNames) {
-    auto& g = sw::gs();
+    auto& g = sw::fishState();
     g.FishSpeciesCount += 1;
     g.SpeciesTables.resize(static_cast<std::size_t>(g.FishSpeciesCount) + 1);
     const std::size_t entry = static_cast<std::size_t>(g.FishSpeciesCount);
@@ -29,7 +29,7 @@ void ClassFish::LoadFish(sw::LineReader& reader, std::int32_t IndM, QStringList*
 namespace GameFunc {
 
 QString CaughtFishName(const QString& name) {
-    const auto& species = sw::gs().FishSpecies;
+    const auto& species = sw::fishState().FishSpecies;
     const QString key = name.toLower();
     for (std::size_t i = 1; i < species.size(); ++i)
         if (species[i].FishName.toLower() == key && !species[i].FishCaughtName.isEmpty())

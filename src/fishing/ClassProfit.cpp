@@ -1,12 +1,12 @@
 #include "fishing/ClassProfit.h"
 
-#include "state/GameState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace {
 
 std::int32_t indexInProfits(const ClassProfit* p) {
-    const auto& list = sw::gs().Profits;
+    const auto& list = sw::tackleState().Profits;
     if (list.empty() || p < list.data() || p >= list.data() + list.size()) return -1;
     return static_cast<std::int32_t>(p - list.data());
 }
@@ -30,20 +30,20 @@ void ClassProfit::AddProfit(const QString& Vname, const QString& Vsysname, std::
     p.ProfitSN = VSN;
     p.ProfitFishName = Vtype + QLatin1Char(' ') + VSize;
     p.ProfitSubType = VsubType;
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     OwnedTackle::Append(g.Profits, g.ProfitCount, std::move(p));
 }
 
 void ClassProfit::ActivateMassProfit() {
     // Called on an element of the list itself this replaces the vector under `this`, so
     // nothing of the object is touched afterwards.
-    sw::gs().Profits = std::vector<ClassProfit>(1);
+    sw::tackleState().Profits = std::vector<ClassProfit>(1);
 }
 
 namespace ClassProfitList {
 
 QString ProfitReductionAt(std::int32_t k) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     // Entry 0 is the empty stack every bare rod points at; removing it would leave a count
     // of -1, so only the player's own stacks can be removed.
     if (!OwnedTackle::RemoveEntry(g.Profits, g.ProfitCount, k)) return QString();

@@ -1,9 +1,10 @@
 #include "fishing/ClassSpin.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
-#include "state/GameState.h"
 
 std::int32_t ClassSpin::SelfIndex() const {
-    const auto& list = sw::gs().Spins;
+    const auto& list = sw::tackleState().Spins;
     if (list.empty() || this < list.data() || this >= list.data() + list.size()) return -1;
     return static_cast<std::int32_t>(this - list.data());
 }
@@ -29,7 +30,7 @@ std::int32_t findSerial(const std::vector<T>& list, std::int32_t count, std::int
 }  // namespace
 
 void ClassSpin::GetIndexed() {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     // A serial that is not found leaves its position as it was.
     if (auto i = findSerial(g.Profits, g.ProfitCount, SpProfit,
                             [](const ClassProfit& p) { return p.ProfitSN; }))
@@ -48,12 +49,13 @@ void ClassSpin::GetIndexed() {
 namespace GameFunc {
 
 void RebindSceneRods() {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     for (std::int32_t n = 1; n <= 3; ++n) {
-        const std::int32_t t = g.SpeenPic[static_cast<std::size_t>(n)].Tag;
+        const std::int32_t t = scene.SpeenPic[static_cast<std::size_t>(n)].Tag;
         // A Tag naming no rod of the list is skipped like an empty slot.
-        if (t > 0 && t <= g.SpinCount && t < static_cast<std::int32_t>(g.Spins.size()))
-            g.Spins[static_cast<std::size_t>(t)].SpScenePicIndex = n;
+        if (t > 0 && t <= tackle.SpinCount && t < static_cast<std::int32_t>(tackle.Spins.size()))
+            tackle.Spins[static_cast<std::size_t>(t)].SpScenePicIndex = n;
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "fishing/Log.h"
 #include "platform/Faults.h"
-#include "state/GameState.h"
+#include "state/EchoState.h"
+#include "state/MapState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -34,17 +36,17 @@ std::int32_t FishMarkSize(std::int32_t weight) {
     return 110;
 }
 
-void StartFishMarkTimer() { sw::gs().FishMarkTimerOn = true; }
+void StartFishMarkTimer() { sw::echoState().FishMarkTimerOn = true; }
 
 void FishMarkTimerTick() {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     g.FishMarkOn = false;
     g.FishMarkShown = false;
     g.FishMarkTimerOn = false;
 }
 
 void SweepTick() {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     g.SweepStep += 1.0;
     if (g.SweepStep == 360.0) g.SweepStep = -1.0;
     g.SweepX = SweepCentreX + SweepRadius * std::cos(0.1 * g.SweepStep);
@@ -57,18 +59,20 @@ void SweepTick() {
 }
 
 void DrawDepthProfile() {
-    auto& g = sw::gs();
-    sw::DepthProfile& p = g.Profile;
+    auto& echo = sw::echoState();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    sw::DepthProfile& p = echo.Profile;
     p = sw::DepthProfile{};
-    ++g.ProfileVersion;
+    ++echo.ProfileVersion;
     // A fault leaves the box with what was drawn so far.
-    const auto doing = [&g] { return QStringLiteral("depth profile of rod %1").arg(g.CurSpin); };
+    const auto doing = [&tackle] { return QStringLiteral("depth profile of rod %1").arg(tackle.CurSpin); };
     sw::guarded(sw::lcFishing, doing, [&] {
-        const ClassSpin& rod = g.Spins.at(static_cast<std::size_t>(std::max(g.CurSpin, 0)));
+        const ClassSpin& rod = tackle.Spins.at(static_cast<std::size_t>(std::max(tackle.CurSpin, 0)));
         const std::int32_t column = rod.SpCurSecX;
-        const std::int32_t rows = g.CurrentMap.LocDimensionY;
+        const std::int32_t rows = map.CurrentMap.LocDimensionY;
         if (rows < 1) throw std::out_of_range("a location without rows has no profile");
-        auto depth = [&](std::int32_t row) { return g.DepthGrid.at(row, column).Depth; };
+        auto depth = [&](std::int32_t row) { return map.DepthGrid.at(row, column).Depth; };
 
         std::int32_t deepest = 0;
         for (std::int32_t j = 1; j <= rows; ++j) deepest = std::max(deepest, depth(j));

@@ -13,7 +13,9 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ Fight::Tensions rodBreaks(ClassSpin& rod) {
     rod.SpKlevEnabled = false;
     rod.EndProvodka();
     const Fight::Tensions left = tensionsOf(rod);
-    if (sw::gs().SpinCount < 2)
+    if (sw::tackleState().SpinCount < 2)
         rod.LeskaKill();
     else
         rod.KillSpin();
@@ -76,7 +78,7 @@ Fight::Tensions rodBreaks(ClassSpin& rod) {
 }
 
 void postFishLost() {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     if (g.WebFeedOn)
         GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": У ") + g.PlayerName +
                                 QStringLiteral(" сорвалась рыба"));
@@ -165,13 +167,13 @@ Fight::Tensions Fight::Step(ClassSpin& rod) {
 void ClassSpin::ActivePokazatel() {
     // Nothing of this object is read after the step: a broken rod may have left the list.
     const Fight::Tensions shown = Fight::Step(*this);
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     g.RodTension = shown.rod;
     g.ReelTension = shown.reel;
 }
 
 void ClassSpin::KlevSkip() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     MainKlevEnabled = false;
     PoklevkaStep = false;
     FishInHOOK = false;

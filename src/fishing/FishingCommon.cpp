@@ -4,7 +4,11 @@
 #include "fishing/Log.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 namespace fishing {
 
@@ -19,12 +23,12 @@ bool slotInRange(std::int32_t slot) { return slot >= 1 && slot <= 3; }
 }  // namespace
 
 ClassSpin* rodAt(std::int32_t i) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return entryAt(g.Spins, g.SpinCount, i, 0);
 }
 
 ClassProfit* profitOf(const ClassSpin& rod) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return entryAt(g.Profits, g.ProfitCount, rod.IndexProfit, 0);
 }
 
@@ -39,33 +43,33 @@ bool hasLure(const ClassSpin& rod) {
 }
 
 sw::OwnedLine* lineOf(const ClassSpin& rod) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return entryAt(g.Lines, g.LineCount, rod.IndexLeska, 1);
 }
 
 sw::OwnedHook* hookOf(const ClassSpin& rod) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return entryAt(g.Hooks, g.HookCount, rod.IndexHook, 1);
 }
 
 sw::OwnedReel* reelOf(const ClassSpin& rod) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return entryAt(g.Reels, g.ReelCount, rod.IndexKat, 1);
 }
 
 sw::RodSlotPicture* rodPictureOf(const ClassSpin& rod) {
     if (!slotInRange(rod.SpScenePicIndex)) return nullptr;
-    return &sw::gs().SpeenPic[static_cast<std::size_t>(rod.SpScenePicIndex)];
+    return &sw::sceneModel().SpeenPic[static_cast<std::size_t>(rod.SpScenePicIndex)];
 }
 
 sw::FloatPicture* floatOf(const ClassSpin& rod) {
     if (!slotInRange(rod.SpScenePicIndex)) return nullptr;
-    return &sw::gs().Popl[static_cast<std::size_t>(rod.SpScenePicIndex)];
+    return &sw::sceneModel().Popl[static_cast<std::size_t>(rod.SpScenePicIndex)];
 }
 
 HookedFish* slotFish(std::int32_t slot) {
     if (slot < 0 || slot > 3) return nullptr;
-    return &sw::gs().HookedFishSlots[static_cast<std::size_t>(slot)];
+    return &sw::biteState().HookedFishSlots[static_cast<std::size_t>(slot)];
 }
 
 HookedFish* fishOf(const ClassSpin& rod) { return slotFish(rod.SpScenePicIndex); }
@@ -85,15 +89,15 @@ void showStatus(int n) {
 }
 
 Water water() {
-    const auto& m = sw::gs().CurrentMap;
+    const auto& m = sw::mapState().CurrentMap;
     return Water{m.LocMinLeft, m.LocMaxLeft, m.LocMaxTop, m.LocMinTop, m.LocDimensionX, m.LocDimensionY};
 }
 
 bool snagAt(std::int32_t row, std::int32_t col) {
-    const auto& grid = sw::gs().DepthGrid;
+    const auto& grid = sw::mapState().DepthGrid;
     return grid.contains(row, col) && grid.at(row, col).Snag;
 }
 
-std::int32_t biteRollTicks() { return sw::gs().BiteRollTicks; }
+std::int32_t biteRollTicks() { return sw::mapState().BiteRollTicks; }
 
 }  // namespace fishing

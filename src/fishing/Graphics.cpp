@@ -6,7 +6,9 @@
 #include "fishing/Log.h"
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/EchoState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 namespace Graphics {
 
@@ -18,7 +20,7 @@ const QString kHorizontal = QStringLiteral("horizontal");
 void DrawFloat(std::int32_t slot, std::int32_t rod) {
     ClassSpin* r = fishing::rodAt(rod);
     if (!r || slot < 1 || slot > 3) return;
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     auto& popl = g.Popl[static_cast<std::size_t>(slot)];
     auto& sled = g.Sled[static_cast<std::size_t>(slot)];
 
@@ -53,8 +55,10 @@ void DrawFloat(std::int32_t slot, std::int32_t rod) {
 }
 
 void LocateFloat() {
-    auto& g = sw::gs();
-    ClassSpin* r = fishing::rodAt(g.CurSpin);
+    auto& tackle = sw::tackleState();
+    auto& echo = sw::echoState();
+    auto& scene = sw::sceneModel();
+    ClassSpin* r = fishing::rodAt(tackle.CurSpin);
     if (!r) return;
     const auto w = fishing::water();
     r->SpCurSecX = static_cast<std::int32_t>(sw::Int((w.MaxLeft - r->SpPoplX) / 50.0));
@@ -70,7 +74,8 @@ void LocateFloat() {
         return QStringLiteral("depth under the float at section %1,%2").arg(col).arg(row);
     };
     if (!sw::guarded(sw::lcFishing, doing, [&] { r->GlubinaNasadki = r->ScanGlubina(col, row); })) return;
-    if (g.EchoSounderShown) g.EchoDepthText = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
+    if (echo.EchoSounderShown)
+        scene.EchoDepthText = QString::number(r->GlubinaNasadki) + QStringLiteral(" sm");
 }
 
 }  // namespace Graphics

@@ -2,7 +2,9 @@
 #include "online/OnlineClient.h"
 
 #include "data/GameFunc.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/GroundbaitState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -12,7 +14,7 @@ constexpr std::int32_t BallStartTop = 640;   // below the visible water
 constexpr std::int32_t BallRise = 30;        // px per 50 ms tick
 
 QString textOrEmpty(int n) {
-    const auto& t = sw::gs().Texts;
+    const auto& t = sw::configState().Texts;
     return n >= 0 && n < t.size() ? t[n] : QString();
 }
 
@@ -21,7 +23,7 @@ QString textOrEmpty(int n) {
 namespace GameFunc {
 
 void StartRipples(std::int32_t x, std::int32_t y, std::int32_t durationMs) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     for (auto& ring : g.RippleRings) ring = sw::RippleRing{x, y, 0, 0, true};
     g.RippleStep = 0.0;
     g.RippleElapsed = 0;
@@ -30,13 +32,13 @@ void StartRipples(std::int32_t x, std::int32_t y, std::int32_t durationMs) {
 }
 
 void StopRipples() {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     for (auto& ring : g.RippleRings) ring.Visible = false;
     g.TimerWolOn = false;
 }
 
 void RippleTick() {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     g.RippleStep += 1.0;
     g.RippleElapsed += RippleInterval;
     if (g.RippleElapsed > g.RippleDuration) {
@@ -61,7 +63,7 @@ void RippleTick() {
 }
 
 void ThrowPrikormka(std::int32_t x) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     g.BallTop = BallStartTop;
     g.BallLeft = x;
     g.BallVisible = true;
@@ -69,34 +71,35 @@ void ThrowPrikormka(std::int32_t x) {
 }
 
 void PrikormkaBallTick() {
-    auto& g = sw::gs();
-    g.BallTop -= BallRise;
+    auto& groundbait = sw::groundbaitState();
+    auto& tackle = sw::tackleState();
+    groundbait.BallTop -= BallRise;
     // The ball lands at whichever rod is active now (the placeholder rod when none is).
     const std::size_t active =
-        g.CurSpin >= 0 && static_cast<std::size_t>(g.CurSpin) < g.Spins.size()
-            ? static_cast<std::size_t>(g.CurSpin)
+        tackle.CurSpin >= 0 && static_cast<std::size_t>(tackle.CurSpin) < tackle.Spins.size()
+            ? static_cast<std::size_t>(tackle.CurSpin)
             : 0;
-    const ClassSpin& rod = g.Spins[active];
-    if (g.BallTop > rod.SpPoplY) return;
+    const ClassSpin& rod = tackle.Spins[active];
+    if (groundbait.BallTop > rod.SpPoplY) return;
 
     StartRipples(rod.SpPoplX, rod.SpPoplY + 15, 1000);
     Online::SendAtLocation(QStringLiteral("pluha"));
     ModSound::PlayWave(QStringLiteral("\\Sound\\pluh.wav"));
-    g.BallVisible = false;
-    g.TimerPrikOn = false;
+    groundbait.BallVisible = false;
+    groundbait.TimerPrikOn = false;
 
     // A mix that is no longer there (the list changed while the ball flew) puts nothing down.
-    const std::int32_t mix = g.CurPrikormkaMix;
-    if (mix < 1 || mix > g.PrikormkaMixCount ||
-        static_cast<std::size_t>(mix) >= g.PrikormkaMixes.size())
+    const std::int32_t mix = groundbait.CurPrikormkaMix;
+    if (mix < 1 || mix > groundbait.PrikormkaMixCount ||
+        static_cast<std::size_t>(mix) >= groundbait.PrikormkaMixes.size())
         return;
-    sw::PrikormkaMix& used = g.PrikormkaMixes[static_cast<std::size_t>(mix)];
+    sw::PrikormkaMix& used = groundbait.PrikormkaMixes[static_cast<std::size_t>(mix)];
     const std::int32_t col = rod.SpCurSecX;
     const std::int32_t row = rod.SpCurSecY;
     // Sections beyond the grid keep no groundbait; the portion is thrown all the same.
     if (col >= 0 && row >= 0 && col <= sw::PrikormkaGridSize && row <= sw::PrikormkaGridSize) {
         sw::PrikormkaCell& cell =
-            g.PrikormkaGrid[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+            groundbait.PrikormkaGrid[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
         cell.Aromat = used.Aromat;
         cell.Korm = used.Korm;
         cell.Osnova = used.Osnova;
@@ -105,12 +108,12 @@ void PrikormkaBallTick() {
     if (used.Portions <= 0) {
         RemovePrikormkaMix();
         ShowStatusLine(textOrEmpty(136));
-        g.CurPrikormkaMix = 0;
+        groundbait.CurPrikormkaMix = 0;
     }
 }
 
 void RemovePrikormkaMix() {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     const std::int32_t cur = g.CurPrikormkaMix;
     if (cur < 1 || cur > g.PrikormkaMixCount ||
         static_cast<std::size_t>(g.PrikormkaMixCount) >= g.PrikormkaMixes.size())
@@ -127,7 +130,7 @@ void RemovePrikormkaMix() {
 }
 
 void ClearPrikormkaGrid() {
-    auto& grid = sw::gs().PrikormkaGrid;
+    auto& grid = sw::groundbaitState().PrikormkaGrid;
     for (std::size_t col = 1; col <= sw::PrikormkaGridSize; ++col)
         for (std::size_t row = 1; row <= sw::PrikormkaGridSize; ++row) grid[col][row] = {};
 }

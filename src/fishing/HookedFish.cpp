@@ -4,7 +4,8 @@
 
 #include "data/GameFunc.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/ConfigState.h"
 
 namespace GameFunc {
 
@@ -39,11 +40,11 @@ bool WeightCodeMatches(const HookedFish& fish) {
 }
 
 bool CheckLandedFish(std::int32_t slot) {
-    auto& fishSlots = sw::gs().HookedFishSlots;
+    auto& fishSlots = sw::biteState().HookedFishSlots;
     const bool ok = slot >= 0 && slot < static_cast<std::int32_t>(fishSlots.size()) &&
                     WeightCodeMatches(fishSlots[static_cast<std::size_t>(slot)]);
     if (!ok) {
-        const auto& texts = sw::gs().Texts;
+        const auto& texts = sw::configState().Texts;
         const QString title = texts.size() > 75 ? texts[75] : QString();
         ShowDialog(title, QStringLiteral("Рыба не засчитана: её вес не прошёл проверку."));
     }

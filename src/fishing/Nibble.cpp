@@ -10,13 +10,13 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/TackleState.h"
 
 void ClassSpin::Poklevka(std::int32_t BySpeenInd) {
     // A fault ends this step; what it changed stays.
     const auto doing = [BySpeenInd] { return QStringLiteral("nibble on rod %1").arg(BySpeenInd); };
     sw::guarded(sw::lcFishing, doing, [&] {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         auto rodAt = [&](std::int32_t i) -> ClassSpin& {
             if (i < 0) throw std::out_of_range("negative rod index");
             return g.Spins.at(static_cast<std::size_t>(i));

@@ -12,13 +12,16 @@
 #include "platform/Numbers.h"
 #include "records/ClassSpin.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/EchoState.h"
+#include "state/KeepnetState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace {
 
 // The rod motions redraw the rod's slot with the active rod's state.
-void redraw(const ClassSpin& rod) { Graphics::DrawFloat(rod.SpScenePicIndex, sw::gs().CurSpin); }
+void redraw(const ClassSpin& rod) { Graphics::DrawFloat(rod.SpScenePicIndex, sw::tackleState().CurSpin); }
 
 }  // namespace
 
@@ -64,7 +67,8 @@ void ClassSpin::Zabros() {
             if (pic) { pic->Picture = sw::RodPicture::SpNormal; pic->Left += 105; }
             break;
         case 20: {
-            auto& g = sw::gs();
+            auto& scene = sw::sceneModel();
+            auto& echo = sw::echoState();
             const auto w = fishing::water();
             SpPoplPosition = QStringLiteral("vertically");
             if (SpToX >= w.MaxLeft)
@@ -97,9 +101,9 @@ void ClassSpin::Zabros() {
             redraw(*this);
             std::int32_t depth = GlubinaNasadki;
             TypeDno = AdvancedScanDepht(depth);
-            g.EchoDepthText = QString::number(GlubinaNasadki) + QStringLiteral(" sm");
+            scene.EchoDepthText = QString::number(GlubinaNasadki) + QStringLiteral(" sm");
             GameFunc::DrawDepthProfile();
-            g.FishMarkShown = false;
+            echo.FishMarkShown = false;
             if (!SpPoplEnabled)
                 SpPoplWeight = Gruzilo == QLatin1String("nahlyst") ? 1 : GlubinaNasadki;
             break;
@@ -149,7 +153,7 @@ void ClassSpin::Podsechka() {
 }
 
 void ClassSpin::Provodka() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     const auto w = fishing::water();
     HookedFish* fish = fishing::fishOf(*this);
     const std::int32_t weight = fish ? fish->Weight : 0;
@@ -178,7 +182,7 @@ void ClassSpin::Provodka() {
         if (FishInHOOK && weight < 1000) {
             // The keepnet opens whether or not the fish passed its registration.
             GameFunc::RegisterCatch(SpScenePicIndex);
-            GameFunc::ShowUlov(sw::gs().UlovCount);
+            GameFunc::ShowUlov(sw::keepnetState().UlovCount);
             KlevSkip();
             EndProvodka();
         }

@@ -16,7 +16,14 @@
 #include "fishing/SceneModel.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
+#include "state/EchoState.h"
+#include "state/GroundbaitState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/Inventory.h"
 
 namespace SceneLogic {
@@ -39,42 +46,43 @@ constexpr std::int32_t kNetSteps = 11;
 void messageBox(int text) { GameFunc::ShowDialog(fishing::textOrEmpty(75), fishing::textOrEmpty(text)); }
 
 ClassSpin* activeRod() {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     return g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr;
 }
 
 bool slotShown(std::int32_t slot) {
-    return slot >= 1 && slot <= 3 && sw::gs().SpeenPic[static_cast<std::size_t>(slot)].Visible;
+    return slot >= 1 && slot <= 3 && sw::sceneModel().SpeenPic[static_cast<std::size_t>(slot)].Visible;
 }
 
 // The online chat line or the send panel is open: the screen's own keys rest.
 bool gated() {
-    const auto& g = sw::gs();
+    const auto& g = sw::sceneControlState();
     return g.SendPanelOpen || g.ChatLineOpen;
 }
 
 void pointerToSlot(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     g.UkazatelLeft = g.SpeenPic[static_cast<std::size_t>(slot)].Left - 3;
     g.UkazatelVisible = true;
 }
 
 void startLandingNet() {
-    auto& g = sw::gs();
-    if (!g.HasLandingNet) {
+    auto& tackle = sw::tackleState();
+    auto& sceneControl = sw::sceneControlState();
+    if (!tackle.HasLandingNet) {
         fishing::showStatus(90);
         return;
     }
-    g.LandingNetStep = 0;
-    g.LandingNetAt.reset();
+    sceneControl.LandingNetStep = 0;
+    sceneControl.LandingNetAt.reset();
     const ClassSpin* rod = activeRod();
     if (rod && rod->FishInHOOK)
-        if (const sw::FloatPicture* popl = fishing::floatOf(*rod)) g.LandingNetAt = popl->Left;
-    g.LandingNetOn = true;
+        if (const sw::FloatPicture* popl = fishing::floatOf(*rod)) sceneControl.LandingNetAt = popl->Left;
+    sceneControl.LandingNetOn = true;
 }
 
 void blast() {
-    auto& g = sw::gs();
+    auto& g = sw::provisionsState();
     if (!g.HasExplosive) {
         messageBox(304);
         return;
@@ -89,11 +97,11 @@ void blast() {
     // The blast sound lies in the program folder like every other sound, wherever the
     // current folder is.
     ModSound::PlayWave(QStringLiteral("\\Sound\\boom.wav"));
-    Online::Send(QStringLiteral("boom"), {sw::gs().BaseName});
+    Online::Send(QStringLiteral("boom"), {sw::playerState().BaseName});
 }
 
 void throwPrikormka() {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     if (g.CurPrikormkaMix == 0) {
         messageBox(133);
         return;
@@ -105,11 +113,12 @@ void throwPrikormka() {
 
 void KeyDown(std::int32_t keyCode) {
     const SceneChange changed;
-    auto& g = sw::gs();
-    if (gated() || g.CurSpin == 0) return;
+    auto& tackle = sw::tackleState();
+    auto& keys = sw::keyState();
+    if (gated() || tackle.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
     if (!rod) return;
-    if (keyCode == g.KeyProvodka) {
+    if (keyCode == keys.KeyProvodka) {
         if (rod->SpeenBroken) return;
         if (rod->SpKlevEnabled && rod->Gruzilo != QLatin1String("blesna")) return;
         if (!rod->SpAnimBlock) {
@@ -118,52 +127,58 @@ void KeyDown(std::int32_t keyCode) {
             rod->SpAnimType = RodAnimation::Retrieve;
             rod->SpProvodkaEnabled = true;
             rod->SpPoplHeight = 13;
-            Graphics::DrawFloat(rod->SpScenePicIndex, g.CurSpin);
+            Graphics::DrawFloat(rod->SpScenePicIndex, tackle.CurSpin);
         }
-    } else if (keyCode == g.KeyPodtyazhka) {
+    } else if (keyCode == keys.KeyPodtyazhka) {
         if (!rod->SpAnimBlock) {
             rod->SetAnimation(RodAnimation::PullUp);
             rod->SpPodtyazhkaEnabled = true;
         }
-    } else if (keyCode == g.KeyPodsak) {
+    } else if (keyCode == keys.KeyPodsak) {
         startLandingNet();
     }
 }
 
 void KeyUp(std::int32_t keyCode) {
     const SceneChange changed;
-    auto& g = sw::gs();
-    if (gated() || g.CurSpin == 0) return;
+    auto& tackle = sw::tackleState();
+    auto& keys = sw::keyState();
+    if (gated() || tackle.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
     if (!rod) return;
-    if (keyCode == g.KeyProvodka)
+    if (keyCode == keys.KeyProvodka)
         rod->EndProvodka();
-    else if (keyCode == g.KeyPodtyazhka)
+    else if (keyCode == keys.KeyPodtyazhka)
         rod->EndPodtyazhka();
 }
 
 void KeyPress(std::int32_t c) {
     const SceneChange changed;
-    auto& g = sw::gs();
-    if (c == kEnter && g.ChatLineOpen) {
-        if (!g.ChatLineText.isEmpty() && g.IsOnline) {
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
+    auto& keys = sw::keyState();
+    if (c == kEnter && sceneControl.ChatLineOpen) {
+        if (!sceneControl.ChatLineText.isEmpty() && player.IsOnline) {
             // What the others read is what the player sees: a separator typed becomes a blank.
-            const QString text = sw::proto::cleanTypedText(g.ChatLineText);
-            Online::Send(QStringLiteral("publicmessage"), {g.BaseName, QString::number(g.LocationIndex), text});
-            PrintMultiConsole(g.PlayerName + QStringLiteral(": ") + text, QStringLiteral("0"));
+            const QString text = sw::proto::cleanTypedText(sceneControl.ChatLineText);
+            Online::Send(QStringLiteral("publicmessage"),
+                         {player.BaseName, QString::number(map.LocationIndex), text});
+            PrintMultiConsole(player.PlayerName + QStringLiteral(": ") + text, QStringLiteral("0"));
         }
-        g.ChatLineOpen = false;
+        sceneControl.ChatLineOpen = false;
         return;
     }
     if (gated()) return;
 
     if (c == kChatLatin || c == kChatCyrillic) {
-        g.ChatLineText.clear();
-        g.ChatLineOpen = true;
+        sceneControl.ChatLineText.clear();
+        sceneControl.ChatLineOpen = true;
     }
     if (c == kBlastLatin || c == kBlastCyrillic) blast();
     if (c == kShovelLatin || c == kShovelCyrillic) {
-        if (!g.HasShovel)
+        if (!tackle.HasShovel)
             messageBox(320);
         else
             GameFunc::DigForBait();
@@ -171,23 +186,26 @@ void KeyPress(std::int32_t c) {
     if (c >= '1' && c <= '3' && slotShown(c - '0')) SelectSlot(c - '0');
     if (c == kNotepadLatin || c == kNotepadCyrillic) GameFunc::OpenNotepad();
 
-    if (g.CurSpin == 0) return;
+    if (tackle.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
     if (!rod) return;
-    if (c == g.KeyPodsechka && !rod->SpAnimBlock) {
+    if (c == keys.KeyPodsechka && !rod->SpAnimBlock) {
         rod->SetAnimation(RodAnimation::Strike);
     }
-    if (c == g.KeyEchoSounder || c == kEchoCyrillic) ToggleEchoSounder();
-    if (c == g.KeyPrikormka || c == kPrikormkaCyrillic) throwPrikormka();
+    if (c == keys.KeyEchoSounder || c == kEchoCyrillic) ToggleEchoSounder();
+    if (c == keys.KeyPrikormka || c == kPrikormkaCyrillic) throwPrikormka();
 }
 
 void WaterMouseDown(double x, double y) {
     const SceneChange changed;
-    auto& g = sw::gs();
-    if (g.MarkerMode) {
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    if (sceneControl.MarkerMode) {
         Online::Send(QStringLiteral("marker"), {MdTCP::SelectedPerson(), QString::number(sw::RoundHalfEven(x)),
                                                 QString::number(sw::RoundHalfEven(y))});
-        g.MarkerMode = false;
+        sceneControl.MarkerMode = false;
         return;
     }
     ClassSpin* rod = activeRod();
@@ -210,42 +228,43 @@ void WaterMouseDown(double x, double y) {
         !rod->SpKlevEnabled) {
         sw::Randomize();
         const double s = sw::Int(sw::Rnd() * 2) + 1;
-        const double a = sw::Int(sw::Rnd() * g.Alcohol) + 1;
-        const double b = sw::Int(sw::Rnd() * g.Alcohol) + 1;
+        const double a = sw::Int(sw::Rnd() * player.Alcohol) + 1;
+        const double b = sw::Int(sw::Rnd() * player.Alcohol) + 1;
         const double sign = s == 1 ? -1.0 : 1.0;
         rod->SpToX = static_cast<std::int32_t>(sw::RoundHalfEven(x + b * sign));
         rod->SpToY = static_cast<std::int32_t>(sw::RoundHalfEven(y + a * sign));
         rod->SetAnimation(RodAnimation::Cast);
         rod->SpeenReset = true;
     }
-    g.FpsEnabled = true;
+    scene.FpsEnabled = true;
     for (std::int32_t n = 1; n <= 3; ++n) {
-        if (g.SpeenPic[static_cast<std::size_t>(n)].Tag == g.CurSpin) {
+        if (scene.SpeenPic[static_cast<std::size_t>(n)].Tag == tackle.CurSpin) {
             pointerToSlot(n);
             break;
         }
     }
 }
 
-void WaterMouseMove() { sw::gs().SendPanelOpen = false; }
+void WaterMouseMove() { sw::sceneControlState().SendPanelOpen = false; }
 
 void SelectSlot(std::int32_t slot) {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     if (slot < 1 || slot > 3) return;
-    g.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
+    scene.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
     pointerToSlot(slot);
-    const std::int32_t tag = g.SpeenPic[static_cast<std::size_t>(slot)].Tag;
-    g.CurSpin = SlotRod(slot);
+    const std::int32_t tag = scene.SpeenPic[static_cast<std::size_t>(slot)].Tag;
+    tackle.CurSpin = SlotRod(slot);
     const ClassSpin& rod = SlotSpin(slot);
     GameFunc::ShowStatusLine(sw::RodTitle(rod.SpName) + QLatin1Char(' ') + QString::number(tag));
     InventoryLogic::PrintCurProfit();
-    g.EchoDepthText = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
+    scene.EchoDepthText = QString::number(rod.GlubinaNasadki) + QStringLiteral(" sm");
 }
 
 void SlotClick(std::int32_t slot) {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     if (g.Alcohol >= 40) {
         sw::Randomize();
         const double v = sw::Int((10 - sw::Int(g.Alcohol / 10.0)) * sw::Rnd()) + 1;
@@ -259,25 +278,26 @@ void SlotClick(std::int32_t slot) {
 
 void SlotDblClick(std::int32_t slot) {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     // An empty slot cannot be double-clicked on screen; it would count a rod out of the
     // water that was never in it.
-    if (slot < 1 || slot > 3 || g.SpeenPic[static_cast<std::size_t>(slot)].Tag == 0) return;
+    if (slot < 1 || slot > 3 || scene.SpeenPic[static_cast<std::size_t>(slot)].Tag == 0) return;
     ClassSpin& r = SlotSpin(slot);
     if (r.MainKlevEnabled || r.SpKlevEnabled || r.FishInHOOK) return;
     r.SpInWater = false;
-    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+    auto& pic = scene.SpeenPic[static_cast<std::size_t>(slot)];
     pic.Tag = 0;
     pic.Visible = false;
-    g.Sled[static_cast<std::size_t>(slot)].Visible = false;
-    g.Popl[static_cast<std::size_t>(slot)].Visible = false;
+    scene.Sled[static_cast<std::size_t>(slot)].Visible = false;
+    scene.Popl[static_cast<std::size_t>(slot)].Visible = false;
     r.SpScenePicIndex = 0;
-    g.SpinsInWater -= 1;
-    g.UkazatelVisible = false;
+    tackle.SpinsInWater -= 1;
+    scene.UkazatelVisible = false;
 }
 
 void LandingNetTick() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     g.LandingNetStep += 1;
     const std::int32_t step = g.LandingNetStep;
     if (step == kNetLandsAt) GameFunc::LandFish();
@@ -286,15 +306,17 @@ void LandingNetTick() {
 
 void ToggleEchoSounder() {
     const SceneChange changed;
-    auto& g = sw::gs();
-    if (g.CurEchoSounder == 0) {
+    auto& tackle = sw::tackleState();
+    auto& echo = sw::echoState();
+    if (tackle.CurEchoSounder == 0) {
         messageBox(143);
         return;
     }
-    if (!g.EchoSounderShown) {
-        const std::int32_t cur = g.CurEchoSounder;
-        const QString kind = cur >= 1 && cur <= g.EchoSounderCount && cur < static_cast<std::int32_t>(g.EchoSounders.size())
-                                 ? g.EchoSounders[static_cast<std::size_t>(cur)]
+    if (!echo.EchoSounderShown) {
+        const std::int32_t cur = tackle.CurEchoSounder;
+        const QString kind = cur >= 1 && cur <= tackle.EchoSounderCount &&
+                                     cur < static_cast<std::int32_t>(tackle.EchoSounders.size())
+                                 ? tackle.EchoSounders[static_cast<std::size_t>(cur)]
                                  : QString();
         sw::EchoLayout layout = sw::EchoLayout::None;
         if (kind == QLatin1String("depth scan"))
@@ -304,31 +326,32 @@ void ToggleEchoSounder() {
         else if (kind == QLatin1String("fishfinder"))
             layout = sw::EchoLayout::Fishfinder;
         if (layout == sw::EchoLayout::None) return;
-        g.EchoSounderLayout = layout;
-        g.EchoSounderShown = true;
+        echo.EchoSounderLayout = layout;
+        echo.EchoSounderShown = true;
         if (layout != sw::EchoLayout::DepthScan) GameFunc::DrawDepthProfile();
         return;
     }
-    g.FishMarkShown = false;
-    g.EchoSounderShown = false;
-    g.EchoSounderLayout = sw::EchoLayout::None;
+    echo.FishMarkShown = false;
+    echo.EchoSounderShown = false;
+    echo.EchoSounderLayout = sw::EchoLayout::None;
 }
 
 bool FishfinderSweeping() {
-    const auto& g = sw::gs();
+    const auto& g = sw::echoState();
     return g.EchoSounderShown && g.EchoSounderLayout == sw::EchoLayout::Fishfinder;
 }
 
 bool RodSetupAllowed() {
     const SceneChange changed;
-    if (sw::gs().CurSpin != 0) return true;
+    if (sw::tackleState().CurSpin != 0) return true;
     messageBox(283);
     return false;
 }
 
 bool LeaveLocation() {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& player = sw::playerState();
     // A running duel keeps the player at the water.
     if (Duels::Running()) return false;
     Online::SendAtLocation(QStringLiteral("outlocation"));
@@ -336,14 +359,14 @@ bool LeaveLocation() {
     EndProcessLovli();
     // A rod-loss timer must not fire after the rods left the water: it would take a rod
     // away from a player who is no longer fishing.
-    for (std::size_t n = 1; n <= 3; ++n) g.DeathForEnabled[n] = false;
-    g.AtLocation = false;
+    for (std::size_t n = 1; n <= 3; ++n) scene.DeathForEnabled[n] = false;
+    player.AtLocation = false;
     return true;
 }
 
 void PrintMultiConsole(const QString& line, const QString& colour) {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     for (std::size_t n = 7; n >= 2; --n) {
         g.OnlineConsole[n] = g.OnlineConsole[n - 1];
         g.OnlineConsoleColour[n] = g.OnlineConsoleColour[n - 1];

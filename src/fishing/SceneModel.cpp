@@ -10,7 +10,12 @@
 #include "platform/Faults.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/DuelState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 #include <limits>
 #include <stdexcept>
@@ -25,7 +30,7 @@ namespace SceneLogic {
 
 namespace {
 
-ClassSpin& spin(std::int32_t i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+ClassSpin& spin(std::int32_t i) { return sw::tackleState().Spins[static_cast<std::size_t>(i)]; }
 
 bool offeredBite(const ClassSpin& r) {
     return r.SpeenReset && r.SpInWater && !r.SpAnimBlock && !r.SpKlevEnabled && !r.FishInHOOK &&
@@ -34,10 +39,11 @@ bool offeredBite(const ClassSpin& r) {
 }  // namespace
 
 std::int32_t SlotRod(std::int32_t slot) {
-    const auto& g = sw::gs();
+    const auto& scene = sw::sceneModel();
+    const auto& tackle = sw::tackleState();
     if (slot < 1 || slot > 3) return 0;
-    const std::int32_t t = g.SpeenPic[static_cast<std::size_t>(slot)].Tag;
-    if (t < 1 || t > g.SpinCount || t >= static_cast<std::int32_t>(g.Spins.size())) return 0;
+    const std::int32_t t = scene.SpeenPic[static_cast<std::size_t>(slot)].Tag;
+    if (t < 1 || t > tackle.SpinCount || t >= static_cast<std::int32_t>(tackle.Spins.size())) return 0;
     return t;
 }
 
@@ -45,9 +51,10 @@ ClassSpin& SlotSpin(std::int32_t slot) { return spin(SlotRod(slot)); }
 
 void InitScene() {
     const SceneChange changed;
-    auto& g = sw::gs();
-    g.SpinsInWater = 0;
-    for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Visible = false;
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    tackle.SpinsInWater = 0;
+    for (std::size_t n = 1; n <= 3; ++n) scene.SpeenPic[n].Visible = false;
 }
 
 namespace {
@@ -58,17 +65,21 @@ void deathForSteps(std::int32_t slot);
 void FpsTick() {
     // A fault inside the tick ends this tick; what it did so far stays, and the next tick
     // starts afresh.
-    const auto doing = [] { return QStringLiteral("fishing tick, active rod %1").arg(sw::gs().CurSpin); };
+    const auto doing = [] {
+        return QStringLiteral("fishing tick, active rod %1").arg(sw::tackleState().CurSpin);
+    };
     sw::guarded(sw::lcFishing, doing, fpsTickSteps);
 }
 
 namespace {
 void fpsTickSteps() {
-    auto& g = sw::gs();
-    if (g.SpinCount == 0) return;
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& bite = sw::biteState();
+    if (tackle.SpinCount == 0) return;
 
     // The active rod's animation step; each test reads the type as the step before left it.
-    if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr) {
+    if (ClassSpin* active = tackle.CurSpin != 0 ? fishing::rodAt(tackle.CurSpin) : nullptr) {
         if (active->SpAnimEnabled) {
             if (active->SpAnimType == RodAnimation::Cast) active->Zabros();
             if (active->SpAnimType == RodAnimation::Strike) active->Podsechka();
@@ -78,10 +89,10 @@ void fpsTickSteps() {
 
     // Bite rolls. A counter that already stands beyond a smaller interval (a new base) rolls
     // at once instead of waiting for the counter to wrap.
-    if (g.BiteTickCounter < std::numeric_limits<std::int32_t>::max()) ++g.BiteTickCounter;
+    if (scene.BiteTickCounter < std::numeric_limits<std::int32_t>::max()) ++scene.BiteTickCounter;
     const std::int32_t interval = fishing::biteRollTicks();
-    if (interval > 0 && g.BiteTickCounter >= interval) {
-        g.BiteTickCounter = 0;
+    if (interval > 0 && scene.BiteTickCounter >= interval) {
+        scene.BiteTickCounter = 0;
         for (std::int32_t i = 1; i <= 3; ++i) {
             const std::int32_t idx = SlotRod(i);
             if (idx == 0 || !offeredBite(spin(idx))) continue;
@@ -99,13 +110,13 @@ void fpsTickSteps() {
         }
         if (SlotRod(i) != idx) continue;
         if (spin(idx).MainKlevEnabled) {
-            GameFunc::PlayBitePattern(g.HookedFishSlots[static_cast<std::size_t>(i)].PatternName, idx,
+            GameFunc::PlayBitePattern(bite.HookedFishSlots[static_cast<std::size_t>(i)].PatternName, idx,
                                       spin(idx).SpScenePicIndex);
             Graphics::DrawFloat(spin(idx).SpScenePicIndex, idx);
         }
         if (SlotRod(i) != idx) continue;
         if (spin(idx).FishInHOOK) {
-            if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr) {
+            if (ClassSpin* active = tackle.CurSpin != 0 ? fishing::rodAt(tackle.CurSpin) : nullptr) {
                 if (active->SpPodtyazhkaEnabled)
                     active->TimeEnabProvodka += 2;
                 else if (active->TimeEnabProvodka > 0)
@@ -116,33 +127,36 @@ void fpsTickSteps() {
         }
     }
 
-    if (ClassSpin* active = g.CurSpin != 0 ? fishing::rodAt(g.CurSpin) : nullptr)
+    if (ClassSpin* active = tackle.CurSpin != 0 ? fishing::rodAt(tackle.CurSpin) : nullptr)
         if (active->FishInHOOK) active->ActivePokazatel();
 }
 }  // namespace
 
 void EndProcessLovli() {
     const SceneChange changed;
-    auto& g = sw::gs();
-    g.MarkerMode = false;
-    g.DuelCountdownShown = false;
-    g.SoundTimerEnabled = false;
-    for (std::int32_t r = 1; r <= g.SpinCount; ++r) {
+    auto& sceneControl = sw::sceneControlState();
+    auto& duel = sw::duelState();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    sceneControl.MarkerMode = false;
+    duel.DuelCountdownShown = false;
+    scene.SoundTimerEnabled = false;
+    for (std::int32_t r = 1; r <= tackle.SpinCount; ++r) {
         spin(r).SpInWater = false;
         spin(r).KlevSkip();
     }
     for (std::size_t n = 1; n <= 3; ++n) {
-        g.SpeenPic[n].Tag = 0;
-        g.SpeenPic[n].Visible = false;
-        g.Popl[n].Tag = 0;
-        g.Popl[n].Visible = false;
-        g.Sled[n].Visible = false;
-        g.Sled[n].Tag = 0;
+        scene.SpeenPic[n].Tag = 0;
+        scene.SpeenPic[n].Visible = false;
+        scene.Popl[n].Tag = 0;
+        scene.Popl[n].Visible = false;
+        scene.Sled[n].Visible = false;
+        scene.Sled[n].Tag = 0;
     }
-    g.TimerAiEnabled = false;
-    for (auto& line : g.Cons) line.clear();
-    g.LocationPeople.clear();
-    g.CurSpin = 0;
+    scene.TimerAiEnabled = false;
+    for (auto& line : scene.Cons) line.clear();
+    scene.LocationPeople.clear();
+    tackle.CurSpin = 0;
 }
 
 void DeathForTick(std::int32_t slot) {
@@ -152,9 +166,11 @@ void DeathForTick(std::int32_t slot) {
 
 namespace {
 void deathForSteps(std::int32_t slot) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& bite = sw::biteState();
+    auto& player = sw::playerState();
     if (slot < 1 || slot > 3) return;
-    g.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
+    scene.DeathForEnabled[static_cast<std::size_t>(slot)] = false;
     // The timer may fire after the slot was emptied or its rod lost or landed: then it
     // touches nothing, neither the placeholder rod nor the rod that stands there now.
     const std::int32_t idx = SlotRod(slot);
@@ -162,7 +178,7 @@ void deathForSteps(std::int32_t slot) {
     ClassSpin& r = spin(idx);
     if (!r.FishInHOOK || r.SpScenePicIndex != slot) return;
 
-    const std::int32_t w = g.HookedFishSlots[static_cast<std::size_t>(slot)].Weight;
+    const std::int32_t w = bite.HookedFishSlots[static_cast<std::size_t>(slot)].Weight;
     if (w < 3000) {
         r.LeskaKill();
         r.KlevSkip();
@@ -177,13 +193,14 @@ void deathForSteps(std::int32_t slot) {
     const QString name = r.SpName;
     r.KillSpin();
     fishing::showStatus(325);
-    if (g.WebFeedOn)
-        GameFunc::PostFeedEvent(QStringLiteral("У ") + g.PlayerName + QStringLiteral(" рыба сломала спиннинг ") + name);
+    if (player.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("У ") + player.PlayerName +
+                                QStringLiteral(" рыба сломала спиннинг ") + name);
 }
 }  // namespace
 
 void ZacepTick() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     const std::int32_t slot = g.TimerZacepTag;
     if (slot >= 1 && slot <= 3) g.SpeenPic[static_cast<std::size_t>(slot)].Picture = sw::RodPicture::SpNormal;
     g.TimerZacepEnabled = false;
@@ -191,7 +208,7 @@ void ZacepTick() {
 
 void ShowStatusLine(const QString& text) {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     g.StatusText = text;
     g.StatusLineTimerOn = true;
     ++g.StatusLinesShown;
@@ -199,13 +216,13 @@ void ShowStatusLine(const QString& text) {
 
 void StatusLineTick() {
     const SceneChange changed;
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     g.StatusText.clear();
     g.StatusLineTimerOn = false;
 }
 
 void SoundTick() {
-    const std::int32_t hour = sw::gs().GameHour;
+    const std::int32_t hour = sw::playerState().GameHour;
     QString file;
     if (hour < 5 || hour > 22)
         file = QStringLiteral("\\sound\\night%1.wav").arg(sw::OneOf(2));

@@ -28,11 +28,11 @@ sw::TimerTable makeTable() {
     using G = sw::GameState;
     sw::TimerTable t;
     t.push_back(fixed("mainTick", &G::FpsEnabled, kFramePeriod, &FpsTick));
-    t.push_back({QStringLiteral("ambientSound"), [] { return sw::gs().SoundTimerEnabled; },
-                 [] { return sw::gs().AmbientSoundInterval; }, announced(&SoundTick), {}});
+    t.push_back({QStringLiteral("ambientSound"), [] { return sw::sceneModel().SoundTimerEnabled; },
+                 [] { return sw::configState().AmbientSoundInterval; }, announced(&SoundTick), {}});
     for (std::int32_t n = 1; n <= 3; ++n)
         t.push_back({QStringLiteral("slackLine%1").arg(n),
-                     [n] { return sw::gs().DeathForEnabled[static_cast<std::size_t>(n)]; },
+                     [n] { return sw::sceneModel().DeathForEnabled[static_cast<std::size_t>(n)]; },
                      [] { return kLossPeriod; }, announced([n] { DeathForTick(n); }), {}});
     t.push_back(fixed("landingNet", &G::LandingNetOn, kLandingNetPeriod, &LandingNetTick));
     t.push_back(fixed("snag", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
@@ -42,7 +42,7 @@ sw::TimerTable makeTable() {
     t.push_back(fixed("groundbaitBall", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
     t.push_back(fixed("ripples", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
     sw::GameTimer status = fixed("statusLine", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
-    status.restarts = [] { return sw::gs().StatusLinesShown; };
+    status.restarts = [] { return sw::sceneControlState().StatusLinesShown; };
     t.push_back(std::move(status));
     t.push_back(fixed("anglersCatch", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
     t.push_back(fixed("tournamentCatch", &G::AiTimerInTurEnabled, kTournamentCatchPeriod, &AI::TournamentCatchTick));

@@ -10,7 +10,7 @@
 #include "platform/Faults.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
 
 namespace LoadResurse {
 
@@ -26,7 +26,7 @@ void LoadFishSpecies() {
     for (const QString& name : all)
         if (name.contains(QStringLiteral(".fsh"), Qt::CaseInsensitive)) names << name;
 
-    auto& g = sw::gs();
+    auto& g = sw::fishState();
     g.FishSpecies.assign(static_cast<std::size_t>(names.size()) + 1, ClassFish{});
     g.SpeciesTables.assign(1, SpeciesPrefs{});
     g.FishSpeciesCount = 0;

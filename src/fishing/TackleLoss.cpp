@@ -12,7 +12,10 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace {
@@ -34,20 +37,22 @@ void loseLure(ClassSpin& rod) {
 }  // namespace
 
 void ClassSpin::LeskaKill() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
     sw::Randomize();
     const double d = sw::Int(sw::Rnd() * 1000.0) + 100.0;
     const auto metres = static_cast<std::int32_t>(sw::Int(d / 100.0));
 
-    if (g.WebFeedOn) {
+    if (player.WebFeedOn) {
         const sw::OwnedLine* broken = fishing::lineOf(*this);
-        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
-                                QStringLiteral(" оборвал леску на ") +
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + player.BaseName + QStringLiteral(": ") +
+                                player.PlayerName + QStringLiteral(" оборвал леску на ") +
                                 QString::number(broken ? broken->Strength : 0) + QStringLiteral(" кг"));
     }
-    Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex),
-                                                   g.PlayerName + QStringLiteral(" оборвал леску")});
-    emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
+    Online::Send(QStringLiteral("actionmessage"), {player.BaseName, QString::number(map.LocationIndex),
+                                                   player.PlayerName + QStringLiteral(" оборвал леску")});
+    emit sw::events().consoleLine(player.PlayerName + QStringLiteral(" оборвал леску"), kConsoleGreen);
 
     sw::OwnedLine* line = fishing::lineOf(*this);
     if (!line) return;  // nothing mounted: no list is touched
@@ -57,8 +62,8 @@ void ClassSpin::LeskaKill() {
     // The line is used up.
     const std::int32_t k = IndexLeska;
     const std::int32_t serial = line->SerialNumber;
-    for (std::int32_t i = 1; i <= g.SpinCount; ++i)
-        if (ClassSpin* r = fishing::rodAt(i); r && r->IndexLeska == g.LineCount) r->IndexLeska = k;
+    for (std::int32_t i = 1; i <= tackle.SpinCount; ++i)
+        if (ClassSpin* r = fishing::rodAt(i); r && r->IndexLeska == tackle.LineCount) r->IndexLeska = k;
     OwnedTackle::RemoveLine(k);
     IndexLeska = 0;
     SpeenBroken = true;
@@ -85,15 +90,18 @@ void ClassSpin::LeskaKill() {
 }
 
 void ClassSpin::KillSpin() {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    auto& scene = sw::sceneModel();
     const std::int32_t self = SelfIndex();
     // The placeholder rod and a copy outside the list are never lost.
-    if (self < 1 || self > g.SpinCount) return;
+    if (self < 1 || self > tackle.SpinCount) return;
 
     loseLure(*this);
-    if (g.WebFeedOn)
-        GameFunc::PostFeedEvent(QStringLiteral("База ") + g.BaseName + QStringLiteral(": ") + g.PlayerName +
-                                QStringLiteral(" сломал спининг ") + sw::RodTitle(SpName));
+    if (player.WebFeedOn)
+        GameFunc::PostFeedEvent(QStringLiteral("База ") + player.BaseName + QStringLiteral(": ") +
+                                player.PlayerName + QStringLiteral(" сломал спининг ") +
+                                sw::RodTitle(SpName));
     Online::SendAtLocation(QStringLiteral("speencrash"));
     ModSound::PlayWave(QStringLiteral("\\sound\\crsp.wav"));
     // A rod out of the water still carries the number of its last slot, where another rod
@@ -101,41 +109,44 @@ void ClassSpin::KillSpin() {
     if (SpInWater) {
         if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Visible = false;
         if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = false;
-        if (g.SpinsInWater > 0) --g.SpinsInWater;
+        if (tackle.SpinsInWater > 0) --tackle.SpinsInWater;
     }
-    g.CurSpin = 0;
+    tackle.CurSpin = 0;
 
     // From here on this object may no longer exist (it was the last rod) or holds the rod
     // that took its place.
-    OwnedTackle::RemoveEntry(g.Spins, g.SpinCount, self);
+    OwnedTackle::RemoveEntry(tackle.Spins, tackle.SpinCount, self);
 
     // Only rods standing on the water own a slot; a rod out of the water keeps the number of
     // its last slot and must not take it back.
-    for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Tag = 0;
-    for (std::int32_t i = 1; i <= g.SpinCount; ++i) {
+    for (std::size_t n = 1; n <= 3; ++n) scene.SpeenPic[n].Tag = 0;
+    for (std::int32_t i = 1; i <= tackle.SpinCount; ++i) {
         const ClassSpin* r = fishing::rodAt(i);
         if (r && r->SpInWater && r->SpScenePicIndex >= 1 && r->SpScenePicIndex <= 3)
-            g.SpeenPic[static_cast<std::size_t>(r->SpScenePicIndex)].Tag = i;
+            scene.SpeenPic[static_cast<std::size_t>(r->SpScenePicIndex)].Tag = i;
     }
     GameFunc::StartFishMarkTimer();
 }
 
 void ClassSpin::KillKatushka() {
-    auto& g = sw::gs();
-    if (g.WebFeedOn) {
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    if (player.WebFeedOn) {
         const sw::OwnedReel* worn = fishing::reelOf(*this);
-        GameFunc::PostFeedEvent(g.PlayerName + QStringLiteral(" сломал катушку ") + (worn ? worn->Name : QString()));
+        GameFunc::PostFeedEvent(player.PlayerName + QStringLiteral(" сломал катушку ") +
+                                (worn ? worn->Name : QString()));
     }
     sw::OwnedReel* reel = fishing::reelOf(*this);
     if (!reel) return;  // nothing mounted: no list is touched
     const std::int32_t k = IndexKat;
-    const std::int32_t last = g.ReelCount;
+    const std::int32_t last = tackle.ReelCount;
     const std::int32_t serial = reel->SerialNumber;
     OwnedTackle::RemoveReel(k);
-    Online::Send(QStringLiteral("actionmessage"), {g.BaseName, QString::number(g.LocationIndex),
-                                                   g.PlayerName + QStringLiteral(" сломал катушку")});
-    emit sw::events().consoleLine(g.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
-    for (std::int32_t i = 1; i <= g.SpinCount; ++i)
+    Online::Send(QStringLiteral("actionmessage"), {player.BaseName, QString::number(map.LocationIndex),
+                                                   player.PlayerName + QStringLiteral(" сломал катушку")});
+    emit sw::events().consoleLine(player.PlayerName + QStringLiteral(" сломал катушку"), kConsoleGreen);
+    for (std::int32_t i = 1; i <= tackle.SpinCount; ++i)
         if (ClassSpin* r = fishing::rodAt(i); r && r->IndexKat == last) r->IndexKat = k;
     OwnedTackle::UnlinkReelSerial(serial);
     SpeenBroken = true;
@@ -145,7 +156,7 @@ void ClassSpin::KillKatushka() {
 }
 
 void ClassSpin::ProfitMinus() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     if (IndexProfit == 0) return;  // the empty stack is never counted down
     ClassProfit* stack = fishing::profitOf(*this);
     if (!stack) return;

@@ -36,7 +36,15 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/screens/DialBox.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/DuelState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TransferState.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/SetDev.h"
 #include "travel/screens/MapLarge.h"
@@ -211,7 +219,7 @@ void Scene::placeBar() {
              if (SceneLogic::RodSetupAllowed()) SetDev::instance().Open();
          }},
         {&Scene::But_trof, caption("But_trof"), {24, 64, 110, 18},
-         [](Scene&) { Ulov::instance().ShowUlov(sw::gs().UlovCount); }},
+         [](Scene&) { Ulov::instance().ShowUlov(sw::keepnetState().UlovCount); }},
         {&Scene::Label3, fishingTextOr(6), {540, 64, 90, 18}, [](Scene& s) { s.leave(); }},
     };
     const QPoint bar = ScenePicture::barRect().topLeft();
@@ -297,11 +305,12 @@ void Scene::placeChatLine() {
     Text3->setGeometry(3, 3, 262, 20);
     Text3->setMaxLength(80);
     Text3->installEventFilter(this);
-    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().ChatLineText = t; });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [](const QString& t) { sw::sceneControlState().ChatLineText = t; });
     Command9 = gameButton(Frame5, QRect(268, 2, 69, 22), QStringLiteral("Послать"));
     Command9->setFocusPolicy(Qt::NoFocus);
     connect(Command9, &QPushButton::clicked, this, [this] {
-        sw::gs().ChatLineText = Text3->text();
+        sw::sceneControlState().ChatLineText = Text3->text();
         SceneLogic::KeyPress(13);
     });
     Frame5->hide();
@@ -435,7 +444,7 @@ void Scene::picturePressed(QPoint p, Qt::MouseButton button) {
 }
 
 QString Scene::fishingTextOr(int n) {
-    const auto& t = sw::gs().Texts;
+    const auto& t = sw::configState().Texts;
     return n >= 0 && n < t.size() ? t[n] : QString();
 }
 
@@ -453,56 +462,64 @@ void Scene::redrawView() {
 }
 
 void Scene::syncWidgets() {
-    const auto& g = sw::gs();
+    const auto& sceneModel = sw::sceneModel();
+    const auto& online = sw::onlineState();
+    const auto& sceneControl = sw::sceneControlState();
+    const auto& transfer = sw::transferState();
+    const auto& duel = sw::duelState();
     if (view_.peopleListLeft() != shownPeopleListLeft_) {
         shownPeopleListLeft_ = view_.peopleListLeft();
         List1->setGeometry(shownPeopleListLeft_, ScenePicture::PeopleTop + 8, 121, 184);
     }
-    if (g.LocationPeople != shownList1_) {
+    if (sceneModel.LocationPeople != shownList1_) {
         List1->clear();
-        List1->addItems(g.LocationPeople);
-        shownList1_ = g.LocationPeople;
-        if (g.PeopleRow >= 0 && g.PeopleRow < List1->count()) List1->setCurrentRow(g.PeopleRow);
+        List1->addItems(sceneModel.LocationPeople);
+        shownList1_ = sceneModel.LocationPeople;
+        if (online.PeopleRow >= 0 && online.PeopleRow < List1->count())
+            List1->setCurrentRow(online.PeopleRow);
     }
-    if (panelDiffers(Frame1, g.BaitPickerOpen)) Frame1->setVisible(g.BaitPickerOpen);
-    if (g.BaitPickerLines != shownList2_) {
+    if (panelDiffers(Frame1, sceneModel.BaitPickerOpen)) Frame1->setVisible(sceneModel.BaitPickerOpen);
+    if (sceneModel.BaitPickerLines != shownList2_) {
         List2->clear();
-        List2->addItems(g.BaitPickerLines);
-        shownList2_ = g.BaitPickerLines;
+        List2->addItems(sceneModel.BaitPickerLines);
+        shownList2_ = sceneModel.BaitPickerLines;
     }
-    if (panelDiffers(Frame2, g.SendPanelOpen)) {
-        Frame2->setVisible(g.SendPanelOpen);
-        if (g.SendPanelOpen) {
-            Text1->setText(g.PrivateMessageText);
+    if (panelDiffers(Frame2, sceneControl.SendPanelOpen)) {
+        Frame2->setVisible(sceneControl.SendPanelOpen);
+        if (sceneControl.SendPanelOpen) {
+            Text1->setText(online.PrivateMessageText);
             Text1->setFocus();
         } else {
             setFocus();
         }
     }
-    if (Label22->text() != g.SceneLevelLine) Label22->setText(g.SceneLevelLine);
-    for (auto [widget, rows, shown] : {std::tuple{List5, &g.GiftCatchLines, &shownList5_}, std::tuple{List6, &g.GiftFoodLines, &shownList6_},
-                                       std::tuple{List7, &g.GiftDrinkLines, &shownList7_}}) {
+    if (Label22->text() != online.SceneLevelLine) Label22->setText(online.SceneLevelLine);
+    for (auto [widget, rows, shown] : {std::tuple{List5, &transfer.GiftCatchLines, &shownList5_},
+                                       std::tuple{List6, &transfer.GiftFoodLines, &shownList6_},
+                                       std::tuple{List7, &transfer.GiftDrinkLines, &shownList7_}}) {
         if (*rows == *shown) continue;
         widget->clear();
         widget->addItems(*rows);
         *shown = *rows;
     }
-    if (Text2->text() != g.GiftAmountText) Text2->setText(g.GiftAmountText);
-    if (panelDiffers(Frame3, g.DuelOfferOpen)) Frame3->setVisible(g.DuelOfferOpen);
-    if (Label14->text() != g.DuelChallenger) Label14->setText(g.DuelChallenger);
-    if (panelDiffers(Frame4, g.DuelCountdownShown)) Frame4->setVisible(g.DuelCountdownShown);
-    if (const QString left = QString::number(g.DuelSecondsLeft); Label15->text() != left) Label15->setText(left);
-    if (panelDiffers(Frame5, g.ChatLineOpen)) {
-        Frame5->setVisible(g.ChatLineOpen);
-        if (g.ChatLineOpen) {
-            Text3->setText(g.ChatLineText);
+    if (Text2->text() != transfer.GiftAmountText) Text2->setText(transfer.GiftAmountText);
+    if (panelDiffers(Frame3, duel.DuelOfferOpen)) Frame3->setVisible(duel.DuelOfferOpen);
+    if (Label14->text() != duel.DuelChallenger) Label14->setText(duel.DuelChallenger);
+    if (panelDiffers(Frame4, duel.DuelCountdownShown)) Frame4->setVisible(duel.DuelCountdownShown);
+    if (const QString left = QString::number(duel.DuelSecondsLeft); Label15->text() != left)
+        Label15->setText(left);
+    if (panelDiffers(Frame5, sceneControl.ChatLineOpen)) {
+        Frame5->setVisible(sceneControl.ChatLineOpen);
+        if (sceneControl.ChatLineOpen) {
+            Text3->setText(sceneControl.ChatLineText);
             Text3->setFocus();
         } else {
             setFocus();
         }
     }
     QString multi;
-    for (std::size_t n = 1; n <= 7; ++n) multi += g.OnlineConsole[n] + u'\x1f' + g.OnlineConsoleColour[n] + u'\x1e';
+    for (std::size_t n = 1; n <= 7; ++n)
+        multi += sceneControl.OnlineConsole[n] + u'\x1f' + sceneControl.OnlineConsoleColour[n] + u'\x1e';
     if (multi != shownMulti_) {
         shownMulti_ = multi;
         update(QRect(0, ScenePicture::Height, width(), kOnlineConsoleHeight));
@@ -510,7 +527,8 @@ void Scene::syncWidgets() {
 }
 
 void Scene::applySize() {
-    setFixedSize(ScenePicture::Width, ScenePicture::Height + (sw::gs().IsOnline ? kOnlineConsoleHeight : 0));
+    setFixedSize(ScenePicture::Width,
+                 ScenePicture::Height + (sw::playerState().IsOnline ? kOnlineConsoleHeight : 0));
 }
 
 void Scene::InitScene() { SceneLogic::InitScene(); }
@@ -525,7 +543,7 @@ void Scene::printMultiConsole(const QString& line, const QString& colour) {
 
 QRect Scene::slotRect(int slot) const {
     if (slot < 1 || slot > 3) return {};
-    const auto& s = sw::gs().SpeenPic[static_cast<std::size_t>(slot)];
+    const auto& s = sw::sceneModel().SpeenPic[static_cast<std::size_t>(slot)];
     return QRect(s.Left, s.Top, 33, 258);
 }
 
@@ -554,19 +572,21 @@ void Scene::leave() {
 void Scene::keyPressEvent(QKeyEvent* e) {
     // While the chat line is open everything typed is for it, also after a click on the water
     // took the keyboard from it: the keys go back to the line rather than nowhere.
-    if (Frame5->isVisible() && sw::gs().ChatLineOpen) {
+    if (Frame5->isVisible() && sw::sceneControlState().ChatLineOpen) {
         Text3->setFocus();
         QCoreApplication::sendEvent(Text3, e);
         return;
     }
-    if (const int ignore = ignoreKeyCode(e); ignore && sw::gs().IsOnline) {
-        auto& g = sw::gs();
-        MdTCP::IgnoreKey(ignore, g.LocationPeople, g.PeopleRow, g.LocationIndex);
+    if (const int ignore = ignoreKeyCode(e); ignore && sw::playerState().IsOnline) {
+        auto& sceneModel = sw::sceneModel();
+        auto& online = sw::onlineState();
+        auto& mapState = sw::mapState();
+        MdTCP::IgnoreKey(ignore, sceneModel.LocationPeople, online.PeopleRow, mapState.LocationIndex);
         return;
     }
     if (const int k = physicalKeyCode(e)) {
         SceneLogic::KeyDown(k);
-        const auto& g = sw::gs();
+        const auto& g = sw::keyState();
         if ((k == g.KeyProvodka || k == g.KeyPodtyazhka) && !held_.contains(k)) held_ << k;
     }
     const QString text = e->text();
@@ -604,7 +624,7 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text3 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            sw::gs().ChatLineText = Text3->text();
+            sw::sceneControlState().ChatLineText = Text3->text();
             SceneLogic::KeyPress(13);
             return true;
         }
@@ -632,7 +652,7 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
 
 void Scene::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        setWindowTitle(QStringLiteral("Рыболовная база ") + sw::gs().BaseName);
+        setWindowTitle(QStringLiteral("Рыболовная база ") + sw::playerState().BaseName);
         applySize();
     } else if (e->type() == QEvent::ActivationChange && !held_.isEmpty()) {
         // Another window (the keepnet after a landing) took the keyboard with G or H down: its
@@ -652,7 +672,7 @@ void Scene::closeEvent(QCloseEvent* e) {
 }
 
 void Scene::paintEvent(QPaintEvent*) {
-    const auto& g = sw::gs();
+    const auto& g = sw::sceneControlState();
     if (height() <= ScenePicture::Height) return;
     QPainter p(this);
     const QRect area(0, ScenePicture::Height, width(), height() - ScenePicture::Height);

@@ -15,7 +15,11 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/EchoState.h"
+#include "state/GroundbaitState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ const QColor kBrown(128, 64, 0);
 QRect ringRect(const sw::RippleRing& r) { return QRect(r.Left - 1, r.Top - 1, r.Width + 3, r.Height + 3); }
 
 QRect sweepRect() {
-    const auto& g = sw::gs();
+    const auto& g = sw::echoState();
     return QRectF(QPointF(232, 248), QPointF(g.SweepX, g.SweepY)).normalized().toAlignedRect().adjusted(-3, -3, 3, 3);
 }
 
@@ -72,15 +76,20 @@ const QPixmap& ScenePicture::filePixmap(const QString& relative) {
 }
 
 std::vector<ScenePicture::Item> ScenePicture::collect() {
-    const auto& g = sw::gs();
+    const auto& sceneControl = sw::sceneControlState();
+    const auto& groundbait = sw::groundbaitState();
+    const auto& scene = sw::sceneModel();
+    const auto& echoState = sw::echoState();
+    const auto& tackle = sw::tackleState();
     std::vector<Item> items;
     items.reserve(40);
-    items.push_back({rect(), h(g.ScenePicture)});
-    for (const auto& ring : g.RippleRings)
+    items.push_back({rect(), h(sceneControl.ScenePicture)});
+    for (const auto& ring : groundbait.RippleRings)
         items.push_back(ring.Visible ? Item{ringRect(ring), 1} : Item{});
-    items.push_back(g.BallVisible ? Item{QRect(g.BallLeft, g.BallTop, 18, 10), 1} : Item{});
+    items.push_back(groundbait.BallVisible ? Item{QRect(groundbait.BallLeft, groundbait.BallTop, 18, 10), 1}
+                                           : Item{});
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& f = g.Popl[n];
+        const auto& f = scene.Popl[n];
         if (!f.Visible) {
             items.push_back({});
             continue;
@@ -90,7 +99,7 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
         items.push_back({QRect(f.Left, f.Top, pm.isNull() ? 7 : pm.width(), height), h(f.Picture)});
     }
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& d = g.Sled[n];
+        const auto& d = scene.Sled[n];
         items.push_back(d.Visible ? Item{QRect(d.Left, d.Top, 3, 3), 1} : Item{});
     }
     const SceneView::EchoFace echo = SceneView::shownEchoFace();
@@ -100,31 +109,34 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
     } else {
         items.push_back({});
     }
-    items.push_back(!echo.profileBox.isEmpty() ? Item{echo.profileBox, qHashMulti(0, g.ProfileVersion, echo.profilePicture)}
-                                               : Item{});
+    items.push_back(!echo.profileBox.isEmpty()
+                        ? Item{echo.profileBox, qHashMulti(0, echoState.ProfileVersion, echo.profilePicture)}
+                        : Item{});
     items.push_back(echo.sweep ? Item{sweepRect(), 1} : Item{});
-    items.push_back(g.FishMarkShown ? Item{QRect(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(),
-                                                 g.FishMarkWidth + 1,
-                                                 static_cast<int>(std::ceil(g.FishMarkHeight)) + 1),
+    items.push_back(echoState.FishMarkShown ? Item{QRect(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(),
+                                                 echoState.FishMarkWidth + 1,
+                                                 static_cast<int>(std::ceil(echoState.FishMarkHeight)) + 1),
                                            1}
                                     : Item{});
-    items.push_back(!echo.picture.isEmpty() ? Item{QRect(echo.depthAt, QSize(70, 18)), h(g.EchoDepthText)} : Item{});
+    items.push_back(!echo.picture.isEmpty() ? Item{QRect(echo.depthAt, QSize(70, 18)), h(scene.EchoDepthText)}
+                                            : Item{});
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& s = g.SpeenPic[n];
+        const auto& s = scene.SpeenPic[n];
         items.push_back(s.Visible ? Item{QRect(s.Left, s.Top, 33, 258), h(s.Picture)} : Item{});
     }
-    items.push_back(g.UkazatelVisible ? Item{QRect(g.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
-    items.push_back({baitIndicatorRect(), h(g.CurrentBaitPicture)});
-    items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(g.RodTension))});
-    items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(g.ReelTension))});
-    items.push_back({QRect(510, 454, 125, 36),
-                     qHashMulti(0, SceneView::needsBarWidth(g.SatietyShown), SceneView::needsBarWidth(g.AlcoholShown))});
-    items.push_back({clockRect(), h(g.ClockText)});
-    items.push_back({infoRect(), h(g.StatusText)});
+    items.push_back(scene.UkazatelVisible ? Item{QRect(scene.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
+    items.push_back({baitIndicatorRect(), h(scene.CurrentBaitPicture)});
+    items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(scene.RodTension))});
+    items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(scene.ReelTension))});
+    items.push_back(
+        {QRect(510, 454, 125, 36), qHashMulti(0, SceneView::needsBarWidth(sceneControl.SatietyShown),
+                                              SceneView::needsBarWidth(sceneControl.AlcoholShown))});
+    items.push_back({clockRect(), h(sceneControl.ClockText)});
+    items.push_back({infoRect(), h(sceneControl.StatusText)});
     items.push_back({QRect(ConsoleLeft, std::min(view_.consoleTop(), view_.consoleTabTop()), 471, 66),
-                     qHashMulti(0, view_.consoleTop(), g.Cons[1], g.Cons[2], g.Cons[3])});
+                     qHashMulti(0, view_.consoleTop(), scene.Cons[1], scene.Cons[2], scene.Cons[3])});
     items.push_back({QRect(view_.peopleLeft(), PeopleTop, Width - view_.peopleLeft(), 200), 1});
-    items.push_back(g.HasLandingNet ? Item{SceneView::landingNetRect(), 1} : Item{});
+    items.push_back(tackle.HasLandingNet ? Item{SceneView::landingNetRect(), 1} : Item{});
     return items;
 }
 
@@ -155,7 +167,7 @@ int ScenePicture::invalidateChanged() {
 }
 
 void ScenePicture::paintProfile(QPainter& p, const QRect& box, const QString& picture) {
-    const auto& g = sw::gs();
+    const auto& g = sw::echoState();
     p.drawPixmap(box, filePixmap(picture));
     const sw::DepthProfile& pr = g.Profile;
     if (pr.ScaleWidth <= 0 || pr.ScaleHeight <= 0) return;
@@ -180,13 +192,17 @@ void ScenePicture::paintProfile(QPainter& p, const QRect& box, const QString& pi
 }
 
 void ScenePicture::paintEvent(QPaintEvent* e) {
-    const auto& g = sw::gs();
+    const auto& sceneControl = sw::sceneControlState();
+    const auto& groundbait = sw::groundbaitState();
+    const auto& scene = sw::sceneModel();
+    const auto& echoState = sw::echoState();
+    const auto& tackle = sw::tackleState();
     QPainter p(this);
     p.setClipRegion(e->region());
     const QRect dirty = e->rect();
     auto visible = [&](const QRect& r) { return r.intersects(dirty); };
 
-    const QPixmap& bg = filePixmap(g.ScenePicture);
+    const QPixmap& bg = filePixmap(sceneControl.ScenePicture);
     if (bg.isNull())
         p.fillRect(dirty, QColor(40, 70, 90));
     else
@@ -195,26 +211,26 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::NoBrush);
-    for (const auto& ring : g.RippleRings)
+    for (const auto& ring : groundbait.RippleRings)
         if (ring.Visible && ring.Width > 0 && visible(ringRect(ring)))
             p.drawEllipse(QRect(ring.Left, ring.Top, ring.Width, ring.Height));
-    if (g.BallVisible) {
+    if (groundbait.BallVisible) {
         p.setPen(Qt::NoPen);
         p.setBrush(kBallColour);
-        p.drawEllipse(QRect(g.BallLeft, g.BallTop, 17, 9));
+        p.drawEllipse(QRect(groundbait.BallLeft, groundbait.BallTop, 17, 9));
         p.setBrush(Qt::NoBrush);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
 
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& f = g.Popl[n];
+        const auto& f = scene.Popl[n];
         if (!f.Visible) continue;
         const QPixmap& pm = rodPixmap(f.Picture);
         const int height = std::clamp(f.Height, 0, pm.height());
         if (height > 0) p.drawPixmap(QPoint(f.Left, f.Top), pm, QRect(0, 0, pm.width(), height));
     }
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& d = g.Sled[n];
+        const auto& d = scene.Sled[n];
         if (!d.Visible) continue;
         // The line dot: a white ring that shows on dark water around a black core that shows
         // on bright water.
@@ -225,15 +241,15 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     // The bottom bar, the rods standing on it and the pointer under the active one.
     if (visible(barRect())) p.drawPixmap(barRect().topLeft(), storePixmap(QStringLiteral("Scene.Image1")));
     for (std::size_t n = 1; n <= 3; ++n) {
-        const auto& s = g.SpeenPic[n];
+        const auto& s = scene.SpeenPic[n];
         if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
             p.drawPixmap(QPoint(s.Left, s.Top), rodPixmap(s.Picture));
     }
-    if (g.UkazatelVisible) {
+    if (scene.UkazatelVisible) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(QColor(60, 30, 0), 1));
         p.setBrush(QColor(255, 210, 40));
-        const int cx = g.UkazatelLeft + 19;
+        const int cx = scene.UkazatelLeft + 19;
         const QPointF tri[3] = {QPointF(cx, PointerTop), QPointF(cx - 8, PointerTop + 11),
                                 QPointF(cx + 8, PointerTop + 11)};
         p.drawPolygon(tri, 3);
@@ -253,25 +269,26 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     if (echo.sweep) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(kSweepColour, 2));
-        p.drawLine(QPointF(232, 248), QPointF(g.SweepX, g.SweepY));
+        p.drawLine(QPointF(232, 248), QPointF(echoState.SweepX, echoState.SweepY));
         p.setRenderHint(QPainter::Antialiasing, false);
     }
-    if (g.FishMarkShown && g.FishMarkWidth > 0) {
+    if (echoState.FishMarkShown && echoState.FishMarkWidth > 0) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(QColor(255, 220, 0), 1));
         p.setBrush(QColor(255, 140, 0, 200));
-        p.drawEllipse(QRectF(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(), g.FishMarkWidth, g.FishMarkHeight));
+        p.drawEllipse(QRectF(SceneView::FishMarkAt.x(), SceneView::FishMarkAt.y(), echoState.FishMarkWidth,
+                             echoState.FishMarkHeight));
         p.setBrush(Qt::NoBrush);
         p.setRenderHint(QPainter::Antialiasing, false);
     }
     if (!echo.picture.isEmpty()) {
         p.setFont(sw::arialFont(9, true));
         p.setPen(QColor(0, 110, 0));
-        p.drawText(QRect(echo.depthAt, QSize(70, 18)), Qt::AlignLeft | Qt::AlignVCenter, g.EchoDepthText);
+        p.drawText(QRect(echo.depthAt, QSize(70, 18)), Qt::AlignLeft | Qt::AlignVCenter, scene.EchoDepthText);
     }
 
-    if (g.CurrentBaitPicture.startsWith(u'\\') && visible(baitIndicatorRect()))
-        p.drawPixmap(baitIndicatorRect(), filePixmap(g.CurrentBaitPicture));
+    if (scene.CurrentBaitPicture.startsWith(u'\\') && visible(baitIndicatorRect()))
+        p.drawPixmap(baitIndicatorRect(), filePixmap(scene.CurrentBaitPicture));
 
     if (visible(rodBarRect(164))) {
         // A bar is a window onto its gradient laid over the design width: a low tension shows
@@ -284,8 +301,8 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
             p.drawPixmap(full, storePixmap(key));
             p.restore();
         };
-        bar(rodBarRect(RodBarDesignWidth), barWidth(g.RodTension), QStringLiteral("Scene.Image3"));
-        bar(reelBarRect(ReelBarDesignWidth), barWidth(g.ReelTension), QStringLiteral("Scene.Image2"));
+        bar(rodBarRect(RodBarDesignWidth), barWidth(scene.RodTension), QStringLiteral("Scene.Image3"));
+        bar(reelBarRect(ReelBarDesignWidth), barWidth(scene.ReelTension), QStringLiteral("Scene.Image2"));
     }
 
     if (visible(QRect(510, 454, 125, 36))) {
@@ -294,8 +311,8 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawRect(eatIconRect());
         p.drawRect(alcIconRect());
         p.setBrush(Qt::NoBrush);
-        p.fillRect(eatBarRect(SceneView::needsBarWidth(g.SatietyShown)), QColor(60, 170, 60));
-        p.fillRect(alcBarRect(SceneView::needsBarWidth(g.AlcoholShown)), QColor(200, 60, 40));
+        p.fillRect(eatBarRect(SceneView::needsBarWidth(sceneControl.SatietyShown)), QColor(60, 170, 60));
+        p.fillRect(alcBarRect(SceneView::needsBarWidth(sceneControl.AlcoholShown)), QColor(200, 60, 40));
         p.setFont(sw::arialFont(7, true));
         p.drawText(eatIconRect(), Qt::AlignCenter, QStringLiteral("е"));
         p.drawText(alcIconRect(), Qt::AlignCenter, QStringLiteral("а"));
@@ -305,16 +322,16 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         p.drawPixmap(clockRect().topLeft(), storePixmap(QStringLiteral("Scene.Image5")));
         p.setFont(sw::arialFont(10, true));
         p.setPen(Qt::white);
-        p.drawText(clockRect(), Qt::AlignCenter, g.ClockText);
+        p.drawText(clockRect(), Qt::AlignCenter, sceneControl.ClockText);
     }
-    if (!g.StatusText.isEmpty() && visible(infoRect())) {
+    if (!sceneControl.StatusText.isEmpty() && visible(infoRect())) {
         // Dark on the light wood of the bar, wrapped and kept inside its corner, so that a long
         // message neither hides under the net nor leaves pieces behind when it is cleared.
         p.save();
         p.setClipRect(infoRect(), Qt::IntersectClip);
         p.setFont(sw::arialFont(8, true));
         p.setPen(QColor(90, 25, 0));
-        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, g.StatusText);
+        p.drawText(infoRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, sceneControl.StatusText);
         p.restore();
     }
 
@@ -327,7 +344,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         for (std::size_t n = 1; n <= 3; ++n)
             p.drawText(QRect(ConsoleLeft + 10, view_.consoleLineTop(static_cast<int>(n)), 450,
                              SceneView::ConsoleLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, g.Cons[n]);
+                       Qt::AlignLeft | Qt::AlignVCenter, scene.Cons[n]);
         const QRect toggle(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10);
         p.fillRect(toggle, QColor(60, 40, 20, 220));
         p.setPen(QColor(230, 210, 160));
@@ -337,12 +354,14 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     if (visible(people)) p.drawPixmap(people.topLeft(), storePixmap(QStringLiteral("Scene.Image6")));
 
     const QRect net = SceneView::landingNetRect();
-    if (g.HasLandingNet && visible(net)) p.drawPixmap(net.topLeft(), storePixmap(QStringLiteral("Scene.Podsach_Pic")));
+    if (tackle.HasLandingNet && visible(net))
+        p.drawPixmap(net.topLeft(), storePixmap(QStringLiteral("Scene.Podsach_Pic")));
 }
 
 ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
-    const auto& g = sw::gs();
-    if (g.HasLandingNet && SceneView::landingNetRect().contains(pt)) return Hit::Blocked;
+    const auto& tackle = sw::tackleState();
+    const auto& scene = sw::sceneModel();
+    if (tackle.HasLandingNet && SceneView::landingNetRect().contains(pt)) return Hit::Blocked;
     if (QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10).contains(pt)) return Hit::ConsoleToggle;
     if (QRect(view_.peopleLeft(), PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
     if (QRect(view_.peopleLeft(), PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
@@ -350,7 +369,7 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
         return Hit::Blocked;
     if (clockRect().contains(pt)) return Hit::Blocked;
     for (int n = 3; n >= 1; --n) {
-        const auto& s = g.SpeenPic[static_cast<std::size_t>(n)];
+        const auto& s = scene.SpeenPic[static_cast<std::size_t>(n)];
         if (s.Visible && QRect(s.Left, s.Top, 33, 258).contains(pt)) {
             if (slot) *slot = n;
             return Hit::Slot;
@@ -379,7 +398,7 @@ bool ScenePicture::event(QEvent* e) {
     // The clock label carries the weekday and the money in its tooltip.
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const QString& tip = sw::gs().ClockHint;
+        const QString& tip = sw::sceneControlState().ClockHint;
         if (clockRect().contains(help->pos()) && !tip.isEmpty())
             QToolTip::showText(help->globalPos(), tip, this, clockRect());
         else

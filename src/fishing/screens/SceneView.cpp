@@ -1,9 +1,10 @@
 #include "fishing/screens/SceneView.h"
+#include "state/EchoState.h"
+#include "state/SceneControlState.h"
 
 #include <algorithm>
 #include <array>
 
-#include "state/GameState.h"
 
 namespace {
 
@@ -73,12 +74,12 @@ SceneView::EchoFace SceneView::echoFace(sw::EchoLayout layout) {
 }
 
 SceneView::EchoFace SceneView::shownEchoFace() {
-    const auto& g = sw::gs();
+    const auto& g = sw::echoState();
     return g.EchoSounderShown ? echoFace(g.EchoSounderLayout) : EchoFace{};
 }
 
 QString SceneView::profilePointText(QPoint p) {
-    const auto& pr = sw::gs().Profile;
+    const auto& pr = sw::echoState().Profile;
     const QRect box = shownEchoFace().profileBox;
     double x = p.x(), y = p.y();
     if (box.width() > 0 && box.height() > 0 && pr.ScaleWidth > 0 && pr.ScaleHeight > 0) {
@@ -89,7 +90,7 @@ QString SceneView::profilePointText(QPoint p) {
 }
 
 QRect SceneView::landingNetRect() {
-    const auto& g = sw::gs();
+    const auto& g = sw::sceneControlState();
     const int step = g.LandingNetStep;
     const int top = step >= 1 && step <= 11 ? kNetTops[static_cast<std::size_t>(step)] : LandingNetRest.y();
     return QRect(g.LandingNetAt.value_or(LandingNetRest.x()), top, 60, 130);
