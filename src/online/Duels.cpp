@@ -9,7 +9,11 @@
 #include "online/OnlineClient.h"
 #include "online/Transfers.h"
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/ClockState.h"
+#include "state/DuelState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
 
 namespace Duels {
 
@@ -29,7 +33,7 @@ void changed() {
 }
 
 void start(const QString& role, const QString& opponent) {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     g.DuelRole = role;
     g.DuelOpponent = opponent;
     g.DuelFishCount = 0;
@@ -47,23 +51,25 @@ void start(const QString& role, const QString& opponent) {
 }
 
 void offer(const QString& name) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& duel = sw::duelState();
     if (MdTCP::blackListContains(name)) {
         if (!Transfers::RefusalAllowed()) return;
         Online::Send(QStringLiteral("publicmessage"),
-                     {g.BaseName, num(g.LocationIndex),
+                     {player.BaseName, num(map.LocationIndex),
                       QStringLiteral("Спасибо, ") + name + QStringLiteral(", мне сейчас не до дуэлей.")});
         SceneLogic::PrintMultiConsole(QStringLiteral("<вызов на дуэль от игрока ") + name + QStringLiteral(" отклонен>"),
                                       kBlue);
         return;
     }
-    g.DuelChallenger = name;
-    g.DuelOfferOpen = true;
+    duel.DuelChallenger = name;
+    duel.DuelOfferOpen = true;
     emit sw::events().sceneChanged();
 }
 
 void accepted(const QString& name) {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     // Only a player this one challenged, once per challenge.
     if (!g.DuelChallenged.removeOne(name)) return;
     start(kPrim, name);
@@ -71,21 +77,22 @@ void accepted(const QString& name) {
 
 // The challenger's decision on the accepter's result, once his own countdown has run out.
 void decide() {
-    auto& g = sw::gs();
-    g.DuelDecided = true;
-    g.DuelResultHeld = false;
+    auto& duel = sw::duelState();
+    auto& player = sw::playerState();
+    duel.DuelDecided = true;
+    duel.DuelResultHeld = false;
     // Only the weights decide; equal weights go to the accepter, and so does a duel this
     // player gave up.
-    const bool mine = !g.DuelForfeited && g.DuelTheirWeight < g.DuelWeight;
-    const QString winner = mine ? g.PlayerName : g.DuelOpponent;
-    const std::int64_t count = mine ? g.DuelFishCount : g.DuelTheirCount;
-    const std::int64_t weight = mine ? g.DuelWeight : g.DuelTheirWeight;
-    Online::Send(QStringLiteral("duelitog"), {g.DuelOpponent, winner, num(count), num(weight)});
+    const bool mine = !duel.DuelForfeited && duel.DuelTheirWeight < duel.DuelWeight;
+    const QString winner = mine ? player.PlayerName : duel.DuelOpponent;
+    const std::int64_t count = mine ? duel.DuelFishCount : duel.DuelTheirCount;
+    const std::int64_t weight = mine ? duel.DuelWeight : duel.DuelTheirWeight;
+    Online::Send(QStringLiteral("duelitog"), {duel.DuelOpponent, winner, num(count), num(weight)});
     GameFunc::ShowDialog(QStringLiteral("Результаты дуэли"), OutcomeText(winner, count, weight), false);
 }
 
 void result(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     if (g.DuelRole != kPrim || g.DuelDecided || g.DuelResultHeld || m.field(1) != g.DuelOpponent) return;
     g.DuelTheirCount = m.whole(2);
     g.DuelTheirWeight = m.whole(3);
@@ -99,50 +106,55 @@ void result(const Message& m) {
 }
 
 void outcome(const Message& m) {
-    auto& g = sw::gs();
-    if (g.DuelRole != kSec || !g.DuelResultSent || g.DuelDecided) return;
+    auto& duel = sw::duelState();
+    auto& player = sw::playerState();
+    if (duel.DuelRole != kSec || !duel.DuelResultSent || duel.DuelDecided) return;
     const QString winner = m.field(1);
     const std::int64_t count = m.whole(2), weight = m.whole(3);
     // The winner is one of the two; when it is this player, with the count he reported, and
     // not after he gave the duel up.
-    if (winner != g.PlayerName && winner != g.DuelOpponent) return;
-    if (winner == g.PlayerName && g.DuelForfeited) return;
-    if (winner == g.PlayerName && (count != g.DuelFishCount || weight != g.DuelWeight)) return;
-    g.DuelDecided = true;
+    if (winner != player.PlayerName && winner != duel.DuelOpponent) return;
+    if (winner == player.PlayerName && duel.DuelForfeited) return;
+    if (winner == player.PlayerName && (count != duel.DuelFishCount || weight != duel.DuelWeight)) return;
+    duel.DuelDecided = true;
     GameFunc::ShowDialog(QStringLiteral("Результаты дуэли"), OutcomeText(winner, count, weight), false);
 }
 
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("duelCountdown"), [] { return sw::gs().DuelTimerOn; },
+    static const sw::TimerTable table{{QStringLiteral("duelCountdown"),
+                                       [] { return sw::duelState().DuelTimerOn; },
                                        [] { return kCountdownPeriod; },
                                        [] {
                                            const SceneLogic::SceneChange changed;
                                            Tick();
                                        },
-                                       [] { return sw::gs().DuelStarts; }}};
+                                       [] { return sw::duelState().DuelStarts; }}};
     return table;
 }
 
-bool Running() { return sw::gs().DuelTimerOn; }
+bool Running() { return sw::duelState().DuelTimerOn; }
 
 void Challenge() {
-    auto& g = sw::gs();
-    if (g.IsOnline && !g.InOnlineTournament) {
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& duel = sw::duelState();
+    auto& sceneControl = sw::sceneControlState();
+    if (player.IsOnline && !clock.InOnlineTournament) {
         const QString name = MdTCP::SelectedPerson();
         if (Online::Send(QStringLiteral("duelreq"), {name})) {
-            g.DuelChallenged.removeAll(name);
-            while (g.DuelChallenged.size() >= kMaxOpenChallenges) g.DuelChallenged.removeFirst();
-            g.DuelChallenged << name;
+            duel.DuelChallenged.removeAll(name);
+            while (duel.DuelChallenged.size() >= kMaxOpenChallenges) duel.DuelChallenged.removeFirst();
+            duel.DuelChallenged << name;
         }
     }
-    g.SendPanelOpen = false;
+    sceneControl.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void Accept() {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     if (!g.DuelOfferOpen || g.DuelChallenger.isEmpty()) return;
     const QString name = g.DuelChallenger;
     Online::Send(QStringLiteral("duelaccept"), {name});
@@ -151,29 +163,30 @@ void Accept() {
 }
 
 void Refuse() {
-    sw::gs().DuelOfferOpen = false;
+    sw::duelState().DuelOfferOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void Tick() {
-    auto& g = sw::gs();
-    if (!g.DuelTimerOn) return;
-    g.DuelSecondsLeft = std::max(0, g.DuelSecondsLeft - 1);
-    if (g.DuelSecondsLeft > 0) {
+    auto& duel = sw::duelState();
+    auto& player = sw::playerState();
+    if (!duel.DuelTimerOn) return;
+    duel.DuelSecondsLeft = std::max(0, duel.DuelSecondsLeft - 1);
+    if (duel.DuelSecondsLeft > 0) {
         emit sw::events().sceneChanged();
         return;
     }
-    g.DuelTimerOn = false;
-    g.DuelCountdownShown = false;
+    duel.DuelTimerOn = false;
+    duel.DuelCountdownShown = false;
     changed();
-    if (g.DuelRole == kSec && g.IsOnline)
-        g.DuelResultSent = Online::Send(QStringLiteral("duelresult"),
-                                        {g.DuelOpponent, num(g.DuelFishCount), num(g.DuelWeight)});
-    if (g.DuelRole == kPrim && g.DuelResultHeld) decide();
+    if (duel.DuelRole == kSec && player.IsOnline)
+        duel.DuelResultSent = Online::Send(QStringLiteral("duelresult"),
+                                        {duel.DuelOpponent, num(duel.DuelFishCount), num(duel.DuelWeight)});
+    if (duel.DuelRole == kPrim && duel.DuelResultHeld) decide();
 }
 
 void CountCatch(std::int32_t grams) {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     if (!g.DuelTimerOn) return;
     ++g.DuelFishCount;
     // Bounded as the protocol carries a weight.
@@ -181,7 +194,7 @@ void CountCatch(std::int32_t grams) {
 }
 
 bool Forfeit() {
-    auto& g = sw::gs();
+    auto& g = sw::duelState();
     if (!g.DuelTimerOn) return false;
     g.DuelTimerOn = false;
     g.DuelCountdownShown = false;

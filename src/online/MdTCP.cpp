@@ -17,7 +17,16 @@
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/HubState.h"
+#include "state/InventoryState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
 #include "world/GameClock.h"
 
 namespace MdTCP {
@@ -72,24 +81,27 @@ QString shown(const QString& name) { return blackListContains(name) ? u'*' + nam
 void console(const QString& line, const QString& colour) { SceneLogic::PrintMultiConsole(line, colour); }
 
 void listPlayers(const Message& m) {
-    auto& g = sw::gs();
+    auto& online = sw::onlineState();
+    auto& scene = sw::sceneModel();
+    auto& ai = sw::aiState();
+    auto& clock = sw::clockState();
     // The list replaces what the messages before it in the burst made of the old one.
     peopleDue = false;
     peopleFullTold = false;
-    g.LocationPlayers = m.fields;
-    g.LocationPlayerCounts.clear();
-    for (const QString& name : g.LocationPlayers) ++g.LocationPlayerCounts[name];
+    online.LocationPlayers = m.fields;
+    online.LocationPlayerCounts.clear();
+    for (const QString& name : online.LocationPlayers) ++online.LocationPlayerCounts[name];
     const QString header = PeopleHeader();
-    g.LocationPeople = {header};
-    g.BarPeople = {header};
-    QStringList& into = g.InBar ? g.BarPeople : g.LocationPeople;
-    for (const QString& name : g.LocationPlayers) into << shown(name);
+    scene.LocationPeople = {header};
+    ai.BarPeople = {header};
+    QStringList& into = clock.InBar ? ai.BarPeople : scene.LocationPeople;
+    for (const QString& name : online.LocationPlayers) into << shown(name);
     presenceChanged();
     barChanged();
 }
 
 void newPlayer(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     const QString name = m.field(1);
     if (g.LocationPlayerCounts.contains(name)) return;
     if (g.LocationPlayers.size() >= kMaxPeople) {
@@ -103,7 +115,7 @@ void newPlayer(const Message& m) {
 }
 
 void outPlayer(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     const QString name = m.field(1);
     // The last entry takes the place of the one that leaves, as the list always did.
     if (g.LocationPlayerCounts.remove(name) > 0) {
@@ -117,17 +129,18 @@ void outPlayer(const Message& m) {
 }
 
 void publicMessage(const Message& m) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     const QString sender = m.field(1);
     const QString line = sender + QStringLiteral(": ") + m.field(2);
     // The lobby's console has no ignore list.
     OnlineTour::LobbyChat(sender, m.field(2));
     if (blackListContains(sender)) return;
-    if (g.AtLocation) {
+    if (player.AtLocation) {
         console(line, kBlack);
         sound(u"\\Sound\\mess.wav");
     }
-    if (g.InBar) {
+    if (clock.InBar) {
         BarLogic::Say(line);
         barChanged();
         sound(u"\\Sound\\mess.wav");
@@ -135,7 +148,7 @@ void publicMessage(const Message& m) {
 }
 
 void catchBoard(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     const auto grams = static_cast<std::int32_t>(m.whole(3));
     g.PushConsoleLine(m.field(1) + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(m.field(2)) + u' ' +
                       CatchBoardWeight(grams));
@@ -144,7 +157,7 @@ void catchBoard(const Message& m) {
 }
 
 void serverTime(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.WeekDayName = m.field(1);
     g.GameHour = static_cast<std::int32_t>(m.whole(2));
     g.GameMinute = static_cast<std::int32_t>(m.whole(3));
@@ -154,18 +167,20 @@ void serverTime(const Message& m) {
 }
 
 void levelAnswer(const Message& m) {
-    auto& g = sw::gs();
-    if (g.InBar) {
-        g.BarLevelValue = m.field(1);
+    auto& clock = sw::clockState();
+    auto& baseLife = sw::baseLifeState();
+    auto& online = sw::onlineState();
+    if (clock.InBar) {
+        baseLife.BarLevelValue = m.field(1);
         barChanged();
     } else {
-        g.SceneLevelLine = sw::Text(445) + QStringLiteral(": ") + m.field(1);
+        online.SceneLevelLine = sw::Text(445) + QStringLiteral(": ") + m.field(1);
         emit sw::events().sceneChanged();
     }
 }
 
 void serverStats(const QString& field) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     g.ServerStatTitle = QStringLiteral("Информация о сервере ") + g.ServerChoice;
     g.ServerStatLines = sw::proto::splitList(field);
     g.ServerStatVisible = true;
@@ -217,12 +232,12 @@ const Entry kHandlers[] = {
          sound(u"\\Sound\\mess.wav");
      }},
     {u"kash", [](const Message&) { sound(u"\\Sound\\ksh.wav"); }},
-    {u"rename", [](const Message& m) { sw::gs().PlayerName = m.field(1); }},
+    {u"rename", [](const Message& m) { sw::playerState().PlayerName = m.field(1); }},
     {u"pluha", [](const Message&) { sound(u"\\Sound\\pluh.wav"); }},
     {u"givelevel", levelAnswer},
     {u"kolplayerinbase",
      [](const Message& m) {
-         sw::gs().BazaHeader.Anglers = sw::Text(161) + QStringLiteral(": ") + m.field(1);
+         sw::hubState().BazaHeader.Anglers = sw::Text(161) + QStringLiteral(": ") + m.field(1);
          hubChanged();
      }},
     // The online tournament.
@@ -293,42 +308,48 @@ QString removeStar(const QString& entry) {
     return entry.startsWith(u'*') && entry.size() > 1 ? entry.mid(1) : entry;
 }
 
-bool blackListContains(const QString& name) { return sw::gs().BlackList.contains(name); }
+bool blackListContains(const QString& name) { return sw::onlineState().BlackList.contains(name); }
 
-void removeFromBlackList(const QString& name) { sw::gs().BlackList.removeAll(name); }
+void removeFromBlackList(const QString& name) { sw::onlineState().BlackList.removeAll(name); }
 
 QString PeopleHeader() { return sw::Text(162) + u':'; }
 
 void RebuildPeopleList() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& ai = sw::aiState();
+    auto& online = sw::onlineState();
+    auto& scene = sw::sceneModel();
     // The computer anglers come first; online they left at the connection, so their lists are
     // empty.
     QStringList rows{PeopleHeader()};
-    const std::vector<std::int32_t>& anglers = g.AtLocation ? g.AiAtLocation : g.AiInBar;
-    const std::int32_t present = g.AtLocation ? g.AiAtLocationCount : g.AiInBarCount;
+    const std::vector<std::int32_t>& anglers = player.AtLocation ? ai.AiAtLocation : ai.AiInBar;
+    const std::int32_t present = player.AtLocation ? ai.AiAtLocationCount : ai.AiInBarCount;
     for (std::int32_t i = 1; i <= present && static_cast<std::size_t>(i) < anglers.size(); ++i) {
         const std::int32_t f = anglers[static_cast<std::size_t>(i)];
-        if (f >= 1 && static_cast<std::size_t>(f) < g.AiFishers.size()) rows << g.AiFishers[static_cast<std::size_t>(f)].Name;
+        if (f >= 1 && static_cast<std::size_t>(f) < ai.AiFishers.size())
+            rows << ai.AiFishers[static_cast<std::size_t>(f)].Name;
     }
-    for (const QString& name : g.LocationPlayers) rows << shown(name);
-    if (g.AtLocation) {
-        g.LocationPeople = rows;
+    for (const QString& name : online.LocationPlayers) rows << shown(name);
+    if (player.AtLocation) {
+        scene.LocationPeople = rows;
         presenceChanged();
     } else {
-        g.BarPeople = rows;
+        ai.BarPeople = rows;
         barChanged();
     }
 }
 
 void IgnoreKey(std::int32_t keyCode, QStringList& rows, int row, std::int32_t room) {
-    auto& g = sw::gs();
-    if (!g.IsOnline || row <= 0 || row >= rows.size()) return;
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
+    if (!player.IsOnline || row <= 0 || row >= rows.size()) return;
     const QString entry = removeStar(rows[row]);
     if (keyCode == 189 || keyCode == 109) {
         if (blackListContains(entry)) return;
         Online::Send(QStringLiteral("publicmessage"),
-                     {g.BaseName, QString::number(room), QStringLiteral("Игнорирую сообщения от игрока ") + entry});
-        g.BlackList << entry;
+                     {player.BaseName, QString::number(room),
+                      QStringLiteral("Игнорирую сообщения от игрока ") + entry});
+        online.BlackList << entry;
         rows[row] = u'*' + entry;
     } else if (keyCode == 187 || keyCode == 107) {
         if (!blackListContains(entry)) return;
@@ -342,33 +363,38 @@ void IgnoreKey(std::int32_t keyCode, QStringList& rows, int row, std::int32_t ro
 }
 
 void ListClick(int row) {
-    auto& g = sw::gs();
-    g.PeopleRow = row;
-    g.MarkerMode = false;
+    auto& online = sw::onlineState();
+    auto& sceneControl = sw::sceneControlState();
+    online.PeopleRow = row;
+    sceneControl.MarkerMode = false;
 }
 
 void ListMouseMove() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     if (!g.SendPanelOpen) return;
     g.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 QString SelectedPerson() {
-    const auto& g = sw::gs();
-    if (g.PeopleRow < 0 || g.PeopleRow >= g.LocationPeople.size()) return {};
-    return removeStar(g.LocationPeople[g.PeopleRow]);
+    const auto& online = sw::onlineState();
+    const auto& scene = sw::sceneModel();
+    if (online.PeopleRow < 0 || online.PeopleRow >= scene.LocationPeople.size()) return {};
+    return removeStar(scene.LocationPeople[online.PeopleRow]);
 }
 
 void ListDoubleClick(int row) {
-    auto& g = sw::gs();
-    g.PeopleRow = row;
-    if (row < 0 || row >= g.LocationPeople.size()) return;
-    const QString entry = g.LocationPeople[row];
+    auto& online = sw::onlineState();
+    auto& scene = sw::sceneModel();
+    auto& inventory = sw::inventoryState();
+    auto& sceneControl = sw::sceneControlState();
+    online.PeopleRow = row;
+    if (row < 0 || row >= scene.LocationPeople.size()) return;
+    const QString entry = scene.LocationPeople[row];
     const QString name = blackListContains(removeStar(entry)) ? removeStar(entry) : entry;
     Online::Send(QStringLiteral("givelevel"), {name});
-    if (row == 0 || !g.LocationPlayers.contains(name)) return;
-    if (!g.ExchangeEnabled) {
+    if (row == 0 || !online.LocationPlayers.contains(name)) return;
+    if (!inventory.ExchangeEnabled) {
         GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Для пересылки вещей включите обмен вещей (Рюкзак->Разное)"), false);
         return;
     }
@@ -377,29 +403,30 @@ void ListDoubleClick(int row) {
                              false);
         return;
     }
-    g.PrivateMessageText.clear();
+    online.PrivateMessageText.clear();
     Transfers::PreparePanel();
-    g.SendPanelOpen = true;
+    sceneControl.SendPanelOpen = true;
     emit sw::events().sceneChanged();
 }
 
 void SendPrivateMessage(const QString& text) {
-    auto& g = sw::gs();
-    if (!text.isEmpty() && g.IsOnline)
+    auto& player = sw::playerState();
+    auto& sceneControl = sw::sceneControlState();
+    if (!text.isEmpty() && player.IsOnline)
         Online::Send(QStringLiteral("privatemessage"), {SelectedPerson(), sw::proto::cleanTypedText(text)});
-    g.SendPanelOpen = false;
+    sceneControl.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void MarkerButton() {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     g.MarkerMode = true;
     g.SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
 void CancelButton() {
-    sw::gs().SendPanelOpen = false;
+    sw::sceneControlState().SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 

@@ -15,7 +15,10 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "records/ServerChoices.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
 #include "world/AI.h"
 
 namespace Online {
@@ -62,7 +65,7 @@ private:
     // Either end of the connection while online runs the close sequence once; while an attempt
     // waits, a refused or dropped connection is left to the time-out.
     static void ended() {
-        if (sw::gs().IsOnline) ConnectionLost();
+        if (sw::playerState().IsOnline) ConnectionLost();
     }
 
     void read() {
@@ -106,79 +109,87 @@ bool noticeShown = false;    // a "disconnect" notice already told the player wh
 void changed() { emit sw::events().onlineChanged(); }
 
 void setConnecting(bool on) {
-    sw::gs().Connecting = on;
+    sw::onlineState().Connecting = on;
     emit sw::events().timersChanged();
 }
 
 }  // namespace
 
-std::int32_t PortForChoice(const QString& text) { return sw::online::portForChoice(text, sw::gs().OnlineServer); }
+std::int32_t PortForChoice(const QString& text) {
+    return sw::online::portForChoice(text, sw::onlineState().OnlineServer);
+}
 
-QString ServerHost() { return sw::gs().OnlineServer.host; }
+QString ServerHost() { return sw::onlineState().OnlineServer.host; }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("connectTimeout"), [] { return sw::gs().Connecting; },
+    static const sw::TimerTable table{{QStringLiteral("connectTimeout"),
+                                       [] { return sw::onlineState().Connecting; },
                                        [] { return kConnectTimeoutMs; }, [] { ConnectTimeout(); }}};
     return table;
 }
 
 void OpenEntry() {
-    auto& g = sw::gs();
-    if (g.IsOnline) {
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
+    if (player.IsOnline) {
         Send(QStringLiteral("servstat"), {QStringLiteral("me")});
         return;
     }
     ChooseServer(QString::fromUtf16(sw::online::kServerChoices[0].name));
-    g.FrmTcpVisible = true;
+    online.FrmTcpVisible = true;
     changed();
 }
 
 void ChooseServer(const QString& text) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     g.ServerChoice = text;
     g.ServerPort = PortForChoice(text);
 }
 
 void Connect() {
-    auto& g = sw::gs();
-    if (g.IsOnline || g.Connecting) return;
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
+    if (player.IsOnline || online.Connecting) return;
     setConnecting(true);
     changed();
-    connection().open(ServerHost(), static_cast<quint16>(g.ServerPort));
+    connection().open(ServerHost(), static_cast<quint16>(online.ServerPort));
 }
 
 void Back() {
-    sw::gs().FrmTcpVisible = false;
+    sw::onlineState().FrmTcpVisible = false;
     changed();
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
 }
 
 void ConnectTimeout() {
-    auto& g = sw::gs();
+    auto& online = sw::onlineState();
+    auto& player = sw::playerState();
     // The timer stops before the box: one attempt, one box.
-    if (!g.Connecting) return;
+    if (!online.Connecting) return;
     setConnecting(false);
-    g.IsOnline = false;
+    player.IsOnline = false;
     connection().close();
-    g.FrmTcpVisible = false;
+    online.FrmTcpVisible = false;
     changed();
     sw::ui().messageBox(QStringLiteral("Не удалось установить соединение!"), QStringLiteral("Провал"), sw::MsgButtons::Ok);
 }
 
 void CompleteConnection(const QString& statistics) {
-    auto& g = sw::gs();
-    if (g.IsOnline || !g.Connecting) return;
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
+    if (player.IsOnline || !online.Connecting) return;
     setConnecting(false);
-    g.FrmTcpVisible = false;
-    g.ServerStatTitle = QStringLiteral("Информация о сервере ") + g.ServerChoice;
-    g.ServerStatLines = sw::proto::splitList(statistics);
-    g.ServerStatVisible = true;
+    online.FrmTcpVisible = false;
+    online.ServerStatTitle = QStringLiteral("Информация о сервере ") + online.ServerChoice;
+    online.ServerStatLines = sw::proto::splitList(statistics);
+    online.ServerStatVisible = true;
     const auto ident = sw::proto::encode(
         sw::proto::ToServer, {QStringLiteral("identification"),
-                              {g.PlayerName, g.BaseName, QString::number(g.Level), kVersion, g.OnlinePassword}});
+                              {player.PlayerName, player.BaseName, QString::number(player.Level), kVersion,
+                               online.OnlinePassword}});
     if (!ident) {
         // The server cannot know the player by a name it would refuse: no half-made session.
-        g.ServerStatVisible = false;
+        online.ServerStatVisible = false;
         connection().close();
         changed();
         sw::ui().messageBox(
@@ -187,7 +198,7 @@ void CompleteConnection(const QString& statistics) {
             QStringLiteral("Сетевая игра"), sw::MsgButtons::Ok);
         return;
     }
-    g.IsOnline = true;
+    player.IsOnline = true;
     lostOnce = false;
     noticeShown = false;
     // Online, nobody but real players is shown: the computer anglers leave for this run.
@@ -214,7 +225,7 @@ void DisconnectNotice(const QString& reason) {
 }
 
 void ConnectionLost() {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     if (!g.IsOnline || lostOnce) return;
     lostOnce = true;
     g.IsOnline = false;
@@ -231,15 +242,16 @@ void ConnectionLost() {
 }
 
 bool Send(const QString& keyword, const QStringList& fields) {
-    if (!sw::gs().IsOnline) return false;
+    if (!sw::playerState().IsOnline) return false;
     const auto bytes = sw::proto::encode(sw::proto::ToServer, {keyword, fields});
     if (!bytes) return false;
     return connection().write(*bytes);
 }
 
 bool SendAtLocation(const QString& keyword) {
-    const auto& g = sw::gs();
-    return Send(keyword, {g.BaseName, QString::number(g.LocationIndex)});
+    const auto& player = sw::playerState();
+    const auto& map = sw::mapState();
+    return Send(keyword, {player.BaseName, QString::number(map.LocationIndex)});
 }
 
 bool AcceptPassword(const QString& typed) {
@@ -249,7 +261,7 @@ bool AcceptPassword(const QString& typed) {
                             QStringLiteral("Ввести пароль"), sw::MsgButtons::Ok);
         return false;
     }
-    sw::gs().OnlinePassword = typed;
+    sw::onlineState().OnlinePassword = typed;
     return true;
 }
 
@@ -261,7 +273,7 @@ void ResetConnection() {
     auto& c = connectionSlot();
     if (c) {
         // Dropped without the close sequence: the player is no longer online.
-        sw::gs().IsOnline = false;
+        sw::playerState().IsOnline = false;
         c->close();
         c.reset();
     }

@@ -16,7 +16,11 @@
 #include "platform/Paths.h"
 #include "platform/UiPort.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/OnlineTourState.h"
+#include "state/PlayerState.h"
 
 namespace OnlineTour {
 
@@ -41,7 +45,7 @@ QString lobbyRoom() { return QString::number(sw::proto::kRoomLobby); }
 
 // The tag names a tournament joined or created (not "true", "false" or empty).
 bool tagNamesTournament() {
-    const QString& tag = sw::gs().OnlineTurnirTag;
+    const QString& tag = sw::onlineTourState().OnlineTurnirTag;
     return !tag.isEmpty() && tag != kTrue && tag != kFalse;
 }
 
@@ -53,7 +57,7 @@ bool isGoal(const QString& text) {
 }
 
 void stopCountdown() {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     if (!g.LobbyCountdownRunning) return;
     g.LobbyCountdownRunning = false;
     emit sw::events().timersChanged();
@@ -61,7 +65,7 @@ void stopCountdown() {
 
 // Asks for the information of a tournament; its answer is paired with the question.
 void askInfo(const QString& name) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     if (!Online::Send(QStringLiteral("turinfo"), {name})) return;
     g.LobbyInfoAsked << name;
     while (g.LobbyInfoAsked.size() > kMaxInfoAsked) g.LobbyInfoAsked.removeFirst();
@@ -69,18 +73,19 @@ void askInfo(const QString& name) {
 
 // Joined or created: the list's part of the lobby goes, the teams' part stays.
 void becomeMember(const QString& name, std::int64_t fee) {
-    auto& g = sw::gs();
-    g.Money -= static_cast<double>(fee);
-    g.OnlineTournamentPaid = fee;
-    g.OnlineTurnirTag = name;
-    g.OnlineTournamentJoined = true;
-    g.LobbyBrowsing = false;
+    auto& player = sw::playerState();
+    auto& onlineTour = sw::onlineTourState();
+    player.Money -= static_cast<double>(fee);
+    onlineTour.OnlineTournamentPaid = fee;
+    onlineTour.OnlineTurnirTag = name;
+    onlineTour.OnlineTournamentJoined = true;
+    onlineTour.LobbyBrowsing = false;
     emit sw::events().moneyChanged();
 }
 
 // The lobby closes by the server's word; the screen shows the hub, or the base map.
 void closeLobby(bool toBaseMap) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     stopCountdown();
     g.LobbyVisible = false;
     g.LobbyCountdownShown = false;
@@ -115,101 +120,112 @@ struct ResultRow {
 }  // namespace
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("lobbyCountdown"), [] { return sw::gs().LobbyCountdownRunning; },
+    static const sw::TimerTable table{{QStringLiteral("lobbyCountdown"),
+                                       [] { return sw::onlineTourState().LobbyCountdownRunning; },
                                        [] { return kCountdownStepMs; }, [] { CountdownTick(); }}};
     return table;
 }
 
 bool OpenLobby() {
     if (!BazaLogic::LobbyAllowed()) return false;
-    auto& g = sw::gs();
-    g.LobbyVisible = true;
-    g.LobbyToBaseMap = false;
-    g.LobbyTours.clear();
-    g.LobbyTourRow = -1;
-    g.LobbyBrowsing = true;
-    g.OnlineTurnirTag = kTrue;
-    g.LobbyTeam1.clear();
-    g.LobbyTeam2.clear();
-    g.LobbyGoal.clear();
-    g.LobbyFee.clear();
-    g.LobbyFund.clear();
-    g.LobbyInfoAsked.clear();
-    g.LobbyInfoFor.clear();
-    g.LobbyExitShown = true;
-    g.LobbyCancelShown = false;
-    g.LobbyStartShown = false;
-    g.LobbyCountdownShown = false;
-    g.LobbyCreateShown = false;
-    g.LobbyChatShown = false;
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    onlineTour.LobbyVisible = true;
+    onlineTour.LobbyToBaseMap = false;
+    onlineTour.LobbyTours.clear();
+    onlineTour.LobbyTourRow = -1;
+    onlineTour.LobbyBrowsing = true;
+    onlineTour.OnlineTurnirTag = kTrue;
+    onlineTour.LobbyTeam1.clear();
+    onlineTour.LobbyTeam2.clear();
+    onlineTour.LobbyGoal.clear();
+    onlineTour.LobbyFee.clear();
+    onlineTour.LobbyFund.clear();
+    onlineTour.LobbyInfoAsked.clear();
+    onlineTour.LobbyInfoFor.clear();
+    onlineTour.LobbyExitShown = true;
+    onlineTour.LobbyCancelShown = false;
+    onlineTour.LobbyStartShown = false;
+    onlineTour.LobbyCountdownShown = false;
+    onlineTour.LobbyCreateShown = false;
+    onlineTour.LobbyChatShown = false;
     stopCountdown();
-    Online::Send(QStringLiteral("location"), {g.BaseName, lobbyRoom()});
-    g.OnlineTournamentOwner = false;
-    g.OnlineTournamentJoined = false;
-    g.OnlineTournamentPaid = 0;
-    g.InOnlineTournament = false;
+    Online::Send(QStringLiteral("location"), {player.BaseName, lobbyRoom()});
+    onlineTour.OnlineTournamentOwner = false;
+    onlineTour.OnlineTournamentJoined = false;
+    onlineTour.OnlineTournamentPaid = 0;
+    clock.InOnlineTournament = false;
     Activate();
     changed();
     return true;
 }
 
 void Activate() {
-    const auto& g = sw::gs();
-    if (g.IsOnline && !g.OnlineTournamentJoined) Online::Send(QStringLiteral("listtur"), {g.BaseName});
+    const auto& player = sw::playerState();
+    const auto& onlineTour = sw::onlineTourState();
+    if (player.IsOnline && !onlineTour.OnlineTournamentJoined)
+        Online::Send(QStringLiteral("listtur"), {player.BaseName});
 }
 
-void Refresh() { Online::Send(QStringLiteral("listtur"), {sw::gs().BaseName}); }
+void Refresh() { Online::Send(QStringLiteral("listtur"), {sw::playerState().BaseName}); }
 
 void ClickTour(int row) {
-    auto& g = sw::gs();
-    if (row < 0 || row >= g.LobbyTours.size() || g.LobbyTours[row].isEmpty()) return;
-    g.LobbyTourRow = row;
-    if (!g.IsOnline || g.OnlineTournamentJoined) return;
-    const QString name = g.LobbyTours[row];
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (row < 0 || row >= onlineTour.LobbyTours.size() || onlineTour.LobbyTours[row].isEmpty()) return;
+    onlineTour.LobbyTourRow = row;
+    if (!player.IsOnline || onlineTour.OnlineTournamentJoined) return;
+    const QString name = onlineTour.LobbyTours[row];
     askInfo(name);
     Online::Send(QStringLiteral("listplayersintur"), {name});
     changed();
 }
 
 void JoinTour(int row) {
-    auto& g = sw::gs();
-    if (g.OnlineTournamentJoined || row < 0 || row >= g.LobbyTours.size() || g.LobbyTours[row].isEmpty()) return;
-    const QString name = g.LobbyTours[row];
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (onlineTour.OnlineTournamentJoined || row < 0 || row >= onlineTour.LobbyTours.size() ||
+        onlineTour.LobbyTours[row].isEmpty())
+        return;
+    const QString name = onlineTour.LobbyTours[row];
     // The fee is the one the server gave for this very tournament; before its answer nothing
     // is paid.
-    if (g.LobbyInfoFor != name) return;
-    const auto fee = sw::proto::strictWhole(g.LobbyFee, 0, sw::proto::kMaxTourMoney);
-    if (!fee || static_cast<double>(*fee) > g.Money) return;
+    if (onlineTour.LobbyInfoFor != name) return;
+    const auto fee = sw::proto::strictWhole(onlineTour.LobbyFee, 0, sw::proto::kMaxTourMoney);
+    if (!fee || static_cast<double>(*fee) > player.Money) return;
     if (!Online::Send(QStringLiteral("entertur"), {name, QStringLiteral("1")})) return;
     Online::Send(QStringLiteral("listplayersintur"), {name});
     askInfo(name);
     becomeMember(name, *fee);
-    g.LobbyExitShown = true;
+    onlineTour.LobbyExitShown = true;
     changed();
 }
 
 void ShowCreatePanel() {
-    auto& g = sw::gs();
-    if (g.OnlineTournamentJoined) return;
-    g.LobbyCreateShown = true;
-    if (g.LobbyNewName.isEmpty()) g.LobbyNewName = g.PlayerName + QStringLiteral(" Tur");
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (onlineTour.OnlineTournamentJoined) return;
+    onlineTour.LobbyCreateShown = true;
+    if (onlineTour.LobbyNewName.isEmpty())
+        onlineTour.LobbyNewName = player.PlayerName + QStringLiteral(" Tur");
     changed();
 }
 
 void HideCreatePanel() {
-    sw::gs().LobbyCreateShown = false;
+    sw::onlineTourState().LobbyCreateShown = false;
     changed();
 }
 
 void SetFeeArrows(int value) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     g.LobbyFeeArrows = std::clamp(value, kFeeArrowsMin, kFeeArrowsMax);
     g.LobbyNewFee = QString::number(g.LobbyFeeArrows);
     changed();
 }
 
 void ChooseGoal(const QString& goal) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     g.LobbyNewGoal = goal;
     if (goal.toLower() == u"конкретный вид") {
         FillSpeciesCombo();
@@ -221,29 +237,33 @@ void ChooseGoal(const QString& goal) {
 }
 
 void FillSpeciesCombo() {
-    auto& g = sw::gs();
-    g.LobbySpecies.clear();
-    if (sw::isPlainName(g.CurrentMap.MapSysName)) {
-        for (std::int32_t i = 1; i <= g.CurrentMap.MapKolScenes; ++i) {
+    auto& onlineTour = sw::onlineTourState();
+    auto& map = sw::mapState();
+    onlineTour.LobbySpecies.clear();
+    if (sw::isPlainName(map.CurrentMap.MapSysName)) {
+        for (std::int32_t i = 1; i <= map.CurrentMap.MapKolScenes; ++i) {
             try {
-                readSpecies(Security::ReadDigitFile(g.CurrentMap.LocationFolder(i) + QStringLiteral("\\Loc.cfg")),
-                            g.LobbySpecies);
+                readSpecies(
+                    Security::ReadDigitFile(map.CurrentMap.LocationFolder(i) + QStringLiteral("\\Loc.cfg")),
+                    onlineTour.LobbySpecies);
             } catch (const sw::DataError& e) {
                 // A location that cannot be read adds no species.
                 sw::logFault(sw::lcOnline, QStringLiteral("the lobby's species, location %1").arg(i), e);
             }
         }
     }
-    g.LobbyNewSpecies = g.LobbySpecies.isEmpty() ? QString() : g.LobbySpecies.front();
+    onlineTour.LobbyNewSpecies =
+        onlineTour.LobbySpecies.isEmpty() ? QString() : onlineTour.LobbySpecies.front();
 }
 
 void Create() {
-    auto& g = sw::gs();
-    const QString name = g.LobbyNewName.trimmed();
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    const QString name = onlineTour.LobbyNewName.trimmed();
     if (name.size() < 2) return;
-    const auto fee = sw::proto::strictWhole(g.LobbyNewFee.trimmed(), 1, sw::proto::kMaxTourMoney);
+    const auto fee = sw::proto::strictWhole(onlineTour.LobbyNewFee.trimmed(), 1, sw::proto::kMaxTourMoney);
     if (!fee) return;
-    if (!isGoal(g.LobbyNewGoal)) return;
+    if (!isGoal(onlineTour.LobbyNewGoal)) return;
     if (!sw::proto::isValidTourName(name)) {
         GameFunc::ShowDialog(sw::Text(75),
                              QStringLiteral("Название турнира не может содержать знаки @, # и $ и быть длиннее %1 знаков.")
@@ -251,60 +271,65 @@ void Create() {
                              false);
         return;
     }
-    if (static_cast<double>(*fee) > g.Money) {
+    if (static_cast<double>(*fee) > player.Money) {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(23), false);
         return;
     }
     // The species box's text goes also when the box is hidden.
-    const QString species = sw::proto::cleanTypedText(g.LobbyNewSpecies).left(sw::proto::kMaxTourNameLength);
-    if (!Online::Send(QStringLiteral("createtur"), {g.BaseName, name, QString::number(*fee), g.LobbyNewGoal, species}))
+    const QString species =
+        sw::proto::cleanTypedText(onlineTour.LobbyNewSpecies).left(sw::proto::kMaxTourNameLength);
+    if (!Online::Send(QStringLiteral("createtur"),
+                      {player.BaseName, name, QString::number(*fee), onlineTour.LobbyNewGoal, species}))
         return;
     Online::Send(QStringLiteral("entertur"), {name, QStringLiteral("1")});
     Online::Send(QStringLiteral("listplayersintur"), {name});
     askInfo(name);
     becomeMember(name, *fee);
-    g.LobbyCreateShown = false;
-    g.OnlineTournamentOwner = true;
-    g.LobbyExitShown = false;
-    g.LobbyStartShown = true;
-    g.LobbyCancelShown = true;
+    onlineTour.LobbyCreateShown = false;
+    onlineTour.OnlineTournamentOwner = true;
+    onlineTour.LobbyExitShown = false;
+    onlineTour.LobbyStartShown = true;
+    onlineTour.LobbyCancelShown = true;
     changed();
 }
 
 void ChooseTeam(int team) {
-    const auto& g = sw::gs();
-    if (!g.OnlineTournamentJoined || !g.IsOnline || (team != 1 && team != 2)) return;
-    Online::Send(QStringLiteral("entertur"), {g.OnlineTurnirTag, QString::number(team)});
-    Online::Send(QStringLiteral("listplayersintur"), {g.OnlineTurnirTag});
+    const auto& onlineTour = sw::onlineTourState();
+    const auto& player = sw::playerState();
+    if (!onlineTour.OnlineTournamentJoined || !player.IsOnline || (team != 1 && team != 2)) return;
+    Online::Send(QStringLiteral("entertur"), {onlineTour.OnlineTurnirTag, QString::number(team)});
+    Online::Send(QStringLiteral("listplayersintur"), {onlineTour.OnlineTurnirTag});
 }
 
 void Start() {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineTourState();
     if (!g.OnlineTournamentOwner || !g.OnlineTournamentJoined || g.LobbyTeam1.isEmpty() || g.LobbyTeam2.isEmpty())
         return;
     Online::Send(QStringLiteral("turprestart"), {g.OnlineTurnirTag});
 }
 
 void Cancel() {
-    const auto& g = sw::gs();
-    if (g.IsOnline && g.OnlineTournamentJoined && g.OnlineTournamentOwner)
-        Online::Send(QStringLiteral("turcancel"), {g.OnlineTurnirTag});
+    const auto& player = sw::playerState();
+    const auto& onlineTour = sw::onlineTourState();
+    if (player.IsOnline && onlineTour.OnlineTournamentJoined && onlineTour.OnlineTournamentOwner)
+        Online::Send(QStringLiteral("turcancel"), {onlineTour.OnlineTurnirTag});
 }
 
 void Exit() {
-    auto& g = sw::gs();
-    if (!g.LobbyVisible || !g.LobbyExitShown) return;
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (!onlineTour.LobbyVisible || !onlineTour.LobbyExitShown) return;
     closeLobby(false);
-    g.OnlineTournamentJoined = false;
-    g.OnlineTournamentPaid = 0;  // a fee is not given back to a player who leaves
-    Online::Send(QStringLiteral("outlocation"), {g.BaseName, lobbyRoom()});
-    Online::Send(QStringLiteral("outtour"), {g.OnlineTurnirTag});
-    g.OnlineTurnirTag = kFalse;
+    onlineTour.OnlineTournamentJoined = false;
+    onlineTour.OnlineTournamentPaid = 0;  // a fee is not given back to a player who leaves
+    Online::Send(QStringLiteral("outlocation"), {player.BaseName, lobbyRoom()});
+    Online::Send(QStringLiteral("outtour"), {onlineTour.OnlineTurnirTag});
+    onlineTour.OnlineTurnirTag = kFalse;
     changed();
 }
 
 void CloseWindow() {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineTourState();
     if (g.LobbyCountdownShown) return;
     if (g.OnlineTournamentJoined && g.OnlineTournamentOwner)
         Cancel();
@@ -313,38 +338,41 @@ void CloseWindow() {
 }
 
 void CountdownTick() {
-    auto& g = sw::gs();
-    if (!g.LobbyCountdownRunning) return;
-    --g.LobbyCountdown;
-    if (g.LobbyCountdown <= 0) {
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (!onlineTour.LobbyCountdownRunning) return;
+    --onlineTour.LobbyCountdown;
+    if (onlineTour.LobbyCountdown <= 0) {
         stopCountdown();
-        g.LobbyCountdownShown = false;
-        if (g.OnlineTournamentOwner && g.IsOnline) Online::Send(QStringLiteral("turstart"), {g.OnlineTurnirTag});
+        onlineTour.LobbyCountdownShown = false;
+        if (onlineTour.OnlineTournamentOwner && player.IsOnline)
+            Online::Send(QStringLiteral("turstart"), {onlineTour.OnlineTurnirTag});
     }
     changed();
 }
 
 void KeyPress(int keyAscii) {
-    auto& g = sw::gs();
-    if (!g.LobbyChatShown) {
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    if (!onlineTour.LobbyChatShown) {
         if (keyAscii != 113 && keyAscii != 233) return;
-        g.LobbyChatLine.clear();
-        g.LobbyChatShown = true;
+        onlineTour.LobbyChatLine.clear();
+        onlineTour.LobbyChatShown = true;
         changed();
         return;
     }
     if (keyAscii != 13) return;
-    if (!g.LobbyChatLine.isEmpty() && g.IsOnline) {
-        const QString line = sw::proto::cleanTypedText(g.LobbyChatLine);
-        Online::Send(QStringLiteral("publicmessage"), {g.BaseName, lobbyRoom(), line});
-        PrintMultiConsole(g.PlayerName + QStringLiteral(": ") + line, QStringLiteral("0"));
+    if (!onlineTour.LobbyChatLine.isEmpty() && player.IsOnline) {
+        const QString line = sw::proto::cleanTypedText(onlineTour.LobbyChatLine);
+        Online::Send(QStringLiteral("publicmessage"), {player.BaseName, lobbyRoom(), line});
+        PrintMultiConsole(player.PlayerName + QStringLiteral(": ") + line, QStringLiteral("0"));
     }
-    g.LobbyChatShown = false;
+    onlineTour.LobbyChatShown = false;
     changed();
 }
 
 void PrintMultiConsole(const QString& message, const QString& colour) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     for (std::size_t i = 7; i >= 2; --i) {
         g.LobbyConsole[i] = g.LobbyConsole[i - 1];
         g.LobbyConsoleColour[i] = g.LobbyConsoleColour[i - 1];
@@ -355,7 +383,7 @@ void PrintMultiConsole(const QString& message, const QString& colour) {
 }
 
 void LobbyChat(const QString& sender, const QString& text) {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineTourState();
     if (g.OnlineTurnirTag.toLower() == kFalse) return;
     PrintMultiConsole(sender + QStringLiteral(": ") + text, QStringLiteral("0"));
     // A console nobody sees makes no sound.
@@ -363,13 +391,16 @@ void LobbyChat(const QString& sender, const QString& text) {
 }
 
 void ReportCatch(const QString& species, std::int32_t grams) {
-    const auto& g = sw::gs();
-    if (!g.IsOnline || !g.InOnlineTournament) return;
-    Online::Send(QStringLiteral("turaddfish"), {g.OnlineTournamentName, species, QString::number(grams)});
+    const auto& player = sw::playerState();
+    const auto& clock = sw::clockState();
+    const auto& onlineTour = sw::onlineTourState();
+    if (!player.IsOnline || !clock.InOnlineTournament) return;
+    Online::Send(QStringLiteral("turaddfish"),
+                 {onlineTour.OnlineTournamentName, species, QString::number(grams)});
 }
 
 void HideResults() {
-    sw::gs().OnlineResults.Visible = false;
+    sw::onlineTourState().OnlineResults.Visible = false;
     changed();
 }
 
@@ -377,7 +408,7 @@ void HideResults() {
 // The server's messages
 
 void ListReceived(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     const QStringList names = sw::proto::splitList(m.field(1));
     for (const QString& n : names)
         if (!sw::proto::isValidTourName(n)) return;
@@ -387,7 +418,7 @@ void ListReceived(const Message& m) {
 }
 
 void InfoReceived(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     // Answers come in the order of the questions; one nobody asked for describes nothing.
     const QString about = g.LobbyInfoAsked.isEmpty() ? QString() : g.LobbyInfoAsked.takeFirst();
     g.LobbyFund = m.field(1);
@@ -399,7 +430,7 @@ void InfoReceived(const Message& m) {
 }
 
 void TeamsReceived(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     QStringList one, two;
     for (const QStringList& row : sw::proto::splitRows(m.field(1))) {
         if (!sw::proto::isValidName(row[0])) return;
@@ -411,7 +442,7 @@ void TeamsReceived(const Message& m) {
 }
 
 void PrestartReceived(const Message&) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     if (!g.OnlineTournamentJoined || !tagNamesTournament() || !g.LobbyVisible || g.LobbyCountdownShown) return;
     g.LobbyCountdown = kCountdownFrom;
     g.LobbyCountdownShown = true;
@@ -424,35 +455,39 @@ void PrestartReceived(const Message&) {
 }
 
 void CancelReceived(const Message& m) {
-    auto& g = sw::gs();
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
     // A refund only for the tournament joined and not yet started, and never more than paid.
-    if (!g.OnlineTournamentJoined || !tagNamesTournament()) return;
-    const std::int64_t refund = std::min<std::int64_t>(m.whole(1), g.OnlineTournamentPaid);
+    if (!onlineTour.OnlineTournamentJoined || !tagNamesTournament()) return;
+    const std::int64_t refund = std::min<std::int64_t>(m.whole(1), onlineTour.OnlineTournamentPaid);
     closeLobby(false);
-    g.OnlineTurnirTag = kFalse;
-    g.OnlineTournamentJoined = false;
-    g.OnlineTournamentPaid = 0;
-    g.Money += static_cast<double>(refund);
+    onlineTour.OnlineTurnirTag = kFalse;
+    onlineTour.OnlineTournamentJoined = false;
+    onlineTour.OnlineTournamentPaid = 0;
+    player.Money += static_cast<double>(refund);
     emit sw::events().moneyChanged();
     changed();
 }
 
 void StartReceived(const Message& m) {
-    auto& g = sw::gs();
-    if (!g.OnlineTournamentJoined || !tagNamesTournament()) return;
+    auto& onlineTour = sw::onlineTourState();
+    auto& clock = sw::clockState();
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    if (!onlineTour.OnlineTournamentJoined || !tagNamesTournament()) return;
     closeLobby(true);
-    g.OnlineTournamentName = g.OnlineTurnirTag;
-    g.OnlineTurnirTag = kFalse;
-    g.OnlineTournamentPaid = 0;
-    g.InOnlineTournament = true;
-    g.InTournament = true;
-    g.OnlineResultDue = true;
+    onlineTour.OnlineTournamentName = onlineTour.OnlineTurnirTag;
+    onlineTour.OnlineTurnirTag = kFalse;
+    onlineTour.OnlineTournamentPaid = 0;
+    clock.InOnlineTournament = true;
+    clock.InTournament = true;
+    onlineTour.OnlineResultDue = true;
     try {
-        g.CurrentMap.LoadMap(g.MapFolder);
+        map.CurrentMap.LoadMap(player.MapFolder);
     } catch (const sw::DataError& e) {
         // The base cannot be shown: the hub instead, the tournament runs all the same.
         sw::logFault(sw::lcOnline, "the online tournament's start, loading its base", e);
-        g.LobbyToBaseMap = false;
+        onlineTour.LobbyToBaseMap = false;
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
     }
     emit sw::events().tournamentChanged();
@@ -461,8 +496,10 @@ void StartReceived(const Message& m) {
 }
 
 void ResultReceived(const Message& m) {
-    auto& g = sw::gs();
-    if (!g.OnlineResultDue) return;
+    auto& onlineTour = sw::onlineTourState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    if (!onlineTour.OnlineResultDue) return;
     // Read whole first: a result that does not hold together shows and pays nothing.
     const QList<QStringList> elements = sw::proto::splitRows(m.field(1));
     if (elements.size() < 2) return;
@@ -488,7 +525,7 @@ void ResultReceived(const Message& m) {
     if (!ok) return;
 
     auto weightText = [](std::int64_t grams) { return GameFunc::FormatWeight(static_cast<int>(grams)); };
-    sw::OnlineResultsView& v = g.OnlineResults;
+    sw::OnlineResultsView& v = onlineTour.OnlineResults;
     std::int64_t best[3] = {0, 0, 0};
     QString bestName[3];
     v.Team1.clear();
@@ -529,8 +566,8 @@ void ResultReceived(const Message& m) {
         v.Win2 = winner == 2;
         v.Draw = false;
         for (const ResultRow& r : rows) {
-            if (r.name == g.PlayerName && r.team == winner) {
-                g.Money += static_cast<double>(prize);
+            if (r.name == player.PlayerName && r.team == winner) {
+                player.Money += static_cast<double>(prize);
                 paid = true;
                 break;
             }
@@ -543,29 +580,30 @@ void ResultReceived(const Message& m) {
     v.Prize = sw::Text(438) + of + QString::number(prize) + QStringLiteral(" у.е.");
     v.Visible = true;
     // Paid once: a second result of the same run finds nothing due.
-    g.OnlineResultDue = false;
-    g.OnlineResultFileDue = true;
-    g.OnlineTournamentJoined = false;
-    g.InOnlineTournament = false;
-    g.InTournament = false;
+    onlineTour.OnlineResultDue = false;
+    onlineTour.OnlineResultFileDue = true;
+    onlineTour.OnlineTournamentJoined = false;
+    clock.InOnlineTournament = false;
+    clock.InTournament = false;
     if (paid) emit sw::events().moneyChanged();
     emit sw::events().tournamentChanged();
     changed();
 }
 
 void LockReceived(const Message&) {
-    auto& g = sw::gs();
-    if (!g.OnlineResultDue) return;
-    g.OnlineResultDue = false;
-    g.OnlineTournamentJoined = false;
-    g.InOnlineTournament = false;
-    g.InTournament = false;
+    auto& onlineTour = sw::onlineTourState();
+    auto& clock = sw::clockState();
+    if (!onlineTour.OnlineResultDue) return;
+    onlineTour.OnlineResultDue = false;
+    onlineTour.OnlineTournamentJoined = false;
+    clock.InOnlineTournament = false;
+    clock.InTournament = false;
     emit sw::events().tournamentChanged();
     changed();
 }
 
 void ResultFileReceived(const Message& m) {
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     if (!g.OnlineResultFileDue) return;
     g.OnlineResultFileDue = false;
     // A write that fails (no folder for it, or a link in its place) ends the message at the

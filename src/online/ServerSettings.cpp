@@ -5,13 +5,13 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "records/ServerChoices.h"
-#include "state/GameState.h"
+#include "state/OnlineState.h"
 
 namespace LoadResurse {
 
 void ReadOnlineServerFile() {
     const QString file = QStringLiteral("\\onlineserver.cfg");
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     g.OnlineServer = sw::online::ServerSettings{};
     const QString path = sw::resolvePath(file);
     if (path.isEmpty() || !QFileInfo::exists(path)) return;

@@ -19,7 +19,19 @@
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/FishState.h"
+#include "state/InventoryState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
+#include "state/TransferState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace Transfers {
@@ -38,7 +50,7 @@ std::uint64_t accepted = 0;
 QString num(std::int64_t v) { return QString::number(v); }
 
 void hidePanel() {
-    sw::gs().SendPanelOpen = false;
+    sw::sceneControlState().SendPanelOpen = false;
     emit sw::events().sceneChanged();
 }
 
@@ -91,7 +103,7 @@ std::optional<Gift> readMoney(const Message& m) {
            m.field(2) + QStringLiteral(" прислал деньги: ") + num(amount), QStringLiteral("денег"),
            u'<' + num(amount) + QStringLiteral("$ предложенные игроком ") + m.field(2) + QStringLiteral(" отосланы обратно>"),
            [amount] {
-               auto& s = sw::gs();
+               auto& s = sw::playerState();
                if (s.Money + static_cast<double>(amount) > kMaxPurse) return false;
                s.Money += static_cast<double>(amount);
                emit sw::events().moneyChanged();
@@ -101,7 +113,7 @@ std::optional<Gift> readMoney(const Message& m) {
 }
 
 std::optional<Gift> readFish(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::fishState();
     const std::int16_t index = s.SpeciesLookup.value(m.field(10).toLower(), 0);
     if (index < 1 || index > s.FishSpeciesCount || static_cast<std::size_t>(index) >= s.FishSpecies.size()) return {};
     const ClassFish& species = s.FishSpecies[static_cast<std::size_t>(index)];
@@ -137,7 +149,7 @@ std::optional<Gift> readFish(const Message& m) {
 QStringList backOf(const Message& m) { return m.fields; }
 
 std::optional<Gift> readFood(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const QString name = m.field(4);
     const sw::FoodItem* row = catalogueRow<sw::FoodItem>(s.FoodCatalog, s.FoodCatalogCount,
                                                          [&](const sw::FoodItem& f) { return f.Name == name; });
@@ -149,14 +161,14 @@ std::optional<Gift> readFood(const Message& m) {
                 QStringLiteral("<пища ") + name + QStringLiteral(" предложенная игроком ") + m.field(1) +
                     QStringLiteral(" отослана обратно>"),
                 [item] {
-                    auto& g = sw::gs();
+                    auto& g = sw::provisionsState();
                     OwnedTackle::Append(g.FoodStock, g.FoodStockCount, item);
                     return true;
                 }};
 }
 
 std::optional<Gift> readDrink(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const QString name = m.field(4);
     const sw::DrinkItem* row = catalogueRow<sw::DrinkItem>(s.DrinkCatalog, s.DrinkCatalogCount,
                                                            [&](const sw::DrinkItem& d) { return d.Name == name; });
@@ -171,14 +183,14 @@ std::optional<Gift> readDrink(const Message& m) {
                 (alcohol ? QStringLiteral("<алкоголь ") : QStringLiteral("<напиток ")) + name +
                     QStringLiteral(" предложенный игроком ") + m.field(1) + QStringLiteral(" отослан обратно>"),
                 [item] {
-                    auto& g = sw::gs();
+                    auto& g = sw::provisionsState();
                     OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, item);
                     return true;
                 }};
 }
 
 std::optional<Gift> readBait(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const QString sysName = m.field(9);
     const ClassProfit* row = catalogueRow<ClassProfit>(s.ProfitCatalog, s.ProfitCatalogCount,
                                                        [&](const ClassProfit& p) { return p.ProfitSysName == sysName; });
@@ -198,7 +210,7 @@ std::optional<Gift> readBait(const Message& m) {
                 QStringLiteral("<наживка ") + p.ProfitImya + QStringLiteral(" предложенная игроком ") + m.field(1) +
                     QStringLiteral(" отослана обратно>"),
                 [p]() mutable {
-                    auto& g = sw::gs();
+                    auto& g = sw::tackleState();
                     p.ProfitSN = freshSerial();
                     OwnedTackle::Append(g.Profits, g.ProfitCount, p);
                     return true;
@@ -206,7 +218,7 @@ std::optional<Gift> readBait(const Message& m) {
 }
 
 std::optional<Gift> readLine(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const std::int64_t price = m.whole(2), length = m.whole(3), strength = m.whole(5);
     // A line is known by its price; the base it was bought at may have made it weaker.
     const sw::CatalogLine* row = catalogueRow<sw::CatalogLine>(s.LineCatalog, s.LineCatalogCount, [&](const sw::CatalogLine& l) {
@@ -226,7 +238,7 @@ std::optional<Gift> readLine(const Message& m) {
 }
 
 std::optional<Gift> readHook(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const QString name = m.field(3);
     const std::int64_t quality = m.whole(4), pieces = m.whole(5);
     const sw::CatalogHook* row = catalogueRow<sw::CatalogHook>(s.HookCatalog, s.HookCatalogCount,
@@ -245,7 +257,7 @@ std::optional<Gift> readHook(const Message& m) {
 }
 
 std::optional<Gift> readReel(const Message& m) {
-    const auto& s = sw::gs();
+    const auto& s = sw::catalogState();
     const QString name = m.field(3);
     const std::int64_t quality = m.whole(4), resource = m.whole(6), speed = m.whole(8);
     const sw::CatalogReel* row = catalogueRow<sw::CatalogReel>(s.ReelCatalog, s.ReelCatalogCount,
@@ -289,29 +301,37 @@ bool give(const QString& keyword, QStringList values, const QString& what) {
 }
 
 bool mayGive() {
-    const auto& g = sw::gs();
-    return g.IsOnline && g.ExchangeEnabled;
+    const auto& player = sw::playerState();
+    const auto& inventory = sw::inventoryState();
+    return player.IsOnline && inventory.ExchangeEnabled;
 }
 
 std::int64_t amountLimit() {
-    return std::max<std::int64_t>(0, std::min<std::int64_t>(static_cast<std::int64_t>(sw::gs().Money),
-                                                            sw::proto::kMaxGiftMoney));
+    return std::max<std::int64_t>(
+        0,
+        std::min<std::int64_t>(static_cast<std::int64_t>(sw::playerState().Money), sw::proto::kMaxGiftMoney));
 }
 
 }  // namespace
 
 void PreparePanel() {
-    auto& g = sw::gs();
-    g.GiftAmountText = g.Money >= 100 ? QStringLiteral("100") : num(amountLimit());
-    g.GiftCatchLines.clear();
-    for (std::int32_t k = 1; k <= g.UlovCount && static_cast<std::size_t>(k) < g.UlovFish.size(); ++k)
-        g.GiftCatchLines << g.UlovFish[static_cast<std::size_t>(k)].Name;
-    g.GiftFoodLines.clear();
-    for (std::int32_t k = 1; k <= g.FoodStockCount && static_cast<std::size_t>(k) < g.FoodStock.size(); ++k)
-        g.GiftFoodLines << g.FoodStock[static_cast<std::size_t>(k)].Name;
-    g.GiftDrinkLines.clear();
-    for (std::int32_t k = 1; k <= g.DrinkStockCount && static_cast<std::size_t>(k) < g.DrinkStock.size(); ++k)
-        g.GiftDrinkLines << g.DrinkStock[static_cast<std::size_t>(k)].Name;
+    auto& transfer = sw::transferState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    transfer.GiftAmountText = player.Money >= 100 ? QStringLiteral("100") : num(amountLimit());
+    transfer.GiftCatchLines.clear();
+    for (std::int32_t k = 1; k <= keepnet.UlovCount && static_cast<std::size_t>(k) < keepnet.UlovFish.size();
+         ++k)
+        transfer.GiftCatchLines << keepnet.UlovFish[static_cast<std::size_t>(k)].Name;
+    transfer.GiftFoodLines.clear();
+    for (std::int32_t k = 1;
+         k <= provisions.FoodStockCount && static_cast<std::size_t>(k) < provisions.FoodStock.size(); ++k)
+        transfer.GiftFoodLines << provisions.FoodStock[static_cast<std::size_t>(k)].Name;
+    transfer.GiftDrinkLines.clear();
+    for (std::int32_t k = 1;
+         k <= provisions.DrinkStockCount && static_cast<std::size_t>(k) < provisions.DrinkStock.size(); ++k)
+        transfer.GiftDrinkLines << provisions.DrinkStock[static_cast<std::size_t>(k)].Name;
 }
 
 QString AmountChanged(const QString& typed) {
@@ -320,17 +340,18 @@ QString AmountChanged(const QString& typed) {
         if (c >= u'0' && c <= u'9') digits += c;
     while (digits.size() > 1 && digits.front() == u'0') digits.remove(0, 1);
     if (digits.size() > 10 || (!digits.isEmpty() && digits.toLongLong() > amountLimit())) digits = num(amountLimit());
-    sw::gs().GiftAmountText = digits;
+    sw::transferState().GiftAmountText = digits;
     return digits;
 }
 
 bool SendMoney() {
-    auto& g = sw::gs();
-    const auto amount = sw::proto::strictWhole(g.GiftAmountText, 1, amountLimit());
+    auto& transfer = sw::transferState();
+    auto& player = sw::playerState();
+    const auto amount = sw::proto::strictWhole(transfer.GiftAmountText, 1, amountLimit());
     if (!amount) return false;
     bool sent = false;
     if (mayGive() && give(QStringLiteral("money"), {num(*amount)}, num(*amount) + QStringLiteral("$ отосланы"))) {
-        g.Money -= static_cast<double>(*amount);
+        player.Money -= static_cast<double>(*amount);
         emit sw::events().moneyChanged();
         sent = true;
     }
@@ -339,10 +360,11 @@ bool SendMoney() {
 }
 
 bool SendFish(int row) {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& transfer = sw::transferState();
     bool sent = false;
-    const HookedFish* f = shownEntry<HookedFish>(g.UlovFish, g.UlovCount, g.GiftCatchLines, row,
-                                                 [](const HookedFish& e) { return e.Name; });
+    const HookedFish* f = shownEntry<HookedFish>(keepnet.UlovFish, keepnet.UlovCount, transfer.GiftCatchLines,
+                                                 row, [](const HookedFish& e) { return e.Name; });
     if (f && mayGive() &&
         give(QStringLiteral("fish"), {f->Base, f->Name, f->SpeciesName, f->BaitSysName, num(f->Cena), num(f->Stavka),
                                       num(f->Serial), num(f->Status), f->SpeciesSysName, num(f->ProcOcenka),
@@ -357,15 +379,17 @@ bool SendFish(int row) {
 }
 
 bool SendFood(int row) {
-    auto& g = sw::gs();
+    auto& provisions = sw::provisionsState();
+    auto& transfer = sw::transferState();
     bool sent = false;
-    const sw::FoodItem* f = shownEntry<sw::FoodItem>(g.FoodStock, g.FoodStockCount, g.GiftFoodLines, row,
-                                                     [](const sw::FoodItem& e) { return e.Name; });
+    const sw::FoodItem* f =
+        shownEntry<sw::FoodItem>(provisions.FoodStock, provisions.FoodStockCount, transfer.GiftFoodLines, row,
+                                 [](const sw::FoodItem& e) { return e.Name; });
     if (f && mayGive() &&
         give(QStringLiteral("havka"),
              {num(f->Price), num(f->Satiety), f->Name, num(f->Portions), num(f->ExtraValue), f->Picture},
              QStringLiteral("пища ") + f->Name + QStringLiteral(" отослана"))) {
-        OwnedTackle::RemoveEntry(g.FoodStock, g.FoodStockCount, row + 1);
+        OwnedTackle::RemoveEntry(provisions.FoodStock, provisions.FoodStockCount, row + 1);
         sent = true;
     }
     hidePanel();
@@ -373,15 +397,17 @@ bool SendFood(int row) {
 }
 
 bool SendDrink(int row) {
-    auto& g = sw::gs();
+    auto& provisions = sw::provisionsState();
+    auto& transfer = sw::transferState();
     bool sent = false;
-    const sw::DrinkItem* d = shownEntry<sw::DrinkItem>(g.DrinkStock, g.DrinkStockCount, g.GiftDrinkLines, row,
-                                                       [](const sw::DrinkItem& e) { return e.Name; });
+    const sw::DrinkItem* d =
+        shownEntry<sw::DrinkItem>(provisions.DrinkStock, provisions.DrinkStockCount, transfer.GiftDrinkLines,
+                                  row, [](const sw::DrinkItem& e) { return e.Name; });
     if (d && mayGive() &&
         give(QStringLiteral("buhlo"), {num(d->Price), num(d->Strength), d->Name, num(d->Portions), d->Picture},
              (IsAlcohol(*d) ? QStringLiteral("алкоголь ") : QStringLiteral("напиток ")) + d->Name +
                  QStringLiteral(" отослан"))) {
-        OwnedTackle::RemoveEntry(g.DrinkStock, g.DrinkStockCount, row + 1);
+        OwnedTackle::RemoveEntry(provisions.DrinkStock, provisions.DrinkStockCount, row + 1);
         sent = true;
     }
     hidePanel();
@@ -395,21 +421,28 @@ void NoteGiven(const QString& what, const QString& recipient) {
 }
 
 void Boast(int row) {
-    const auto& g = sw::gs();
-    if (!g.IsOnline) return;
-    const QString fish = row >= 0 && row < g.GiftCatchLines.size() ? g.GiftCatchLines[row] : QString();
-    const QString text = g.PlayerName + QStringLiteral(" хвастается рыбой: ") + fish;
-    if (Online::Send(QStringLiteral("actionmessage"), {g.BaseName, num(g.LocationIndex), text})) console(text, kGreen);
+    const auto& player = sw::playerState();
+    const auto& transfer = sw::transferState();
+    const auto& map = sw::mapState();
+    if (!player.IsOnline) return;
+    const QString fish =
+        row >= 0 && row < transfer.GiftCatchLines.size() ? transfer.GiftCatchLines[row] : QString();
+    const QString text = player.PlayerName + QStringLiteral(" хвастается рыбой: ") + fish;
+    if (Online::Send(QStringLiteral("actionmessage"), {player.BaseName, num(map.LocationIndex), text}))
+        console(text, kGreen);
 }
 
 bool GiveItem() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& inventory = sw::inventoryState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& scene = sw::sceneModel();
     const QString entry = MdTCP::SelectedPerson();
-    if (entry.size() <= 1 || !g.IsOnline) return false;
-    g.GiveMode = true;
-    g.GiveRecipient = entry;
-    g.SendPanelOpen = false;
-    g.BaitPickerOpen = false;
+    if (entry.size() <= 1 || !player.IsOnline) return false;
+    inventory.GiveMode = true;
+    inventory.GiveRecipient = entry;
+    sceneControl.SendPanelOpen = false;
+    scene.BaitPickerOpen = false;
     emit sw::events().sceneChanged();
     return true;
 }
@@ -417,8 +450,10 @@ bool GiveItem() {
 void Receive(const Message& m) {
     auto gift = read(m);
     if (!gift) return;
-    const auto& g = sw::gs();
-    if (g.ExchangeEnabled && !MdTCP::blackListContains(gift->sender) && gift->take()) {
+    const auto& inventory = sw::inventoryState();
+    const auto& player = sw::playerState();
+    const auto& map = sw::mapState();
+    if (inventory.ExchangeEnabled && !MdTCP::blackListContains(gift->sender) && gift->take()) {
         ++accepted;
         GameFunc::ShowDialog(gift->title, gift->note, false);
         return;
@@ -426,25 +461,29 @@ void Receive(const Message& m) {
     if (!RefusalAllowed()) return;
     Online::Send(m.keyword, gift->back);
     Online::Send(QStringLiteral("publicmessage"),
-                 {g.BaseName, num(g.LocationIndex),
+                 {player.BaseName, num(map.LocationIndex),
                   QStringLiteral("Спасибо, ") + gift->sender + QStringLiteral(", но у меня достаточно ") + gift->what +
                       u'.'});
     console(gift->refused, kBlue);
 }
 
 void DrinksForEveryone() {
-    auto& g = sw::gs();
-    if (!g.ExchangeEnabled) {
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& map = sw::mapState();
+    if (!inventory.ExchangeEnabled) {
         if (!RefusalAllowed()) return;
         Online::Send(QStringLiteral("publicmessage"),
-                     {g.BaseName, num(sw::proto::kRoomBar), QStringLiteral("Спасибо, не пью!")});
+                     {player.BaseName, num(sw::proto::kRoomBar), QStringLiteral("Спасибо, не пью!")});
         BarLogic::Say(QStringLiteral("<вы отказались от выпивки>"));
         emit sw::events().barChanged();
         return;
     }
-    if (g.Alcohol > 95) {
+    if (player.Alcohol > 95) {
         // The cough is heard where the drink was poured.
-        Online::Send(QStringLiteral("kash"), {g.BaseName, num(g.InBar ? sw::proto::kRoomBar : g.LocationIndex)});
+        Online::Send(QStringLiteral("kash"),
+                     {player.BaseName, num(clock.InBar ? sw::proto::kRoomBar : map.LocationIndex)});
         GameFunc::ShowDialog(sw::Text(75), sw::Text(348), false);
         ModSound::PlayWave(QStringLiteral("\\Sound\\ksh.wav"));
         return;
@@ -453,7 +492,7 @@ void DrinksForEveryone() {
 }
 
 bool RefusalAllowed() {
-    auto& times = sw::gs().RefusalTimes;
+    auto& times = sw::transferState().RefusalTimes;
     const QDateTime now = sw::clock().now();
     std::erase_if(times, [&](const QDateTime& t) { return t.msecsTo(now) >= 60'000 || t > now; });
     if (static_cast<int>(times.size()) >= kRefusalsPerMinute) return false;

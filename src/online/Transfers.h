@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "online/Protocol.h"
+#include "state/CatalogState.h"
 
 namespace sw {
 struct DrinkItem;

@@ -16,7 +16,7 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "records/ServerChoices.h"
-#include "state/GameState.h"
+#include "state/OnlineState.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ FrmTCP::FrmTCP() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
 }
 
 void FrmTCP::refresh() {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineState();
     Command9->setEnabled(!g.Connecting);
     Command11->setEnabled(!g.Connecting);
     if (g.FrmTcpVisible && !isVisible()) {
@@ -85,7 +85,7 @@ void FrmTCP::paintEvent(QPaintEvent*) {
 void FrmTCP::closeEvent(QCloseEvent* e) {
     // The window's own close button is the way back, not during an attempt.
     e->ignore();
-    if (!sw::gs().Connecting) Online::Back();
+    if (!sw::onlineState().Connecting) Online::Back();
 }
 
 ServerStat& ServerStat::instance() {
@@ -114,7 +114,7 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
 }
 
 void ServerStat::refresh() {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineState();
     if (!g.ServerStatVisible) {
         if (isVisible()) hide();
         return;
@@ -126,7 +126,7 @@ void ServerStat::refresh() {
 }
 
 void ServerStat::close() {
-    sw::gs().ServerStatVisible = false;
+    sw::onlineState().ServerStatVisible = false;
     hide();
 }
 
@@ -169,7 +169,7 @@ frmParol::frmParol() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 
 void frmParol::open() {
     if (!loaded_) {
-        txtParol->setText(sw::gs().OnlinePassword);
+        txtParol->setText(sw::onlineState().OnlinePassword);
         loaded_ = true;
     }
     sw::showCentred(this);
@@ -182,7 +182,7 @@ void frmParol::cmdOKClick() {
 }
 
 void frmParol::cmdCancelClick() {
-    txtParol->setText(sw::gs().OnlinePassword);
+    txtParol->setText(sw::onlineState().OnlinePassword);
     hide();
 }
 

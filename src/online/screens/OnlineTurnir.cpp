@@ -19,7 +19,7 @@
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
-#include "state/GameState.h"
+#include "state/OnlineTourState.h"
 #include "travel/screens/MapLarge.h"
 
 namespace {
@@ -203,7 +203,7 @@ void OnlineTurnir::placeCreatePanel() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);
         connect(b, &QPushButton::clicked, this,
-                [step = a.step] { OnlineTour::SetFeeArrows(sw::gs().LobbyFeeArrows + step); });
+                [step = a.step] { OnlineTour::SetFeeArrows(sw::onlineTourState().LobbyFeeArrows + step); });
     }
     text(Frame1, QRect(10, 98, 260, 18), QStringLiteral("Условие"), kLight);
     Combo1 = new QComboBox(Frame1);
@@ -224,10 +224,13 @@ void OnlineTurnir::placeCreatePanel() {
         {&OnlineTurnir::Label8, QRect(152, 212, 120, 24), QStringLiteral("Отмена"),
          [] { OnlineTour::HideCreatePanel(); }},
     });
-    connect(txtNazv, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewName = t; });
-    connect(txtVznos, &QLineEdit::textEdited, this, [](const QString& t) { sw::gs().LobbyNewFee = t; });
+    connect(txtNazv, &QLineEdit::textEdited, this,
+            [](const QString& t) { sw::onlineTourState().LobbyNewName = t; });
+    connect(txtVznos, &QLineEdit::textEdited, this,
+            [](const QString& t) { sw::onlineTourState().LobbyNewFee = t; });
     connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { OnlineTour::ChooseGoal(t); });
-    connect(Combo2, &QComboBox::currentTextChanged, this, [](const QString& t) { sw::gs().LobbyNewSpecies = t; });
+    connect(Combo2, &QComboBox::currentTextChanged, this,
+            [](const QString& t) { sw::onlineTourState().LobbyNewSpecies = t; });
     Frame1->hide();
 }
 
@@ -253,7 +256,8 @@ void OnlineTurnir::placeCountdownAndChat() {
     Text3->setFont(sw::verdanaFont(8.25));
     sw::styleGameField(Text3);
     Text3->setPlaceholderText(QStringLiteral("Сообщение"));
-    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { sw::gs().LobbyChatLine = t; });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [](const QString& t) { sw::onlineTourState().LobbyChatLine = t; });
     connect(Text3, &QLineEdit::returnPressed, this, [this] {
         OnlineTour::KeyPress(13);
         setFocus();
@@ -267,7 +271,7 @@ void OnlineTurnir::Open() {
 }
 
 void OnlineTurnir::refresh() {
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineTourState();
     timers_->Sync();
     setRows(lstTurnirs, g.LobbyTours);
     if (g.LobbyTourRow >= 0 && g.LobbyTourRow < lstTurnirs->count() && lstTurnirs->currentRow() != g.LobbyTourRow)
@@ -338,7 +342,7 @@ void OnlineTurnir::refresh() {
 void OnlineTurnir::rulesClosed() {
     shown_ = false;
     hide();
-    if (sw::gs().LobbyToBaseMap) {
+    if (sw::onlineTourState().LobbyToBaseMap) {
         MapLarge& map = MapLarge::instance();
         map.refresh();
         map.show();
@@ -354,7 +358,7 @@ void OnlineTurnir::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QS
 void OnlineTurnir::keyPressEvent(QKeyEvent* e) {
     const QString typed = e->text();
     const int c = typed.isEmpty() ? -1 : sw::cp1251::code(typed.front());
-    if (c >= 0 && !sw::gs().LobbyChatShown) {
+    if (c >= 0 && !sw::onlineTourState().LobbyChatShown) {
         OnlineTour::KeyPress(c);
         return;
     }

@@ -7,7 +7,7 @@
 #include "online/OnlineTour.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/OnlineTourState.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TurResultFrame::TurResultFrame(QWidget* picture) : QFrame(picture) {
 }
 
 void TurResultFrame::refresh() {
-    const sw::OnlineResultsView& v = sw::gs().OnlineResults;
+    const sw::OnlineResultsView& v = sw::onlineTourState().OnlineResults;
     auto fill = [](QListWidget* l, const QStringList& r) {
         l->clear();
         l->addItems(r);
