@@ -8,12 +8,12 @@
 #include "platform/FileWrite.h"
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "profiles/Log.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SecretStore.h"
-#include "platform/TextCodec.h"
-#include "state/GameState.h"
+#include "state/PlayerState.h"
 
 namespace Profiles {
 namespace {
@@ -125,7 +125,7 @@ bool DeleteProfile(const QString& name) {
 }
 
 void BeginProfile(const QString& name) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.PlayerName = name;
     g.ProfileName = name;
     g.Level = 1;
@@ -141,7 +141,7 @@ bool EnterProfile(const QString& name) {
         return false;
     }
     emit sw::events().profileEntered();
-    sw::gs().HasNewspaper = false;
+    sw::playerState().HasNewspaper = false;
     return true;
 }
 

@@ -15,7 +15,7 @@
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 using sw::twRect;
 

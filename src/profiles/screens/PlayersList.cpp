@@ -9,7 +9,7 @@
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 
 using sw::twRect;
 
