@@ -11,35 +11,44 @@
 #include "online/ServerSettings.h"
 #include "platform/Errors.h"
 #include "records/ClassMap.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 #include "world/AI.h"
 #include "world/TripOffer.h"
 
 namespace LoadResurse {
 
 void SetStartDefaults() {
-    auto& g = sw::gs();
-    g.GameHour = 12;
-    g.SpinCount = 0;
-    g.CurSpin = 0;
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    auto& keys = sw::keyState();
+    auto& config = sw::configState();
+    auto& catalog = sw::catalogState();
+    player.GameHour = 12;
+    tackle.SpinCount = 0;
+    tackle.CurSpin = 0;
     // The placeholder rod 0 that an empty slot and "no active rod" point at.
-    g.Spins = std::vector<ClassSpin>(1);
-    g.Spins[0].SpName = QStringLiteral("zero");
+    tackle.Spins = std::vector<ClassSpin>(1);
+    tackle.Spins[0].SpName = QStringLiteral("zero");
     // Rods, the base model and the groundbait bases join here with their subsystems.
     // The one base and location object, empty until a base is loaded.
-    g.CurrentMap = ClassMap();
-    g.Money = 150.0;
-    g.KeyPodsechka = 13;
-    g.KeyProvodka = 71;
-    g.KeyPodtyazhka = 72;
-    g.KeyPodsak = 70;
-    g.KeyPrikormka = 111;
-    g.KeyEchoSounder = 101;
-    g.WeekDayName = QStringLiteral("Воскресенье");
-    g.MapFolder = QStringLiteral("home");
-    g.Alcohol = 1;
-    g.Satiety = 70;
-    g.RankTitles = QStringList{
+    map.CurrentMap = ClassMap();
+    player.Money = 150.0;
+    keys.KeyPodsechka = 13;
+    keys.KeyProvodka = 71;
+    keys.KeyPodtyazhka = 72;
+    keys.KeyPodsak = 70;
+    keys.KeyPrikormka = 111;
+    keys.KeyEchoSounder = 101;
+    player.WeekDayName = QStringLiteral("Воскресенье");
+    player.MapFolder = QStringLiteral("home");
+    player.Alcohol = 1;
+    player.Satiety = 70;
+    config.RankTitles = QStringList{
         QString(), QStringLiteral("Рядовой"), QStringLiteral("Ефрейтор"), QStringLiteral("Младший сержант"),
         QStringLiteral("Сержант"), QStringLiteral("Старший сержант"), QStringLiteral("Старшина"),
         QStringLiteral("Прапорщик"), QStringLiteral("Старший прапорщик"), QStringLiteral("Младший лейтенант"),
@@ -49,9 +58,9 @@ void SetStartDefaults() {
         QStringLiteral("Генерал армии"), QStringLiteral("Маршал")};
     // The six groundbait bases of the shop; their display names follow the language file.
     static const char* const kBases[] = {"grechka", "oves", "manka", "zhmyh", "psheno", "otrubi"};
-    g.PrikormkaCatalog.assign(7, sw::CatalogPrikormka{});
+    catalog.PrikormkaCatalog.assign(7, sw::CatalogPrikormka{});
     for (int k = 1; k <= 6; ++k)
-        g.PrikormkaCatalog[k] = {sw::Text(120 + k), QString::fromLatin1(kBases[k - 1]), 8};
+        catalog.PrikormkaCatalog[k] = {sw::Text(120 + k), QString::fromLatin1(kBases[k - 1]), 8};
 }
 
 std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
@@ -64,7 +73,7 @@ std::vector<LoaderStep> LoaderSteps(const ScreenSteps& screens) {
         {1, "ReadConfigFile", [] { ReadConfigFile(); }},
         {1, "ReadResultSiteFile", [] { ReadResultSiteFile(); }},  // the result site's address beside it
         {1, "ReadOnlineServerFile", [] { ReadOnlineServerFile(); }},  // and where the game servers are
-        {2, "ReadLanguageFile", [] { ReadLanguageFile(sw::gs().LanguageName); }},
+        {2, "ReadLanguageFile", [] { ReadLanguageFile(sw::configState().LanguageName); }},
         {3, "LoadInterfacePictures", [] { LoadInterfacePictures(); }},
         {3, "screens: interface pictures", screen(screens.loadInterfacePictures)},
         {4, "ReadSetbitFile", [] { ReadSetbitFile(); }},

@@ -18,7 +18,7 @@
 #include "profiles/screens/PlayersList.h"
 #include "startup/Loader.h"
 #include "startup/Log.h"
-#include "state/GameState.h"
+#include "state/SceneModelState.h"
 
 StartForm& StartForm::instance() {
     static StartForm* f = new StartForm();
@@ -97,7 +97,7 @@ bool StartForm::Timer1Timer() {
     Timer1.stop();
     buildLabel();
     // The standard float height of the fishing screen's drawing area.
-    sw::gs().Popl[1].Height = 13;
+    sw::sceneModel().Popl[1].Height = 13;
     try {
         // The darker scene pictures are made on a worker thread; the loading does not wait.
         const QString design = lblLoading->text();
