@@ -13,7 +13,14 @@
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "records/SceneModel.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/OwnedTackle.h"
 #include "tackle/TackleLinks.h"
 
@@ -29,8 +36,6 @@ const QString kGiveFailed = QStringLiteral("Передать не удалось
 const QString kGiveExchangeOff =
     QStringLiteral("Обмен вещей выключен (\"Разное\"): ничего не передано.");
 
-sw::GameState& G() { return sw::gs(); }
-
 QString sizeText(const ClassProfit& p) {
     if (p.ProfitFishName.endsWith(u'm')) return sw::Text(99);
     if (p.ProfitFishName.endsWith(u's')) return sw::Text(100);
@@ -44,10 +49,18 @@ T* entry(std::vector<T>& list, std::int32_t count, std::int32_t k) {
     return &list[static_cast<std::size_t>(k)];
 }
 
-ClassProfit* profitAt(std::int32_t k) { return entry(G().Profits, G().ProfitCount, k); }
-sw::OwnedLine* lineAt(std::int32_t k) { return entry(G().Lines, G().LineCount, k); }
-sw::OwnedHook* hookAt(std::int32_t k) { return entry(G().Hooks, G().HookCount, k); }
-sw::OwnedReel* reelAt(std::int32_t k) { return entry(G().Reels, G().ReelCount, k); }
+ClassProfit* profitAt(std::int32_t k) {
+    return entry(sw::tackleState().Profits, sw::tackleState().ProfitCount, k);
+}
+sw::OwnedLine* lineAt(std::int32_t k) {
+    return entry(sw::tackleState().Lines, sw::tackleState().LineCount, k);
+}
+sw::OwnedHook* hookAt(std::int32_t k) {
+    return entry(sw::tackleState().Hooks, sw::tackleState().HookCount, k);
+}
+sw::OwnedReel* reelAt(std::int32_t k) {
+    return entry(sw::tackleState().Reels, sw::tackleState().ReelCount, k);
+}
 
 bool isLiveBait(const ClassProfit& p) { return p.ProfitSysName.toLower() == u"zhivec"; }
 
@@ -55,12 +68,13 @@ QString join(const QStringList& fields) { return fields.join(u'@'); }
 
 // Hands entry k over to GiveRecipient, or tells the player why nothing went.
 UseResult giveAway(const QString& keyword, std::int32_t k) {
-    auto& g = G();
-    if (!g.IsOnline) {
+    auto& player = sw::playerState();
+    auto& inventory = sw::inventoryState();
+    if (!player.IsOnline) {
         GameFunc::ShowDialog(sw::Text(75), kGiveOffline);
         return UseResult::HideWindow;
     }
-    if (!g.ExchangeEnabled) {
+    if (!inventory.ExchangeEnabled) {
         GameFunc::ShowDialog(sw::Text(75), kGiveExchangeOff);
         return UseResult::HideWindow;
     }
@@ -89,7 +103,7 @@ UseResult giveAway(const QString& keyword, std::int32_t k) {
         GameFunc::ShowDialog(sw::Text(75), kGiveFailed);
         return UseResult::HideWindow;
     }
-    Transfers::NoteGiven(what, g.GiveRecipient);
+    Transfers::NoteGiven(what, inventory.GiveRecipient);
     if (keyword == u"leska") {
         OwnedTackle::RemoveLine(k);
         OwnedTackle::UnlinkLineSerial(serial);
@@ -110,7 +124,7 @@ UseResult giveAway(const QString& keyword, std::int32_t k) {
 // Mounts on the chosen rod. With no rod chosen nothing is mounted: the placeholder rod 0 is
 // never a rod of the player.
 UseResult mount(std::int32_t ClassSpin::*member, std::int32_t serial) {
-    if (ClassSpin* rod = RodAt(G().InventRod)) {
+    if (ClassSpin* rod = RodAt(sw::inventoryState().InventRod)) {
         rod->*member = serial;
         // The rod may stand in the water with positions cached from its last cast.
         TackleLinks::ResolveAllRods();
@@ -119,18 +133,20 @@ UseResult mount(std::int32_t ClassSpin::*member, std::int32_t serial) {
 }
 
 UseResult offerDiscard(const QString& action, const QString& question, std::int32_t k, std::int32_t serial) {
-    auto& g = G();
-    g.SellAllBox.itemIndex = static_cast<std::int16_t>(k);
-    g.SellAllBox.action = action;
-    g.SellAllBox.textToShow = question;
-    g.DiscardSerial = serial;
+    auto& catchState = sw::catchState();
+    auto& inventory = sw::inventoryState();
+    catchState.SellAllBox.itemIndex = static_cast<std::int16_t>(k);
+    catchState.SellAllBox.action = action;
+    catchState.SellAllBox.textToShow = question;
+    inventory.DiscardSerial = serial;
     return UseResult::OfferDiscard;
 }
 
 }  // namespace
 
 TabView OpenTab(const QString& listKind, bool sizeWords) {
-    auto& g = G();
+    auto& inventory = sw::inventoryState();
+    auto& tackle = sw::tackleState();
     TabView v;
     QString tab;
     if (listKind == u"bles" || listKind == u"prof")
@@ -139,13 +155,13 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
         tab = listKind;
     else
         return v;
-    g.InventTab = tab;
-    g.InventListKind = listKind;
+    inventory.InventTab = tab;
+    inventory.InventListKind = listKind;
     v.picture = listKind == u"leska" ? QStringLiteral("\\images\\pic\\small\\leska.jpg") : TackleLinks::ClearPicture;
 
     if (listKind == u"bles" || listKind == u"prof") {
         const bool lures = listKind == u"bles";
-        for (std::int32_t i = 1; i <= g.ProfitCount; ++i) {
+        for (std::int32_t i = 1; i <= tackle.ProfitCount; ++i) {
             const ClassProfit* p = profitAt(i);
             if (!p) break;
             if ((p->ProfitType == u"profit") == lures) continue;
@@ -156,21 +172,21 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
             v.rows.push_back({text, p->ProfitSN});
         }
     } else if (listKind == u"leska") {
-        for (std::int32_t i = 1; i <= g.LineCount; ++i) {
+        for (std::int32_t i = 1; i <= tackle.LineCount; ++i) {
             const sw::OwnedLine* l = lineAt(i);
             if (!l) break;
             if (TackleLinks::LineMounted(l->SerialNumber)) continue;
             v.rows.push_back({QString::number(l->Strength) + u' ' + sw::Text(32), l->SerialNumber});
         }
     } else if (listKind == u"hook") {
-        for (std::int32_t i = 1; i <= g.HookCount; ++i) {
+        for (std::int32_t i = 1; i <= tackle.HookCount; ++i) {
             const sw::OwnedHook* h = hookAt(i);
             if (!h) break;
             if (TackleLinks::HookMounted(h->SerialNumber)) continue;
             v.rows.push_back({sw::HookTitle(h->Name), h->SerialNumber});
         }
     } else {
-        for (std::int32_t i = 1; i <= g.ReelCount; ++i) {
+        for (std::int32_t i = 1; i <= tackle.ReelCount; ++i) {
             const sw::OwnedReel* r = reelAt(i);
             if (!r) break;
             if (TackleLinks::ReelMounted(r->SerialNumber)) continue;
@@ -182,37 +198,38 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
 
 QStringList RodNames() {
     QStringList names;
-    for (std::int32_t i = 1; i <= G().SpinCount; ++i)
+    for (std::int32_t i = 1; i <= sw::tackleState().SpinCount; ++i)
         if (const ClassSpin* r = RodAt(i)) names << sw::RodTitle(r->SpName);
     return names;
 }
 
-void Activate() { G().InventRod = 0; }
+void Activate() { sw::inventoryState().InventRod = 0; }
 
-void Hide() { G().InventoryFromScene = false; }
+void Hide() { sw::inventoryState().InventoryFromScene = false; }
 
 void Deactivate() {
     Hide();
-    G().GiveMode = false;
-    G().GiveRecipient.clear();
+    sw::inventoryState().GiveMode = false;
+    sw::inventoryState().GiveRecipient.clear();
 }
 
 RodChoice ChooseRod(int row) {
-    auto& g = G();
+    auto& inventory = sw::inventoryState();
+    auto& tackle = sw::tackleState();
     RodChoice c;
     ClassSpin* rod = RodAt(row + 1);
     if (!rod || rod->SpName.trimmed().isEmpty()) return c;
     c.chosen = true;
     c.rodPicture = TackleLinks::RodPicture(rod->SpName);
     c.loadText = sw::Text(31) + QStringLiteral(": ") + sw::DecimalText(rod->SpWeight / 1000.0) + u' ' + sw::Text(32);
-    g.InventRod = row + 1;
-    g.CurSpin = row + 1;
+    inventory.InventRod = row + 1;
+    tackle.CurSpin = row + 1;
     if (rod->Gruzilo.isEmpty() && !rod->SpInWater) {
         rod->SpPoplEnabled = false;
         rod->Gruzilo = QStringLiteral("donka");
         rod->SpProvodkaSpeed = 1;
     }
-    c.showPutOnWater = g.InventoryFromScene;
+    c.showPutOnWater = inventory.InventoryFromScene;
     return c;
 }
 
@@ -234,15 +251,16 @@ SlotsView SpinDev(std::int32_t rodIndex) {
 }
 
 void PrintCurProfit() {
-    auto& g = G();
-    g.CurrentBaitPicture = sw::RodPicture::CLin;
-    if (const ClassSpin* rod = RodAt(g.CurSpin))
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    scene.CurrentBaitPicture = sw::RodPicture::CLin;
+    if (const ClassSpin* rod = RodAt(tackle.CurSpin))
         if (const ClassProfit* p = profitAt(TackleLinks::ProfitIndexOf(rod->SpProfit)))
-            g.CurrentBaitPicture = TackleLinks::ProfitPicture(*p, true);
+            scene.CurrentBaitPicture = TackleLinks::ProfitPicture(*p, true);
 }
 
 QString WearText(const QString& reelName, std::int32_t resource) {
-    const auto& g = G();
+    const auto& g = sw::catalogState();
     std::int32_t reference = 0;
     for (std::int32_t i = 1; i <= g.ReelCatalogCount && i < static_cast<std::int32_t>(g.ReelCatalog.size()); ++i)
         if (g.ReelCatalog[static_cast<std::size_t>(i)].Name == reelName) {
@@ -255,7 +273,7 @@ QString WearText(const QString& reelName, std::int32_t resource) {
 }
 
 ItemDetails DetailsOf(std::int32_t serial) {
-    auto& g = G();
+    auto& g = sw::inventoryState();
     ItemDetails d;
     if (g.InventTab == u"prof") {
         if (const ClassProfit* p = profitAt(TackleLinks::ProfitIndexOf(serial))) {
@@ -286,7 +304,7 @@ ItemDetails DetailsOf(std::int32_t serial) {
 }
 
 UseResult UseItem(std::int32_t serial) {
-    auto& g = G();
+    auto& g = sw::inventoryState();
     const bool give = g.GiveMode && g.GiveRecipient.size() > 1;
     const bool mountMode = g.GiveMode || g.InventRod != 0;
     if (g.InventTab == u"leska" || g.InventTab == u"hook") {
@@ -327,7 +345,7 @@ UseResult UseItem(std::int32_t serial) {
 
 SlotInfo SlotClick(Slot slot) {
     SlotInfo s;
-    const ClassSpin* rod = RodAt(G().InventRod);
+    const ClassSpin* rod = RodAt(sw::inventoryState().InventRod);
     if (!rod) return s;
     switch (slot) {
     case Slot::Hook:
@@ -352,7 +370,7 @@ SlotInfo SlotClick(Slot slot) {
 }
 
 bool TakeOff(Slot slot) {
-    ClassSpin* rod = RodAt(G().InventRod);
+    ClassSpin* rod = RodAt(sw::inventoryState().InventRod);
     if (!rod) return false;
     if (rod->SpInWater) {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(293));
@@ -385,13 +403,14 @@ bool TakeOff(Slot slot) {
 }
 
 bool DiscardConfirmed(const QString& action) {
-    auto& g = G();
-    const std::int32_t serial = g.DiscardSerial;
-    auto reset = [&g] {
-        g.SellAllBox.textToShow.clear();
-        g.SellAllBox.action.clear();
-        g.SellAllBox.itemIndex = -1;
-        g.DiscardSerial = 0;
+    auto& inventory = sw::inventoryState();
+    auto& catchState = sw::catchState();
+    const std::int32_t serial = inventory.DiscardSerial;
+    auto reset = [&catchState, &inventory] {
+        catchState.SellAllBox.textToShow.clear();
+        catchState.SellAllBox.action.clear();
+        catchState.SellAllBox.itemIndex = -1;
+        inventory.DiscardSerial = 0;
     };
     bool inWater = false;
     std::int32_t k = 0;
@@ -440,8 +459,9 @@ bool fits16(double v) {
 // The place of the rod going into slot f, by the occupied slots' places; nullopt when a
 // place falls outside the 16-bit range the bank positions are kept in.
 std::optional<std::int32_t> choosePlace(std::int32_t& f) {
-    auto& g = G();
-    const auto& m = g.CurrentMap;
+    auto& map = sw::mapState();
+    auto& scene = sw::sceneModel();
+    const auto& m = map.CurrentMap;
     const double span = static_cast<double>(m.LocMaxLeft) - m.LocMinLeft;
     const double n = static_cast<double>(sw::RoundHalfEven(span / 3.0));
     if (!fits16(n)) return std::nullopt;
@@ -454,9 +474,11 @@ std::optional<std::int32_t> choosePlace(std::int32_t& f) {
 
     std::vector<std::int32_t> occupied, free;
     for (std::int32_t s = 1; s <= 3; ++s)
-        (g.SpeenPic[static_cast<std::size_t>(s)].Tag > 0 ? occupied : free).push_back(s);
+        (scene.SpeenPic[static_cast<std::size_t>(s)].Tag > 0 ? occupied : free).push_back(s);
     if (free.empty()) return std::nullopt;
-    auto L = [&g](std::int32_t s) { return static_cast<double>(g.SpeenPic[static_cast<std::size_t>(s)].Left); };
+    auto L = [&scene](std::int32_t s) {
+        return static_cast<double>(scene.SpeenPic[static_cast<std::size_t>(s)].Left);
+    };
 
     double place = h;
     if (occupied.empty()) {
@@ -494,8 +516,10 @@ std::optional<std::int32_t> choosePlace(std::int32_t& f) {
 }  // namespace
 
 bool PutRodOnWater() {
-    auto& g = G();
-    ClassSpin* rod = RodAt(g.CurSpin);
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    auto& scene = sw::sceneModel();
+    ClassSpin* rod = RodAt(tackle.CurSpin);
     if (!rod) return false;
     const ClassProfit* bait = profitAt(TackleLinks::ProfitIndexOf(rod->SpProfit));
     const QString baitType = bait ? bait->ProfitType : QString();
@@ -509,26 +533,26 @@ bool PutRodOnWater() {
     if (baitType.isEmpty() || rod->SpProfit == 0) return refuse(69, 70);
     if (rod->SpLeska == 0) return refuse(67, 71);
     if (rod->SpKatushka == 0) return refuse(67, 72);
-    if (g.SpinsInWater >= 3) return refuse(75, 76);
-    if (g.SpinsInWater == 1 && g.CurrentMap.LocDimensionX < 4) return refuse(75, 78);
-    if (g.SpinsInWater == 2 && g.CurrentMap.LocDimensionX < 6) return refuse(75, 79);
+    if (tackle.SpinsInWater >= 3) return refuse(75, 76);
+    if (tackle.SpinsInWater == 1 && map.CurrentMap.LocDimensionX < 4) return refuse(75, 78);
+    if (tackle.SpinsInWater == 2 && map.CurrentMap.LocDimensionX < 6) return refuse(75, 79);
 
     std::int32_t f = 0;
     const auto place = choosePlace(f);
     if (!place) return false;
 
     const auto slot = static_cast<std::size_t>(f);
-    g.SpeenPic[slot].Left = *place;
-    g.SpeenPic[slot].Visible = true;
-    g.SpeenPic[slot].Tag = g.CurSpin;
-    g.Sled[slot].Tag = g.CurSpin;
-    g.Popl[slot].Tag = g.CurSpin;
-    g.Popl[slot].Left = *place + 10;
-    g.UkazatelLeft = *place - 3;
-    g.UkazatelVisible = true;
+    scene.SpeenPic[slot].Left = *place;
+    scene.SpeenPic[slot].Visible = true;
+    scene.SpeenPic[slot].Tag = tackle.CurSpin;
+    scene.Sled[slot].Tag = tackle.CurSpin;
+    scene.Popl[slot].Tag = tackle.CurSpin;
+    scene.Popl[slot].Left = *place + 10;
+    scene.UkazatelLeft = *place - 3;
+    scene.UkazatelVisible = true;
 
     rod->SpInWater = true;
-    ++g.SpinsInWater;
+    ++tackle.SpinsInWater;
     PrintCurProfit();
     GameFunc::RebindSceneRods();
     Hide();
@@ -539,21 +563,21 @@ bool PutRodOnWater() {
 QStringList GiveLineFields(std::int32_t k) {
     const auto* l = lineAt(k);
     if (!l) return {};
-    return {G().GiveRecipient, QString::number(l->Price), QString::number(l->Length), QString::number(l->SerialNumber),
-            QString::number(l->Strength)};
+    return {sw::inventoryState().GiveRecipient, QString::number(l->Price), QString::number(l->Length),
+            QString::number(l->SerialNumber), QString::number(l->Strength)};
 }
 
 QStringList GiveHookFields(std::int32_t k) {
     const auto* h = hookAt(k);
     if (!h) return {};
-    return {G().GiveRecipient, QString::number(h->Price), h->Name, QString::number(h->Quality),
-            QString::number(h->Pieces), QString::number(h->SerialNumber)};
+    return {sw::inventoryState().GiveRecipient, QString::number(h->Price),  h->Name,
+            QString::number(h->Quality),        QString::number(h->Pieces), QString::number(h->SerialNumber)};
 }
 
 QStringList GiveReelFields(std::int32_t k) {
     const auto* r = reelAt(k);
     if (!r) return {};
-    return {G().GiveRecipient,           QString::number(r->Price),        r->Name,
+    return {sw::inventoryState().GiveRecipient,           QString::number(r->Price),        r->Name,
             QString::number(r->Quality), QString::number(r->ShownValue),   QString::number(r->Resource),
             QString::number(r->SerialNumber), QString::number(r->SpeedSetting), QString::number(r->SpareValue)};
 }
@@ -561,9 +585,16 @@ QStringList GiveReelFields(std::int32_t k) {
 QStringList GiveProfitFields(std::int32_t k) {
     const auto* p = profitAt(k);
     if (!p) return {};
-    return {G().GiveRecipient, p->ProfitFishName, p->ProfitImya, QString::number(p->ProfitKolvo),
-            QString::number(p->ProfitQuality), p->ProfitSize, QString::number(p->ProfitSN), p->ProfitSubType,
-            p->ProfitSysName, p->ProfitType};
+    return {sw::inventoryState().GiveRecipient,
+            p->ProfitFishName,
+            p->ProfitImya,
+            QString::number(p->ProfitKolvo),
+            QString::number(p->ProfitQuality),
+            p->ProfitSize,
+            QString::number(p->ProfitSN),
+            p->ProfitSubType,
+            p->ProfitSysName,
+            p->ProfitType};
 }
 
 QString GiveLineMessage(std::int32_t k) { return join(QStringList{QStringLiteral("leska")} + GiveLineFields(k)); }

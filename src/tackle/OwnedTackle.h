@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/CatalogState.h"
+#include "state/GroundbaitState.h"
 #include "state/TackleState.h"
 
 namespace OwnedTackle {

@@ -1,12 +1,15 @@
 #include "tackle/Possessions.h"
 
 #include "data/GameFunc.h"
-#include "state/GameState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
+#include "state/TackleState.h"
 
 namespace Possessions {
 
 QStringList EchoSounderRows() {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     QStringList rows;
     for (std::int32_t i = 1; i <= g.EchoSounderCount && i < static_cast<std::int32_t>(g.EchoSounders.size()); ++i)
         rows << g.EchoSounders[static_cast<std::size_t>(i)];
@@ -30,16 +33,16 @@ EchoView ShowEchoSounder(const QString& rowText) {
 }
 
 void ChooseEchoSounder(int row) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     // Rows follow the list, refilled each time the chooser shows; a row past it is no device.
     const std::int32_t k = row + 1;
     g.CurEchoSounder = (k >= 1 && k <= g.EchoSounderCount) ? k : 0;
 }
 
-void SetExchange(bool on) { sw::gs().ExchangeEnabled = on; }
+void SetExchange(bool on) { sw::inventoryState().ExchangeEnabled = on; }
 
 bool HousesAllowed() {
-    if (!sw::gs().InTournament) return true;
+    if (!sw::clockState().InTournament) return true;
     GameFunc::ShowDialog(sw::Text(75), sw::Text(265));
     return false;
 }

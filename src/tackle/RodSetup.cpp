@@ -5,13 +5,14 @@
 
 #include "data/GameFunc.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/TackleState.h"
 #include "tackle/TackleLinks.h"
 
 namespace RodSetup {
 
 namespace {
-ClassSpin* activeRod() { return TackleLinks::RodAt(sw::gs().CurSpin); }
+ClassSpin* activeRod() { return TackleLinks::RodAt(sw::tackleState().CurSpin); }
 
 std::int32_t clampDepth(double v) {
     const double top = static_cast<double>(LineLength()) * 100.0;
@@ -21,7 +22,7 @@ std::int32_t clampDepth(double v) {
 }  // namespace
 
 bool SetSpeed(std::int32_t speed) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     ClassSpin* rod = activeRod();
     if (!rod || rod->SpKatushka == 0) return false;
     bool found = false;
@@ -43,7 +44,7 @@ void SetRig(const QString& rig) {
 }
 
 std::int32_t LineLength() {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const ClassSpin* rod = activeRod();
     if (!rod || rod->SpLeska == 0) return 0;
     std::int32_t length = 0;
@@ -55,7 +56,7 @@ std::int32_t LineLength() {
 }
 
 std::optional<QString> DepthChanged(const QString& text) {
-    if (sw::gs().LineCount == 0) {
+    if (sw::tackleState().LineCount == 0) {
         GameFunc::ShowDialog(sw::Text(75), sw::Text(77));
         return std::nullopt;
     }

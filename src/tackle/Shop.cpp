@@ -4,7 +4,12 @@
 #include "data/GameFunc.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
+#include "state/TravelState.h"
 #include "tackle/OwnedTackle.h"
 
 namespace ShopLogic {
@@ -24,38 +29,38 @@ const T* rowOf(const std::vector<T>& table, std::int32_t count, std::int32_t i) 
 }
 
 const sw::CatalogRod* rod(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.RodCatalog, g.RodCatalogCount, i);
 }
 const sw::CatalogLine* line(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.LineCatalog, g.LineCatalogCount, i);
 }
 const sw::CatalogHook* hook(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.HookCatalog, g.HookCatalogCount, i);
 }
 const sw::CatalogReel* reel(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.ReelCatalog, g.ReelCatalogCount, i);
 }
 const sw::CatalogAromat* aromat(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.AromatCatalog, g.AromatCatalogCount, i);
 }
 const ClassProfit* profit(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     return rowOf(g.ProfitCatalog, g.ProfitCatalogCount, i);
 }
 const sw::CatalogPrikormka* base(std::int32_t i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::catalogState();
     if (i < 1 || i >= static_cast<std::int32_t>(g.PrikormkaCatalog.size())) return nullptr;
     return &g.PrikormkaCatalog[static_cast<std::size_t>(i)];
 }
 
 // Int(MapEQuality / 100 x value): the equipment quality of the base scales what is bought.
 std::int32_t scaled(std::int32_t value) {
-    const double q = sw::gs().CurrentMap.MapEQuality / 100.0 * value;
+    const double q = sw::mapState().CurrentMap.MapEQuality / 100.0 * value;
     return static_cast<std::int32_t>(sw::Int(q));
 }
 
@@ -67,7 +72,7 @@ bool isLure(const ClassProfit& p) { return p.ProfitType == u"blesna" || p.Profit
 
 // Charges `price` when the player can pay; false otherwise.
 bool pay(std::int64_t price) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     if (g.Money < static_cast<double>(price)) return false;
     g.Money -= static_cast<double>(price);
     return true;
@@ -82,37 +87,38 @@ void addStack(const ClassProfit& e, const QString& size) {
 }  // namespace
 
 std::vector<ShopRow> Listing(const QString& category) {
-    const auto& g = sw::gs();
+    const auto& catalog = sw::catalogState();
+    const auto& travel = sw::travelState();
     std::vector<ShopRow> rows;
     if (category == u"speen") {
-        for (std::int32_t i = 1; i <= g.RodCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.RodCatalogCount; ++i) {
             const auto* r = rod(i);
             if (!r) break;
             if (r->Name == u"cardiff110" || r->Name == u"cardiff66") continue;
-            if (r->Name == u"diamond40" && g.ClubKey != u"sport fishing") continue;
-            if (r->Name == u"diamond100" && g.ClubKey != u"kelvarro") continue;
+            if (r->Name == u"diamond40" && travel.ClubKey != u"sport fishing") continue;
+            if (r->Name == u"diamond100" && travel.ClubKey != u"kelvarro") continue;
             rows.push_back({ItemKind::Rod, i, sw::RodTitle(r->Name)});
         }
     } else if (category == u"leska") {
-        for (std::int32_t i = 1; i <= g.LineCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.LineCatalogCount; ++i) {
             const auto* l = line(i);
             if (!l) break;
             rows.push_back({ItemKind::Line, i, QString::number(l->Strength) + QStringLiteral(" кг")});
         }
     } else if (category == u"hook") {
-        for (std::int32_t i = 1; i <= g.HookCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.HookCatalogCount; ++i) {
             const auto* h = hook(i);
             if (!h) break;
             rows.push_back({ItemKind::Hook, i, sw::HookTitle(h->Name)});
         }
     } else if (category == u"bles") {
-        for (std::int32_t i = 1; i <= g.ProfitCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.ProfitCatalogCount; ++i) {
             const auto* p = profit(i);
             if (!p) break;
             if (isLure(*p)) rows.push_back({ItemKind::Lure, i, p->ProfitImya});
         }
     } else if (category == u"prof") {
-        for (std::int32_t i = 1; i <= g.ProfitCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.ProfitCatalogCount; ++i) {
             const auto* p = profit(i);
             if (!p) break;
             if (p->ProfitType == u"profit") rows.push_back({ItemKind::Bait, i, p->ProfitImya});
@@ -120,13 +126,13 @@ std::vector<ShopRow> Listing(const QString& category) {
         for (std::int32_t i = 1; i <= 6; ++i)
             if (const auto* b = base(i))
                 rows.push_back({ItemKind::GroundbaitBase, i, lower(127) + u' ' + b->Name});
-        for (std::int32_t i = 1; i <= g.AromatCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.AromatCatalogCount; ++i) {
             const auto* a = aromat(i);
             if (!a) break;
             rows.push_back({ItemKind::Aromat, i, lower(251) + u':' + a->Name});
         }
     } else if (category == u"akses") {
-        for (std::int32_t i = 1; i <= g.ReelCatalogCount; ++i) {
+        for (std::int32_t i = 1; i <= catalog.ReelCatalogCount; ++i) {
             const auto* r = reel(i);
             if (!r) break;
             rows.push_back({ItemKind::Reel, i, sw::ReelTitle(r->Name)});
@@ -145,8 +151,10 @@ QString ListingPicture(const QString& category) {
 }
 
 std::int64_t MarketPrice(std::int32_t cataloguePrice) {
-    const auto& g = sw::gs();
-    const double v = g.CurrentMap.MapMarketPrice / 100.0 * cataloguePrice * (1.0 - g.ClubShopDiscount / 100.0);
+    const auto& map = sw::mapState();
+    const auto& travel = sw::travelState();
+    const double v =
+        map.CurrentMap.MapMarketPrice / 100.0 * cataloguePrice * (1.0 - travel.ClubShopDiscount / 100.0);
     return static_cast<std::int64_t>(sw::Int(v));
 }
 
@@ -293,7 +301,7 @@ QString StatusText(Outcome o) {
 }
 
 Outcome Buy(const ShopRow& row) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const std::int64_t price = Price(row);
     auto oneOff = [&](bool& owned) {
         if (owned) return Outcome::AlreadyOwned;
@@ -390,7 +398,7 @@ Outcome BuyLure(const ShopRow& row, const QString& size) {
 }
 
 QString MoneyText() {
-    return u'$' + sw::MoneyText(sw::gs().Money);
+    return u'$' + sw::MoneyText(sw::playerState().Money);
 }
 
 }  // namespace ShopLogic

@@ -1,8 +1,8 @@
+#include "state/TackleState.h"
 #include "tackle/TackleLinks.h"
 
 #include <algorithm>
 
-#include "state/GameState.h"
 
 namespace TackleLinks {
 
@@ -20,7 +20,7 @@ std::int32_t indexOf(const List& list, std::int32_t count, std::int32_t serial, 
 template <typename Member>
 bool mounted(std::int32_t serial, bool inWater, Member member) {
     if (serial == 0) return false;
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     for (std::int32_t i = 1; i <= g.SpinCount && i < static_cast<std::int32_t>(g.Spins.size()); ++i) {
         const ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
         if (r.*member == serial && (!inWater || r.SpInWater)) return true;
@@ -31,24 +31,24 @@ bool mounted(std::int32_t serial, bool inWater, Member member) {
 }  // namespace
 
 std::int32_t ProfitIndexOf(std::int32_t serial) {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     return indexOf(g.Profits, g.ProfitCount, serial, [](const ClassProfit& p) { return p.ProfitSN; });
 }
 std::int32_t LineIndexOf(std::int32_t serial) {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     return indexOf(g.Lines, g.LineCount, serial, [](const sw::OwnedLine& l) { return l.SerialNumber; });
 }
 std::int32_t HookIndexOf(std::int32_t serial) {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     return indexOf(g.Hooks, g.HookCount, serial, [](const sw::OwnedHook& h) { return h.SerialNumber; });
 }
 std::int32_t ReelIndexOf(std::int32_t serial) {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     return indexOf(g.Reels, g.ReelCount, serial, [](const sw::OwnedReel& r) { return r.SerialNumber; });
 }
 
 void ResolveAllRods() {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     for (std::int32_t i = 1; i <= g.SpinCount && i < static_cast<std::int32_t>(g.Spins.size()); ++i) {
         ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
         r.IndexProfit = ProfitIndexOf(r.SpProfit);
@@ -59,7 +59,7 @@ void ResolveAllRods() {
 }
 
 ClassSpin* RodAt(std::int32_t index) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     if (index < 1 || index > g.SpinCount || index >= static_cast<std::int32_t>(g.Spins.size())) return nullptr;
     return &g.Spins[static_cast<std::size_t>(index)];
 }

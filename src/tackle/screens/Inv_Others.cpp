@@ -11,7 +11,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/InventoryState.h"
 #include "tackle/Possessions.h"
 #include "travel/screens/PropertyScreens.h"
 
@@ -93,7 +93,7 @@ void Inv_Others::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Inv_Others::Open() {
-    chkOnlineTransfers->setChecked(sw::gs().ExchangeEnabled);
+    chkOnlineTransfers->setChecked(sw::inventoryState().ExchangeEnabled);
     sw::centreOnScreen(this);
     show();
     raise();

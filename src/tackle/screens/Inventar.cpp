@@ -14,7 +14,8 @@
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
 #include "tackle/Inventory.h"
 #include "tackle/screens/Inv_Others.h"
 
@@ -133,7 +134,7 @@ void Inventar::Open(bool fromScene) {
     activateWindow();
     InventoryLogic::Activate();
     List1->clear();
-    sw::gs().InventoryFromScene = fromScene;
+    sw::inventoryState().InventoryFromScene = fromScene;
     sideLeft_ = 9000;
     moveSideMenu();
 }
@@ -191,7 +192,7 @@ void Inventar::Combo1Click(int row) {
     if (!c.chosen) return;
     sw::showPicture(Image_Spin, c.rodPicture);
     Label3->setText(c.loadText);
-    SetSpinDev(sw::gs().InventRod);
+    SetSpinDev(sw::inventoryState().InventRod);
     if (c.showPutOnWater) Label13->show();
 }
 
@@ -231,8 +232,8 @@ void Inventar::List1DblClick() {
 }
 
 void Inventar::redrawAfterUse() {
-    SetSpinDev(sw::gs().InventRod);
-    const QString kind = sw::gs().InventListKind;
+    SetSpinDev(sw::inventoryState().InventRod);
+    const QString kind = sw::inventoryState().InventListKind;
     fillList(kind, false);
 }
 
@@ -251,7 +252,8 @@ void Inventar::SlotClick(int slot) {
 }
 
 void Inventar::SlotDblClick(int slot) {
-    if (InventoryLogic::TakeOff(static_cast<InventoryLogic::Slot>(slot - 1))) SetSpinDev(sw::gs().InventRod);
+    if (InventoryLogic::TakeOff(static_cast<InventoryLogic::Slot>(slot - 1)))
+        SetSpinDev(sw::inventoryState().InventRod);
 }
 
 void Inventar::Label13Click() {

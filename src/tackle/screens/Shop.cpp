@@ -9,7 +9,8 @@
 #include "data/SetLanguage.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
 
 using sw::twRect;
 using sw::makeLabel;
@@ -141,7 +142,7 @@ void Shop::ShopSkip() {
 }
 
 void Shop::ChooseCategory(const QString& key) {
-    sw::gs().ShopCategory = key;
+    sw::inventoryState().ShopCategory = key;
     StartAnim();
 }
 
@@ -180,7 +181,7 @@ void Shop::Timer1Tick() {
         List1->clear();
         rows_.clear();
         sw::showPicture(Image1, QStringLiteral("\\images\\pic\\clear.jpg"));
-        AddDataIn(sw::gs().ShopCategory);
+        AddDataIn(sw::inventoryState().ShopCategory);
         writeMoney();
     }
     if (stvorka2Top_ + kStvorka2Height >= 3450 && !outbound_) {
