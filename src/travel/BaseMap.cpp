@@ -8,7 +8,13 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/NumberText.h"
-#include "state/GameState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "travel/Log.h"
 #include "world/AI.h"
 #include "world/LocationView.h"
@@ -16,15 +22,19 @@
 namespace BaseMap {
 
 QString ClockToolTip() {
-    const auto& g = sw::gs();
+    const auto& g = sw::playerState();
     return QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + sw::MoneyText(g.Money) +
            QStringLiteral(" ");
 }
 
 EnterResult EnterLocation(std::int32_t n, QString* error) {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
     try {
-        g.CurrentMap.LoadLocation(n);
+        map.CurrentMap.LoadLocation(n);
     } catch (const MapIntegrityError& e) {
         sw::logFault(sw::lcTravel, QStringLiteral("entering location %1, its checks").arg(n), e);
         return EnterResult::Tampered;
@@ -35,44 +45,45 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
         if (error) *error = QString::fromUtf8(e.what());
         return EnterResult::NotLoaded;
     }
-    g.ScenePicture = g.CurrentMap.ScenePicturePath(n);
+    sceneControl.ScenePicture = map.CurrentMap.ScenePicturePath(n);
 
     GameFunc::ShowNeedsBars();
-    g.SoundTimerEnabled = true;
-    g.BaitPickerOpen = false;
+    scene.SoundTimerEnabled = true;
+    scene.BaitPickerOpen = false;
     SceneLogic::InitScene();
-    g.UkazatelVisible = false;
-    for (std::int32_t r = 1; r <= g.SpinCount && r < static_cast<std::int32_t>(g.Spins.size()); ++r)
-        g.Spins[static_cast<std::size_t>(r)].SpInWater = false;
+    scene.UkazatelVisible = false;
+    for (std::int32_t r = 1; r <= tackle.SpinCount && r < static_cast<std::int32_t>(tackle.Spins.size()); ++r)
+        tackle.Spins[static_cast<std::size_t>(r)].SpInWater = false;
     for (std::size_t i = 1; i <= 3; ++i) {
-        g.SpeenPic[i].Tag = 0;
-        g.SpeenPic[i].Visible = false;
-        g.Popl[i].Tag = 0;
-        g.Popl[i].Visible = false;
+        scene.SpeenPic[i].Tag = 0;
+        scene.SpeenPic[i].Visible = false;
+        scene.Popl[i].Tag = 0;
+        scene.Popl[i].Visible = false;
         // Until its first cast a float hangs at the tip of its slot's rod.
-        g.Popl[i].Left = sw::SceneModel::SlotDesignLeft[i] + 13;
-        g.Popl[i].Top = sw::SceneModel::RodNormalTop + 8;
-        g.Sled[i].Visible = false;
-        g.Sled[i].Tag = 0;
+        scene.Popl[i].Left = sw::SceneModel::SlotDesignLeft[i] + 13;
+        scene.Popl[i].Top = sw::SceneModel::RodNormalTop + 8;
+        scene.Sled[i].Visible = false;
+        scene.Sled[i].Tag = 0;
         // A loss timer left from an earlier visit has no rod to act on any more.
-        g.DeathForEnabled[i] = false;
+        scene.DeathForEnabled[i] = false;
     }
-    g.FpsEnabled = true;
-    g.AtLocation = true;
+    scene.FpsEnabled = true;
+    player.AtLocation = true;
     GameFunc::SetLocationPicture();
-    g.ClockHint = ClockToolTip();
+    sceneControl.ClockHint = ClockToolTip();
     Online::SendAtLocation(QStringLiteral("location"));
     GameFunc::ClearPrikormkaGrid();
     AI::ShowLocationFishers();
-    g.TimerAiEnabled = true;
-    g.CurSpin = 0;
+    scene.TimerAiEnabled = true;
+    tackle.CurSpin = 0;
     return EnterResult::Entered;
 }
 
 bool BackAllowed() {
-    const auto& g = sw::gs();
-    if (!g.InTournament) return true;
-    GameFunc::ShowDialog(g.Texts.value(75), g.Texts.value(265));
+    const auto& clock = sw::clockState();
+    const auto& config = sw::configState();
+    if (!clock.InTournament) return true;
+    GameFunc::ShowDialog(config.Texts.value(75), config.Texts.value(265));
     return false;
 }
 

@@ -1,7 +1,10 @@
 #include "travel/Cars.h"
 
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
 #include "travel/Region.h"
 #include "travel/TravelCommon.h"
 #include "travel/Trip.h"
@@ -27,25 +30,26 @@ QString Hint(std::int32_t row) {
 }
 
 void Buy(std::int32_t row) {
-    auto& g = sw::gs();
+    auto& travel = sw::travelState();
+    auto& player = sw::playerState();
     if (!valid(row)) return;
-    if (g.CarClass == ClassOf(row)) {
+    if (travel.CarClass == ClassOf(row)) {
         sw::TellPlayer(QStringLiteral("Этот автомобиль у вас уже есть."));
         return;
     }
-    if (g.Money < PriceOf(row)) {
+    if (player.Money < PriceOf(row)) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    g.CarClass = ClassOf(row);
-    g.Money -= PriceOf(row);
+    travel.CarClass = ClassOf(row);
+    player.Money -= PriceOf(row);
     emit sw::events().moneyChanged();
     sw::PostDeed(QStringLiteral(" купил автомобиль за %1 у.е.").arg(PriceOf(row)));
     sw::TellPlayer(sw::Text(383));
 }
 
 QString Picture() {
-    const QString c = sw::gs().CarClass;
+    const QString c = sw::travelState().CarClass;
     return c.isEmpty() ? QString() : QStringLiteral("\\images\\pic\\car_") + c + QStringLiteral(".gif");
 }
 
@@ -54,7 +58,7 @@ QString Picture() {
 namespace Tour {
 
 Lines Describe() {
-    const auto& g = sw::gs();
+    const auto& g = sw::tournamentState();
     Lines l;
     l.base = g.TripOfferBase;
     l.text = g.TripOfferText;
@@ -67,23 +71,25 @@ Lines Describe() {
 }
 
 bool Buy() {
-    auto& g = sw::gs();
-    if (g.Money < g.TripOfferPrice) {
+    auto& player = sw::playerState();
+    auto& tournament = sw::tournamentState();
+    auto& travel = sw::travelState();
+    if (player.Money < tournament.TripOfferPrice) {
         sw::TellPlayer(sw::Text(23));
         return false;
     }
-    if (!RegionLogic::FindBaseByName(g.TripOfferBase)) {
+    if (!RegionLogic::FindBaseByName(tournament.TripOfferBase)) {
         sw::TellPlayer(RegionLogic::BaseNotFoundText());
         return false;
     }
-    g.TripToOwnHouse = false;
-    g.TripIsTour = true;
+    travel.TripToOwnHouse = false;
+    travel.TripIsTour = true;
     // Paid once the journey is under way: a tour that cannot start costs nothing. A tour home
     // travels as the trip home does; either way the next choice is no tour.
-    const Trip::Choice c = Trip::SelComplete(g.TripOfferTransport, g.TripOfferPrice);
-    g.TripIsTour = false;
+    const Trip::Choice c = Trip::SelComplete(tournament.TripOfferTransport, tournament.TripOfferPrice);
+    travel.TripIsTour = false;
     if (c != Trip::Choice::TourJourney && c != Trip::Choice::OwnHouseJourney) return false;
-    g.Money -= g.TripOfferPrice;
+    player.Money -= tournament.TripOfferPrice;
     emit sw::events().moneyChanged();
     return true;
 }

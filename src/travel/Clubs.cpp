@@ -1,6 +1,9 @@
 #include "travel/Clubs.h"
 
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
 #include "travel/TravelCommon.h"
 
 namespace Clubs {
@@ -34,22 +37,24 @@ Requirement Describe(std::int32_t row) {
 }
 
 void Join(std::int32_t row) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& tournament = sw::tournamentState();
+    auto& travel = sw::travelState();
     if (row < 1 || row > 3) return;
     const Club& c = kClubs[row];
     const QString key = QString::fromUtf16(c.key);
-    if (g.Level < c.level) return sw::TellPlayer(sw::Text(408));
-    if (g.TournamentWins < c.wins) return sw::TellPlayer(sw::Text(425));
-    if (rankOf(g.ClubKey) > c.rank) return sw::TellPlayer(sw::Text(418));
-    if (g.ClubKey == key) return sw::TellPlayer(sw::Text(419));
-    g.ClubKey = key;
-    g.ClubName = sw::Text(c.nameText);
-    g.ClubLevel = c.clubLevel;
-    g.ClubValue = c.clubValue;
-    g.ClubShopDiscount = c.shop;
-    g.ClubTripDiscount = c.trip;
+    if (player.Level < c.level) return sw::TellPlayer(sw::Text(408));
+    if (tournament.TournamentWins < c.wins) return sw::TellPlayer(sw::Text(425));
+    if (rankOf(travel.ClubKey) > c.rank) return sw::TellPlayer(sw::Text(418));
+    if (travel.ClubKey == key) return sw::TellPlayer(sw::Text(419));
+    travel.ClubKey = key;
+    travel.ClubName = sw::Text(c.nameText);
+    travel.ClubLevel = c.clubLevel;
+    travel.ClubValue = c.clubValue;
+    travel.ClubShopDiscount = c.shop;
+    travel.ClubTripDiscount = c.trip;
     sw::PostDeed(QString::fromUtf16(c.feed));
-    sw::TellPlayer(sw::Text(417) + u' ' + g.ClubName);
+    sw::TellPlayer(sw::Text(417) + u' ' + travel.ClubName);
 }
 
 }  // namespace Clubs

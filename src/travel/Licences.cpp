@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/TravelState.h"
 #include "travel/TravelCommon.h"
 
 namespace Licence {
@@ -11,7 +14,7 @@ namespace {
 
 const sw::FishingLicence* licence(std::int32_t k) {
     if (k < 1 || k > 3) return nullptr;
-    return &sw::gs().Licences[static_cast<std::size_t>(k)];
+    return &sw::catalogState().Licences[static_cast<std::size_t>(k)];
 }
 
 }  // namespace
@@ -36,46 +39,48 @@ Info Describe(std::int32_t k) {
 }
 
 void Buy(std::int32_t k) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
     const sw::FishingLicence* l = licence(k);
     if (!l) return;
-    if (g.Level < l->MinLevel) {
+    if (player.Level < l->MinLevel) {
         sw::TellPlayer(sw::Text(408));
         return;
     }
-    if (g.Money < l->Price) {
+    if (player.Money < l->Price) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    g.Money -= l->Price;
+    player.Money -= l->Price;
     emit sw::events().moneyChanged();
-    std::int32_t& hours = g.LicenceHours[static_cast<std::size_t>(k)];
+    std::int32_t& hours = travel.LicenceHours[static_cast<std::size_t>(k)];
     hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
     sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
         sw::Text(404));
 }
 
 void BuyRare(std::int32_t price) {
-    auto& g = sw::gs();
+    auto& travel = sw::travelState();
+    auto& player = sw::playerState();
     // Nothing more to buy once held: a second licence would be paid for nothing.
-    if (g.HasRareLicence) {
+    if (travel.HasRareLicence) {
         sw::TellPlayer(sw::Text(306));
         return;
     }
-    if (g.Money < price) {
+    if (player.Money < price) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    g.Money -= price;
+    player.Money -= price;
     emit sw::events().moneyChanged();
-    g.HasRareLicence = true;
+    travel.HasRareLicence = true;
     sw::PostDeed(QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
     sw::TellPlayer(sw::Text(307));
 }
 
 QString HeldLine(std::int32_t k) {
     if (k < 1 || k > 3) return QString();
-    const std::int32_t hours = sw::gs().LicenceHours[static_cast<std::size_t>(k)];
+    const std::int32_t hours = sw::travelState().LicenceHours[static_cast<std::size_t>(k)];
     const QString head = Name(k) + u' ' + sw::Text(409).toLower() + QStringLiteral(" - ");
     return hours != 0 ? head + QString::number(hours) + u' ' + sw::Text(382).toLower() : head + sw::Text(410).toLower();
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
-#include "travel/TravelCommon.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TravelState.h"
 #include "travel/Region.h"
+#include "travel/TravelCommon.h"
 
 namespace RealEstate {
 namespace {
 
 const sw::OwnedHouse* house(std::int32_t s) {
-    const auto& g = sw::gs();
+    const auto& g = sw::travelState();
     if (s < 1 || s > g.HouseCount || s >= static_cast<std::int32_t>(g.Houses.size())) return nullptr;
     return &g.Houses[static_cast<std::size_t>(s)];
 }
@@ -19,35 +22,37 @@ const sw::OwnedHouse* house(std::int32_t s) {
 }  // namespace
 
 std::int32_t HousePrice() {
-    const std::int64_t p = std::int64_t{sw::gs().CurrentMap.MapRating} * kPricePerRating;
+    const std::int64_t p = std::int64_t{sw::mapState().CurrentMap.MapRating} * kPricePerRating;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(p, 0, INT32_MAX));
 }
 
 QString OfferLine() { return sw::Text(370) + QStringLiteral(" - ") + QString::number(HousePrice()) + QStringLiteral(" $"); }
 
 void Buy() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
+    auto& map = sw::mapState();
     const std::int32_t price = HousePrice();
-    if (g.Money < price) {
+    if (player.Money < price) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    for (std::int32_t s = 1; s <= g.HouseCount; ++s)
-        if (house(s) && house(s)->SysName == g.CurrentMap.MapSysName) {
+    for (std::int32_t s = 1; s <= travel.HouseCount; ++s)
+        if (house(s) && house(s)->SysName == map.CurrentMap.MapSysName) {
             sw::TellPlayer(sw::Text(372));
             return;
         }
-    g.Money -= price;
+    player.Money -= price;
     emit sw::events().moneyChanged();
-    sw::PostDeed(QStringLiteral(" купил дом в ") + g.CurrentMap.MapName);
-    g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
-    g.Houses.push_back({g.CurrentMap.MapSysName, price, g.CurrentMap.MapName});
-    g.HouseCount += 1;
+    sw::PostDeed(QStringLiteral(" купил дом в ") + map.CurrentMap.MapName);
+    travel.Houses.resize(static_cast<std::size_t>(travel.HouseCount) + 1);
+    travel.Houses.push_back({map.CurrentMap.MapSysName, price, map.CurrentMap.MapName});
+    travel.HouseCount += 1;
     sw::TellPlayer(sw::Text(371));
 }
 
 QStringList Open() {
-    auto& g = sw::gs();
+    auto& g = sw::travelState();
     g.TripToOwnHouse = false;
     QStringList names;
     for (std::int32_t s = 1; s <= g.HouseCount; ++s)
@@ -62,16 +67,17 @@ QString PriceLine(std::int32_t s) {
 }
 
 bool Sell(std::int32_t s) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
     const sw::OwnedHouse* h = house(s);
     if (!h) return false;
     const sw::OwnedHouse sold = *h;
-    g.Money += sold.Price;
+    player.Money += sold.Price;
     emit sw::events().moneyChanged();
     sw::PostDeed(QStringLiteral(" продал дом в ") + sold.Name);
-    g.Houses[static_cast<std::size_t>(s)] = g.Houses[static_cast<std::size_t>(g.HouseCount)];
-    g.HouseCount -= 1;
-    g.Houses.resize(static_cast<std::size_t>(g.HouseCount) + 1);
+    travel.Houses[static_cast<std::size_t>(s)] = travel.Houses[static_cast<std::size_t>(travel.HouseCount)];
+    travel.HouseCount -= 1;
+    travel.Houses.resize(static_cast<std::size_t>(travel.HouseCount) + 1);
     return true;
 }
 
@@ -82,7 +88,7 @@ bool TripTo(std::int32_t s) {
         sw::TellPlayer(RegionLogic::BaseNotFoundText());
         return false;
     }
-    sw::gs().TripToOwnHouse = true;
+    sw::travelState().TripToOwnHouse = true;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #include "travel/Region.h"
 
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/RegionState.h"
+#include "state/WorldState.h"
 
 namespace {
 
@@ -9,17 +10,18 @@ namespace {
 // buttons (and the picture and index it had). The region shown and the buttons held are
 // always set together.
 void holdRegion(std::int32_t r) {
-    auto& g = sw::gs();
-    g.RegionButtons.assign(1, sw::RegionButton{});
-    g.RegionButtonCount = 0;
+    auto& regionState = sw::regionState();
+    auto& world = sw::worldState();
+    regionState.RegionButtons.assign(1, sw::RegionButton{});
+    regionState.RegionButtonCount = 0;
     if (r < 1) return;
-    const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
-    g.RegionPicture = QStringLiteral("\\data\\regions\\") + region.SysName + QStringLiteral(".jpg");
-    g.TripRegionIndex = r;
+    const sw::RegionEntry& region = world.Regions[static_cast<std::size_t>(r)];
+    regionState.RegionPicture = QStringLiteral("\\data\\regions\\") + region.SysName + QStringLiteral(".jpg");
+    regionState.TripRegionIndex = r;
     for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j) {
         const sw::RegionMap& m = region.Maps[static_cast<std::size_t>(j)];
-        g.RegionButtons.push_back({m.Left, m.Top, m.Name, m.Description});
-        g.RegionButtonCount += 1;
+        regionState.RegionButtons.push_back({m.Left, m.Top, m.Name, m.Description});
+        regionState.RegionButtonCount += 1;
     }
 }
 
@@ -28,7 +30,7 @@ void holdRegion(std::int32_t r) {
 namespace GameFunc {
 
 void ShowRegion(const QString& name) {
-    const auto& g = sw::gs();
+    const auto& g = sw::worldState();
     std::int32_t found = 0;
     for (std::int32_t r = 1; found == 0 && r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r)
         if (g.Regions[static_cast<std::size_t>(r)].SysName == name) found = r;
@@ -44,7 +46,7 @@ namespace {
 bool onGrid(std::int32_t row, std::int32_t col) { return row >= 1 && row <= 3 && col >= 1 && col <= 3; }
 
 const QString& cell(std::int32_t row, std::int32_t col) {
-    return sw::gs().WorldGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return sw::worldState().WorldGrid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 bool open(std::int32_t row, std::int32_t col) { return onGrid(row, col) && cell(row, col) != u"none"; }
@@ -52,15 +54,16 @@ bool open(std::int32_t row, std::int32_t col) { return onGrid(row, col) && cell(
 }  // namespace
 
 const sw::RegionEntry* ShownRegion() {
-    const auto& g = sw::gs();
-    if (g.TripRegionIndex < 1 || g.TripRegionIndex > g.RegionCount ||
-        g.TripRegionIndex >= static_cast<std::int32_t>(g.Regions.size()))
+    const auto& regionState = sw::regionState();
+    const auto& world = sw::worldState();
+    if (regionState.TripRegionIndex < 1 || regionState.TripRegionIndex > world.RegionCount ||
+        regionState.TripRegionIndex >= static_cast<std::int32_t>(world.Regions.size()))
         return nullptr;
-    return &g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    return &world.Regions[static_cast<std::size_t>(regionState.TripRegionIndex)];
 }
 
 void ScanWorldMass() {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     if (const sw::RegionEntry* region = ShownRegion()) {
         for (std::int32_t row = 1; row <= 3; ++row)
             for (std::int32_t col = 1; col <= 3; ++col)
@@ -83,7 +86,7 @@ QString Caption() {
 }
 
 bool Move(Direction d) {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     if (g.HasUnofficialTicket) return false;
     std::int32_t row = g.WorldRow, col = g.WorldCol;
     switch (d) {
@@ -99,17 +102,19 @@ bool Move(Direction d) {
 }
 
 void BaseButtonClick(std::int32_t i) {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     g.VoucherPanelVisible = false;
     g.TripMapIndex = i;
 }
 
 bool FindBaseByName(const QString& name) {
-    auto& g = sw::gs();
+    auto& world = sw::worldState();
+    auto& regionState = sw::regionState();
     const QString wanted = name.toLower();
     std::int32_t foundRegion = 0, foundMap = 0;
-    for (std::int32_t r = 1; r <= g.RegionCount && r < static_cast<std::int32_t>(g.Regions.size()); ++r) {
-        const sw::RegionEntry& region = g.Regions[static_cast<std::size_t>(r)];
+    for (std::int32_t r = 1; r <= world.RegionCount && r < static_cast<std::int32_t>(world.Regions.size());
+         ++r) {
+        const sw::RegionEntry& region = world.Regions[static_cast<std::size_t>(r)];
         for (std::int32_t j = 1; j <= region.MapCount && j < static_cast<std::int32_t>(region.Maps.size()); ++j)
             if (region.Maps[static_cast<std::size_t>(j)].Name.toLower() == wanted) {
                 foundRegion = r;
@@ -119,9 +124,9 @@ bool FindBaseByName(const QString& name) {
     if (foundRegion == 0) return false;
     // The region window shows the region of the trip: were the trip given up, its buttons lead
     // to the bases of the region its caption names.
-    g.VoucherPanelVisible = false;
+    regionState.VoucherPanelVisible = false;
     holdRegion(foundRegion);
-    g.TripMapIndex = foundMap;
+    regionState.TripMapIndex = foundMap;
     emit sw::events().travelChanged();
     return true;
 }
@@ -129,13 +134,13 @@ bool FindBaseByName(const QString& name) {
 QString BaseNotFoundText() { return QStringLiteral("Эта база сейчас недоступна."); }
 
 void BackToBase() {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     g.VoucherPanelVisible = false;
     g.HasUnofficialTicket = false;
 }
 
 std::int32_t DescPanelLeft(std::int32_t i, std::int32_t currentLeft, std::int32_t pictureWidth) {
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     if (i < 1 || i >= static_cast<std::int32_t>(g.RegionButtons.size())) return currentLeft;
     const sw::RegionButton& b = g.RegionButtons[static_cast<std::size_t>(i)];
     if (b.Top <= 5000) return currentLeft;

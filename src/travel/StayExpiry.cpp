@@ -6,7 +6,9 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TravelState.h"
 #include "travel/Log.h"
 #include "travel/TravelCommon.h"
 
@@ -14,7 +16,7 @@ namespace StayExpiry {
 namespace {
 
 void closeNotice() {
-    auto& g = sw::gs();
+    auto& g = sw::travelState();
     g.CheckShown = false;
     g.CheckTimerEnabled = false;
     emit sw::events().timersChanged();
@@ -23,7 +25,7 @@ void closeNotice() {
 }  // namespace
 
 void StayExpired() {
-    auto& g = sw::gs();
+    auto& g = sw::travelState();
     g.CheckShown = true;
     g.CheckTimerEnabled = true;
     emit sw::events().timersChanged();
@@ -37,7 +39,7 @@ void CancelButtonClick() {
 }
 
 void Timer1Timer() {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     sw::PostDeed(QStringLiteral(" прогнали с базы ") + g.BaseName);
     GoHome();
     closeNotice();
@@ -45,14 +47,15 @@ void Timer1Timer() {
 }
 
 void GoHome() {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
     // A duel does not keep a player whose stay is over: he loses it and goes.
     Duels::Forfeit();
     // From the water the rods come out as when the player walks away (the server hears of it).
-    if (!g.AtLocation || !SceneLogic::LeaveLocation()) SceneLogic::EndProcessLovli();
-    g.AtLocation = false;
+    if (!player.AtLocation || !SceneLogic::LeaveLocation()) SceneLogic::EndProcessLovli();
+    player.AtLocation = false;
     try {
-        g.CurrentMap.LoadMap(QStringLiteral("home"));
+        map.CurrentMap.LoadMap(QStringLiteral("home"));
     } catch (const sw::DataError& e) {
         // Without a readable home the player stays where he is; the notice comes back.
         sw::logFault(sw::lcTravel, "the way home, loading the home base", e);
@@ -61,7 +64,8 @@ void GoHome() {
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("stayNotice"), [] { return sw::gs().CheckTimerEnabled; },
+    static const sw::TimerTable table{{QStringLiteral("stayNotice"),
+                                       [] { return sw::travelState().CheckTimerEnabled; },
                                        [] { return kTimerInterval; }, [] { Timer1Timer(); }}};
     return table;
 }

@@ -2,14 +2,15 @@
 
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 
 namespace sw {
 
 void TellPlayer(const QString& text) { GameFunc::ShowDialog(Text(75), text); }
 
 void PostDeed(const QString& deed) {
-    if (gs().WebFeedOn) GameFunc::PostFeedEvent(gs().PlayerName + deed);
+    if (playerState().WebFeedOn) GameFunc::PostFeedEvent(playerState().PlayerName + deed);
 }
 
 }  // namespace sw

@@ -12,7 +12,14 @@
 #include "platform/GameEvents.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
+#include "state/WorldState.h"
 #include "travel/Log.h"
 #include "travel/Region.h"
 #include "travel/TravelCommon.h"
@@ -27,9 +34,10 @@ namespace {
 // rods, the bar (where the unofficial ticket is sold) with its chatter and its fast clock. The
 // destination is loaded by then, so the bar's room is named by the base left.
 void leavePlace(const QString& baseLeft) {
-    auto& g = sw::gs();
-    if (g.AtLocation) SceneLogic::LeaveLocation();
-    if (g.InBar) BarLogic::Leave(baseLeft);
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    if (player.AtLocation) SceneLogic::LeaveLocation();
+    if (clock.InBar) BarLogic::Leave(baseLeft);
 }
 
 // A running duel keeps the player at the water: no journey starts before it ends.
@@ -43,7 +51,7 @@ bool duelHolds() {
 // no one. The message names what failed.
 bool loadDestination(const sw::RegionMap& dest) {
     try {
-        sw::gs().CurrentMap.LoadMap(dest.MapFolder);
+        sw::mapState().CurrentMap.LoadMap(dest.MapFolder);
     } catch (const sw::DataError& e) {
         sw::logFault(sw::lcTravel, "a trip, loading its base", e);
         sw::TellPlayer(QStringLiteral("Поездка невозможна: база не загружается."));
@@ -54,17 +62,20 @@ bool loadDestination(const sw::RegionMap& dest) {
 
 // The clock runs fast and the marker starts from its corner.
 void setOff() {
-    auto& g = sw::gs();
-    g.IsTravelling = true;
-    g.MarkerLeft = kMarkerStartLeft;
-    g.MarkerTop = kMarkerStartTop;
-    g.JourneyTimerEnabled = true;
-    g.HasUnofficialTicket = false;
+    auto& clock = sw::clockState();
+    auto& travel = sw::travelState();
+    auto& regionState = sw::regionState();
+    auto& player = sw::playerState();
+    clock.IsTravelling = true;
+    travel.MarkerLeft = kMarkerStartLeft;
+    travel.MarkerTop = kMarkerStartTop;
+    travel.JourneyTimerEnabled = true;
+    regionState.HasUnofficialTicket = false;
     GameClock::SetInterval(GameClock::kTravelInterval);
     // Off and on again: the fast count starts afresh.
     GameClock::SetEnabled(false);
     GameClock::SetEnabled(true);
-    Online::Send(QStringLiteral("location"), {g.BaseName, QString::number(sw::proto::kRoomBase)});
+    Online::Send(QStringLiteral("location"), {player.BaseName, QString::number(sw::proto::kRoomBase)});
     // Some anglers leave for other bases; the company of the new base is who is there now.
     AI::MoveSomeFishers();
     AI::ListMapFishers();
@@ -73,24 +84,26 @@ void setOff() {
 
 // The own-house and tour journeys: no voucher, a lawful stay of the given hours.
 Choice freeJourney(bool tour) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
+    auto& tournament = sw::tournamentState();
     const sw::RegionEntry* region = RegionLogic::ShownRegion();
     const sw::RegionMap* dest = Destination();
     if (!region || !dest || duelHolds()) return Choice::Refused;
-    const QString baseLeft = g.BaseName;
+    const QString baseLeft = player.BaseName;
     if (!loadDestination(*dest)) return Choice::Refused;
     GameFunc::ShowRegion(region->SysName);
     leavePlace(baseLeft);
-    g.TicketStatus = QStringLiteral("license");
+    travel.TicketStatus = QStringLiteral("license");
     if (tour) {
-        g.StayHoursLeft = g.TripOfferDays * 24;
-        g.TripIsTour = false;
+        travel.StayHoursLeft = tournament.TripOfferDays * 24;
+        travel.TripIsTour = false;
     } else {
-        g.StayHoursLeft = 10000;
-        g.TripToOwnHouse = false;
+        travel.StayHoursLeft = 10000;
+        travel.TripToOwnHouse = false;
     }
-    sw::PostDeed(tour ? QStringLiteral(" собрался в тур на рыболовную базу: ") + g.BaseName
-                  : QStringLiteral(" отправился жить на рыболовную базу: ") + g.BaseName);
+    sw::PostDeed(tour ? QStringLiteral(" собрался в тур на рыболовную базу: ") + player.BaseName
+                  : QStringLiteral(" отправился жить на рыболовную базу: ") + player.BaseName);
     setOff();
     return tour ? Choice::TourJourney : Choice::OwnHouseJourney;
 }
@@ -126,7 +139,7 @@ std::optional<Plan> PlanJourney(const QString& transport, std::int32_t distance,
 
 const sw::RegionMap* Destination() {
     const sw::RegionEntry* region = RegionLogic::ShownRegion();
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     if (!region || g.TripMapIndex < 1 || g.TripMapIndex > region->MapCount ||
         g.TripMapIndex >= static_cast<std::int32_t>(region->Maps.size()))
         return nullptr;
@@ -143,7 +156,7 @@ QString FareHint(const QString& transport) {
 Choice ChooseTransport(const QString& transport) {
     const sw::RegionMap* dest = Destination();
     if (!dest) return Choice::Refused;
-    if (transport == u"car" && Speed(transport, sw::gs().CarClass) == 0) {
+    if (transport == u"car" && Speed(transport, sw::travelState().CarClass) == 0) {
         sw::TellPlayer(sw::Text(380));
         return Choice::Refused;
     }
@@ -151,24 +164,26 @@ Choice ChooseTransport(const QString& transport) {
 }
 
 Choice SelComplete(const QString& nachem, std::int32_t stoimost) {
-    auto& g = sw::gs();
+    auto& travel = sw::travelState();
+    auto& clock = sw::clockState();
+    auto& regionState = sw::regionState();
     const sw::RegionMap* dest = Destination();
     if (!dest) return Choice::Refused;
-    const std::optional<Plan> plan = PlanJourney(nachem, dest->Distance, g.CarClass);
+    const std::optional<Plan> plan = PlanJourney(nachem, dest->Distance, travel.CarClass);
     if (!plan) return Choice::Refused;
-    g.TripTransport = nachem;
-    g.TravelHours = plan->hours;
-    g.TravelCost = stoimost;
-    g.TravelStepLeft = plan->stepLeft;
-    g.TravelStepTop = plan->stepTop;
-    if (dest->MapFolder == u"kashirka" || dest->MapFolder == u"home") g.TripToOwnHouse = true;
-    if (g.TripToOwnHouse) return freeJourney(false);
-    if (g.TripIsTour) return freeJourney(true);
-    g.VoucherPanelVisible = true;
+    travel.TripTransport = nachem;
+    clock.TravelHours = plan->hours;
+    travel.TravelCost = stoimost;
+    travel.TravelStepLeft = plan->stepLeft;
+    travel.TravelStepTop = plan->stepTop;
+    if (dest->MapFolder == u"kashirka" || dest->MapFolder == u"home") travel.TripToOwnHouse = true;
+    if (travel.TripToOwnHouse) return freeJourney(false);
+    if (travel.TripIsTour) return freeJourney(true);
+    regionState.VoucherPanelVisible = true;
     return Choice::VoucherPanel;
 }
 
-void ChooserClosed() { sw::gs().TripToOwnHouse = false; }
+void ChooserClosed() { sw::travelState().TripToOwnHouse = false; }
 
 std::int32_t VoucherHours(std::int32_t row) {
     static constexpr std::int32_t kHours[] = {0, 24, 48, 72, 120};
@@ -187,80 +202,87 @@ std::int32_t VoucherPrice(std::int32_t basePrice, std::int32_t row, std::int32_t
 
 QString VoucherCaption(std::int32_t row) {
     const sw::RegionMap* dest = Destination();
-    const std::int32_t v = dest ? VoucherPrice(dest->Price, row, sw::gs().ClubTripDiscount) : 0;
+    const std::int32_t v = dest ? VoucherPrice(dest->Price, row, sw::travelState().ClubTripDiscount) : 0;
     return QString::number(v) + QStringLiteral(" y.e.");
 }
 
-bool VoucherRowOpen(std::int32_t row) { return row == 1 || !sw::gs().HasUnofficialTicket; }
+bool VoucherRowOpen(std::int32_t row) { return row == 1 || !sw::regionState().HasUnofficialTicket; }
 
 VoucherResult TakeVoucher(std::int32_t row) {
-    auto& g = sw::gs();
+    auto& regionState = sw::regionState();
+    auto& travel = sw::travelState();
+    auto& player = sw::playerState();
     const sw::RegionMap* dest = Destination();
     const std::int32_t hours = VoucherHours(row);
     if (!dest || hours == 0 || !VoucherRowOpen(row)) return VoucherResult::NotOffered;
     if (duelHolds()) return VoucherResult::DuelRunning;
-    const bool onTicket = g.HasUnofficialTicket;
+    const bool onTicket = regionState.HasUnofficialTicket;
     double due = 0;
     if (!onTicket) {
-        due = double(VoucherPrice(dest->Price, row, g.ClubTripDiscount)) + g.TravelCost;
-        if (due > g.Money || due < 0) {
+        due = double(VoucherPrice(dest->Price, row, travel.ClubTripDiscount)) + travel.TravelCost;
+        if (due > player.Money || due < 0) {
             sw::TellPlayer(sw::Text(278));
-            g.VoucherPanelVisible = false;
+            regionState.VoucherPanelVisible = false;
             return VoucherResult::NoMoney;
         }
     }
-    const QString baseLeft = g.BaseName;
+    const QString baseLeft = player.BaseName;
     if (!loadDestination(*dest)) return VoucherResult::Failed;
-    g.Money -= due;
+    player.Money -= due;
     emit sw::events().moneyChanged();
-    g.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
+    travel.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
     leavePlace(baseLeft);
-    sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + g.BaseName);
-    g.StayHoursLeft = hours;
-    g.VoucherPanelVisible = false;
+    sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + player.BaseName);
+    travel.StayHoursLeft = hours;
+    regionState.VoucherPanelVisible = false;
     setOff();
     return VoucherResult::Started;
 }
 
 QString JourneyText() {
-    return sw::Text(381) + u' ' + QString::number(sw::gs().TravelHours) + u' ' + sw::Text(382);
+    return sw::Text(381) + u' ' + QString::number(sw::clockState().TravelHours) + u' ' + sw::Text(382);
 }
 
 Tick JourneyTick() {
-    auto& g = sw::gs();
-    if (!g.JourneyTimerEnabled) return Tick::Moving;
+    auto& travel = sw::travelState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    if (!travel.JourneyTimerEnabled) return Tick::Moving;
     sw::Randomize();
     const std::int32_t r1 = sw::OneOf(8);
     // The marker stays where the police stopped it.
-    if (g.TripTransport == u"car" && r1 == 8 && GameFunc::PoliceStop()) return Tick::PoliceStopped;
+    if (travel.TripTransport == u"car" && r1 == 8 && GameFunc::PoliceStop()) return Tick::PoliceStopped;
     const std::int32_t r2 = sw::OneOf(5);
-    if (g.TripTransport == u"plane" && g.Alcohol > 5 && r2 == 5) g.Alcohol = std::min(100, g.Alcohol + 10);
+    if (travel.TripTransport == u"plane" && player.Alcohol > 5 && r2 == 5)
+        player.Alcohol = std::min(100, player.Alcohol + 10);
     Tick result = Tick::Moving;
-    if (g.MarkerTop < kArrivalTop) {
-        g.JourneyTimerEnabled = false;
-        g.IsTravelling = false;
+    if (travel.MarkerTop < kArrivalTop) {
+        travel.JourneyTimerEnabled = false;
+        clock.IsTravelling = false;
         GameClock::SetInterval(GameClock::kNormalInterval);
         Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
         result = Tick::Arrived;
     }
-    g.MarkerTop -= g.TravelStepTop;
-    g.MarkerLeft += g.TravelStepLeft;
+    travel.MarkerTop -= travel.TravelStepTop;
+    travel.MarkerLeft += travel.TravelStepLeft;
     if (result == Tick::Arrived) emit sw::events().journeyArrived();
     else emit sw::events().travelChanged();
     return result;
 }
 
 void ResumeAfterPolice() {
-    auto& g = sw::gs();
-    g.JourneyTimerEnabled = true;
-    g.IsTravelling = true;
+    auto& travel = sw::travelState();
+    auto& clock = sw::clockState();
+    travel.JourneyTimerEnabled = true;
+    clock.IsTravelling = true;
     GameClock::SetEnabled(true);
-    g.GibddView.Shown = false;
+    travel.GibddView.Shown = false;
     emit sw::events().travelChanged();
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("journey"), [] { return sw::gs().JourneyTimerEnabled; },
+    static const sw::TimerTable table{{QStringLiteral("journey"),
+                                       [] { return sw::travelState().JourneyTimerEnabled; },
                                        [] { return kJourneyTickMs; }, [] { JourneyTick(); }}};
     return table;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/GameTimers.h"
+#include "state/WorldState.h"
 
 namespace sw {
 struct RegionMap;

@@ -13,7 +13,9 @@
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
 #include "travel/BaseMap.h"
 
 namespace {
@@ -79,10 +81,11 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 void MapLarge::refresh() {
-    const auto& g = sw::gs();
-    const ClassMap& m = g.CurrentMap;
-    setWindowTitle(g.BaseName);
-    Label3->setText(g.BaseName);
+    const auto& mapState = sw::mapState();
+    const auto& player = sw::playerState();
+    const ClassMap& m = mapState.CurrentMap;
+    setWindowTitle(player.BaseName);
+    Label3->setText(player.BaseName);
     if (shownBase_ == m.MapSysName && shownMarkers_ == m.MapMarkers.size()) return;
     shownBase_ = m.MapSysName;
     shownMarkers_ = m.MapMarkers.size();
@@ -115,7 +118,7 @@ void MapLarge::LocPicClick(int n) {
     QString error;
     switch (BaseMap::EnterLocation(n, &error)) {
         case BaseMap::EnterResult::NotLoaded:
-            GameFunc::ShowDialog(sw::gs().Texts.value(75), error);
+            GameFunc::ShowDialog(sw::configState().Texts.value(75), error);
             return;
         case BaseMap::EnterResult::Tampered:
             // The message was shown; a tampered location ends the game without saving.

@@ -5,7 +5,8 @@
 
 #include "data/SetLanguage.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
+#include "state/TravelState.h"
 #include "travel/Cars.h"
 #include "travel/Clubs.h"
 #include "travel/Licences.h"
@@ -175,7 +176,7 @@ Nedvizhimost::Nedvizhimost() : TravelWindow("Nedvizhimost", QStringLiteral("Не
 }
 
 void Nedvizhimost::FormActivate() {
-    BaseLabel->setText(sw::gs().CurrentMap.MapName);
+    BaseLabel->setText(sw::mapState().CurrentMap.MapName);
     Label1->setText(RealEstate::OfferLine());
 }
 
@@ -223,7 +224,7 @@ void MyNedvizh::refill() {
     List1->clear();
     Label3->clear();
     QStringList names;
-    const auto& g = sw::gs();
+    const auto& g = sw::travelState();
     for (int s = 1; s <= g.HouseCount && s < static_cast<int>(g.Houses.size()); ++s) names << g.Houses[s].Name;
     List1->addItems(names);
     if (List1->count() > 0) {

@@ -15,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
-#include "state/GameState.h"
+#include "state/RegionState.h"
 #include "travel/Region.h"
 #include "travel/Trip.h"
 #include "travel/screens/TripScreens.h"
@@ -213,7 +213,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label7->setStyleSheet(sw::look::text("#e2be6e"));
     connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
     connect(Label7, &sw::HotSpot::clicked, this, [this] {
-        sw::gs().VoucherPanelVisible = false;
+        sw::regionState().VoucherPanelVisible = false;
         SyncVoucherPanel();
     });
     Frame1->hide();
@@ -236,7 +236,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
 void RegionForm::showCentred() { sw::showCentred(this); }
 
 void RegionForm::LoadButtons() {
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     // A button may be the one whose click led here: it goes once its click is over.
     for (std::size_t i = 1; i < But_Base.size(); ++i) {
         But_Base[i]->hide();
@@ -268,7 +268,7 @@ void RegionForm::FormActivate() {
     descTop = kHiddenTop;
     placePanel();
     RegionLogic::ScanWorldMass();
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     arr_up->setVisible(g.ArrUpVisible);
     arr_down->setVisible(g.ArrDownVisible);
     arr_left->setVisible(g.ArrLeftVisible);
@@ -291,7 +291,7 @@ void RegionForm::BaseButtonClick(int i) {
 }
 
 void RegionForm::SyncVoucherPanel() {
-    const bool shown = sw::gs().VoucherPanelVisible;
+    const bool shown = sw::regionState().VoucherPanelVisible;
     if (shown) {
         for (int row = 1; row <= 4; ++row) {
             VoucherLabel[row]->setText(Trip::VoucherCaption(row));
@@ -312,7 +312,7 @@ void RegionForm::VoucherClick(int row) {
 }
 
 void RegionForm::BaseButtonMouseMove(int i) {
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     if (i < 1 || i >= static_cast<int>(g.RegionButtons.size())) return;
     descLeft = RegionLogic::DescPanelLeft(i, descLeft, kPictureWidth);
     LRegName->setText(g.RegionButtons[static_cast<std::size_t>(i)].Caption);

@@ -8,7 +8,6 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
 
 TravelWindow::TravelWindow(const char* name, const QString& title, int widthTw, int heightTw)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), pictureKey_(QString::fromLatin1(name)) {

@@ -9,9 +9,10 @@
 
 #include "data/SetLanguage.h"
 #include "platform/GameEvents.h"
-#include "platform/screens/TimerForwarder.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "platform/screens/TimerForwarder.h"
+#include "state/ClockState.h"
+#include "state/TravelState.h"
 #include "travel/StayExpiry.h"
 #include "travel/Trip.h"
 
@@ -87,7 +88,7 @@ void MoveToBase::ShowJourney() {
 
 void MoveToBase::paintEvent(QPaintEvent* e) {
     TravelWindow::paintEvent(e);
-    const auto& g = sw::gs();
+    const auto& g = sw::travelState();
     QPainter p(this);
     p.setPen(QPen(QColor(90, 0, 0), 1));
     p.setBrush(QColor(220, 20, 20));
@@ -96,7 +97,8 @@ void MoveToBase::paintEvent(QPaintEvent* e) {
 
 void MoveToBase::changeEvent(QEvent* e) {
     // On the road the map stays in front.
-    if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this) && sw::gs().IsTravelling)
+    if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this) &&
+        sw::clockState().IsTravelling)
         raise();
     TravelWindow::changeEvent(e);
 }
@@ -116,7 +118,7 @@ Gibdd::Gibdd() : TravelWindow("Gibdd", QStringLiteral("ГИБДД"), 4035, 4215)
 }
 
 void Gibdd::ShowNotice() {
-    const auto& n = sw::gs().GibddView;
+    const auto& n = sw::travelState().GibddView;
     Label1->setText(n.Message);
     Label2->setText(n.Fine);
     Open();
@@ -169,7 +171,7 @@ RybInspector::RybInspector() : TravelWindow("RybInspector", QStringLiteral("Ры
 }
 
 void RybInspector::ShowNotice() {
-    const auto& n = sw::gs().InspectorView;
+    const auto& n = sw::travelState().InspectorView;
     for (int i = 1; i <= 5; ++i) Label[i]->setText(n.Lines[static_cast<std::size_t>(i)]);
     picture_ = sw::programPicture(n.Picture);
     Open();
