@@ -20,7 +20,13 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
+#include "state/ConfigState.h"
+#include "state/FishState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/WorldState.h"
 #include "world/Log.h"
 
 namespace AI {
@@ -36,7 +42,7 @@ constexpr int kMovedOnJourney = 20;
 std::size_t idx(std::int32_t n) { return static_cast<std::size_t>(n); }
 
 
-bool anglersExist() { return sw::gs().AiFisherCount > 0; }
+bool anglersExist() { return sw::worldState().AiFisherCount > 0; }
 
 // ---- world table ----
 
@@ -71,7 +77,7 @@ void readLocation(const QString& folder, const QString& subfolder, const std::ve
     const std::int32_t number = last.unicode() - u'0';
     const QString path = folder + subfolder + QStringLiteral("\\Loc.cfg");
     LineReader in(path, Security::ReadDigitFileRequired(path));
-    const auto& all = sw::gs().FishSpecies;
+    const auto& all = sw::fishState().FishSpecies;
     for (int i = 0; i < kLocationLines && !in.atEnd(); ++i) {
         const QString line = in.next();
         if (line.isEmpty() || line == u"!<fish") continue;
@@ -121,7 +127,7 @@ void readBase(const std::vector<SpeciesName>& species, sw::WorldMap& base) {
 // Bases of region r whose rating lies in [low, low + 3].
 std::vector<std::int32_t> candidates(std::int32_t region, std::int32_t low) {
     std::vector<std::int32_t> out;
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     if (region < 1 || region > g.WorldRegionCount || idx(region) >= g.WorldTable.size()) return out;
     const sw::WorldRegion& r = g.WorldTable[idx(region)];
     for (std::int32_t m = 1; m <= r.MapCount && idx(m) < r.Maps.size(); ++m) {
@@ -133,13 +139,14 @@ std::vector<std::int32_t> candidates(std::int32_t region, std::int32_t low) {
 
 void setRegion(std::int32_t& region, std::int32_t fisher, std::int32_t r) {
     region = r;
-    auto& g = sw::gs();
-    if (fisher >= 1 && fisher <= g.AiFisherCount && idx(fisher) < g.AiFishers.size())
-        g.AiFishers[idx(fisher)].RegionIndex = r;
+    auto& world = sw::worldState();
+    auto& ai = sw::aiState();
+    if (fisher >= 1 && fisher <= world.AiFisherCount && idx(fisher) < ai.AiFishers.size())
+        ai.AiFishers[idx(fisher)].RegionIndex = r;
 }
 
 void placeFisher(std::int32_t k) {
-    auto& g = sw::gs();
+    auto& g = sw::aiState();
     if (g.WorldRegionCount < 1) throw std::runtime_error("no region to place an angler in");
     if (k < 1 || idx(k) >= g.AiFishers.size()) return;
     std::int32_t region = sw::OneOf(g.WorldRegionCount);
@@ -163,7 +170,7 @@ void placeFisher(std::int32_t k) {
 // each staying with chance (propensity + 1) / 20.
 void drawCompany(std::int32_t tries, std::int32_t sw::AiFisher::*propensity, std::vector<std::int32_t>& present,
                  std::int32_t& count, QStringList& names) {
-    auto& g = sw::gs();
+    auto& g = sw::aiState();
     const std::int32_t n = g.AiMapFisherCount;
     auto listed = [&](std::int32_t c) { return g.AiMapFishers[idx(c)]; };
     auto isPresent = [&](std::int32_t f) {
@@ -191,7 +198,7 @@ void drawCompany(std::int32_t tries, std::int32_t sw::AiFisher::*propensity, std
 
 void showCompany(int header, std::int32_t divisor, std::int32_t sw::AiFisher::*propensity,
                  std::vector<std::int32_t>& present, std::int32_t& count, QStringList& list) {
-    auto& g = sw::gs();
+    auto& g = sw::aiState();
     sw::Randomize();
     list = QStringList{sw::Text(header) + u':'};
     present.assign(1, 0);
@@ -205,26 +212,28 @@ void showCompany(int header, std::int32_t divisor, std::int32_t sw::AiFisher::*p
 }  // namespace
 
 void BuildWorldTable() {
-    auto& g = sw::gs();
-    g.WorldTable.assign(1, sw::WorldRegion{});
-    g.WorldRegionCount = 0;
+    auto& ai = sw::aiState();
+    auto& fishState = sw::fishState();
+    ai.WorldTable.assign(1, sw::WorldRegion{});
+    ai.WorldRegionCount = 0;
     QStringList files;
     if (!sw::guarded(sw::lcWorld, "the anglers' world table, listing the region files",
                      [&] { files = LoadResurse::ListRegionFiles(); }))
         return;
-    g.WorldRegionCount = static_cast<std::int32_t>(files.size());
-    g.WorldTable.resize(idx(g.WorldRegionCount) + 1);
+    ai.WorldRegionCount = static_cast<std::int32_t>(files.size());
+    ai.WorldTable.resize(idx(ai.WorldRegionCount) + 1);
     // A region file that fails leaves the table with what was read so far, as the region
     // table itself would have failed at start-up.
     const bool regionsRead = sw::guarded(sw::lcWorld, "the anglers' world table, reading the regions", [&] {
-        for (std::int32_t r = 1; r <= g.WorldRegionCount; ++r) readRegion(files[r - 1], g.WorldTable[idx(r)]);
+        for (std::int32_t r = 1; r <= ai.WorldRegionCount; ++r)
+            readRegion(files[r - 1], ai.WorldTable[idx(r)]);
     });
     if (!regionsRead) return;
     std::vector<SpeciesName> species;
-    for (std::int32_t s = 1; s <= g.FishSpeciesCount && idx(s) < g.FishSpecies.size(); ++s)
-        species.push_back({g.FishSpecies[idx(s)].FishName.toLower(), s});
-    for (std::int32_t r = 1; r <= g.WorldRegionCount; ++r) {
-        for (sw::WorldMap& base : g.WorldTable[idx(r)].Maps) {
+    for (std::int32_t s = 1; s <= fishState.FishSpeciesCount && idx(s) < fishState.FishSpecies.size(); ++s)
+        species.push_back({fishState.FishSpecies[idx(s)].FishName.toLower(), s});
+    for (std::int32_t r = 1; r <= ai.WorldRegionCount; ++r) {
+        for (sw::WorldMap& base : ai.WorldTable[idx(r)].Maps) {
             if (base.SysName.isEmpty()) continue;  // the placeholder
             try {
                 readBase(species, base);
@@ -242,18 +251,20 @@ void BuildWorldTable() {
 
 void CreateFishers() {
     sw::guarded(sw::lcWorld, "creating the anglers", [] {
-        auto& g = sw::gs();
+        auto& world = sw::worldState();
+        auto& ai = sw::aiState();
         // Anglers exist only with a name each.
-        g.AiFisherCount = std::clamp(g.AiFisherCount, 0, std::max(0, g.AiNameCount));
-        g.AiFisherCount = std::min<std::int32_t>(g.AiFisherCount, static_cast<std::int32_t>(g.AiNames.size()) - 1);
-        g.AiFisherCount = std::max(0, g.AiFisherCount);
-        const std::int32_t count = g.AiFisherCount;
-        g.AiFishers.assign(idx(count) + 1, sw::AiFisher{});
+        world.AiFisherCount = std::clamp(world.AiFisherCount, 0, std::max(0, world.AiNameCount));
+        world.AiFisherCount =
+            std::min<std::int32_t>(world.AiFisherCount, static_cast<std::int32_t>(world.AiNames.size()) - 1);
+        world.AiFisherCount = std::max(0, world.AiFisherCount);
+        const std::int32_t count = world.AiFisherCount;
+        ai.AiFishers.assign(idx(count) + 1, sw::AiFisher{});
         if (count == 0) return;
         sw::Randomize();
         for (std::int32_t i = 1; i <= count; ++i) {
-            sw::AiFisher& f = g.AiFishers[idx(i)];
-            f.Name = g.AiNames[i];
+            sw::AiFisher& f = ai.AiFishers[idx(i)];
+            f.Name = world.AiNames[i];
             const std::int32_t b = sw::OneOf(9);
             f.BarPropensity = b;
             f.WaterPropensity = 10 - b;
@@ -261,19 +272,19 @@ void CreateFishers() {
             f.Skill = sw::OneOf(f.Skill);
             f.Skill = sw::OneOf(f.Skill);
         }
-        const std::int32_t percent = std::clamp(g.AiStrongPercent, 0, 100);
+        const std::int32_t percent = std::clamp(world.AiStrongPercent, 0, 100);
         const auto strong = static_cast<std::int32_t>(sw::Int(static_cast<double>(percent) * count / 100.0));
         for (std::int32_t s = 0; s < strong; ++s) {
             std::int32_t k = sw::OneOf(count);
             // n strong anglers among n or more weak ones: a weak one always remains. The draws
             // are bounded all the same; at the bound the first weak angler is taken.
-            for (int d = 0; g.AiFishers[idx(k)].Skill > 70 && d < 100000; ++d) k = sw::OneOf(count);
-            for (std::int32_t c = 1; g.AiFishers[idx(k)].Skill > 70 && c <= count; ++c) k = c;
-            if (g.AiFishers[idx(k)].Skill > 70) break;
-            g.AiFishers[idx(k)].Skill = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 20)) + 80;
+            for (int d = 0; ai.AiFishers[idx(k)].Skill > 70 && d < 100000; ++d) k = sw::OneOf(count);
+            for (std::int32_t c = 1; ai.AiFishers[idx(k)].Skill > 70 && c <= count; ++c) k = c;
+            if (ai.AiFishers[idx(k)].Skill > 70) break;
+            ai.AiFishers[idx(k)].Skill = static_cast<std::int32_t>(sw::Int(sw::Rnd() * 20)) + 80;
         }
         for (std::int32_t i = 1; i <= count; ++i) {
-            sw::AiFisher& f = g.AiFishers[idx(i)];
+            sw::AiFisher& f = ai.AiFishers[idx(i)];
             if (f.Name.toLower() == QStringLiteral("старожил")) {
                 f.Skill = 100;
                 f.WaterPropensity = 7;
@@ -284,7 +295,7 @@ void CreateFishers() {
 }
 
 std::int32_t ChooseMap(std::int32_t& region, std::int32_t skill, std::int32_t fisher) {
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     if (g.WorldRegionCount < 1) return 0;
     const std::int32_t first = static_cast<std::int32_t>(sw::Int(skill / 10.0));
     std::int32_t low = first;
@@ -319,7 +330,7 @@ void PlaceAllFishers() {
     if (!anglersExist()) return;
     sw::guarded(sw::lcWorld, "placing all the anglers", [] {
         sw::Randomize();
-        const std::int32_t count = sw::gs().AiFisherCount;
+        const std::int32_t count = sw::worldState().AiFisherCount;
         for (std::int32_t k = 1; k <= count; ++k) placeFisher(k);
     });
     emit sw::events().anglersChanged();
@@ -329,7 +340,7 @@ void MoveSomeFishers() {
     if (!anglersExist()) return;
     sw::guarded(sw::lcWorld, "moving anglers on a journey", [] {
         sw::Randomize();
-        for (int i = 0; i < kMovedOnJourney; ++i) placeFisher(sw::OneOf(sw::gs().AiFisherCount));
+        for (int i = 0; i < kMovedOnJourney; ++i) placeFisher(sw::OneOf(sw::worldState().AiFisherCount));
     });
     emit sw::events().anglersChanged();
 }
@@ -337,16 +348,18 @@ void MoveSomeFishers() {
 void ListMapFishers() {
     if (!anglersExist()) return;
     sw::guarded(sw::lcWorld, "listing the base's anglers", [] {
-        auto& g = sw::gs();
-        g.AiMapFishers.assign(1, 0);
-        g.AiMapFisherCount = 0;
-        const QString& here = g.CurrentMap.MapName;
+        auto& ai = sw::aiState();
+        auto& mapState = sw::mapState();
+        auto& world = sw::worldState();
+        ai.AiMapFishers.assign(1, 0);
+        ai.AiMapFisherCount = 0;
+        const QString& here = mapState.CurrentMap.MapName;
         // No base loaded: nobody's base is "no base".
         if (here.isEmpty()) return;
-        for (std::int32_t i = 1; i <= g.AiFisherCount && idx(i) < g.AiFishers.size(); ++i) {
-            if (g.AiFishers[idx(i)].MapName != here) continue;
-            g.AiMapFishers.push_back(i);
-            ++g.AiMapFisherCount;
+        for (std::int32_t i = 1; i <= world.AiFisherCount && idx(i) < ai.AiFishers.size(); ++i) {
+            if (ai.AiFishers[idx(i)].MapName != here) continue;
+            ai.AiMapFishers.push_back(i);
+            ++ai.AiMapFisherCount;
         }
     });
     emit sw::events().anglersChanged();
@@ -355,38 +368,42 @@ void ListMapFishers() {
 void ShowLocationFishers() {
     if (!anglersExist()) return;
     const SceneLogic::SceneChange changed;
-    auto& g = sw::gs();
-    sw::guarded(sw::lcWorld, "the anglers at the location", [&g] {
-        showCompany(162, 2, &sw::AiFisher::WaterPropensity, g.AiAtLocation, g.AiAtLocationCount,
-                    g.LocationPeople);
+    auto& ai = sw::aiState();
+    auto& scene = sw::sceneModel();
+    sw::guarded(sw::lcWorld, "the anglers at the location", [&ai, &scene] {
+        showCompany(162, 2, &sw::AiFisher::WaterPropensity, ai.AiAtLocation, ai.AiAtLocationCount,
+                    scene.LocationPeople);
     });
 }
 
 void ShowBarFishers() {
     if (!anglersExist()) return;
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& ai = sw::aiState();
     // Late at night the bar fills up.
-    const std::int32_t divisor = g.GameHour >= 0 && g.GameHour <= 3 ? 1 : 3;
-    sw::guarded(sw::lcWorld, "the anglers in the bar", [&g, divisor] {
-        showCompany(163, divisor, &sw::AiFisher::BarPropensity, g.AiInBar, g.AiInBarCount, g.BarPeople);
+    const std::int32_t divisor = player.GameHour >= 0 && player.GameHour <= 3 ? 1 : 3;
+    sw::guarded(sw::lcWorld, "the anglers in the bar", [&ai, divisor] {
+        showCompany(163, divisor, &sw::AiFisher::BarPropensity, ai.AiInBar, ai.AiInBarCount, ai.BarPeople);
     });
     emit sw::events().barChanged();
 }
 
 void LeaveForOnlinePlay() {
-    auto& g = sw::gs();
-    g.AiFisherCount = 0;
-    g.AiMapFisherCount = 0;
-    g.AiAtLocationCount = 0;
-    g.AiInBarCount = 0;
-    g.AiMapFishers.assign(1, 0);
-    g.AiAtLocation.assign(1, 0);
-    g.AiInBar.assign(1, 0);
+    auto& world = sw::worldState();
+    auto& ai = sw::aiState();
+    auto& scene = sw::sceneModel();
+    world.AiFisherCount = 0;
+    ai.AiMapFisherCount = 0;
+    ai.AiAtLocationCount = 0;
+    ai.AiInBarCount = 0;
+    ai.AiMapFishers.assign(1, 0);
+    ai.AiAtLocation.assign(1, 0);
+    ai.AiInBar.assign(1, 0);
     // The people lists hold nobody but the anglers yet: the server's first list is still to
     // come, so only the header line stays.
     const SceneLogic::SceneChange changed;
-    if (g.LocationPeople.size() > 1) g.LocationPeople = {g.LocationPeople.front()};
-    if (g.BarPeople.size() > 1) g.BarPeople = {g.BarPeople.front()};
+    if (scene.LocationPeople.size() > 1) scene.LocationPeople = {scene.LocationPeople.front()};
+    if (ai.BarPeople.size() > 1) ai.BarPeople = {ai.BarPeople.front()};
     emit sw::events().anglersChanged();
     emit sw::events().barChanged();
 }
@@ -401,29 +418,31 @@ void LocationCatchTick() {
     if (!anglersExist()) return;
     const SceneLogic::SceneChange changed;
     sw::guarded(sw::lcWorld, "the anglers' catches at the location", [] {
-        auto& g = sw::gs();
-        const std::int32_t present =
-            std::min<std::int32_t>(g.AiAtLocationCount, static_cast<std::int32_t>(g.AiAtLocation.size()) - 1);
+        auto& ai = sw::aiState();
+        auto& mapState = sw::mapState();
+        auto& scene = sw::sceneModel();
+        const std::int32_t present = std::min<std::int32_t>(
+            ai.AiAtLocationCount, static_cast<std::int32_t>(ai.AiAtLocation.size()) - 1);
         if (present <= 0) return;
         sw::Randomize();
-        const std::int32_t f = g.AiAtLocation[idx(sw::OneOf(present))];
-        if (f < 1 || idx(f) >= g.AiFishers.size()) return;
-        const sw::AiFisher& fisher = g.AiFishers[idx(f)];
+        const std::int32_t f = ai.AiAtLocation[idx(sw::OneOf(present))];
+        if (f < 1 || idx(f) >= ai.AiFishers.size()) return;
+        const sw::AiFisher& fisher = ai.AiFishers[idx(f)];
         if (!LandsFish(fisher.Skill)) return;
         const std::int32_t slot = sw::OneOf(100);
-        const std::int32_t s = g.FishLottery[idx(slot)];
+        const std::int32_t s = mapState.FishLottery[idx(slot)];
         // An empty lottery slot is no catch.
-        if (s < 1 || s > g.LocationFishCount || idx(s) >= g.LocationFish.size()) return;
-        const ClassFish& fish = g.LocationFish[idx(s)];
+        if (s < 1 || s > mapState.LocationFishCount || idx(s) >= mapState.LocationFish.size()) return;
+        const ClassFish& fish = mapState.LocationFish[idx(s)];
         std::int32_t passes = fish.FishFilter;
         const std::int32_t w = GameFunc::RollFishWeight(fish.FishMaxVes, fish.FishMinVes, passes);
-        g.PushConsoleLine(fisher.Name + u' ' + sw::Text(166) + u' ' + GameFunc::CaughtFishName(fish.FishName) +
-                          u' ' + GameFunc::FormatWeight(w));
+        scene.PushConsoleLine(fisher.Name + u' ' + sw::Text(166) + u' ' +
+                              GameFunc::CaughtFishName(fish.FishName) + u' ' + GameFunc::FormatWeight(w));
     });
 }
 
 sw::WorldMap* WorldMapAt(std::int32_t region, std::int32_t map) {
-    auto& g = sw::gs();
+    auto& g = sw::aiState();
     if (region < 1 || region > g.WorldRegionCount || idx(region) >= g.WorldTable.size()) return nullptr;
     sw::WorldRegion& r = g.WorldTable[idx(region)];
     if (map < 1 || map > r.MapCount || idx(map) >= r.Maps.size()) return nullptr;
@@ -444,7 +463,7 @@ bool DrawTaleFish(const sw::AiFisher& f, std::int32_t passes, TaleFish* out) {
 void TournamentCatchTick() {
     if (!anglersExist()) return;
     sw::guarded(sw::lcWorld, "the anglers' tournament catches", [] {
-        auto& g = sw::gs();
+        auto& g = sw::aiState();
         sw::Randomize();
         const std::int32_t n =
             std::min<std::int32_t>(g.AiMapFisherCount, static_cast<std::int32_t>(g.AiMapFishers.size()) - 1);
@@ -468,11 +487,12 @@ void TournamentCatchTick() {
 }
 
 std::int32_t AnglersOfBase(const QString& mapName) {
-    const auto& g = sw::gs();
+    const auto& world = sw::worldState();
+    const auto& ai = sw::aiState();
     std::int32_t n = 0;
     if (mapName.isEmpty()) return 0;
-    for (std::int32_t i = 1; i <= g.AiFisherCount && idx(i) < g.AiFishers.size(); ++i)
-        if (g.AiFishers[idx(i)].MapName.compare(mapName, Qt::CaseInsensitive) == 0) ++n;
+    for (std::int32_t i = 1; i <= world.AiFisherCount && idx(i) < ai.AiFishers.size(); ++i)
+        if (ai.AiFishers[idx(i)].MapName.compare(mapName, Qt::CaseInsensitive) == 0) ++n;
     return n;
 }
 

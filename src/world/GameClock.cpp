@@ -17,13 +17,19 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/UiPort.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/TravelState.h"
 #include "travel/StayExpiry.h"
 #include "world/Inspector.h"
 #include "world/LocationView.h"
 #include "world/Log.h"
-#include "world/TripOffer.h"
 #include "world/Tournament.h"
+#include "world/TripOffer.h"
 
 namespace sw {
 namespace {
@@ -39,7 +45,7 @@ public:
         const QStringList head = message.section(u'@', 0, 2).split(u'@');
         Online::Send(head.front(), head.mid(1) << sw::proto::cleanTypedText(message.section(u'@', 3)));
     }
-    void clockToolTip(const QString& tip) override { gs().ClockHint = tip; }
+    void clockToolTip(const QString& tip) override { sceneControlState().ClockHint = tip; }
     void stayExpired() override { StayExpiry::StayExpired(); }
     void inspectorVisit() override { GameFunc::InspectorVisit(); }
     void finishTournament() override { GameFunc::FinishTournament(); }
@@ -49,7 +55,7 @@ public:
     void locationPicture(const QString& file) override {
         // A darker picture that was not made keeps the one shown.
         const QString path = resolvePath(file);
-        if (!path.isEmpty() && QFileInfo(path).isFile()) gs().ScenePicture = file;
+        if (!path.isEmpty() && QFileInfo(path).isFile()) sceneControlState().ScenePicture = file;
     }
     void clockTexts(const QString& time, const QString& weekdayTime) override {
         GameFunc::ShowClock(time, weekdayTime);
@@ -99,18 +105,19 @@ std::optional<QString> NextWeekday(const QString& today) {
 namespace GameClock {
 
 void SetInterval(std::int32_t ms) {
-    sw::gs().ClockInterval = ms;
+    sw::clockState().ClockInterval = ms;
     emit sw::events().timersChanged();
 }
 
 void SetEnabled(bool on) {
-    sw::gs().ClockEnabled = on;
+    sw::clockState().ClockEnabled = on;
     emit sw::events().timersChanged();
 }
 
 const sw::TimerTable& Timers() {
-    static const sw::TimerTable table{{QStringLiteral("clock"), [] { return sw::gs().ClockEnabled; },
-                                       [] { return sw::gs().ClockInterval; }, [] { GameFunc::ClockTick(); }}};
+    static const sw::TimerTable table{{QStringLiteral("clock"), [] { return sw::clockState().ClockEnabled; },
+                                       [] { return sw::clockState().ClockInterval; },
+                                       [] { GameFunc::ClockTick(); }}};
     return table;
 }
 
@@ -128,66 +135,79 @@ void effect(const char* name, F&& f) {
 }
 
 void setClockSpeed() {
-    auto& g = sw::gs();
-    if (g.InBar && !g.IsOnline) {
+    auto& clock = sw::clockState();
+    auto& player = sw::playerState();
+    if (clock.InBar && !player.IsOnline) {
         // 15000 x (1.1 - Alcohol / 100): 7500 ms at 60, 1500 ms at 100. Needs end at 100, so a
         // higher value cannot shorten the interval to nothing.
-        if (g.Alcohol >= 60) g.ClockInterval = 16500 - 150 * std::min(g.Alcohol, 100);
-        if (g.ClockInterval < GameClock::kNormalInterval && g.Alcohol < 60) g.ClockInterval = GameClock::kNormalInterval;
+        if (player.Alcohol >= 60) clock.ClockInterval = 16500 - 150 * std::min(player.Alcohol, 100);
+        if (clock.ClockInterval < GameClock::kNormalInterval && player.Alcohol < 60)
+            clock.ClockInterval = GameClock::kNormalInterval;
     }
-    if (!g.InBar && !g.IsTravelling) g.ClockInterval = GameClock::kNormalInterval;
+    if (!clock.InBar && !clock.IsTravelling) clock.ClockInterval = GameClock::kNormalInterval;
 }
 
 void fullHour(sw::ClockEffects& fx) {
-    auto& g = sw::gs();
-    if (g.IsTravelling) g.TravelHours -= 1;
-    g.GameHour += 1;
-    const QString tip = QStringLiteral(" ") + g.WeekDayName + QStringLiteral(" - Деньги:") + sw::MoneyText(g.Money) +
-                        QStringLiteral(" ");
+    auto& clock = sw::clockState();
+    auto& player = sw::playerState();
+    auto& config = sw::configState();
+    auto& map = sw::mapState();
+    auto& travel = sw::travelState();
+    auto& catchState = sw::catchState();
+    if (clock.IsTravelling) clock.TravelHours -= 1;
+    player.GameHour += 1;
+    const QString tip = QStringLiteral(" ") + player.WeekDayName + QStringLiteral(" - Деньги:") +
+                        sw::MoneyText(player.Money) + QStringLiteral(" ");
     effect("tool tip", [&] { fx.clockToolTip(tip); });
-    if (g.Alcohol > 0 && !g.IsTravelling) g.Alcohol = std::max(0, g.Alcohol - 5);
-    if (g.Satiety > 0 && !g.IsTravelling) g.Satiety = std::max(0, g.Satiety - 5);
-    if (g.AtLocation && g.Alcohol > 50) {
+    if (player.Alcohol > 0 && !clock.IsTravelling) player.Alcohol = std::max(0, player.Alcohol - 5);
+    if (player.Satiety > 0 && !clock.IsTravelling) player.Satiety = std::max(0, player.Satiety - 5);
+    if (player.AtLocation && player.Alcohol > 50) {
         sw::Randomize();
         const int k = sw::OneOf(28);
-        const QString phrase = k < g.DrunkPhrases.size() ? g.DrunkPhrases[k] : QString();
+        const QString phrase = k < config.DrunkPhrases.size() ? config.DrunkPhrases[k] : QString();
         effect("drunk phrase", [&] { fx.statusLine(phrase); });
-        if (g.IsOnline) {
-            const QString msg = QStringLiteral("publicmessage@%1@%2@%3").arg(g.BaseName).arg(g.LocationIndex).arg(phrase);
+        if (player.IsOnline) {
+            const QString msg = QStringLiteral("publicmessage@%1@%2@%3")
+                                    .arg(player.BaseName)
+                                    .arg(map.LocationIndex)
+                                    .arg(phrase);
             effect("drunk phrase sent online", [&] { fx.onlineSend(msg); });
         }
     }
-    g.GameMinute = 0;
-    if (g.MapFolder != u"home" && !g.InTournament && !g.IsTravelling) {
-        g.StayHoursLeft -= 1;
-        if (g.StayHoursLeft <= 0) effect("stay expired", [&] { fx.stayExpired(); });
+    player.GameMinute = 0;
+    if (player.MapFolder != u"home" && !clock.InTournament && !clock.IsTravelling) {
+        travel.StayHoursLeft -= 1;
+        if (travel.StayHoursLeft <= 0) effect("stay expired", [&] { fx.stayExpired(); });
     }
-    if (g.AtLocation) effect("inspector visit", [&] { fx.inspectorVisit(); });
-    if (g.WeekDayName == u"Воскресенье" && g.GameHour == 5 && g.InTournament && !g.InOnlineTournament)
+    if (player.AtLocation) effect("inspector visit", [&] { fx.inspectorVisit(); });
+    if (player.WeekDayName == u"Воскресенье" && player.GameHour == 5 && clock.InTournament &&
+        !clock.InOnlineTournament)
         effect("tournament results", [&] { fx.finishTournament(); });
     for (std::size_t i = 1; i <= 3; ++i)
-        if (g.LicenceHours[i] > 0) g.LicenceHours[i] -= 1;
-    if (g.GameHour >= 24) {
-        g.CookedToday = false;
-        g.GameHour = 0;
-        g.HasNewspaper = false;
-        const bool sunday = g.WeekDayName == u"Воскресенье";
+        if (travel.LicenceHours[i] > 0) travel.LicenceHours[i] -= 1;
+    if (player.GameHour >= 24) {
+        catchState.CookedToday = false;
+        player.GameHour = 0;
+        player.HasNewspaper = false;
+        const bool sunday = player.WeekDayName == u"Воскресенье";
         std::optional<QString> next;
         // A language file without its weekday names: the day keeps its name.
-        effect("the next weekday's name", [&] { next = sw::NextWeekday(g.WeekDayName); });
+        effect("the next weekday's name", [&] { next = sw::NextWeekday(player.WeekDayName); });
         if (next) {
-            g.WeekDayName = *next;
-            effect("weekday label", [&] { fx.weekdayLabel(g.WeekDayName); });
+            player.WeekDayName = *next;
+            effect("weekday label", [&] { fx.weekdayLabel(player.WeekDayName); });
             if (sunday) {
                 effect("tournament announcement", [&] { fx.announceTournament(); });
                 effect("trip offer", [&] { fx.makeTripOffer(); });
             }
         }
     }
-    if (g.LocationIndex != 0) {
-        if (const auto pic = sw::FullHourPicture(g.GameHour)) {
-            const QString file =
-                QStringLiteral("\\Data\\Maps\\%1\\Loc%2\\%3").arg(g.MapFolder).arg(g.LocationIndex).arg(*pic);
+    if (map.LocationIndex != 0) {
+        if (const auto pic = sw::FullHourPicture(player.GameHour)) {
+            const QString file = QStringLiteral("\\Data\\Maps\\%1\\Loc%2\\%3")
+                                     .arg(player.MapFolder)
+                                     .arg(map.LocationIndex)
+                                     .arg(*pic);
             effect("location picture", [&] { fx.locationPicture(file); });
         }
     }
@@ -196,7 +216,7 @@ void fullHour(sw::ClockEffects& fx) {
 }  // namespace
 
 void ClockTick() {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     auto& fx = sw::clockEffects();
     g.GameMinute += 10;
     effect("needs bars", [&] { fx.needsBars(); });
@@ -212,7 +232,7 @@ void ClockTick() {
 }
 
 void ShowClock(const QString& timeText, const QString& weekdayText) {
-    sw::gs().ClockText = timeText;
+    sw::sceneControlState().ClockText = timeText;
     emit sw::events().clockShown(timeText, weekdayText);
 }
 

@@ -5,7 +5,9 @@
 
 #include "platform/GameEvents.h"
 #include "platform/Paths.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
 
 namespace GameFunc {
 
@@ -20,21 +22,24 @@ QString LocationPictureForHour(std::int32_t hour) {
 }
 
 void SetLocationPicture() {
-    auto& g = sw::gs();
-    if (g.LocationIndex == 0) return;
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& sceneControl = sw::sceneControlState();
+    if (map.LocationIndex == 0) return;
     const QString file = QStringLiteral("\\Data\\Maps\\%1\\Loc%2\\%3")
-                             .arg(g.MapFolder)
-                             .arg(g.LocationIndex)
-                             .arg(LocationPictureForHour(g.GameHour));
+                             .arg(player.MapFolder)
+                             .arg(map.LocationIndex)
+                             .arg(LocationPictureForHour(player.GameHour));
     const QString path = sw::resolvePath(file);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    g.ScenePicture = file;
+    sceneControl.ScenePicture = file;
 }
 
 void ShowNeedsBars() {
-    auto& g = sw::gs();
-    g.SatietyShown = std::clamp(g.Satiety, 0, 100);
-    g.AlcoholShown = std::clamp(g.Alcohol, 0, 100);
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    sceneControl.SatietyShown = std::clamp(player.Satiety, 0, 100);
+    sceneControl.AlcoholShown = std::clamp(player.Alcohol, 0, 100);
     emit sw::events().needsChanged();
 }
 

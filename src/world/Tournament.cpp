@@ -17,7 +17,17 @@
 #include "platform/Random.h"
 #include "platform/UiPort.h"
 #include "records/ClassProfit.h"
-#include "state/GameState.h"
+#include "state/AiState.h"
+#include "state/CatalogState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
+#include "state/TournamentState.h"
+#include "state/WorldState.h"
 #include "tackle/OwnedTackle.h"
 #include "world/Log.h"
 
@@ -61,7 +71,7 @@ QString textField(const QStringList& f, int n) {
 }
 
 void bigWeek(Week& w) {
-    const auto& g = sw::gs();
+    const auto& g = sw::worldState();
     const std::int32_t count = std::min<std::int32_t>(g.TournamentTableCount,
                                                       static_cast<std::int32_t>(g.TournamentTable.size()) - 1);
     if (count < 1) throw Failed("no sponsor tournament to draw");
@@ -109,21 +119,23 @@ Standing best(const std::vector<std::int64_t>& totals, std::int64_t below, bool 
 }
 
 void reward(std::int32_t place, std::int64_t total) {
-    auto& g = sw::gs();
+    auto& tournament = sw::tournamentState();
+    auto& playerState = sw::playerState();
     if (!GameFunc::AddExperience(Tournament::kPlaceExperience, 1, 4 - place))
         throw Failed("the experience check failed");
-    if (place == 1) g.TournamentWins += 1;
-    g.TournamentHistory += QStringLiteral(" - ") + sw::Text(397) + u' ' + QString::number(g.TournamentCount) + u' ' +
-                           g.TournamentBase + u' ' + QString::number(place) + u' ' + sw::Text(398).toLower();
-    g.TournamentResults.Rows[idx(place)] = Tournament::RowText(place, g.PlayerName, total);
-    const sw::TournamentPrize prize = g.TournamentPrizes[idx(place)];
-    g.Money += prize.PrizeMoney;
+    if (place == 1) tournament.TournamentWins += 1;
+    tournament.TournamentHistory +=
+        QStringLiteral(" - ") + sw::Text(397) + u' ' + QString::number(tournament.TournamentCount) + u' ' +
+        tournament.TournamentBase + u' ' + QString::number(place) + u' ' + sw::Text(398).toLower();
+    tournament.TournamentResults.Rows[idx(place)] = Tournament::RowText(place, playerState.PlayerName, total);
+    const sw::TournamentPrize prize = tournament.TournamentPrizes[idx(place)];
+    playerState.Money += prize.PrizeMoney;
     emit sw::events().moneyChanged();
     if (!prize.ItemName.isEmpty()) Tournament::AwardItem(prize);
 }
 
 QString aiName(std::int32_t position) {
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     if (position < 1 || idx(position) >= g.AiMapFishers.size()) return QStringLiteral("—");
     const std::int32_t f = g.AiMapFishers[idx(position)];
     if (f < 1 || idx(f) >= g.AiFishers.size()) return QStringLiteral("—");
@@ -131,28 +143,32 @@ QString aiName(std::int32_t position) {
 }
 
 void drawUpResults() {
-    auto& g = sw::gs();
-    sw::TournamentResultsView& v = g.TournamentResults;
+    auto& tournament = sw::tournamentState();
+    auto& ai = sw::aiState();
+    auto& playerState = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    sw::TournamentResultsView& v = tournament.TournamentResults;
     const std::int32_t n =
-        std::min<std::int32_t>(g.AiMapFisherCount, static_cast<std::int32_t>(g.AiMapFishers.size()) - 1);
+        std::min<std::int32_t>(ai.AiMapFisherCount, static_cast<std::int32_t>(ai.AiMapFishers.size()) - 1);
     std::vector<std::int64_t> totals(idx(std::max(n, 0)) + 1, 0);
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t f = g.AiMapFishers[idx(i)];
-        if (f < 1 || idx(f) >= g.AiFishers.size()) continue;
-        const sw::AiFisher& fisher = g.AiFishers[idx(f)];
+        const std::int32_t f = ai.AiMapFishers[idx(i)];
+        if (f < 1 || idx(f) >= ai.AiFishers.size()) continue;
+        const sw::AiFisher& fisher = ai.AiFishers[idx(f)];
         const std::int32_t caught = std::min<std::int32_t>(fisher.CatchCount, static_cast<std::int32_t>(fisher.Catches.size()) - 1);
         for (std::int32_t c = 1; c <= caught; ++c) totals[idx(i)] += fisher.Catches[idx(c)].Weight;
     }
     sw::Randomize();
-    const double factor = Tournament::BaseFactor(g.MapFolder, sw::Rnd());
+    const double factor = Tournament::BaseFactor(playerState.MapFolder, sw::Rnd());
     for (std::int64_t& t : totals) t = static_cast<std::int64_t>(sw::Int(static_cast<double>(t) * factor));
 
     std::int64_t player = 0;
-    for (std::int32_t k = 1; k <= g.UlovCount && idx(k) < g.UlovFish.size(); ++k) player += g.UlovFish[idx(k)].Weight;
+    for (std::int32_t k = 1; k <= keepnet.UlovCount && idx(k) < keepnet.UlovFish.size(); ++k)
+        player += keepnet.UlovFish[idx(k)].Weight;
 
     v.Heading = sw::Text(266);
     v.Title = sw::Text(267);
-    const QString& title = g.TournamentName;
+    const QString& title = tournament.TournamentName;
     if (!title.isEmpty() && title != u"none" && title != u"Нет")
         v.Title = sw::Text(267) + QStringLiteral(". ") + sw::Text(268) + QStringLiteral(": ") + title;
     v.PrizePlaces = sw::Text(269);
@@ -176,27 +192,28 @@ void drawUpResults() {
 namespace GameFunc {
 
 void AnnounceTournament() {
-    auto& g = sw::gs();
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
     // A fault leaves last week's tournament as it was, whole.
     const bool drawn = sw::guarded(sw::lcWorld, "drawing up the week's tournament", [&] {
         sw::Randomize();
-        Week w{g.TournamentName, g.TournamentBase, g.TournamentPrizes};
+        Week w{tournament.TournamentName, tournament.TournamentBase, tournament.TournamentPrizes};
         if (sw::OneOf(3) == 1)
             bigWeek(w);
         else
             smallWeek(w);
-        g.TournamentName = w.name;
-        g.TournamentBase = w.base;
-        g.TournamentPrizes = w.prizes;
-        g.TournamentCount += 1;
-        g.TournamentAnnounced = true;
+        tournament.TournamentName = w.name;
+        tournament.TournamentBase = w.base;
+        tournament.TournamentPrizes = w.prizes;
+        tournament.TournamentCount += 1;
+        clock.TournamentAnnounced = true;
     });
     if (!drawn) return;
     emit sw::events().tournamentChanged();
 }
 
 QString PickTournamentBase(std::int32_t high, std::int32_t low) {
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     sw::Randomize();
     if (g.WorldRegionCount < 1) return {};
     const std::int32_t region = sw::OneOf(g.WorldRegionCount);
@@ -209,7 +226,7 @@ QString PickTournamentBase(std::int32_t high, std::int32_t low) {
 }
 
 std::int32_t PickMapByRating(std::int32_t low, std::int32_t high, std::int32_t region) {
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     sw::Randomize();
     if (region < 1 || idx(region) >= g.WorldTable.size()) return 1;
     const sw::WorldRegion& r = g.WorldTable[idx(region)];
@@ -223,20 +240,22 @@ std::int32_t PickMapByRating(std::int32_t low, std::int32_t high, std::int32_t r
 }
 
 void FinishTournament() {
-    auto& g = sw::gs();
-    const bool alreadyDrawn = g.TournamentDay == QString::number(g.TournamentCount);
-    g.TournamentAnnounced = false;
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
+    auto& scene = sw::sceneModel();
+    const bool alreadyDrawn = tournament.TournamentDay == QString::number(tournament.TournamentCount);
+    clock.TournamentAnnounced = false;
     if (!alreadyDrawn) {
-        g.TournamentCount += 1;
+        tournament.TournamentCount += 1;
         // Marked before anything is paid: whatever follows, this tournament pays no more.
-        g.TournamentDay = QString::number(g.TournamentCount);
-        g.TournamentResults = sw::TournamentResultsView{};
+        tournament.TournamentDay = QString::number(tournament.TournamentCount);
+        tournament.TournamentResults = sw::TournamentResultsView{};
         // A fault leaves the form with what was written; what was paid stays paid.
         sw::guarded(sw::lcWorld, "the weekly tournament's results", drawUpResults);
     }
-    g.InTournament = false;
-    g.TournamentAnnounced = false;
-    g.AiTimerInTurEnabled = false;
+    clock.InTournament = false;
+    clock.TournamentAnnounced = false;
+    scene.AiTimerInTurEnabled = false;
     emit sw::events().timersChanged();
     emit sw::events().tournamentChanged();
     if (!alreadyDrawn) emit sw::events().tournamentFinished();
@@ -256,7 +275,7 @@ QString ItemTypeWord(const QString& code) {
 }
 
 QString RowText(std::int32_t place, const QString& holder, std::int64_t total) {
-    const sw::TournamentPrize& p = sw::gs().TournamentPrizes[idx(place)];
+    const sw::TournamentPrize& p = sw::tournamentState().TournamentPrizes[idx(place)];
     QString row = QString::number(place) + QStringLiteral(") ") + holder + QStringLiteral(". ") + sw::Text(275) +
                   QStringLiteral(": ") + QString::number(total) + sw::Text(95) + QStringLiteral(". ") +
                   sw::Text(274).toLower() + QStringLiteral(": ") + QString::number(p.PrizeMoney) + u'$';
@@ -281,7 +300,7 @@ double BaseFactor(const QString& mapFolder, double r) {
 }
 
 bool Open() {
-    const auto& g = sw::gs();
+    const auto& g = sw::tournamentState();
     return g.TournamentDay != QString::number(g.TournamentCount);
 }
 
@@ -290,54 +309,60 @@ bool Register() {
         GameFunc::ShowDialog(sw::Text(75), QStringLiteral("Итоги этого турнира уже подведены."), false);
         return false;
     }
-    sw::gs().InTournament = true;
+    sw::clockState().InTournament = true;
     emit sw::events().tournamentChanged();
     return true;
 }
 
 bool Start() {
-    auto& g = sw::gs();
-    auto withdraw = [&g] {
-        g.InTournament = false;
+    auto& clock = sw::clockState();
+    auto& keepnet = sw::keepnetState();
+    auto& map = sw::mapState();
+    auto& playerState = sw::playerState();
+    auto& ai = sw::aiState();
+    auto& world = sw::worldState();
+    auto& scene = sw::sceneModel();
+    auto withdraw = [&clock] {
+        clock.InTournament = false;
         emit sw::events().tournamentChanged();
         return false;
     };
-    if (g.UlovCount > 0) {
+    if (keepnet.UlovCount > 0) {
         const QString question =
             QStringLiteral("В садке %1 шт. рыбы. С началом турнира садок будет очищен, и эта рыба пропадёт.\n\n"
                            "Начать турнир?")
-                .arg(g.UlovCount);
+                .arg(keepnet.UlovCount);
         if (sw::ui().messageBox(question, sw::Text(262), sw::MsgButtons::YesNo) != sw::MsgAnswer::Yes) return withdraw();
     }
     try {
-        g.CurrentMap.LoadMap(g.MapFolder);
+        map.CurrentMap.LoadMap(playerState.MapFolder);
     } catch (const sw::DataError& e) {
         sw::logFault(sw::lcWorld, "the tournament's start, loading its base", e);
         sw::ui().messageBox(e.message(), sw::Text(75), sw::MsgButtons::Ok);
         return withdraw();
     }
-    g.InTournament = true;
+    clock.InTournament = true;
 
     sw::Randomize();
-    g.AiMapFishers.assign(1, 0);
-    g.AiMapFisherCount = 0;
+    ai.AiMapFishers.assign(1, 0);
+    ai.AiMapFisherCount = 0;
     const std::int32_t anglers =
-        std::min<std::int32_t>(g.AiFisherCount, static_cast<std::int32_t>(g.AiFishers.size()) - 1);
+        std::min<std::int32_t>(world.AiFisherCount, static_cast<std::int32_t>(ai.AiFishers.size()) - 1);
     for (std::int32_t i = 1; i <= anglers; ++i) {
         if (sw::OneOf(4) != 4) continue;
-        g.AiMapFishers.push_back(i);
-        ++g.AiMapFisherCount;
+        ai.AiMapFishers.push_back(i);
+        ++ai.AiMapFisherCount;
     }
-    for (sw::AiFisher& f : g.AiFishers) {
+    for (sw::AiFisher& f : ai.AiFishers) {
         f.Catches.assign(1, sw::AiCatch{});
         f.CatchCount = 0;
     }
 
-    g.UlovFish.assign(1, HookedFish{});
-    g.UlovCount = 0;
+    keepnet.UlovFish.assign(1, HookedFish{});
+    keepnet.UlovCount = 0;
 
-    g.AiTimerInTurEnabled = true;
-    g.TimerAiEnabled = true;
+    scene.AiTimerInTurEnabled = true;
+    scene.TimerAiEnabled = true;
     emit sw::events().keepnetChanged();
     emit sw::events().anglersChanged();
     emit sw::events().timersChanged();
@@ -346,42 +371,44 @@ bool Start() {
 }
 
 void AwardItem(const sw::TournamentPrize& prize) {
-    auto& g = sw::gs();
+    auto& catalog = sw::catalogState();
+    auto& tackle = sw::tackleState();
     const QString& name = prize.ItemName;
     auto same = [&name](const QString& catalogue) { return catalogue.compare(name, Qt::CaseInsensitive) == 0; };
     auto serial = [] { return static_cast<std::int32_t>(GameFunc::NewSerialNumber()); };
     const QString& type = prize.ItemType;
     if (type == u"спининг") {
-        for (std::int32_t i = 1; i <= g.RodCatalogCount && idx(i) < g.RodCatalog.size(); ++i) {
-            const sw::CatalogRod& r = g.RodCatalog[idx(i)];
+        for (std::int32_t i = 1; i <= catalog.RodCatalogCount && idx(i) < catalog.RodCatalog.size(); ++i) {
+            const sw::CatalogRod& r = catalog.RodCatalog[idx(i)];
             if (!same(r.Name)) continue;
             ClassSpin s;
             s.SpName = r.Name;
             s.SpWeight = r.LoadRating;
             s.SpSN = serial();
-            OwnedTackle::Append(g.Spins, g.SpinCount, s);
+            OwnedTackle::Append(tackle.Spins, tackle.SpinCount, s);
         }
     } else if (type == u"леска") {
         const auto strength = sw::ToWhole(name);
         if (!strength) throw Failed("a line prize names no strength");
         OwnedTackle::AppendLine(sw::OwnedLine{*strength, 50, 100, serial()});
     } else if (type == u"приманка") {
-        for (std::int32_t i = 1; i <= g.ProfitCatalogCount && idx(i) < g.ProfitCatalog.size(); ++i) {
-            const ClassProfit& e = g.ProfitCatalog[idx(i)];
+        for (std::int32_t i = 1; i <= catalog.ProfitCatalogCount && idx(i) < catalog.ProfitCatalog.size();
+             ++i) {
+            const ClassProfit& e = catalog.ProfitCatalog[idx(i)];
             if (!same(e.ProfitImya)) continue;
             ClassProfit scratch;
             scratch.AddProfit(e.ProfitImya, e.ProfitSysName, e.ProfitKolvo, e.ProfitCena, e.ProfitQuality,
                               e.ProfitType, serial(), QStringLiteral("S"), e.ProfitSubType);
         }
     } else if (type == u"катушка") {
-        for (std::int32_t i = 1; i <= g.ReelCatalogCount && idx(i) < g.ReelCatalog.size(); ++i) {
-            const sw::CatalogReel& r = g.ReelCatalog[idx(i)];
+        for (std::int32_t i = 1; i <= catalog.ReelCatalogCount && idx(i) < catalog.ReelCatalog.size(); ++i) {
+            const sw::CatalogReel& r = catalog.ReelCatalog[idx(i)];
             if (!same(r.Name)) continue;
             OwnedTackle::AppendReel(
                 sw::OwnedReel{r.Name, r.Price, r.Quality, r.SpareValue, r.ShownValue, serial(), 0, r.Resource});
         }
     } else if (type == u"эхолот") {
-        OwnedTackle::Append(g.EchoSounders, g.EchoSounderCount, QStringLiteral("waterscan"));
+        OwnedTackle::Append(tackle.EchoSounders, tackle.EchoSounderCount, QStringLiteral("waterscan"));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "state/GameState.h"
+#include "state/TournamentState.h"
 
 namespace {
 QLabel* line(QWidget* parent, int left, int top, int width, int height, double points, const char* colour) {
@@ -54,7 +54,7 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 }
 
 void TurnResultat::Open() {
-    const sw::TournamentResultsView& v = sw::gs().TournamentResults;
+    const sw::TournamentResultsView& v = sw::tournamentState().TournamentResults;
     Label1->setText(v.Heading);
     Label2->setText(v.Title);
     Label3->setText(v.PrizePlaces);
