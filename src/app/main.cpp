@@ -14,7 +14,7 @@
 #include "profiles/screens/PlayersList.h"
 #include "startup/screens/QtUiPort.h"
 #include "startup/screens/StartForm.h"
-#include "state/GameState.h"
+#include "state/PlayerState.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
         if (sw::ProgramEndRequested()) return;
-        if (!sw::gs().ProfileName.isEmpty() && MainMenu::exists())
+        if (!sw::playerState().ProfileName.isEmpty() && MainMenu::exists())
             sw::showCentred(&MainMenu::instance());
         else
             QApplication::quit();
