@@ -11,7 +11,6 @@
 #include "records/ClassSpin.h"
 #include "records/HookedFish.h"
 #include "state/CatalogState.h"
-#include "state/GameState.h"
 #include "state/GroundbaitState.h"
 #include "state/TackleState.h"
 #include "state/TournamentState.h"
