@@ -4,6 +4,10 @@
 #include "base/BarLogic.h"
 #include "base/BarMenuLogic.h"
 #include "base/Needs.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
 
 namespace {
 
@@ -73,19 +77,22 @@ TEST_F(BarMenuTest, OrdersAndTheirRefusals) {
         {"dish short and full", false, 7, 29, 0, 95, O::NoMoney, 29, 0, 95, "", "T23"},
     };
     for (const auto& c : cases) {
-        auto& g = sw::gs();
+        auto& baseLife = sw::baseLifeState();
+        auto& player = sw::playerState();
+        auto& clock = sw::clockState();
+        auto& sceneControl = sw::sceneControlState();
         ui->dialogs.clear();
-        g.BarMenuInfo.clear();
-        g.Money = c.money;
-        g.Alcohol = c.alcohol;
-        g.Satiety = c.satiety;
+        baseLife.BarMenuInfo.clear();
+        player.Money = c.money;
+        player.Alcohol = c.alcohol;
+        player.Satiety = c.satiety;
         BarMenuLogic::Open();
         const O r = c.drink ? BarMenuLogic::OrderDrink(c.element) : BarMenuLogic::OrderDish(c.element);
         EXPECT_EQ(r, c.result) << c.name;
-        EXPECT_DOUBLE_EQ(g.Money, c.moneyAfter) << c.name;
-        EXPECT_EQ(g.Alcohol, c.alcoholAfter) << c.name;
-        EXPECT_EQ(g.Satiety, c.satietyAfter) << c.name;
-        EXPECT_EQ(g.BarMenuInfo, QString::fromUtf8(c.info)) << c.name;
+        EXPECT_DOUBLE_EQ(player.Money, c.moneyAfter) << c.name;
+        EXPECT_EQ(player.Alcohol, c.alcoholAfter) << c.name;
+        EXPECT_EQ(player.Satiety, c.satietyAfter) << c.name;
+        EXPECT_EQ(baseLife.BarMenuInfo, QString::fromUtf8(c.info)) << c.name;
         if (*c.dialog) {
             ASSERT_EQ(ui->dialogs.size(), 1u) << c.name;
             EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T75"));
@@ -94,8 +101,8 @@ TEST_F(BarMenuTest, OrdersAndTheirRefusals) {
             EXPECT_TRUE(ui->dialogs.empty()) << c.name;
         }
         // An order closes the menu; a refusal leaves it open.
-        EXPECT_EQ(g.BarMenuOpen, r != O::Served) << c.name;
-        if (r == O::Served) EXPECT_EQ(g.AlcoholShown, g.Alcohol) << c.name;
+        EXPECT_EQ(clock.BarMenuOpen, r != O::Served) << c.name;
+        if (r == O::Served) EXPECT_EQ(sceneControl.AlcoholShown, player.Alcohol) << c.name;
     }
 }
 
@@ -103,30 +110,32 @@ TEST_F(BarMenuTest, ClockRunsFasterForADrunkPlayerInTheBarOffline) {
     struct Case { int alcohol; bool online; int interval; };
     const Case cases[] = {{59, false, 15000}, {60, false, 7500}, {80, false, 4500}, {100, false, 1500}, {100, true, 15000}};
     for (const auto& c : cases) {
-        auto& g = sw::gs();
-        g.GameMinute = 0;
-        g.IsOnline = c.online;
-        g.Satiety = 70;
-        g.ClockInterval = GameClock::kNormalInterval;
+        auto& player = sw::playerState();
+        auto& clock = sw::clockState();
+        player.GameMinute = 0;
+        player.IsOnline = c.online;
+        player.Satiety = 70;
+        clock.ClockInterval = GameClock::kNormalInterval;
         BarLogic::Enter();
-        g.Alcohol = c.alcohol;
+        player.Alcohol = c.alcohol;
         ticks(1);
-        EXPECT_EQ(g.ClockInterval, c.interval) << c.alcohol << (c.online ? " online" : "");
+        EXPECT_EQ(clock.ClockInterval, c.interval) << c.alcohol << (c.online ? " online" : "");
         BarLogic::Leave();
-        EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
-        EXPECT_FALSE(g.InBar);
+        EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
+        EXPECT_FALSE(clock.InBar);
     }
 }
 
 TEST_F(BarMenuTest, SoberAgainInTheBarTheClockSlowsDown) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     BarLogic::Enter();
-    g.Alcohol = 100;
+    player.Alcohol = 100;
     ticks(1);
-    EXPECT_EQ(g.ClockInterval, 1500);
-    g.Alcohol = 59;
+    EXPECT_EQ(clock.ClockInterval, 1500);
+    player.Alcohol = 59;
     ticks(1);
-    EXPECT_EQ(g.ClockInterval, 15000);
+    EXPECT_EQ(clock.ClockInterval, 15000);
 }
 
 }  // namespace

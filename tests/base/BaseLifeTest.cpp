@@ -10,6 +10,15 @@
 #include "base/MainMenuLogic.h"
 #include "platform/GameEvents.h"
 #include "platform/NumberText.h"
+#include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/HubState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SaveState.h"
+#include "state/TournamentState.h"
 #include "world/BazaHeader.h"
 
 namespace mainroad {
@@ -18,16 +27,18 @@ namespace {
 using BaseLifeTest = MainRoadTest;
 
 TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
-    auto& g = sw::gs();
-    g.CurrentMap.MapName = QStringLiteral("Река Ока");
-    g.Money = 1520.25;
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& hub = sw::hubState();
+    map.CurrentMap.MapName = QStringLiteral("Река Ока");
+    player.Money = 1520.25;
     QSignalSpy changed(&sw::events(), &sw::GameEvents::hubHeaderChanged);
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(g.BazaHeader.BaseName, QStringLiteral("Река Ока"));
-    EXPECT_EQ(g.BazaHeader.Money, QStringLiteral("1520,25$"));
+    EXPECT_EQ(hub.BazaHeader.BaseName, QStringLiteral("Река Ока"));
+    EXPECT_EQ(hub.BazaHeader.Money, QStringLiteral("1520,25$"));
     // No computer anglers in this world: none of them at the base.
-    EXPECT_EQ(g.BazaHeader.Anglers, sw::Text(161) + QStringLiteral(": 0"));
+    EXPECT_EQ(hub.BazaHeader.Anglers, sw::Text(161) + QStringLiteral(": 0"));
 }
 
 TEST_F(BaseLifeTest, GroceryOpensFromEightToTwentyOne) {
@@ -35,8 +46,8 @@ TEST_F(BaseLifeTest, GroceryOpensFromEightToTwentyOne) {
     const Case cases[] = {{7, false}, {8, true}, {12, true}, {21, true}, {22, false}, {23, false}, {0, false}};
     for (const auto& c : cases) {
         ui->dialogs.clear();
-        sw::gs().GameHour = c.hour;
-        sw::gs().GameMinute = 50;
+        sw::playerState().GameHour = c.hour;
+        sw::playerState().GameMinute = 50;
         EXPECT_EQ(BazaLogic::GroceryOpen(), c.open) << c.hour;
         ASSERT_EQ(ui->dialogs.size(), c.open ? 0u : 1u) << c.hour;
         if (!c.open) {
@@ -60,13 +71,14 @@ TEST_F(BaseLifeTest, TournamentRegistrationOnSaturdayMorningAtItsBase) {
         {"online", "Река Ока", "Суббота", 6, true, R::Nothing, 0},
     };
     for (const auto& c : cases) {
-        auto& g = sw::gs();
+        auto& tournament = sw::tournamentState();
+        auto& player = sw::playerState();
         ui->dialogs.clear();
-        g.TournamentBase = QStringLiteral("Река Ока");
-        g.BaseName = QString::fromUtf8(c.base);
-        g.WeekDayName = QString::fromUtf8(c.day);
-        g.GameHour = c.hour;
-        g.IsOnline = c.online;
+        tournament.TournamentBase = QStringLiteral("Река Ока");
+        player.BaseName = QString::fromUtf8(c.base);
+        player.WeekDayName = QString::fromUtf8(c.day);
+        player.GameHour = c.hour;
+        player.IsOnline = c.online;
         EXPECT_EQ(BazaLogic::TournamentRegistration(), c.result) << c.name;
         ASSERT_EQ(static_cast<int>(ui->dialogs.size()), c.dialogs) << c.name;
         if (c.dialogs) {
@@ -76,20 +88,23 @@ TEST_F(BaseLifeTest, TournamentRegistrationOnSaturdayMorningAtItsBase) {
 }
 
 TEST_F(BaseLifeTest, RefusalsOfTheSaleToursAndLobby) {
-    auto& g = sw::gs();
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    auto& tournament = sw::tournamentState();
+    auto& player = sw::playerState();
     EXPECT_FALSE(BazaLogic::PrepareSellAll());
-    EXPECT_TRUE(g.SellAllBox.action.isEmpty());
-    g.UlovCount = 2;
-    g.UlovFish.resize(3);
+    EXPECT_TRUE(catchState.SellAllBox.action.isEmpty());
+    keepnet.UlovCount = 2;
+    keepnet.UlovFish.resize(3);
     EXPECT_TRUE(BazaLogic::PrepareSellAll());
-    EXPECT_EQ(g.SellAllBox.action, QStringLiteral("sellFish"));
-    EXPECT_EQ(g.SellAllBox.textToShow, QStringLiteral("Вы уверены что хотите продать всю рыбу?"));
+    EXPECT_EQ(catchState.SellAllBox.action, QStringLiteral("sellFish"));
+    EXPECT_EQ(catchState.SellAllBox.textToShow, QStringLiteral("Вы уверены что хотите продать всю рыбу?"));
 
     EXPECT_FALSE(BazaLogic::ToursOffered());
-    g.TripOfferBase = QStringLiteral("oka");
+    tournament.TripOfferBase = QStringLiteral("oka");
     EXPECT_TRUE(BazaLogic::ToursOffered());
     EXPECT_FALSE(BazaLogic::LobbyAllowed());
-    g.IsOnline = true;
+    player.IsOnline = true;
     EXPECT_TRUE(BazaLogic::LobbyAllowed());
 
     QStringList texts;
@@ -98,19 +113,21 @@ TEST_F(BaseLifeTest, RefusalsOfTheSaleToursAndLobby) {
 }
 
 TEST_F(BaseLifeTest, PosterFollowsTheAnnouncedTournamentInAnyCase) {
-    auto& g = sw::gs();
-    g.BaseName = QStringLiteral("Река Ока");
-    g.TournamentBase = QStringLiteral("РЕКА ОКА");
-    g.TournamentName = QStringLiteral("Кубок Оки");
+    auto& player = sw::playerState();
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
+    player.BaseName = QStringLiteral("Река Ока");
+    tournament.TournamentBase = QStringLiteral("РЕКА ОКА");
+    tournament.TournamentName = QStringLiteral("Кубок Оки");
     QString line;
     EXPECT_FALSE(MainMenuLogic::PosterShown(&line));
-    g.TournamentAnnounced = true;
+    clock.TournamentAnnounced = true;
     EXPECT_TRUE(MainMenuLogic::PosterShown(&line));
     EXPECT_EQ(line, QStringLiteral("T258: Кубок Оки"));
-    g.TournamentBase = QStringLiteral("Рыбхоз");
+    tournament.TournamentBase = QStringLiteral("Рыбхоз");
     EXPECT_FALSE(MainMenuLogic::PosterShown(&line));
 
-    g.MapFolder.clear();
+    player.MapFolder.clear();
     EXPECT_FALSE(MainMenuLogic::CanGoToBase());
 }
 
@@ -119,14 +136,14 @@ TEST_F(BaseLifeTest, MoneyIsWrittenAsAPlainNumber) {
     EXPECT_EQ(sw::MoneyText(1234567), QStringLiteral("1234567"));
     EXPECT_EQ(sw::MoneyText(-20), QStringLiteral("-20"));
     EXPECT_EQ(sw::MoneyText(99.5), QStringLiteral("99,5"));
-    sw::gs().Money = 75;
+    sw::playerState().Money = 75;
     EXPECT_EQ(MainMenuLogic::MoneyLabel(), QStringLiteral("75$"));
 }
 
 class SaveExitTest : public MainRoadTest {
 protected:
     SaveExitTest() {
-        auto& g = sw::gs();
+        auto& g = sw::playerState();
         g.ProfileName = QStringLiteral("Рыбак");
         g.PlayerName = g.ProfileName;
         QDir().mkpath(folder.abs(QStringLiteral("Users/Рыбак")));
@@ -141,7 +158,7 @@ TEST_F(SaveExitTest, SaveTellsSuccessOnlyAfterTheFilesAreWritten) {
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T294"));
 
     ui->dialogs.clear();
-    sw::gs().SaveBlocked = true;
+    sw::saveState().SaveBlocked = true;
     EXPECT_FALSE(MainMenuLogic::Save());
     for (const auto& d : ui->dialogs) EXPECT_NE(d.text, QStringLiteral("T294"));
 }
@@ -154,7 +171,7 @@ TEST_F(SaveExitTest, ExitSavesAndEnds) {
 }
 
 TEST_F(SaveExitTest, ExitAfterAFailedSaveAsksFirst) {
-    sw::gs().SaveBlocked = true;
+    sw::saveState().SaveBlocked = true;
     ui->answers = {sw::MsgAnswer::No};
     EXPECT_FALSE(MainMenuLogic::Exit());
     EXPECT_TRUE(ends.empty());

@@ -3,13 +3,16 @@
 
 #include "base/MixerLogic.h"
 #include "records/ClassProfit.h"
+#include "state/BaseLifeState.h"
+#include "state/GroundbaitState.h"
+#include "state/TackleState.h"
 
 namespace {
 
 class MixerTest : public mainroad::MainRoadTest {
 protected:
     MixerTest() {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         base(QStringLiteral("Гречка"));
         base(QStringLiteral("Манка"));
         aroma(QStringLiteral("Анис"), 1);
@@ -22,17 +25,17 @@ protected:
         MixerLogic::Activate();
     }
     static void base(const QString& name) {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         g.PrikormkaBases.push_back({name, name + QStringLiteral("_sys"), 5});
         ++g.PrikormkaBaseCount;
     }
     static void aroma(const QString& name, int uses) {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         g.Aromats.push_back({name, QStringLiteral("pic"), 3, uses});
         ++g.AromatCount;
     }
     static void bait(const QString& name, const QString& sub, int pieces, int serial) {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         ClassProfit p;
         p.ProfitImya = name;
         p.ProfitSubType = sub;
@@ -48,7 +51,7 @@ protected:
     }
     static QStringList baseNames() {
         QStringList out;
-        const auto& g = sw::gs();
+        const auto& g = sw::tackleState();
         for (int i = 1; i <= g.PrikormkaBaseCount; ++i) out << g.PrikormkaBases[static_cast<std::size_t>(i)].Name;
         return out;
     }
@@ -63,7 +66,8 @@ TEST_F(MixerTest, MixNamesFromTheirComponents) {
         {"Мотыль", "Ваниль", "Гречка-Мотыль-Ваниль", "Мотыль", "Ваниль"},
     };
     for (const auto& c : cases) {
-        auto& g = sw::gs();
+        auto& groundbait = sw::groundbaitState();
+        auto& baseLife = sw::baseLifeState();
         base(QStringLiteral("Гречка"));  // a fresh one for each mix
         MixerLogic::Activate();
         // The order the components go in does not change the name.
@@ -71,42 +75,45 @@ TEST_F(MixerTest, MixNamesFromTheirComponents) {
         if (*c.bio) ASSERT_TRUE(put(MixerLogic::kBio, QString::fromUtf8(c.bio))) << c.name;
         ASSERT_TRUE(put(MixerLogic::kBases, QStringLiteral("Гречка"))) << c.name;
         ASSERT_EQ(MixerLogic::MakeMix(), MixerLogic::Make::Made) << c.name;
-        const sw::PrikormkaMix& m = g.PrikormkaMixes[static_cast<std::size_t>(g.PrikormkaMixCount)];
+        const sw::PrikormkaMix& m =
+            groundbait.PrikormkaMixes[static_cast<std::size_t>(groundbait.PrikormkaMixCount)];
         EXPECT_EQ(m.Name, QString::fromUtf8(c.name));
         EXPECT_EQ(m.Osnova, QStringLiteral("Гречка"));
         EXPECT_EQ(m.Korm, QString::fromUtf8(c.korm));
         EXPECT_EQ(m.Aromat, QString::fromUtf8(c.aromat));
         EXPECT_EQ(m.Portions, 10);
         EXPECT_TRUE(MixerLogic::BowlRows().isEmpty());
-        EXPECT_EQ(g.MixBaseSlot, QStringLiteral("none"));
+        EXPECT_EQ(baseLife.MixBaseSlot, QStringLiteral("none"));
     }
     EXPECT_EQ(MixerLogic::MixNames().size(), 4);
 }
 
 TEST_F(MixerTest, MakingTakesEveryComponentOnce) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& groundbait = sw::groundbaitState();
     ASSERT_TRUE(put(MixerLogic::kBases, QStringLiteral("Гречка")));
     ASSERT_TRUE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
     ASSERT_TRUE(put(MixerLogic::kAromas, QStringLiteral("Анис")));
     // In the bowl but still in the stock: the reserved base and the aroma's last use are not listed.
     EXPECT_EQ(MixerLogic::ShowCategory(MixerLogic::kBases), QStringList{QStringLiteral("Манка")});
     EXPECT_EQ(MixerLogic::ShowCategory(MixerLogic::kAromas), QStringList{QStringLiteral("Ваниль")});
-    EXPECT_EQ(g.PrikormkaBaseCount, 2);
-    EXPECT_EQ(g.AromatCount, 2);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 5);
+    EXPECT_EQ(tackle.PrikormkaBaseCount, 2);
+    EXPECT_EQ(tackle.AromatCount, 2);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 5);
     EXPECT_EQ(MixerLogic::BowlRows(), (QStringList{QStringLiteral("Гречка"), QStringLiteral("Мотыль"), QStringLiteral("Анис")}));
 
     ASSERT_EQ(MixerLogic::MakeMix(), MixerLogic::Make::Made);
     EXPECT_EQ(baseNames(), QStringList{QStringLiteral("Манка")});
-    ASSERT_EQ(g.AromatCount, 1);
-    EXPECT_EQ(g.Aromats[1].Name, QStringLiteral("Ваниль"));
-    EXPECT_EQ(g.Aromats[1].Uses, 3);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 4);
-    EXPECT_EQ(g.PrikormkaMixes[1].Name, QStringLiteral("Гречка-Мотыль-Анис"));
+    ASSERT_EQ(tackle.AromatCount, 1);
+    EXPECT_EQ(tackle.Aromats[1].Name, QStringLiteral("Ваниль"));
+    EXPECT_EQ(tackle.Aromats[1].Uses, 3);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 4);
+    EXPECT_EQ(groundbait.PrikormkaMixes[1].Name, QStringLiteral("Гречка-Мотыль-Анис"));
 }
 
 TEST_F(MixerTest, ClearingOrClosingGivesNothingAway) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& groundbait = sw::groundbaitState();
     for (int path = 0; path < 2; ++path) {
         ASSERT_TRUE(put(MixerLogic::kBases, QStringLiteral("Манка")));
         ASSERT_TRUE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
@@ -117,16 +124,16 @@ TEST_F(MixerTest, ClearingOrClosingGivesNothingAway) {
             MixerLogic::Activate();  // closed and opened again
         EXPECT_TRUE(MixerLogic::BowlRows().isEmpty());
         EXPECT_EQ(baseNames(), (QStringList{QStringLiteral("Гречка"), QStringLiteral("Манка")})) << path;
-        EXPECT_EQ(g.AromatCount, 2) << path;
-        EXPECT_EQ(g.Aromats[1].Uses, 1) << path;
-        EXPECT_EQ(g.Profits[1].ProfitKolvo, 5) << path;
-        EXPECT_EQ(g.PrikormkaMixCount, 0) << path;
+        EXPECT_EQ(tackle.AromatCount, 2) << path;
+        EXPECT_EQ(tackle.Aromats[1].Uses, 1) << path;
+        EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 5) << path;
+        EXPECT_EQ(groundbait.PrikormkaMixCount, 0) << path;
         EXPECT_EQ(MixerLogic::ShowCategory(MixerLogic::kBases).size(), 2) << path;
     }
 }
 
 TEST_F(MixerTest, BowlRules) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     // Bio baits with more than two pieces are listed; other baits never.
     EXPECT_EQ(MixerLogic::ShowCategory(MixerLogic::kBio), QStringList{QStringLiteral("Мотыль")});
     // No base: text 253 and nothing made.
@@ -145,25 +152,27 @@ TEST_F(MixerTest, BowlRules) {
 }
 
 TEST_F(MixerTest, AnAdditiveOnARodIsNeverTakenForFree) {
-    auto& g = sw::gs();
-    g.Spins[1].SpProfit = 1001;  // every piece of Мотыль sits on the rod
+    auto& tackle = sw::tackleState();
+    auto& baseLife = sw::baseLifeState();
+    tackle.Spins[1].SpProfit = 1001;  // every piece of Мотыль sits on the rod
     EXPECT_FALSE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
-    EXPECT_EQ(g.MixBioSlot, QStringLiteral("none"));
+    EXPECT_EQ(baseLife.MixBioSlot, QStringLiteral("none"));
     // A second, free stack of that name gives the piece instead.
     bait(QStringLiteral("Мотыль"), QStringLiteral("bio"), 1, 1004);
     ASSERT_TRUE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
     ASSERT_TRUE(put(MixerLogic::kBases, QStringLiteral("Гречка")));
     ASSERT_EQ(MixerLogic::MakeMix(), MixerLogic::Make::Made);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 5);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 5);
     // The free stack's last piece is gone with it; the rod keeps its own stack.
-    EXPECT_EQ(g.ProfitCount, 3);
-    for (int i = 1; i <= g.ProfitCount; ++i) EXPECT_NE(g.Profits[static_cast<std::size_t>(i)].ProfitSN, 1004);
-    EXPECT_EQ(g.Spins[1].SpProfit, 1001);
-    EXPECT_EQ(g.Profits[static_cast<std::size_t>(g.Spins[1].IndexProfit)].ProfitSN, 1001);
+    EXPECT_EQ(tackle.ProfitCount, 3);
+    for (int i = 1; i <= tackle.ProfitCount; ++i)
+        EXPECT_NE(tackle.Profits[static_cast<std::size_t>(i)].ProfitSN, 1004);
+    EXPECT_EQ(tackle.Spins[1].SpProfit, 1001);
+    EXPECT_EQ(tackle.Profits[static_cast<std::size_t>(tackle.Spins[1].IndexProfit)].ProfitSN, 1001);
 }
 
 TEST_F(MixerTest, ChoosingTheMixInUse) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     EXPECT_FALSE(MixerLogic::ChooseMix(-1));
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T135"));

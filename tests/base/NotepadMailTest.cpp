@@ -8,13 +8,14 @@
 
 #include "base/Notepad.h"
 #include "platform/TextCodec.h"
+#include "state/PlayerState.h"
 
 namespace {
 
 class NotepadMailTest : public mainroad::MainRoadTest {
 protected:
     NotepadMailTest() {
-        sw::gs().ProfileName = QStringLiteral("Рыбак");
+        sw::playerState().ProfileName = QStringLiteral("Рыбак");
         QDir().mkpath(folder.abs(QStringLiteral("Users/Рыбак")));
     }
     QString notePath() { return folder.abs(QStringLiteral("Users/Рыбак/notepad.txt")); }
@@ -58,7 +59,7 @@ TEST_F(NotepadMailTest, ANoteThatCannotBeReadIsNeverOverwritten) {
 
 TEST_F(NotepadMailTest, AFailedSaveIsReported) {
     NotepadLogic::Load();
-    sw::gs().ProfileName = QStringLiteral("../Рыбак");
+    sw::playerState().ProfileName = QStringLiteral("../Рыбак");
     EXPECT_FALSE(NotepadLogic::Save(QStringLiteral("текст")));
     EXPECT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(noteBytes(), QByteArray());
@@ -149,7 +150,7 @@ TEST_F(NotepadMailTest, MailboxListsEveryLetterByItsWholeName) {
 
 TEST_F(NotepadMailTest, NoMailFolderNoLetters) {
     EXPECT_TRUE(MailLogic::List().empty());
-    sw::gs().ProfileName = QStringLiteral("..");
+    sw::playerState().ProfileName = QStringLiteral("..");
     EXPECT_TRUE(MailLogic::Folder().isEmpty());
     EXPECT_TRUE(MailLogic::List().empty());
 }

@@ -9,6 +9,14 @@
 #include "base/BarLogic.h"
 #include "base/BarMenuLogic.h"
 #include "base/BarTraders.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/InventoryState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/RegionState.h"
+#include "state/SceneControlState.h"
+#include "state/TackleState.h"
 
 namespace {
 
@@ -27,15 +35,16 @@ TEST_F(TradersTest, ChargesOneAtATimeWithExactlyEnoughMoney) {
         {"small while one is carried, no money", 0, true, Charge::Small, Sale::AlreadyHeld, 0, "T301", "small"},
     };
     for (const auto& c : cases) {
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& provisions = sw::provisionsState();
         ui->dialogs.clear();
-        g.Money = c.money;
-        g.HasExplosive = c.held;
-        g.ExplosiveSize = c.held ? QStringLiteral("small") : QString();
+        player.Money = c.money;
+        provisions.HasExplosive = c.held;
+        provisions.ExplosiveSize = c.held ? QStringLiteral("small") : QString();
         EXPECT_EQ(TraderLogic::BuyCharge(c.size), c.result) << c.name;
-        EXPECT_DOUBLE_EQ(g.Money, c.after) << c.name;
-        EXPECT_EQ(g.HasExplosive, c.held || c.result == Sale::Sold) << c.name;
-        EXPECT_EQ(g.ExplosiveSize, QString::fromUtf8(c.sizeWord)) << c.name;
+        EXPECT_DOUBLE_EQ(player.Money, c.after) << c.name;
+        EXPECT_EQ(provisions.HasExplosive, c.held || c.result == Sale::Sold) << c.name;
+        EXPECT_EQ(provisions.ExplosiveSize, QString::fromUtf8(c.sizeWord)) << c.name;
         ASSERT_EQ(ui->dialogs.size(), 1u) << c.name;
         EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T75"));
         EXPECT_EQ(ui->dialogs[0].text, QString::fromUtf8(c.text)) << c.name;
@@ -44,26 +53,28 @@ TEST_F(TradersTest, ChargesOneAtATimeWithExactlyEnoughMoney) {
 }
 
 TEST_F(TradersTest, TicketAndReel) {
-    auto& g = sw::gs();
-    g.Money = 49.5;
+    auto& player = sw::playerState();
+    auto& region = sw::regionState();
+    auto& tackle = sw::tackleState();
+    player.Money = 49.5;
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::NoMoney);
-    EXPECT_FALSE(g.HasUnofficialTicket);
-    g.Money = 100;
+    EXPECT_FALSE(region.HasUnofficialTicket);
+    player.Money = 100;
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::Sold);
-    EXPECT_TRUE(g.HasUnofficialTicket);
+    EXPECT_TRUE(region.HasUnofficialTicket);
     // A ticket held is no obstacle: the second one costs 50 again, exactly what is left.
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::Sold);
-    EXPECT_DOUBLE_EQ(g.Money, 0);
+    EXPECT_DOUBLE_EQ(player.Money, 0);
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::NoMoney);
 
-    g.Money = 95 * 2;
+    player.Money = 95 * 2;
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::Sold);
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::Sold);
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::NoMoney);
-    EXPECT_DOUBLE_EQ(g.Money, 0);
-    ASSERT_EQ(g.ReelCount, 2);
+    EXPECT_DOUBLE_EQ(player.Money, 0);
+    ASSERT_EQ(tackle.ReelCount, 2);
     for (int i = 1; i <= 2; ++i) {
-        const sw::OwnedReel& r = g.Reels[static_cast<std::size_t>(i)];
+        const sw::OwnedReel& r = tackle.Reels[static_cast<std::size_t>(i)];
         EXPECT_EQ(r.Name, QStringLiteral("Ambidex"));
         EXPECT_EQ(r.Price, 10);
         EXPECT_EQ(r.Quality, 10);
@@ -73,7 +84,7 @@ TEST_F(TradersTest, TicketAndReel) {
         EXPECT_EQ(r.Resource, 1);
         EXPECT_GE(r.SerialNumber, 10000000);
     }
-    EXPECT_NE(g.Reels[1].SerialNumber, g.Reels[2].SerialNumber);
+    EXPECT_NE(tackle.Reels[1].SerialNumber, tackle.Reels[2].SerialNumber);
 }
 
 TEST_F(TradersTest, TradersAreKnownByNameInAnyCase) {
@@ -88,41 +99,44 @@ TEST_F(TradersTest, TradersAreKnownByNameInAnyCase) {
         const QString entry = QString::fromUtf8(c.entry);
         EXPECT_EQ(BarLogic::TraderFor(entry), c.trader) << c.entry;
         BarLogic::SelectPerson(entry);
-        EXPECT_EQ(sw::gs().BarPortrait, QString::fromUtf8(c.portrait)) << c.entry;
-        EXPECT_TRUE(sw::gs().BarLevelValue.isEmpty()) << c.entry;
+        EXPECT_EQ(sw::baseLifeState().BarPortrait, QString::fromUtf8(c.portrait)) << c.entry;
+        EXPECT_TRUE(sw::baseLifeState().BarLevelValue.isEmpty()) << c.entry;
     }
 }
 
 TEST_F(TradersTest, EnteringAndLeavingTheBar) {
-    auto& g = sw::gs();
-    g.BarConversation = QStringList{QStringLiteral("old")};
-    g.BarLevelValue = QStringLiteral("5");
-    g.BarPortrait = QStringLiteral("MordaMorda");
-    g.BarMenuOpen = true;
-    g.Satiety = 40;
+    auto& baseLife = sw::baseLifeState();
+    auto& clock = sw::clockState();
+    auto& player = sw::playerState();
+    auto& sceneControl = sw::sceneControlState();
+    baseLife.BarConversation = QStringList{QStringLiteral("old")};
+    baseLife.BarLevelValue = QStringLiteral("5");
+    baseLife.BarPortrait = QStringLiteral("MordaMorda");
+    clock.BarMenuOpen = true;
+    player.Satiety = 40;
     BarLogic::Enter();
-    EXPECT_TRUE(g.InBar);
-    EXPECT_FALSE(g.BarMenuOpen);
-    EXPECT_TRUE(g.BarConversation.isEmpty());
-    EXPECT_TRUE(g.BarLevelValue.isEmpty());
-    EXPECT_TRUE(g.BarPortrait.isEmpty());
-    EXPECT_EQ(g.SatietyShown, 40);
+    EXPECT_TRUE(clock.InBar);
+    EXPECT_FALSE(clock.BarMenuOpen);
+    EXPECT_TRUE(baseLife.BarConversation.isEmpty());
+    EXPECT_TRUE(baseLife.BarLevelValue.isEmpty());
+    EXPECT_TRUE(baseLife.BarPortrait.isEmpty());
+    EXPECT_EQ(sceneControl.SatietyShown, 40);
     EXPECT_EQ(BarLogic::PeopleRows(), QStringList{QStringLiteral("T163:")});
 
     // Offline and alone: no chatter, and drinks for everyone neither pays nor tells.
-    g.Money = 10;
+    player.Money = 10;
     BarLogic::ChatterTick();
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
-    EXPECT_DOUBLE_EQ(g.Money, 10);
-    EXPECT_TRUE(g.BarConversation.isEmpty());
+    EXPECT_DOUBLE_EQ(player.Money, 10);
+    EXPECT_TRUE(baseLife.BarConversation.isEmpty());
 
     // Leaving with the menu open: the menu closes and the player leaves all the same.
     BarMenuLogic::Open();
-    g.ClockInterval = 1500;
+    clock.ClockInterval = 1500;
     BarLogic::Leave();
-    EXPECT_FALSE(g.InBar);
-    EXPECT_FALSE(g.BarMenuOpen);
-    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    EXPECT_FALSE(clock.InBar);
+    EXPECT_FALSE(clock.BarMenuOpen);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
     ASSERT_FALSE(ui->sounds.isEmpty());
     EXPECT_TRUE(ui->sounds.back().endsWith(QStringLiteral("clback.wav"), Qt::CaseInsensitive));
 }
@@ -142,29 +156,31 @@ TEST_F(TradersTest, TheChatterRunsEveryFiveSecondsFromEnteringToLeaving) {
     BarLogic::Leave();
     s.Sync();
     EXPECT_TRUE(s.Advance(60000).isEmpty());
-    EXPECT_FALSE(sw::gs().BarMenuOpen);
+    EXPECT_FALSE(sw::clockState().BarMenuOpen);
 }
 
 TEST_F(TradersTest, DrinksOnlineNeedTheExchangeOfItems) {
-    auto& g = sw::gs();
-    g.IsOnline = true;
-    g.PlayerName = QStringLiteral("Петрович");
-    g.Money = 10;
+    auto& player = sw::playerState();
+    auto& inventory = sw::inventoryState();
+    auto& baseLife = sw::baseLifeState();
+    player.IsOnline = true;
+    player.PlayerName = QStringLiteral("Петрович");
+    player.Money = 10;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::NeedExchange);
-    EXPECT_DOUBLE_EQ(g.Money, 10);
+    EXPECT_DOUBLE_EQ(player.Money, 10);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Что бы налить всем включите обмен вещей (Рюкзак->Разное)"));
-    g.ExchangeEnabled = true;
-    g.Money = 9.99;
+    inventory.ExchangeEnabled = true;
+    player.Money = 9.99;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
-    g.Money = 10;
+    player.Money = 10;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Treated);
-    EXPECT_DOUBLE_EQ(g.Money, 0);
-    EXPECT_EQ(g.BarConversation, QStringList{QStringLiteral("Петрович: T458")});
+    EXPECT_DOUBLE_EQ(player.Money, 0);
+    EXPECT_EQ(baseLife.BarConversation, QStringList{QStringLiteral("Петрович: T458")});
 }
 
 TEST_F(TradersTest, ChatFrame) {
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     EXPECT_TRUE(BarLogic::ChatKey(113));
     EXPECT_TRUE(g.BarChatOpen);
     g.BarChatText = QStringLiteral("привет");

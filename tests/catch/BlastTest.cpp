@@ -2,6 +2,14 @@
 #include "CatchFixture.h"
 #include "catch/Blast.h"
 #include "catch/Progress.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/EchoState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
 
 namespace catchtest {
 namespace {
@@ -10,7 +18,7 @@ class Blast : public CatchFixture {
 protected:
     void SetUp() override {
         CatchFixture::SetUp();
-        auto& g = sw::gs();
+        auto& g = sw::provisionsState();
         g.HasExplosive = true;
         g.ExplosiveSize = QStringLiteral("small");
         GameFunc::SetExperience(1001);
@@ -18,7 +26,7 @@ protected:
 
     // Location species 1..n; the lottery gives slots 1..50 to species 1, 51..100 to the last.
     static void location(const QList<std::pair<QString, QString>>& species) {
-        auto& g = sw::gs();
+        auto& g = sw::mapState();
         g.LocationFish.resize(1);
         for (const auto& [name, sys] : species) {
             ClassFish f;
@@ -54,16 +62,20 @@ TEST_F(Blast, DrawCountsFollowTheChargeSize) {
 TEST_F(Blast, BlastedFishEnterTheKeepnetAndTheLogButNotTheRecords) {
     location({{QStringLiteral("Окунь"), QStringLiteral("okun")}, {QStringLiteral("Сом"), QStringLiteral("som")}});
     folder.write(QStringLiteral("Data/TabRecords.cfg"), {QStringLiteral("Окунь:0:none")});
-    auto& g = sw::gs();
-    g.WebFeedOn = true;  // no site set: the post is skipped quietly
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& echo = sw::echoState();
+    auto& provisions = sw::provisionsState();
+    auto& catchState = sw::catchState();
+    player.WebFeedOn = true;  // no site set: the post is skipped quietly
     // 3 draws; per draw: slot, mark weight, and for a fish kept its weight and serial number.
     script({0.4, 0.2, 0.5, 0.5, 0.1, 0.9, 0.3, 0.1, 0.5, 0.5, 0.2});
 
     GameFunc::ExplodeDynamite();
 
     // Draws: perch 550 g, catfish (spared), perch 550 g.
-    ASSERT_EQ(g.UlovCount, 2);
-    const HookedFish& f = g.UlovFish[1];
+    ASSERT_EQ(keepnet.UlovCount, 2);
+    const HookedFish& f = keepnet.UlovFish[1];
     EXPECT_EQ(f.Weight, 550);
     EXPECT_EQ(f.Name, QStringLiteral("Окунь 550 г"));
     EXPECT_EQ(f.SpeciesName, QStringLiteral("Окунь"));
@@ -78,30 +90,32 @@ TEST_F(Blast, BlastedFishEnterTheKeepnetAndTheLogButNotTheRecords) {
     EXPECT_EQ(f.Cena, 10);
     EXPECT_EQ(f.Status, 3);
     EXPECT_EQ(f.CatchTime, QStringLiteral("070903"));
-    EXPECT_TRUE(g.FishMarkOn);
+    EXPECT_TRUE(echo.FishMarkOn);
 
     const QStringList log = fileText(QStringLiteral("Users/Вася/fishlog.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].startsWith(QStringLiteral("Окунь:Домашний пруд:")));
     EXPECT_TRUE(log[0].endsWith(QStringLiteral(":550:dynamite:3")));
     EXPECT_EQ(fileText(QStringLiteral("Data/TabRecords.cfg")), QStringLiteral("Окунь:0:none\r\n"));
-    EXPECT_EQ(g.TotalFishCaught, 0);
-    EXPECT_EQ(g.Experience, 500);
+    EXPECT_EQ(keepnet.TotalFishCaught, 0);
+    EXPECT_EQ(player.Experience, 500);
     EXPECT_TRUE(GameFunc::ExperienceCheck());
-    EXPECT_FALSE(g.HasExplosive);
-    EXPECT_FALSE(g.BlastInProgress);
-    EXPECT_TRUE(g.UlovWindow.Visible);
+    EXPECT_FALSE(provisions.HasExplosive);
+    EXPECT_FALSE(catchState.BlastInProgress);
+    EXPECT_TRUE(catchState.UlovWindow.Visible);
 }
 
 TEST_F(Blast, OnlyProtectedSpeciesStillCostTheChargeAndHalfTheExperience) {
     location({{QStringLiteral("Осетр"), QStringLiteral("osetr")}});
-    auto& g = sw::gs();
-    g.IsOnline = true;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    player.IsOnline = true;
     script({0.999, 0.1, 0.1, 0.2, 0.2, 0.3, 0.3, 0.4, 0.4, 0.5, 0.5});  // 5 draws, two per draw
     GameFunc::ExplodeDynamite();
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_EQ(g.Experience, 500);
-    EXPECT_FALSE(g.HasExplosive);
+    EXPECT_EQ(keepnet.UlovCount, 0);
+    EXPECT_EQ(player.Experience, 500);
+    EXPECT_FALSE(provisions.HasExplosive);
     EXPECT_EQ(ui->consoleLines, QStringList{QStringLiteral("32768|Вася взорвал пластид!")});
     // The keepnet is shown: empty, so its message.
     ASSERT_FALSE(ui->dialogs.empty());
@@ -110,20 +124,25 @@ TEST_F(Blast, OnlyProtectedSpeciesStillCostTheChargeAndHalfTheExperience) {
 
 TEST_F(Blast, ALotterySlotWithoutASpeciesEndsTheDrawsButNotTheClosing) {
     location({{QStringLiteral("Окунь"), QStringLiteral("okun")}});
-    auto& g = sw::gs();
-    g.FishLottery[80] = 0;
-    g.ExplosiveSize = QStringLiteral("medium");
+    auto& map = sw::mapState();
+    auto& provisions = sw::provisionsState();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    auto& catchState = sw::catchState();
+    map.FishLottery[80] = 0;
+    provisions.ExplosiveSize = QStringLiteral("medium");
     script({0.0, 0.1, 0.5, 0.5, 0.3, 0.79});  // 3 draws: a perch, then slot 80
     GameFunc::ExplodeDynamite();
-    EXPECT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.Experience, 1001);  // not halved
-    EXPECT_FALSE(g.HasExplosive);
-    EXPECT_FALSE(g.BlastInProgress);
-    EXPECT_TRUE(g.UlovWindow.Visible);
+    EXPECT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(player.Experience, 1001);  // not halved
+    EXPECT_FALSE(provisions.HasExplosive);
+    EXPECT_FALSE(catchState.BlastInProgress);
+    EXPECT_TRUE(catchState.UlovWindow.Visible);
 }
 
 TEST_F(Blast, DiggingFindsTheDugBaitOneTimeInFive) {
-    auto& g = sw::gs();
+    auto& catalog = sw::catalogState();
+    auto& tackle = sw::tackleState();
     ClassProfit worm;
     worm.ProfitImya = QStringLiteral("Червь");
     worm.ProfitSysName = QStringLiteral("cherv");
@@ -133,23 +152,23 @@ TEST_F(Blast, DiggingFindsTheDugBaitOneTimeInFive) {
     worm.ProfitSubType = QStringLiteral("bio");
     ClassProfit other = worm;
     other.ProfitImya = QStringLiteral("Опарыш");
-    g.ProfitCatalog = {ClassProfit(), worm, other, worm};
-    g.ProfitCatalogCount = 3;
+    catalog.ProfitCatalog = {ClassProfit(), worm, other, worm};
+    catalog.ProfitCatalogCount = 3;
 
     script({0.79});
     GameFunc::DigForBait();
-    EXPECT_EQ(g.ProfitCount, 0);
+    EXPECT_EQ(tackle.ProfitCount, 0);
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T322"));
 
     script({0.8});
     GameFunc::DigForBait();
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T321"));
-    ASSERT_EQ(g.ProfitCount, 2);  // one stack per matching entry, not merged
+    ASSERT_EQ(tackle.ProfitCount, 2);  // one stack per matching entry, not merged
     for (int k : {1, 2}) {
-        EXPECT_EQ(g.Profits[k].ProfitImya, QStringLiteral("Червь"));
-        EXPECT_EQ(g.Profits[k].ProfitKolvo, 5);
-        EXPECT_EQ(g.Profits[k].ProfitCena, 5);
-        EXPECT_EQ(g.Profits[k].ProfitSubType, QStringLiteral("bio"));
+        EXPECT_EQ(tackle.Profits[k].ProfitImya, QStringLiteral("Червь"));
+        EXPECT_EQ(tackle.Profits[k].ProfitKolvo, 5);
+        EXPECT_EQ(tackle.Profits[k].ProfitCena, 5);
+        EXPECT_EQ(tackle.Profits[k].ProfitSubType, QStringLiteral("bio"));
     }
 }
 

@@ -1,6 +1,11 @@
 // The fish buyer, the sell-all box and the confirmation box's discards.
 #include "CatchFixture.h"
 #include "catch/FishBuyer.h"
+#include "state/CatchState.h"
+#include "state/InventoryState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace catchtest {
 namespace {
@@ -18,8 +23,9 @@ protected:
 };
 
 TEST_F(Buyer, SellsEveryFishFromItsSaleWeightAndLeavesTheRest) {
-    auto& g = sw::gs();
-    g.Money = 10;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    player.Money = 10;
     fish(QStringLiteral("Щука 1999 г"), 1999, 1999);  // exactly at the sale weight: Int(1.999) x 7
     fish(QStringLiteral("Окунь 299 г"), 299, 300);     // one gram short
     fish(QStringLiteral("Лещ 2500 г"), 2500, 500, 500, 3);
@@ -27,44 +33,47 @@ TEST_F(Buyer, SellsEveryFishFromItsSaleWeightAndLeavesTheRest) {
     const QStringList rows = GameFunc::SellToBuyer();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Щука 1999 г 7$"), QStringLiteral("Лещ 2500 г 15$"),
                                  QStringLiteral("T108")}));
-    EXPECT_EQ(g.Money, 32.0);
-    ASSERT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.UlovFish[1].Weight, 299);
+    EXPECT_EQ(player.Money, 32.0);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 299);
 }
 
 TEST_F(Buyer, EmptySaleOnlyShowsTheClosingLine) {
-    auto& g = sw::gs();
-    g.Money = 10;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    player.Money = 10;
     fish(QStringLiteral("Окунь 100 г"), 100, 300);
     EXPECT_EQ(GameFunc::SellToBuyer(), QStringList{QStringLiteral("T108")});
-    EXPECT_EQ(g.Money, 10.0);
-    EXPECT_EQ(g.UlovCount, 1);
+    EXPECT_EQ(player.Money, 10.0);
+    EXPECT_EQ(keepnet.UlovCount, 1);
 }
 
 TEST_F(Buyer, AFishWithoutAPriceUnitIsLeftInsteadOfStoppingTheSale) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
     fish(QStringLiteral("Колесо 5000 г"), 5000, 0, 0, 100);
     fish(QStringLiteral("Лещ 1000 г"), 1000, 500, 1000, 4);
     EXPECT_EQ(GameFunc::SellToBuyer(), (QStringList{QStringLiteral("Лещ 1000 г 4$"), QStringLiteral("T108")}));
-    EXPECT_EQ(g.Money, 4.0);
-    ASSERT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.UlovFish[1].Weight, 5000);
+    EXPECT_EQ(player.Money, 4.0);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 5000);
     EXPECT_EQ(sw::BuyerPrice(5000, 0, 100), 0);
     EXPECT_EQ(sw::BuyerPrice(5000, -3, 100), 0);
 }
 
 TEST_F(Buyer, AFishThatWouldBringNothingStaysInTheKeepnet) {
-    auto& g = sw::gs();
-    g.Money = 10;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    player.Money = 10;
     // Caught while the roach's sale weight lay under its price rate: 97 g reach 80 g, yet
     // Int(97 / 100) x 1 pays nothing.
     fish(QStringLiteral("Плотва 97 г"), 97, 80, 100, 1);
     fish(QStringLiteral("Плотва 100 г"), 100, 80, 100, 1);
     EXPECT_EQ(GameFunc::SellToBuyer(),
               (QStringList{QStringLiteral("Плотва 100 г 1$"), QStringLiteral("T108")}));
-    EXPECT_EQ(g.Money, 11.0);
-    ASSERT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.UlovFish[1].Weight, 97);
+    EXPECT_EQ(player.Money, 11.0);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 97);
 }
 
 TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
@@ -73,55 +82,59 @@ TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
         int payment;
     } cases[] = {{{700, 1800}, 2}, {{999}, 0}, {{1000}, 1}, {{}, 0}};
     for (const auto& c : cases) {
-        auto& g = sw::gs();
-        g.UlovFish.resize(1);
-        g.UlovCount = 0;
-        g.Money = 5;
+        auto& keepnet = sw::keepnetState();
+        auto& player = sw::playerState();
+        auto& catchState = sw::catchState();
+        keepnet.UlovFish.resize(1);
+        keepnet.UlovCount = 0;
+        player.Money = 5;
         for (int w : c.weights) fish(QStringLiteral("Окунь"), w, 0);
-        g.SellAllBox.action = QStringLiteral("sellFish");
+        catchState.SellAllBox.action = QStringLiteral("sellFish");
         ui->dialogs.clear();
 
         EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::SoldFish);
-        EXPECT_EQ(g.Money, 5.0 + c.payment);
-        EXPECT_EQ(g.UlovCount, 0);
-        EXPECT_EQ(g.UlovFish.size(), 1u);
+        EXPECT_EQ(player.Money, 5.0 + c.payment);
+        EXPECT_EQ(keepnet.UlovCount, 0);
+        EXPECT_EQ(keepnet.UlovFish.size(), 1u);
         ASSERT_EQ(ui->dialogs.size(), 1u);
         EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T112"));
         EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T113 %1 T114 $%1").arg(c.payment));
-        EXPECT_EQ(g.SellAllBox.action, QStringLiteral("sellFish"));  // the sale keeps the members
+        EXPECT_EQ(catchState.SellAllBox.action, QStringLiteral("sellFish"));  // the sale keeps the members
     }
 }
 
 TEST_F(Buyer, DiscardsMoveTheLastEntryAndFollowMountedParts) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& catchState = sw::catchState();
+    auto& inventory = sw::inventoryState();
     for (int i = 1; i <= 4; ++i) {
         sw::OwnedHook h;
         h.Name = QStringLiteral("H%1").arg(i);
         h.SerialNumber = 100 + i;
-        g.Hooks.push_back(h);
+        tackle.Hooks.push_back(h);
     }
-    g.HookCount = 4;
+    tackle.HookCount = 4;
     // A rod carries hook 4, which moves into place 2.
-    g.Spins.resize(2);
-    g.SpinCount = 1;
-    g.Spins[1].SpHook = 104;
-    g.Spins[1].IndexHook = 4;
+    tackle.Spins.resize(2);
+    tackle.SpinCount = 1;
+    tackle.Spins[1].SpHook = 104;
+    tackle.Spins[1].IndexHook = 4;
 
-    g.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpHooks"), 2};
-    g.DiscardSerial = 102;
+    catchState.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpHooks"), 2};
+    inventory.DiscardSerial = 102;
     EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::Discarded);
-    ASSERT_EQ(g.HookCount, 3);
-    EXPECT_EQ(g.Hooks[2].Name, QStringLiteral("H4"));
-    EXPECT_EQ(g.Spins[1].IndexHook, 2);
-    EXPECT_TRUE(g.SellAllBox.action.isEmpty());
-    EXPECT_TRUE(g.SellAllBox.textToShow.isEmpty());
-    EXPECT_EQ(g.SellAllBox.itemIndex, -1);
+    ASSERT_EQ(tackle.HookCount, 3);
+    EXPECT_EQ(tackle.Hooks[2].Name, QStringLiteral("H4"));
+    EXPECT_EQ(tackle.Spins[1].IndexHook, 2);
+    EXPECT_TRUE(catchState.SellAllBox.action.isEmpty());
+    EXPECT_TRUE(catchState.SellAllBox.textToShow.isEmpty());
+    EXPECT_EQ(catchState.SellAllBox.itemIndex, -1);
 
     // The empty action left behind does nothing; "НЕТ" after a discard question brings the inventory back.
     EXPECT_EQ(ConfirmBoxLogic::Yes(), ConfirmBoxLogic::YesResult::None);
-    g.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpLine"), 1};
+    catchState.SellAllBox = {QStringLiteral("?"), QStringLiteral("dumpLine"), 1};
     EXPECT_TRUE(ConfirmBoxLogic::No());
-    g.SellAllBox.action = QStringLiteral("sellFish");
+    catchState.SellAllBox.action = QStringLiteral("sellFish");
     EXPECT_FALSE(ConfirmBoxLogic::No());
 }
 

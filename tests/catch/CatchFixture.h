@@ -15,7 +15,10 @@
 #include "platform/TextCodec.h"
 #include "profiles/ProgramEnd.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
 #include "support/Builders.h"
 #include "support/TestSupport.h"
 
@@ -24,20 +27,22 @@ namespace catchtest {
 class CatchFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& g = sw::gs();
+        auto& config = sw::configState();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
         sw::test::useNumberedTexts(458);
-        g.Texts[32] = QStringLiteral("кг");
-        g.Texts[95] = QStringLiteral("Г");
-        g.Texts[243] = QStringLiteral("гр");
-        g.Texts[323] = QStringLiteral("Червь");
-        g.RankTitles = QStringList{QString()};
-        for (int i = 1; i <= 20; ++i) g.RankTitles << QStringLiteral("R%1").arg(i);
-        g.ProfileName = QStringLiteral("Вася");
-        g.PlayerName = QStringLiteral("Вася");
-        g.BaseName = QStringLiteral("Домашний пруд");
-        g.LocationKey = QStringLiteral("home:loc3");
-        g.LocationIndex = 3;
-        g.ExperienceCheck = QStringLiteral("0");
+        config.Texts[32] = QStringLiteral("кг");
+        config.Texts[95] = QStringLiteral("Г");
+        config.Texts[243] = QStringLiteral("гр");
+        config.Texts[323] = QStringLiteral("Червь");
+        config.RankTitles = QStringList{QString()};
+        for (int i = 1; i <= 20; ++i) config.RankTitles << QStringLiteral("R%1").arg(i);
+        player.ProfileName = QStringLiteral("Вася");
+        player.PlayerName = QStringLiteral("Вася");
+        player.BaseName = QStringLiteral("Домашний пруд");
+        map.LocationKey = QStringLiteral("home:loc3");
+        map.LocationIndex = 3;
+        player.ExperienceCheck = QStringLiteral("0");
         folder.mkdir(QStringLiteral("Users/Вася"));
         folder.writeBytes(QStringLiteral("Users/Вася/fishlog.txt"), {});
 
@@ -79,17 +84,18 @@ protected:
 
     // A keepnet entry as registration leaves it.
     static HookedFish& keep(const QString& caption, const QString& sys, std::int32_t weight) {
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& keepnet = sw::keepnetState();
         HookedFish f = hook(0, caption, sys, weight);
         f.SpeciesName = caption.section(u' ', 0, 0);
         f.Fresh = true;
         f.CatchDate = QStringLiteral("03.02.2026");
         f.CatchTime = QStringLiteral("070903");
         f.Location = QStringLiteral("home:loc3");
-        f.Profile = g.ProfileName;
-        g.UlovFish.push_back(f);
-        ++g.UlovCount;
-        return g.UlovFish.back();
+        f.Profile = player.ProfileName;
+        keepnet.UlovFish.push_back(f);
+        ++keepnet.UlovCount;
+        return keepnet.UlovFish.back();
     }
 
     // A decimal number as the system writes it ("1.25" or "1,25").

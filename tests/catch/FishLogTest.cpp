@@ -6,6 +6,8 @@
 #include "CatchFixture.h"
 #include "catch/FishLog.h"
 #include "platform/Paths.h"
+#include "state/FishState.h"
+#include "state/PlayerState.h"
 
 namespace catchtest {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 // claimed success.
 int appendUnderALimit(const QStringList& args) {
     sw::setProgramFolder(args.value(0));
-    sw::gs().ProfileName = QStringLiteral("Вася");
+    sw::playerState().ProfileName = QStringLiteral("Вася");
     return GameFunc::AppendFishLog(1500, QStringLiteral("Река Ока"), QStringLiteral("Щука"),
                                    QStringLiteral("Червь"), 4)
                ? 1
@@ -30,7 +32,7 @@ protected:
     QString today() const { return QStringLiteral("03.02.2026"); }
 
     static void addSpecies(const QStringList& names) {
-        auto& g = sw::gs();
+        auto& g = sw::fishState();
         g.FishSpecies.resize(1);
         for (const QString& n : names) {
             ClassFish f;
@@ -52,9 +54,9 @@ TEST_F(FishLog, AppendWritesOneLineAndCreatesAMissingLog) {
 }
 
 TEST_F(FishLog, AppendRefusesAProfileThatIsNoPlainName) {
-    sw::gs().ProfileName = QStringLiteral("../Вася");
+    sw::playerState().ProfileName = QStringLiteral("../Вася");
     EXPECT_FALSE(GameFunc::AppendFishLog(100, QStringLiteral("b"), QStringLiteral("s"), QStringLiteral("x"), 1));
-    sw::gs().ProfileName = QStringLiteral("Нет такого");
+    sw::playerState().ProfileName = QStringLiteral("Нет такого");
     EXPECT_FALSE(GameFunc::AppendFishLog(100, QStringLiteral("b"), QStringLiteral("s"), QStringLiteral("x"), 1));
     EXPECT_FALSE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Нет такого"))));
 }

@@ -4,13 +4,19 @@
 #include <QSignalSpy>
 #include "catch/Keepnet.h"
 #include "platform/GameEvents.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
 
 namespace catchtest {
 namespace {
 
 class KeepnetWindow : public CatchFixture {
 protected:
-    static const sw::UlovWindowModel& w() { return sw::gs().UlovWindow; }
+    static const sw::UlovWindowModel& w() { return sw::catchState().UlovWindow; }
 };
 
 TEST_F(KeepnetWindow, ActionsFollowTheWeightBands) {
@@ -32,10 +38,10 @@ TEST_F(KeepnetWindow, ActionsFollowTheWeightBands) {
 TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
     keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
-    sw::gs().HasSmokehouse = true;
+    sw::tackleState().HasSmokehouse = true;
     QSignalSpy changes(&sw::events(), &sw::GameEvents::keepnetChanged);
 
-    GameFunc::ShowUlov(sw::gs().UlovCount);
+    GameFunc::ShowUlov(sw::keepnetState().UlovCount);
     EXPECT_GT(changes.count(), 0);
     EXPECT_TRUE(w().Visible);
     EXPECT_EQ(w().Rows, (QStringList{QStringLiteral("Окунь 90 г"), QStringLiteral("Лещ 1.5 кг")}));
@@ -78,7 +84,7 @@ TEST_F(KeepnetWindow, EmptyKeepnetShowsTheMessageInstead) {
 TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
     keep(QStringLiteral("Окунь 200 г"), QStringLiteral("okun"), 200);
     keep(QStringLiteral("Белый амур ") + dec(QStringLiteral("2.5")) + QStringLiteral(" кг"), QStringLiteral("amur"), 2500);
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
 
     g.Alcohol = 39;
     GameFunc::ShowUlov(2);
@@ -100,17 +106,19 @@ TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
 }
 
 TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
-    auto& g = sw::gs();
-    g.WebFeedOn = false;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& tackle = sw::tackleState();
+    player.WebFeedOn = false;
     keep(QStringLiteral("Уклейка 40 г"), QStringLiteral("ukleyka"), 40);
     keep(QStringLiteral("Ерш 60 г"), QStringLiteral("ersh"), 60);
     GameFunc::ShowUlov(2);
     UlovLogic::MakeLiveBait();
     EXPECT_FALSE(w().Visible);
-    ASSERT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.UlovFish[1].Weight, 40);
-    ASSERT_EQ(g.ProfitCount, 1);
-    const ClassProfit& bait = g.Profits[1];
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 40);
+    ASSERT_EQ(tackle.ProfitCount, 1);
+    const ClassProfit& bait = tackle.Profits[1];
     EXPECT_EQ(bait.ProfitImya, QStringLiteral("живец"));
     EXPECT_EQ(bait.ProfitSysName, QStringLiteral("zhivec"));
     EXPECT_EQ(bait.ProfitType, QStringLiteral("profit"));
@@ -123,14 +131,17 @@ TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {
 
     GameFunc::ShowUlov(1);
     UlovLogic::MakeLiveBait();
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_EQ(g.ProfitCount, 1);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 2);
+    EXPECT_EQ(keepnet.UlovCount, 0);
+    EXPECT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 2);
 }
 
 TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
-    auto& g = sw::gs();
-    g.HasSmokehouse = true;
+    auto& tackle = sw::tackleState();
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    tackle.HasSmokehouse = true;
     keep(QStringLiteral("Лещ 1999 г"), QStringLiteral("lesh"), 1999);
     keep(QStringLiteral("Туфля 560 г"), QStringLiteral("shuz"), 560);
     keep(QStringLiteral("Лещ 560 г"), QStringLiteral("lesh"), 560);
@@ -138,51 +149,51 @@ TEST_F(KeepnetWindow, CookingOncePerDayAndNeverAShoe) {
     GameFunc::ShowUlov(2);
     EXPECT_EQ(UlovLogic::Fry(), UlovLogic::CookResult::NotAFish);
     EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::NotAFish);
-    EXPECT_FALSE(g.CookedToday);
-    EXPECT_EQ(g.UlovCount, 3);
+    EXPECT_FALSE(catchState.CookedToday);
+    EXPECT_EQ(keepnet.UlovCount, 3);
 
     GameFunc::ShowUlov(1);
     UlovLogic::SelectRow(0);
     EXPECT_EQ(UlovLogic::Fry(), UlovLogic::CookResult::Cooked);
-    EXPECT_TRUE(g.CookedToday);
+    EXPECT_TRUE(catchState.CookedToday);
     EXPECT_FALSE(w().Visible);
-    ASSERT_EQ(g.FoodStockCount, 1);
-    const sw::FoodItem& food = g.FoodStock[1];
+    ASSERT_EQ(provisions.FoodStockCount, 1);
+    const sw::FoodItem& food = provisions.FoodStock[1];
     EXPECT_EQ(food.Name, QStringLiteral("T362"));
     EXPECT_EQ(food.Picture, QStringLiteral("ryba_zharenaya"));
     EXPECT_EQ(food.Price, 0);
     EXPECT_EQ(food.Portions, 1);
     EXPECT_EQ(food.ExtraValue, 10);
     EXPECT_EQ(food.Satiety, 38);
-    EXPECT_EQ(g.UlovCount, 2);
+    EXPECT_EQ(keepnet.UlovCount, 2);
 
     // A second cooking the same game day, even of another fish, is refused.
     GameFunc::ShowUlov(1);
     UlovLogic::SelectRow(0);
     EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::AlreadyCookedToday);
-    EXPECT_EQ(g.FoodStockCount, 1);
+    EXPECT_EQ(provisions.FoodStockCount, 1);
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T365"));
 
-    g.CookedToday = false;  // midnight
+    catchState.CookedToday = false;  // midnight
     GameFunc::ShowUlov(1);
     UlovLogic::SelectRow(0);
-    ASSERT_EQ(g.UlovFish[1].Weight, 560);
+    ASSERT_EQ(keepnet.UlovFish[1].Weight, 560);
     EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::Cooked);
-    EXPECT_EQ(g.FoodStock[2].Name, QStringLiteral("T363"));
-    EXPECT_EQ(g.FoodStock[2].Picture, QStringLiteral("ryba_kopchenaya"));
-    EXPECT_EQ(g.FoodStock[2].ExtraValue, 70);
-    EXPECT_EQ(g.FoodStock[2].Satiety, 20);
+    EXPECT_EQ(provisions.FoodStock[2].Name, QStringLiteral("T363"));
+    EXPECT_EQ(provisions.FoodStock[2].Picture, QStringLiteral("ryba_kopchenaya"));
+    EXPECT_EQ(provisions.FoodStock[2].ExtraValue, 70);
+    EXPECT_EQ(provisions.FoodStock[2].Satiety, 20);
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T364"));
 
     // Smoking without a smokehouse is not offered.
-    g.CookedToday = false;
-    g.HasSmokehouse = false;
+    catchState.CookedToday = false;
+    tackle.HasSmokehouse = false;
     GameFunc::ShowUlov(1);
     EXPECT_EQ(UlovLogic::Smoke(), UlovLogic::CookResult::NotOffered);
 }
 
 TEST_F(KeepnetWindow, ReleaseRemovesTheSelectedFishOffline) {
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
     keep(QStringLiteral("Лещ 1.5 кг"), QStringLiteral("lesh"), 1500);
     keep(QStringLiteral("Язь 700 г"), QStringLiteral("yaz"), 700);

@@ -2,6 +2,12 @@
 #include "CatchFixture.h"
 #include "catch/Progress.h"
 #include "catch/Status.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/SaveState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
 
 namespace catchtest {
 namespace {
@@ -9,7 +15,7 @@ namespace {
 using Progress = CatchFixture;
 
 TEST_F(Progress, ThresholdsGrowByTheFactorAndOneGainCanRaiseSeveralLevels) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     GameFunc::SetExperience(999);
     ASSERT_TRUE(GameFunc::AddExperience(1, 1, 1));  // exactly the remaining distance
     EXPECT_EQ(g.Level, 2);
@@ -33,12 +39,12 @@ TEST_F(Progress, GainIsPointsTimesWholeRateUnits) {
     for (const auto& c : cases) {
         GameFunc::SetExperience(0);
         ASSERT_TRUE(GameFunc::AddExperience(c.points, c.rate, c.weight));
-        EXPECT_EQ(sw::gs().Experience, c.gain) << c.points << " " << c.rate << " " << c.weight;
+        EXPECT_EQ(sw::playerState().Experience, c.gain) << c.points << " " << c.rate << " " << c.weight;
     }
 }
 
 TEST_F(Progress, ARateOfZeroOrLessChangesNothing) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     for (const double rate : {0.0, -1.0, -50.0}) {
         SCOPED_TRACE(rate);
         GameFunc::SetExperience(1500);
@@ -52,7 +58,7 @@ TEST_F(Progress, ARateOfZeroOrLessChangesNothing) {
 }
 
 TEST_F(Progress, ExperienceBeyondTheThirtyTwoBitRangeStillCountsAndChecks) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.Level = 45;
     g.NextLevelExperience = 3000000000LL;
     GameFunc::SetExperience(2147483000LL);
@@ -67,19 +73,20 @@ TEST_F(Progress, ExperienceBeyondTheThirtyTwoBitRangeStillCountsAndChecks) {
 }
 
 TEST_F(Progress, AForgedShadowStopsBeforeAnyExperienceIsAdded) {
-    auto& g = sw::gs();
-    g.Experience = 1600;
-    g.ExperienceCheck = QStringLiteral("0051");
+    auto& player = sw::playerState();
+    auto& save = sw::saveState();
+    player.Experience = 1600;
+    player.ExperienceCheck = QStringLiteral("0051");
     EXPECT_FALSE(GameFunc::AddExperience(100, 1, 100));
-    EXPECT_EQ(g.Experience, 1600);
-    EXPECT_EQ(g.Level, 1);
-    EXPECT_TRUE(g.SaveBlocked);
+    EXPECT_EQ(player.Experience, 1600);
+    EXPECT_EQ(player.Level, 1);
+    EXPECT_TRUE(save.SaveBlocked);
     EXPECT_EQ(endCodes.size(), 1u);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Ошибка памяти!"));
 
     // A shadow that is no number at all is no match either.
-    g.ExperienceCheck = QStringLiteral("x");
+    player.ExperienceCheck = QStringLiteral("x");
     EXPECT_FALSE(GameFunc::ExperienceCheck());
 }
 
@@ -87,7 +94,7 @@ TEST_F(Progress, HalvingDropsTheFraction) {
     for (auto [before, after] : {std::pair<std::int64_t, std::int64_t>{1001, 500}, {1, 0}, {0, 0}, {5000, 2500}}) {
         GameFunc::SetExperience(before);
         GameFunc::HalveExperience();
-        EXPECT_EQ(sw::gs().Experience, after);
+        EXPECT_EQ(sw::playerState().Experience, after);
         EXPECT_TRUE(GameFunc::ExperienceCheck());
     }
 }
@@ -101,13 +108,14 @@ TEST_F(Progress, RankTitlesFollowTheBandTable) {
         EXPECT_EQ(sw::RankBandOfLevel(bands[b].first), b + 1) << bands[b].first;
         EXPECT_EQ(sw::RankBandOfLevel(bands[b].second), b + 1) << bands[b].second;
     }
-    auto& g = sw::gs();
-    g.Level = 8;
+    auto& player = sw::playerState();
+    auto& catchState = sw::catchState();
+    player.Level = 8;
     GameFunc::UpdateRankTitle();
-    EXPECT_EQ(g.RankTitle, QStringLiteral("R2"));
-    g.Level = 9;
+    EXPECT_EQ(catchState.RankTitle, QStringLiteral("R2"));
+    player.Level = 9;
     GameFunc::UpdateRankTitle();
-    EXPECT_EQ(g.RankTitle, QStringLiteral("R3"));
+    EXPECT_EQ(catchState.RankTitle, QStringLiteral("R3"));
 }
 
 TEST_F(Progress, StarsAreTheFifthsOfTheLevelBetweenOneAndTen) {
@@ -116,20 +124,24 @@ TEST_F(Progress, StarsAreTheFifthsOfTheLevelBetweenOneAndTen) {
 }
 
 TEST_F(Progress, StatusScreenShowsTheStandingAndDropsTheClubLinesOfAClubLeft) {
-    auto& g = sw::gs();
-    g.Level = 10;
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& tournament = sw::tournamentState();
+    auto& travel = sw::travelState();
+    auto& catchState = sw::catchState();
+    player.Level = 10;
     GameFunc::SetExperience(4321);
-    g.TotalFishCaught = 17;
-    g.TournamentWins = 2;
-    g.TournamentHistory = QStringLiteral("1 место");
-    g.ClubKey = QStringLiteral("sport fishing");
-    g.ClubShopDiscount = 15;
-    g.ClubTripDiscount = 5;
+    keepnet.TotalFishCaught = 17;
+    tournament.TournamentWins = 2;
+    tournament.TournamentHistory = QStringLiteral("1 место");
+    travel.ClubKey = QStringLiteral("sport fishing");
+    travel.ClubShopDiscount = 15;
+    travel.ClubTripDiscount = 5;
 
     sw::StatusView v = GameFunc::StatusScreenActivate();
     EXPECT_EQ(v.Label1, QStringLiteral("T393: R3"));
     EXPECT_EQ(v.StarsPicture, QStringLiteral("\\images\\pic\\star2.gif"));
-    EXPECT_EQ(g.StatusStarCount, QStringLiteral("2"));
+    EXPECT_EQ(catchState.StatusStarCount, QStringLiteral("2"));
     EXPECT_EQ(v.Label2, QStringLiteral("T394: 10"));
     EXPECT_EQ(v.Label3, QStringLiteral("T395: 4321"));
     EXPECT_EQ(v.Label5, QStringLiteral("T396: 17"));
@@ -140,7 +152,7 @@ TEST_F(Progress, StatusScreenShowsTheStandingAndDropsTheClubLinesOfAClubLeft) {
     EXPECT_EQ(v.Label8, QStringLiteral("T421: 5%"));
     EXPECT_EQ(v.Label9, QStringLiteral("T422"));
 
-    g.ClubKey.clear();
+    travel.ClubKey.clear();
     v = GameFunc::StatusScreenActivate();
     EXPECT_EQ(v.ClubPicture, QStringLiteral("\\images\\pic\\clear.jpg"));
     EXPECT_TRUE(v.Label7.isEmpty());
@@ -149,7 +161,7 @@ TEST_F(Progress, StatusScreenShowsTheStandingAndDropsTheClubLinesOfAClubLeft) {
 }
 
 TEST_F(Progress, NewspaperSpotRefusesOnlineAndWithoutTodaysPaper) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.HasNewspaper = true;
     g.IsOnline = true;
     EXPECT_FALSE(GameFunc::InfoNewspaperAllowed());

@@ -6,6 +6,7 @@
 #include "catch/RecordTable.h"
 #include "catch/Records.h"
 #include "platform/Paths.h"
+#include "state/PlayerState.h"
 
 namespace catchtest {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // success.
 int updateUnderALimit(const QStringList& args) {
     sw::setProgramFolder(args.value(0));
-    sw::gs().ProfileName = QStringLiteral("Вася");
+    sw::playerState().ProfileName = QStringLiteral("Вася");
     return GameFunc::UpdateRecordTable(100000, QStringLiteral("Лещ")) ? 1 : 0;
 }
 SW_CHILD_TASK(QStringLiteral("records-under-a-limit"), updateUnderALimit);

@@ -1,9 +1,15 @@
 // Registration of a landed fish and the keepnet's removal rule.
 #include <QTest>
 #include "CatchFixture.h"
-#include "catch/Keepnet.h"
 #include "catch/CatchCommon.h"
+#include "catch/Keepnet.h"
 #include "catch/Progress.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SaveState.h"
+#include "state/TackleState.h"
 
 namespace catchtest {
 namespace {
@@ -23,10 +29,11 @@ TEST_F(Registration, LandedFishGoesIntoTheKeepnetWithItsLandingData) {
 
     ASSERT_TRUE(GameFunc::RegisterCatch(2));
 
-    auto& g = sw::gs();
-    ASSERT_EQ(g.UlovCount, 1);
-    ASSERT_EQ(g.UlovFish.size(), 2u);
-    const HookedFish& e = g.UlovFish[1];
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    ASSERT_EQ(keepnet.UlovFish.size(), 2u);
+    const HookedFish& e = keepnet.UlovFish[1];
     EXPECT_EQ(e.Name, QStringLiteral("Окунь 999 г"));
     EXPECT_EQ(e.SpeciesName, QStringLiteral("Окунь"));
     EXPECT_EQ(e.CatchDate, QStringLiteral("03.02.2026"));
@@ -47,18 +54,18 @@ TEST_F(Registration, LandedFishGoesIntoTheKeepnetWithItsLandingData) {
     EXPECT_EQ(e.BaitKey, f.BaitKey);
     EXPECT_EQ(e.PlaceCode, f.PlaceCode);
     EXPECT_EQ(e.BaitName, QStringLiteral("Червь"));
-    EXPECT_EQ(e.Base, g.BaseName);
+    EXPECT_EQ(e.Base, player.BaseName);
     // The fight state stays behind.
     EXPECT_EQ(e.Accuratnost, 0);
     EXPECT_EQ(e.Power, 0);
     EXPECT_EQ(e.Vinoslivost, 0.0);
 
     // Count, log, experience (7 x Int(999 / 50) = 133) and the records table follow.
-    EXPECT_EQ(g.TotalFishCaught, 1);
+    EXPECT_EQ(keepnet.TotalFishCaught, 1);
     EXPECT_EQ(fileText(QStringLiteral("Users/Вася/fishlog.txt")),
               QStringLiteral("Окунь:Домашний пруд:03.02.2026:999:Червь:3\r\n"));
-    EXPECT_EQ(g.Experience, 133);
-    EXPECT_EQ(g.ExperienceCheck, QStringLiteral("331"));
+    EXPECT_EQ(player.Experience, 133);
+    EXPECT_EQ(player.ExperienceCheck, QStringLiteral("331"));
     EXPECT_EQ(fileText(QStringLiteral("Data/TabRecords.cfg")),
               QStringLiteral("Окунь:999:Вася\r\nЩука:2000:Петя\r\n"));
     EXPECT_TRUE(ui->dialogs.empty());
@@ -75,7 +82,7 @@ TEST_F(Registration, RowTextSwitchesToKilogramsAtOneThousandGrams) {
     for (const auto& c : cases) {
         hook(1, QStringLiteral("Щука"), QStringLiteral("shuka"), c.weight);
         ASSERT_TRUE(GameFunc::RegisterCatch(1));
-        EXPECT_EQ(sw::gs().UlovFish.back().Name, c.row) << c.weight;
+        EXPECT_EQ(sw::keepnetState().UlovFish.back().Name, c.row) << c.weight;
     }
 }
 
@@ -87,17 +94,18 @@ TEST_F(Registration, AFailedWeightCodeTellsThePlayerAndChangesNothing) {
 
     EXPECT_FALSE(GameFunc::RegisterCatch(1));
 
-    const auto& g = sw::gs();
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_EQ(g.TotalFishCaught, 0);
-    EXPECT_EQ(g.Experience, 0);
+    const auto& keepnet = sw::keepnetState();
+    const auto& player = sw::playerState();
+    EXPECT_EQ(keepnet.UlovCount, 0);
+    EXPECT_EQ(keepnet.TotalFishCaught, 0);
+    EXPECT_EQ(player.Experience, 0);
     EXPECT_EQ(fileText(QStringLiteral("Users/Вася/fishlog.txt")), logBefore);
     EXPECT_EQ(fileText(QStringLiteral("Data/TabRecords.cfg")), tableBefore);
     ASSERT_EQ(ui->dialogs.size(), 1u);  // the player learns why the fish is not counted
 }
 
 TEST_F(Registration, StartLocationKeyLogsLocationZero) {
-    sw::gs().LocationKey = QStringLiteral("none:0");
+    sw::mapState().LocationKey = QStringLiteral("none:0");
     hook(1, QStringLiteral("Окунь"), QStringLiteral("okun"), 150);
     ASSERT_TRUE(GameFunc::RegisterCatch(1));
     EXPECT_TRUE(fileText(QStringLiteral("Users/Вася/fishlog.txt")).endsWith(QStringLiteral(":150:Червь:0\r\n")));
@@ -108,14 +116,16 @@ TEST_F(Registration, StartLocationKeyLogsLocationZero) {
 TEST_F(Registration, NeitherAMissingLogNorAnUnreachableSiteLosesTheFish) {
     // No profile folder, a live feed switched on with a site nobody listens on.
     QDir(folder.abs(QStringLiteral("Users/Вася"))).removeRecursively();
-    auto& g = sw::gs();
-    g.WebFeedOn = true;
-    g.ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");
+    auto& player = sw::playerState();
+    auto& catchState = sw::catchState();
+    auto& keepnet = sw::keepnetState();
+    player.WebFeedOn = true;
+    catchState.ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");
     hook(1, QStringLiteral("Окунь"), QStringLiteral("okun"), 400);
 
     ASSERT_TRUE(GameFunc::RegisterCatch(1));
-    EXPECT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.Experience, 56);
+    EXPECT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(player.Experience, 56);
     EXPECT_TRUE(ui->dialogs.empty());
     EXPECT_TRUE(ui->boxes.empty());
     // Let the refused feed post end and be released, so the leak check at exit sees nothing
@@ -124,15 +134,17 @@ TEST_F(Registration, NeitherAMissingLogNorAnUnreachableSiteLosesTheFish) {
 }
 
 TEST_F(Registration, AForgedExperienceShadowKeepsTheFishButEndsTheGameWithoutSaving) {
-    auto& g = sw::gs();
-    g.Experience = 1600;
-    g.ExperienceCheck = QStringLiteral("0051");  // reads 1500
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& save = sw::saveState();
+    player.Experience = 1600;
+    player.ExperienceCheck = QStringLiteral("0051");  // reads 1500
     hook(1, QStringLiteral("Окунь"), QStringLiteral("okun"), 400);
 
     ASSERT_TRUE(GameFunc::RegisterCatch(1));
-    EXPECT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.Experience, 1600);
-    EXPECT_TRUE(g.SaveBlocked);
+    EXPECT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(player.Experience, 1600);
+    EXPECT_TRUE(save.SaveBlocked);
     EXPECT_EQ(endCodes.size(), 1u);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Ошибка памяти!"));
@@ -142,7 +154,7 @@ TEST_F(Registration, AForgedExperienceShadowKeepsTheFishButEndsTheGameWithoutSav
 
 TEST_F(Registration, RemovalMovesTheLastEntryIntoTheGap) {
     for (int w : {101, 102, 103, 104, 105}) keep(QStringLiteral("Окунь %1 г").arg(w), QStringLiteral("okun"), w);
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     auto weights = [&] {
         std::vector<int> out;
         for (int i = 1; i <= g.UlovCount; ++i) out.push_back(g.UlovFish[static_cast<std::size_t>(i)].Weight);
@@ -164,25 +176,27 @@ TEST_F(Registration, RemovalMovesTheLastEntryIntoTheGap) {
 }
 
 TEST_F(Registration, LandingNetRegistersOnlyAtTheBankRow) {
-    auto& g = sw::gs();
-    g.Spins.resize(2);
-    g.SpinCount = 1;
-    g.CurSpin = 1;
-    g.Spins[1].FishInHOOK = true;
-    g.Spins[1].SpScenePicIndex = 2;
-    g.Spins[1].SpCurSecY = 2;
+    auto& tackle = sw::tackleState();
+    auto& keepnet = sw::keepnetState();
+    auto& catchState = sw::catchState();
+    tackle.Spins.resize(2);
+    tackle.SpinCount = 1;
+    tackle.CurSpin = 1;
+    tackle.Spins[1].FishInHOOK = true;
+    tackle.Spins[1].SpScenePicIndex = 2;
+    tackle.Spins[1].SpCurSecY = 2;
     hook(2, QStringLiteral("Щука"), QStringLiteral("shuka"), 2500);
 
     GameFunc::LandFish();
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_TRUE(g.Spins[1].FishInHOOK);
+    EXPECT_EQ(keepnet.UlovCount, 0);
+    EXPECT_TRUE(tackle.Spins[1].FishInHOOK);
 
-    g.Spins[1].SpCurSecY = 1;
+    tackle.Spins[1].SpCurSecY = 1;
     GameFunc::LandFish();
-    EXPECT_EQ(g.UlovCount, 1);
-    EXPECT_FALSE(g.Spins[1].FishInHOOK);  // the rod was reset
-    EXPECT_TRUE(g.UlovWindow.Visible);
-    EXPECT_EQ(g.UlovWindow.SelectedRow, 0);
+    EXPECT_EQ(keepnet.UlovCount, 1);
+    EXPECT_FALSE(tackle.Spins[1].FishInHOOK);  // the rod was reset
+    EXPECT_TRUE(catchState.UlovWindow.Visible);
+    EXPECT_EQ(catchState.UlovWindow.SelectedRow, 0);
 }
 
 }  // namespace

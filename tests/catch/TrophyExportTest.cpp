@@ -6,6 +6,9 @@
 #include "CatchFixture.h"
 #include "catch/TrophyExport.h"
 #include "data/Security.h"
+#include "state/CatalogState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
 
 namespace catchtest {
 namespace {
@@ -40,7 +43,7 @@ protected:
 
 TEST_F(TrophyExport, FileIsNamedByTheCatchAndHoldsTheLine) {
     pike();
-    sw::gs().ExportTag = QStringLiteral("SW");
+    sw::configState().ExportTag = QStringLiteral("SW");
     ASSERT_EQ(GameFunc::ExportTrophy(1), GameFunc::TrophyResult::Saved);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Сохранено!"));
@@ -80,7 +83,7 @@ TEST_F(TrophyExport, FileIsNamedByTheCatchAndHoldsTheLine) {
     // The same fish again: the same name, the file replaced; the fish stays.
     ASSERT_EQ(GameFunc::ExportTrophy(1), GameFunc::TrophyResult::Saved);
     EXPECT_EQ(QDir(folder.abs(QStringLiteral("Export"))).entryList(QDir::Files).size(), 1);
-    EXPECT_EQ(sw::gs().UlovCount, 1);
+    EXPECT_EQ(sw::keepnetState().UlovCount, 1);
 }
 
 TEST_F(TrophyExport, ALinkInTheFilesPlaceIsRefusedAndItsTargetKept) {
@@ -140,7 +143,7 @@ TEST_F(TrophyExport, CheckValuesFollowExactlyTheirInputs) {
 }
 
 TEST_F(TrophyExport, BaitNamesComeFromLiveBaitOrTheCatalogue) {
-    auto& g = sw::gs();
+    auto& g = sw::catalogState();
     ClassProfit c;
     c.ProfitImya = QStringLiteral("Мотыль");
     c.ProfitSysName = QStringLiteral("motyl");

@@ -17,6 +17,10 @@
 #include "data/GameFunc.h"
 #include "data/SpeciesRoster.h"
 #include "platform/Errors.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
 
 namespace catchtest {
 namespace {
@@ -129,7 +133,7 @@ class WebPosts : public CatchFixture {
 protected:
     void SetUp() override {
         CatchFixture::SetUp();
-        sw::gs().ResultSiteAddress = site.address();
+        sw::catchState().ResultSiteAddress = site.address();
     }
     void TearDown() override {
         // Every post this test started ends and is released before the next test.
@@ -156,7 +160,7 @@ TEST_F(WebPosts, ContentCarriesTheCodesInTheEvenPlaces) {
 }
 
 TEST_F(WebPosts, LandedFishIsPostedToTheLiveFeed) {
-    sw::gs().WebFeedOn = true;
+    sw::playerState().WebFeedOn = true;
     hook(1, QStringLiteral("Окунь"), QStringLiteral("okun"), 999);
     ASSERT_TRUE(GameFunc::RegisterCatch(1));
     ASSERT_TRUE(site.waitForRequests(1));
@@ -168,7 +172,7 @@ TEST_F(WebPosts, LandedFishIsPostedToTheLiveFeed) {
 }
 
 TEST_F(WebPosts, SwitchingTheFeedOnPostsItsEventEveryTime) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     EXPECT_EQ(GameFunc::SetWebFeed(true), sw::WebPostResult::Sent);
     EXPECT_EQ(GameFunc::SetWebFeed(true), sw::WebPostResult::Sent);
     EXPECT_TRUE(g.WebFeedOn);
@@ -183,18 +187,20 @@ TEST_F(WebPosts, SwitchingTheFeedOnPostsItsEventEveryTime) {
 }
 
 TEST_F(WebPosts, LiveBaitAndBlastReachTheFeedOnlyWhileItIsOn) {
-    auto& g = sw::gs();
-    g.ExplosiveSize = QStringLiteral("none");  // no draws: the blast still announces itself
+    auto& provisions = sw::provisionsState();
+    auto& keepnet = sw::keepnetState();
+    auto& player = sw::playerState();
+    provisions.ExplosiveSize = QStringLiteral("none");  // no draws: the blast still announces itself
     keep(QStringLiteral("Окунь 90 г"), QStringLiteral("okun"), 90);
     keep(QStringLiteral("Ёрш 60 г"), QStringLiteral("ersh"), 60);
 
     GameFunc::ShowUlov(1);
     UlovLogic::MakeLiveBait();
-    ASSERT_EQ(g.UlovCount, 1);
+    ASSERT_EQ(keepnet.UlovCount, 1);
     QTest::qWait(200);
     EXPECT_TRUE(site.requests.isEmpty());
 
-    g.WebFeedOn = true;
+    player.WebFeedOn = true;
     GameFunc::ShowUlov(1);
     UlovLogic::MakeLiveBait();
     GameFunc::ExplodeDynamite();
@@ -217,7 +223,7 @@ TEST_F(WebPosts, RecordPostCarriesTheFishAndItsFactors) {
     f.Base = QStringLiteral("Река Ока");
 
     ASSERT_EQ(GameFunc::PrepareRecordPost(1), GameFunc::RecordPostCheck::Ready);
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     EXPECT_EQ(g.RecordPostSpeciesNo, 83);
     EXPECT_EQ(g.RecordPostBait, QStringLiteral("vobler m"));
     ASSERT_EQ(GameFunc::SendRecordPost(), sw::WebPostResult::Sent);
@@ -238,7 +244,7 @@ TEST_F(WebPosts, RecordPostRefusesStaleAndDamagedFish) {
     keep(QStringLiteral("Щука 1.5 кг"), QStringLiteral("shuka"), 1500).Fresh = false;
     keep(QStringLiteral("Щука 1.5 кг"), QStringLiteral("shuka"), 1500).WeightCode += 1;
     keep(QStringLiteral("Щука 1.5 кг"), QStringLiteral("shuka"), 1500).BaitPercent += 1;
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     g.RecordPostWeight = 77;
     EXPECT_EQ(GameFunc::PrepareRecordPost(1), GameFunc::RecordPostCheck::NotFresh);
     EXPECT_EQ(GameFunc::PrepareRecordPost(2), GameFunc::RecordPostCheck::Tapeworm);
@@ -252,11 +258,12 @@ TEST_F(WebPosts, RecordPostRefusesStaleAndDamagedFish) {
 }
 
 TEST_F(WebPosts, StatusPostCarriesTheStanding) {
-    auto& g = sw::gs();
-    g.Level = 1;
+    auto& player = sw::playerState();
+    auto& catchState = sw::catchState();
+    player.Level = 1;
     GameFunc::SetExperience(0);
-    g.RankTitle = QStringLiteral("Рядовой");
-    g.StatusStarCount = QStringLiteral("1");
+    catchState.RankTitle = QStringLiteral("Рядовой");
+    catchState.StatusStarCount = QStringLiteral("1");
     ASSERT_EQ(GameFunc::SendStatusPost(), sw::WebPostResult::Sent);
     ASSERT_TRUE(site.waitForRequests(1));
     const Decoded d = decode(site.requests[0]);
@@ -265,13 +272,13 @@ TEST_F(WebPosts, StatusPostCarriesTheStanding) {
                           .arg(sw::StatusPostFactorA)
                           .arg(sw::StatusPostFactorB));
 
-    g.ExperienceCheck = QStringLiteral("7");
+    player.ExperienceCheck = QStringLiteral("7");
     EXPECT_EQ(GameFunc::SendStatusPost(), sw::WebPostResult::Refused);
     EXPECT_EQ(endCodes.size(), 1u);
 }
 
 TEST_F(WebPosts, WithoutAnAddressNothingIsSentAndTheCallerIsTold) {
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     g.ResultSiteAddress.clear();
     EXPECT_EQ(GameFunc::PostFeedEvent(QStringLiteral("x")), sw::WebPostResult::NoAddress);
     EXPECT_EQ(GameFunc::SendStatusPost(), sw::WebPostResult::NoAddress);
@@ -289,7 +296,7 @@ TEST_F(WebPosts, ASilentOrMissingSiteNeverBlocksNorComplains) {
     // The request is abandoned after its time-out: the site sees the connection close.
     EXPECT_TRUE(QTest::qWaitFor([&] { return site.disconnects >= 1; }, 5000));
 
-    sw::gs().ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");  // nobody listens there
+    sw::catchState().ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");  // nobody listens there
     EXPECT_EQ(GameFunc::PostFeedEvent(QStringLiteral("y")), sw::WebPostResult::Sent);
     QTest::qWait(200);
     EXPECT_TRUE(ui->dialogs.empty());
@@ -331,7 +338,7 @@ TEST_F(WebPosts, SpeciesNumbersMatchTheSiteKeysExactly) {
 }
 
 TEST_F(WebPosts, SiteAddressComesFromItsOwnSettingsFile) {
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     LoadResurse::ReadResultSiteFile();
     EXPECT_TRUE(g.ResultSiteAddress.isEmpty());  // no file: no site
 

@@ -3,7 +3,7 @@
 
 #include "data/BitingFile.h"
 #include "platform/Errors.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
 #include "support/TestSupport.h"
 
 using namespace sw;
@@ -44,7 +44,7 @@ TEST(BitingFile, PatternsBetweenSkippedTextKeepTheirSteps) {
     tmp.write(QStringLiteral("Data/Biting.cfg"), lines);
     LoadResurse::ReadBitingFile();
 
-    const auto& g = gs();
+    const auto& g = catalogState();
     ASSERT_EQ(g.BitePatternCount, 2);
     ASSERT_EQ(g.BitePatterns.size(), 3u);
     EXPECT_TRUE(g.BitePatterns[0].Name.isEmpty());  // the drift's place
@@ -71,8 +71,8 @@ TEST(BitingFile, OnlyTheEndMarkerGivesNoPatterns) {
     test::TempProgramFolder tmp;
     tmp.write(QStringLiteral("Data/Biting.cfg"), {QStringLiteral("!end")});
     LoadResurse::ReadBitingFile();
-    EXPECT_EQ(gs().BitePatternCount, 0);
-    EXPECT_EQ(gs().BitePatterns.size(), 1u);  // only the drift's entry 0
+    EXPECT_EQ(catalogState().BitePatternCount, 0);
+    EXPECT_EQ(catalogState().BitePatterns.size(), 1u);  // only the drift's entry 0
 }
 
 TEST(BitingFile, AfterThreeHundredStepsThePatternEndsAndTheRestIsSkipped) {
@@ -84,8 +84,8 @@ TEST(BitingFile, AfterThreeHundredStepsThePatternEndsAndTheRestIsSkipped) {
     lines << QStringLiteral("!end");
     tmp.write(QStringLiteral("Data/Biting.cfg"), lines);
     LoadResurse::ReadBitingFile();
-    ASSERT_EQ(gs().BitePatternCount, 2);
-    EXPECT_EQ(gs().BitePatterns[2].Name, u"next");
+    ASSERT_EQ(catalogState().BitePatternCount, 2);
+    EXPECT_EQ(catalogState().BitePatterns[2].Name, u"next");
 }
 
 TEST(BitingFile, FaultsNameTheLine) {
@@ -116,11 +116,11 @@ TEST(BitingFile, FlagTakesWordsAndNumbers) {
     lines << QStringLiteral("!end");
     tmp.write(QStringLiteral("Data/Biting.cfg"), lines);
     LoadResurse::ReadBitingFile();
-    ASSERT_EQ(gs().BitePatternCount, 4);
-    EXPECT_FALSE(gs().BitePatterns[1].Flag);
-    EXPECT_TRUE(gs().BitePatterns[2].Flag);
-    EXPECT_FALSE(gs().BitePatterns[3].Flag);
-    EXPECT_TRUE(gs().BitePatterns[4].Flag);
+    ASSERT_EQ(catalogState().BitePatternCount, 4);
+    EXPECT_FALSE(catalogState().BitePatterns[1].Flag);
+    EXPECT_TRUE(catalogState().BitePatterns[2].Flag);
+    EXPECT_FALSE(catalogState().BitePatterns[3].Flag);
+    EXPECT_TRUE(catalogState().BitePatterns[4].Flag);
 }
 
 TEST(BitingFile, MissingFileIsAFault) {

@@ -33,16 +33,17 @@ TEST(BundledWorld, CataloguesAndWorldLoadFromTheBuiltProgramFolder) {
     LoadResurse::ReadDrinkCatalog();
     LoadResurse::ReadFoodCatalog();
     LoadResurse::ReadLicenceCatalog();
-    const auto& g = gs();
-    EXPECT_GT(g.BitePatternCount, 0);
-    EXPECT_GT(g.ProfitCatalogCount, 0);
-    EXPECT_GT(g.RodCatalogCount, 0);
-    EXPECT_GT(g.RegionCount, 0);
-    EXPECT_GE(g.AiNameCount, g.AiFisherCount);
-    EXPECT_FALSE(g.Licences[3].Name.isEmpty());
+    const auto& catalog = sw::catalogState();
+    const auto& world = sw::worldState();
+    EXPECT_GT(catalog.BitePatternCount, 0);
+    EXPECT_GT(catalog.ProfitCatalogCount, 0);
+    EXPECT_GT(catalog.RodCatalogCount, 0);
+    EXPECT_GT(world.RegionCount, 0);
+    EXPECT_GE(world.AiNameCount, world.AiFisherCount);
+    EXPECT_FALSE(catalog.Licences[3].Name.isEmpty());
     // Windows-1251 and the container survive the way through: a Russian name reads back.
     bool liveBait = false;
-    for (const ClassProfit& p : g.ProfitCatalog)
+    for (const ClassProfit& p : catalog.ProfitCatalog)
         if (p.ProfitSysName == u"zhivec") liveBait = p.ProfitImya == u"живец";
     EXPECT_TRUE(liveBait);
     setProgramFolder(previous);

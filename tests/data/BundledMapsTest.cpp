@@ -48,20 +48,21 @@ TEST(BundledWorld, LoadsFromAReadOnlyProgramFolderAndWritesNothing) {
     const QString previous = sw::programFolder();
     sw::setProgramFolder(copy);
     sw::resetGameState();
-    auto& g = sw::gs();
+    auto& fish = sw::fishState();
+    auto& mapState = sw::mapState();
     bool clock = false;
     LoadResurse::ScreenSteps steps;
     steps.startClock = [&] { clock = true; };
     EXPECT_NO_THROW(LoadResurse::LoadAllResources(steps));
     EXPECT_TRUE(clock);
-    EXPECT_EQ(g.FishSpeciesCount, 84);
+    EXPECT_EQ(fish.FishSpeciesCount, 84);
     int locations = 0;
     for (const QString& base : QDir(copy + QStringLiteral("/Data/Maps")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         SCOPED_TRACE(base.toStdString());
         try {
-            g.CurrentMap.LoadMap(base);
-            for (const MapMarker& mk : g.CurrentMap.MapMarkers) {
-                g.CurrentMap.LoadLocation(mk.Number);
+            mapState.CurrentMap.LoadMap(base);
+            for (const MapMarker& mk : mapState.CurrentMap.MapMarkers) {
+                mapState.CurrentMap.LoadLocation(mk.Number);
                 ++locations;
             }
         } catch (const std::exception& e) {
@@ -87,8 +88,9 @@ TEST(BundledWorld, EveryBaseAndLocationLoads) {
     ASSERT_TRUE(sw::test::copyTree(game + QStringLiteral("/Data/Maps"), folder.abs(QStringLiteral("Data/Maps"))));
     ASSERT_TRUE(sw::test::copyTree(game + QStringLiteral("/Data/Fish"), folder.abs(QStringLiteral("Data/Fish"))));
     LoadResurse::LoadFishSpecies();
-    auto& g = sw::gs();
-    ClassMap& map = g.CurrentMap;
+    auto& mapState = sw::mapState();
+    auto& player = sw::playerState();
+    ClassMap& map = mapState.CurrentMap;
 
     const QStringList bases = QDir(folder.abs(QStringLiteral("Data/Maps"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_GE(bases.size(), 16);
@@ -96,8 +98,8 @@ TEST(BundledWorld, EveryBaseAndLocationLoads) {
     for (const QString& base : bases) {
         SCOPED_TRACE(base.toStdString());
         ASSERT_NO_THROW(map.LoadMap(base));
-        EXPECT_FALSE(g.BaseName.isEmpty());
-        EXPECT_GT(g.BiteRollTicks, 0);
+        EXPECT_FALSE(player.BaseName.isEmpty());
+        EXPECT_GT(mapState.BiteRollTicks, 0);
         EXPECT_GE(map.MapMarkers.size(), 2);
         for (const MapMarker& mk : map.MapMarkers) {
             SCOPED_TRACE(mk.Number);
@@ -108,15 +110,16 @@ TEST(BundledWorld, EveryBaseAndLocationLoads) {
                 continue;
             }
             ++locations;
-            EXPECT_EQ(g.LocationKey, base + QStringLiteral(":loc%1").arg(mk.Number));
-            ASSERT_GT(g.LocationFishCount, 0);
-            for (int i = 1; i <= g.LocationFishCount; ++i) {
-                EXPECT_FALSE(g.LocationFish[i].SysName.isEmpty()) << i;
-                EXPECT_GT(g.LocationFish[i].FishMaxVes, 0) << g.LocationFish[i].SysName.toStdString();
+            EXPECT_EQ(mapState.LocationKey, base + QStringLiteral(":loc%1").arg(mk.Number));
+            ASSERT_GT(mapState.LocationFishCount, 0);
+            for (int i = 1; i <= mapState.LocationFishCount; ++i) {
+                EXPECT_FALSE(mapState.LocationFish[i].SysName.isEmpty()) << i;
+                EXPECT_GT(mapState.LocationFish[i].FishMaxVes, 0)
+                    << mapState.LocationFish[i].SysName.toStdString();
             }
-            for (int s = 1; s <= 100; ++s) EXPECT_NE(g.FishLottery[s], 0) << "slot " << s;
-            EXPECT_EQ(g.DepthGrid.Rows(), map.LocDimensionY);
-            EXPECT_EQ(g.DepthGrid.Cols(), map.LocDimensionX);
+            for (int s = 1; s <= 100; ++s) EXPECT_NE(mapState.FishLottery[s], 0) << "slot " << s;
+            EXPECT_EQ(mapState.DepthGrid.Rows(), map.LocDimensionY);
+            EXPECT_EQ(mapState.DepthGrid.Cols(), map.LocDimensionX);
         }
     }
     EXPECT_GE(locations, 60);

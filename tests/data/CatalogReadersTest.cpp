@@ -6,7 +6,7 @@
 #include "data/Catalogs.h"
 #include "data/Security.h"
 #include "platform/Errors.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
 #include "support/TestSupport.h"
 
 using namespace sw;
@@ -32,7 +32,7 @@ TEST(RodCatalog, PriceStandsLastAndOnlyItsOwnMarkerEndsTheList) {
     writeDev("spn.cfg", {QStringLiteral("bambuk:2000:350"), QStringLiteral("fox:3000:60:extra:fields"),
                          QStringLiteral("!end>"), QStringLiteral("never read")});
     LoadResurse::ReadRodCatalog();
-    const auto& g = gs();
+    const auto& g = catalogState();
     ASSERT_EQ(g.RodCatalogCount, 2);
     ASSERT_EQ(g.RodCatalog.size(), 3u);
     EXPECT_TRUE(g.RodCatalog[0].Name.isEmpty());
@@ -45,7 +45,7 @@ TEST(RodCatalog, PriceStandsLastAndOnlyItsOwnMarkerEndsTheList) {
     EXPECT_EQ(RodTitle(QStringLiteral("bambuk")), u"bambuk");
     EXPECT_EQ(RodTitle(QStringLiteral("unknown")), u"unknown");
     // A table that holds other items no longer answers with the names read for this one.
-    gs().RodCatalog[1].Name = QStringLiteral("other");
+    catalogState().RodCatalog[1].Name = QStringLiteral("other");
     EXPECT_EQ(RodTitle(QStringLiteral("fox")), u"fox");
 }
 
@@ -53,8 +53,8 @@ TEST(RodCatalog, MarkerFirstGivesAnEmptyTable) {
     test::TempProgramFolder tmp;
     writeDev("spn.cfg", {QStringLiteral("!end>")});
     LoadResurse::ReadRodCatalog();
-    EXPECT_EQ(gs().RodCatalogCount, 0);
-    EXPECT_TRUE(gs().RodCatalog.empty());
+    EXPECT_EQ(catalogState().RodCatalogCount, 0);
+    EXPECT_TRUE(catalogState().RodCatalog.empty());
 }
 
 TEST(Catalogs, WrongMarkersAreDataLinesAndFailOnTheirFields) {
@@ -84,20 +84,20 @@ TEST(Catalogs, LimitedListsStopAtTheirLimitAndFailWhenTheTextEndsEarly) {
         test::TempProgramFolder tmp;
         writeDev("nsd.cfg", repeat(QStringLiteral("Червь:cherv:20:5:50:profit:bio"), 600));
         LoadResurse::ReadProfitCatalog();
-        EXPECT_EQ(gs().ProfitCatalogCount, 500);
+        EXPECT_EQ(catalogState().ProfitCatalogCount, 500);
     }
     {
         test::TempProgramFolder tmp;  // exactly the limit and no marker: all loaded, no fault
         writeDev("hks.cfg", repeat(QStringLiteral("hook14:5:20:10"), 100));
         LoadResurse::ReadHookCatalog();
-        EXPECT_EQ(gs().HookCatalogCount, 100);
+        EXPECT_EQ(catalogState().HookCatalogCount, 100);
     }
     {
         test::TempProgramFolder tmp;  // one short of the limit and no marker
         writeDev("lsk.cfg", repeat(QStringLiteral("2:10:100"), 99));
         const DataError e = failure(LoadResurse::ReadLineCatalog);
         EXPECT_EQ(e.line(), 100);
-        EXPECT_EQ(gs().LineCatalogCount, 99);
+        EXPECT_EQ(catalogState().LineCatalogCount, 99);
     }
     {
         test::TempProgramFolder tmp;  // an empty container: the first read fails
@@ -113,7 +113,7 @@ TEST(Catalogs, MissingContainerIsAFaultExceptForTheAromas) {
                       LoadResurse::ReadFoodCatalog, LoadResurse::ReadLicenceCatalog})
         EXPECT_NE(failure(read).line(), -1);
     LoadResurse::ReadAromatCatalog();
-    EXPECT_EQ(gs().AromatCatalogCount, 0);
+    EXPECT_EQ(catalogState().AromatCatalogCount, 0);
     // Reading never leaves a file behind: no plain copy, no container made up for a missing one.
     EXPECT_FALSE(QDir(tmp.abs(QStringLiteral("Data/Dev"))).exists());
 }
@@ -155,7 +155,7 @@ TEST(Catalogs, FieldOrderOfEveryRecord) {
     LoadResurse::ReadAromatCatalog();
     LoadResurse::ReadFoodCatalog();
     LoadResurse::ReadDrinkCatalog();
-    const auto& g = gs();
+    const auto& g = catalogState();
 
     const ClassProfit& p = g.ProfitCatalog[1];
     EXPECT_EQ(p.ProfitImya, u"Вертушка Лист");
@@ -207,7 +207,7 @@ TEST(Provisions, DrinkMarkerFirstGivesAnEmptyTable) {
     test::TempProgramFolder tmp;
     writeDev("alc.cfg", {QStringLiteral("!end"), QStringLiteral("pit:Пиво:5:2:4")});
     LoadResurse::ReadDrinkCatalog();
-    EXPECT_EQ(gs().DrinkCatalogCount, 0);
+    EXPECT_EQ(catalogState().DrinkCatalogCount, 0);
 }
 
 TEST(Licences, ThreeLinesAtMostAndTheMarkerLeavesTheRestEmpty) {
@@ -216,21 +216,21 @@ TEST(Licences, ThreeLinesAtMostAndTheMarkerLeavesTheRestEmpty) {
         test::TempProgramFolder tmp;
         writeDev("lcn.cfg", {line, QStringLiteral("!end")});
         LoadResurse::ReadLicenceCatalog();
-        const FishingLicence& l = gs().Licences[1];
+        const FishingLicence& l = catalogState().Licences[1];
         EXPECT_EQ(l.Name, u"Лицензия");
         EXPECT_EQ(l.FishList, u"sudak,som");
         EXPECT_EQ(l.Description, u"Вылов-судака");
         EXPECT_EQ(l.MinLevel, 2);
         EXPECT_EQ(l.Days, 3);
         EXPECT_EQ(l.Price, 150);
-        EXPECT_TRUE(gs().Licences[2].Name.isEmpty());
-        EXPECT_EQ(gs().Licences[3].Price, 0);
+        EXPECT_TRUE(catalogState().Licences[2].Name.isEmpty());
+        EXPECT_EQ(catalogState().Licences[3].Price, 0);
     }
     {
         test::TempProgramFolder tmp;  // a fourth line is never read, even a broken one
         writeDev("lcn.cfg", {line, line, line, QStringLiteral("broken")});
         LoadResurse::ReadLicenceCatalog();
-        EXPECT_EQ(gs().Licences[3].Name, u"Лицензия");
+        EXPECT_EQ(catalogState().Licences[3].Name, u"Лицензия");
     }
     {
         test::TempProgramFolder tmp;  // two lines and no marker: the third read fails

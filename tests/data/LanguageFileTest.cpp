@@ -7,7 +7,7 @@
 
 #include "data/LoadResurse.h"
 #include "platform/TextCodec.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(ShippedLanguageFile, HoldsEveryTextTheGameUsesAndNoneIsEmpty) {
-    ASSERT_EQ(sw::gs().TextCount, kHighestText);
-    ASSERT_EQ(sw::gs().Texts.size(), kHighestText + 1);
+    ASSERT_EQ(sw::configState().TextCount, kHighestText);
+    ASSERT_EQ(sw::configState().Texts.size(), kHighestText + 1);
     EXPECT_EQ(text(7), QStringLiteral("Тихая заводь"));
     for (int n = 1; n <= kHighestText; ++n) {
         EXPECT_FALSE(text(n).trimmed().isEmpty()) << "text " << n;
@@ -117,7 +117,7 @@ TEST(ConfigFiles, ShippedConfigurationChoosesTheShippedLanguage) {
     sw::test::TempProgramFolder folder;
     install(folder, QStringLiteral("config.cfg"));
     LoadResurse::ReadConfigFile();
-    const auto& g = sw::gs();
+    const auto& g = sw::configState();
     EXPECT_EQ(g.LanguageName, QStringLiteral("russian"));
     EXPECT_EQ(g.AmbientSoundInterval, 20000);
     // The tag is one field of the ":"-joined trophy export line.
@@ -130,7 +130,7 @@ TEST(ConfigFiles, ShippedSetbitFileIsReadAndTheRarityIsTheFixedOne) {
     sw::test::TempProgramFolder folder;
     install(folder, QStringLiteral("Data/Setbit.cfg"));
     EXPECT_NO_THROW(LoadResurse::ReadSetbitFile());
-    EXPECT_EQ(sw::gs().BiteRarity, 18);
+    EXPECT_EQ(sw::configState().BiteRarity, 18);
 }
 
 TEST(MailBlank, WelcomeLetterDeclaresTheCodePageItIsShippedIn) {

@@ -6,7 +6,8 @@
 #include "data/ClassMap.h"
 #include "platform/Errors.h"
 #include "platform/Random.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
+#include "state/MapState.h"
 
 using namespace maps_test;
 using sw::test::TempProgramFolder;
@@ -28,16 +29,17 @@ ClassFish species(const QString& sys, const QString& name, int maxVes) {
 class Location : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& g = sw::gs();
-        g.FishSpecies = {ClassFish(), species(QStringLiteral("okun"), QStringLiteral("Perch"), 2000),
+        auto& fishState = sw::fishState();
+        auto& mapState = sw::mapState();
+        fishState.FishSpecies = {ClassFish(), species(QStringLiteral("okun"), QStringLiteral("Perch"), 2000),
                          species(QStringLiteral("lesh"), QStringLiteral("Bream"), 3001),
                          species(QStringLiteral("plotva"), QStringLiteral("Roach"), 800)};
-        g.SpeciesTables = std::vector<SpeciesPrefs>(4);
-        g.SpeciesTables[2].PatternList << QStringLiteral("lesh1") << QStringLiteral("lesh2");
-        g.SpeciesTables[2].PatternListCount = 2;
-        g.FishSpeciesCount = 3;
+        fishState.SpeciesTables = std::vector<SpeciesPrefs>(4);
+        fishState.SpeciesTables[2].PatternList << QStringLiteral("lesh1") << QStringLiteral("lesh2");
+        fishState.SpeciesTables[2].PatternListCount = 2;
+        fishState.FishSpeciesCount = 3;
         writeBase(folder, QStringLiteral("Pine"), mapSettings() + markers(3) + QStringList{QStringLiteral("!end")});
-        g.CurrentMap.LoadMap(QStringLiteral("Pine"));
+        mapState.CurrentMap.LoadMap(QStringLiteral("Pine"));
     }
 
     // A location file of location n with the fish lines and the depth rows given.
@@ -56,7 +58,7 @@ protected:
         writePicture(folder, QStringLiteral("Data/Maps/Pine/Loc%1/scene.jpg").arg(n));
     }
 
-    ClassMap& map() { return sw::gs().CurrentMap; }
+    ClassMap& map() { return sw::mapState().CurrentMap; }
 
     TempProgramFolder folder;
     sw::test::ScopedRecordingUi ui;
@@ -67,7 +69,7 @@ protected:
 TEST_F(Location, SpeciesSharesWeightsAndLottery) {
     writeLocation(1, {QStringLiteral("perch:60:100"), QStringLiteral("bream:40:50")});
     map().LoadLocation(1);
-    const auto& g = sw::gs();
+    const auto& g = sw::mapState();
     ASSERT_EQ(g.LocationFishCount, 2);
     ASSERT_EQ(g.LocationFish.size(), 3u);
     EXPECT_EQ(g.LocationFish[1].SysName, QStringLiteral("okun"));
@@ -96,7 +98,7 @@ TEST_F(Location, LotteryFillAndDraws) {
     writeLocation(1, {QStringLiteral("perch:70:100"), QStringLiteral("bream:50:100")});
     writeLocation(2, {QStringLiteral("roach:50:100"), QStringLiteral("perch:30:100")});
     writeLocation(3, {QStringLiteral("roach:-5:100"), QStringLiteral("perch:0:100"), QStringLiteral("bream:2.5:100")});
-    const auto& g = sw::gs();
+    const auto& g = sw::mapState();
 
     // Shares over 100: the fill ends after slot 100.
     map().LoadLocation(1);
@@ -138,7 +140,7 @@ TEST_F(Location, AFishLineWithoutItsSpeciesIsALoadError) {
         EXPECT_EQ(e.cause(), c.cause);
         EXPECT_TRUE(e.file().endsWith(QStringLiteral("Loc1\\Loc.cfg"))) << e.file().toStdString();
         EXPECT_EQ(e.line(), 3);
-        EXPECT_NE(sw::gs().LocationIndex, 1);  // not entered
+        EXPECT_NE(sw::mapState().LocationIndex, 1);  // not entered
     }
 }
 
@@ -146,7 +148,7 @@ TEST_F(Location, LotterySlotNamingNoSpeciesYieldsNoFish) {
     writeLocation(1, {QStringLiteral("perch:50:100"), QStringLiteral("roach:50:100")});
     map().LoadLocation(1);
     // A slot number beyond the location's species (a lottery filled by hand) yields no fish.
-    sw::gs().FishLottery[1] = 7;
+    sw::mapState().FishLottery[1] = 7;
     sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.0}));
     EXPECT_EQ(GameFunc::DrawLotterySpecies(), 0);
     sw::setRandomSource(std::make_unique<sw::SeededRandom>());
@@ -157,7 +159,7 @@ TEST_F(Location, DepthGridAndSnags) {
                   {QStringLiteral("450:120:400"), QStringLiteral("450:120:400:999"), QStringLiteral("-450:0:399")},
                   {QStringLiteral("1:1"), QStringLiteral("3:3")});
     map().LoadLocation(1);
-    const auto& grid = sw::gs().DepthGrid;
+    const auto& grid = sw::mapState().DepthGrid;
     ASSERT_EQ(grid.Rows(), 3);
     ASSERT_EQ(grid.Cols(), 3);
     // Only the bank row is taken modulo 400.
@@ -202,9 +204,9 @@ TEST_F(Location, TamperAndFooterFailuresShowTheMessageAndChangeNothing) {
         ASSERT_EQ(ui->boxes.size(), 1u) << c.name;
         EXPECT_EQ(ui->boxes[0].text, QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(ui->boxes[0].title, QString::fromUtf8(c.title)) << c.name;
-        EXPECT_EQ(sw::gs().LocationIndex, 1) << c.name;
-        EXPECT_EQ(sw::gs().LocationKey, QStringLiteral("pine:loc1")) << c.name;
-        EXPECT_EQ(sw::gs().LocationFish[1].SysName, QStringLiteral("plotva")) << c.name;
+        EXPECT_EQ(sw::mapState().LocationIndex, 1) << c.name;
+        EXPECT_EQ(sw::mapState().LocationKey, QStringLiteral("pine:loc1")) << c.name;
+        EXPECT_EQ(sw::mapState().LocationFish[1].SysName, QStringLiteral("plotva")) << c.name;
         EXPECT_EQ(QDir(folder.abs(QStringLiteral("Data/Maps/Pine/Loc3"))).entryList(QDir::Files).size(), 2)
             << c.name << ": a plain twin was left";
     }
@@ -246,7 +248,7 @@ TEST_F(Location, ReadFailuresNameFileAndLineAndKeepThePreviousLocation) {
             EXPECT_TRUE(e.file().endsWith(QStringLiteral("Loc2\\Loc.cfg"))) << c.name << ": " << e.what();
             EXPECT_EQ(e.line(), c.line) << c.name << ": " << e.what();
         }
-        const auto& g = sw::gs();
+        const auto& g = sw::mapState();
         EXPECT_EQ(g.LocationIndex, 1) << c.name;
         EXPECT_EQ(g.LocationKey, QStringLiteral("pine:loc1")) << c.name;
         EXPECT_EQ(g.LocationFishCount, 1) << c.name;
@@ -264,5 +266,5 @@ TEST_F(Location, ReadFailuresNameFileAndLineAndKeepThePreviousLocation) {
     } catch (const sw::DataError& e) {
         EXPECT_TRUE(e.file().endsWith(QStringLiteral("scene.jpg")));
     }
-    EXPECT_EQ(sw::gs().LocationIndex, 1);
+    EXPECT_EQ(sw::mapState().LocationIndex, 1);
 }

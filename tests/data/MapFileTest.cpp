@@ -3,14 +3,15 @@
 #include "MapsFixture.h"
 #include "data/ClassMap.h"
 #include "platform/Errors.h"
-#include "state/GameState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
 
 using namespace maps_test;
 using sw::test::TempProgramFolder;
 
 namespace {
 
-ClassMap& map() { return sw::gs().CurrentMap; }
+ClassMap& map() { return sw::mapState().CurrentMap; }
 
 }  // namespace
 
@@ -48,9 +49,9 @@ TEST(MapFile, SettingsAndMarkers) {
     EXPECT_EQ(m.MapPicLeft(), 25);
     EXPECT_EQ(m.MapPicTop(), 30);
 
-    EXPECT_EQ(sw::gs().MapFolder, QStringLiteral("pond"));
-    EXPECT_EQ(sw::gs().BaseName, QStringLiteral("Тихий пруд"));
-    EXPECT_EQ(sw::gs().BiteRollTicks, 40);
+    EXPECT_EQ(sw::playerState().MapFolder, QStringLiteral("pond"));
+    EXPECT_EQ(sw::playerState().BaseName, QStringLiteral("Тихий пруд"));
+    EXPECT_EQ(sw::mapState().BiteRollTicks, 40);
     // The scrambled file is read in memory: no plain twin is ever left beside it.
     EXPECT_FALSE(QFileInfo::exists(folder.abs(QStringLiteral("Data/Maps/pond/map_.cfg"))));
 }
@@ -139,8 +140,8 @@ TEST(MapFile, FailuresNameFileAndLineAndChangeNothing) {
             EXPECT_TRUE(e.file().endsWith(QStringLiteral("map.cfg"))) << c.name;
             EXPECT_EQ(e.line(), c.line) << c.name << ": " << e.what();
         }
-        EXPECT_EQ(sw::gs().MapFolder, QStringLiteral("good")) << c.name;
-        EXPECT_EQ(sw::gs().BaseName, QStringLiteral("Good")) << c.name;
+        EXPECT_EQ(sw::playerState().MapFolder, QStringLiteral("good")) << c.name;
+        EXPECT_EQ(sw::playerState().BaseName, QStringLiteral("Good")) << c.name;
         EXPECT_EQ(map().MapSysName, QStringLiteral("good")) << c.name;
         EXPECT_EQ(map().MapMarkers.size(), 2) << c.name;
     }
@@ -185,8 +186,8 @@ TEST(InstalledBase, OnlyFoldersUnderMapsOrHome) {
         EXPECT_EQ(sw::isInstalledBase(QString::fromUtf8(c.name)), c.installed) << c.name;
 
     // A crafted name is refused before any file is opened; nothing changes.
-    sw::gs().MapFolder = QStringLiteral("home");
+    sw::playerState().MapFolder = QStringLiteral("home");
     EXPECT_THROW(map().LoadMap(QStringLiteral("../../Outside")), sw::DataError);
     EXPECT_THROW(map().LoadMap(QStringLiteral("volga")), sw::DataError);
-    EXPECT_EQ(sw::gs().MapFolder, QStringLiteral("home"));
+    EXPECT_EQ(sw::playerState().MapFolder, QStringLiteral("home"));
 }

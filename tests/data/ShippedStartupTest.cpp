@@ -23,24 +23,27 @@ TEST(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
     steps.startClock = [&] { clockStarted = true; };
     LoadResurse::LoadAllResources(steps);
 
-    const auto& g = gs();
+    const auto& config = sw::configState();
+    const auto& tackle = sw::tackleState();
+    const auto& player = sw::playerState();
+    const auto& catalog = sw::catalogState();
     EXPECT_TRUE(clockStarted);
-    EXPECT_GE(g.TextCount, 458);
+    EXPECT_GE(config.TextCount, 458);
     EXPECT_EQ(Text(7), QStringLiteral("Тихая заводь"));
     EXPECT_EQ(SetLanguage::Caption("MainMenu"), Text(7) + QStringLiteral("  ") + Text(24));
-    ASSERT_EQ(g.Spins.size(), 1u);
-    EXPECT_EQ(g.Spins[0].SpName, QStringLiteral("zero"));
-    EXPECT_EQ(g.SpinCount, 0);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_EQ(g.Money, 150.0);
-    EXPECT_EQ(g.GameHour, 12);
-    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
-    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    ASSERT_EQ(tackle.Spins.size(), 1u);
+    EXPECT_EQ(tackle.Spins[0].SpName, QStringLiteral("zero"));
+    EXPECT_EQ(tackle.SpinCount, 0);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_EQ(player.Money, 150.0);
+    EXPECT_EQ(player.GameHour, 12);
+    EXPECT_EQ(player.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(player.MapFolder, QStringLiteral("home"));
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(g.PrikormkaCatalog[k].Name, Text(120 + k)) << k;
-        EXPECT_EQ(g.PrikormkaCatalog[k].Price, 8) << k;
+        EXPECT_EQ(catalog.PrikormkaCatalog[k].Name, Text(120 + k)) << k;
+        EXPECT_EQ(catalog.PrikormkaCatalog[k].Price, 8) << k;
     }
-    EXPECT_EQ(g.BiteRarity, 18);
+    EXPECT_EQ(config.BiteRarity, 18);
     setProgramFolder(previous);
     resetGameState();
 }

@@ -7,7 +7,8 @@
 #include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "startup/Loader.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 #include "support/TestSupport.h"
 
 using namespace sw;
@@ -32,10 +33,10 @@ TEST(ConfigFile, LinesAndTheirDefaults) {
         test::TempProgramFolder f;
         f.write(QStringLiteral("config.cfg"), c.lines);
         LoadResurse::ReadConfigFile();
-        EXPECT_EQ(gs().LanguageName, QStringLiteral("russian"));
-        EXPECT_EQ(gs().AmbientSoundInterval, c.interval) << c.lines.join('|').toStdString();
-        EXPECT_EQ(gs().ExportTag, c.tag);
-        EXPECT_EQ(gs().NewSpeciesOption, c.option);
+        EXPECT_EQ(configState().LanguageName, QStringLiteral("russian"));
+        EXPECT_EQ(configState().AmbientSoundInterval, c.interval) << c.lines.join('|').toStdString();
+        EXPECT_EQ(configState().ExportTag, c.tag);
+        EXPECT_EQ(configState().NewSpeciesOption, c.option);
     }
 }
 
@@ -62,11 +63,11 @@ TEST(LanguageFile, TextsByLinePosition) {
     f.write(QStringLiteral("Data/Languages/test.txt"),
             {"99#first#comment", "2#", "7#Тихая заводь", "!end", "5#never read"});
     LoadResurse::ReadLanguageFile(QStringLiteral("test"));
-    EXPECT_EQ(gs().TextCount, 3);
-    ASSERT_EQ(gs().Texts.size(), 4);
-    EXPECT_EQ(gs().Texts[0], QString());
-    EXPECT_EQ(gs().Texts[1], QStringLiteral("first"));
-    EXPECT_EQ(gs().Texts[2], QString());
+    EXPECT_EQ(configState().TextCount, 3);
+    ASSERT_EQ(configState().Texts.size(), 4);
+    EXPECT_EQ(configState().Texts[0], QString());
+    EXPECT_EQ(configState().Texts[1], QStringLiteral("first"));
+    EXPECT_EQ(configState().Texts[2], QString());
     EXPECT_EQ(Text(3), QStringLiteral("Тихая заводь"));
     EXPECT_THROW(Text(4), DataError);
 }
@@ -94,7 +95,7 @@ TEST(SetbitFile, RarityIsAlways18AndFormIsChecked) {
     test::TempProgramFolder f;
     f.write(QStringLiteral("Data/Setbit.cfg"), {"rarity:3", "anything"});
     LoadResurse::ReadSetbitFile();
-    EXPECT_EQ(gs().BiteRarity, 18);
+    EXPECT_EQ(configState().BiteRarity, 18);
     for (const QStringList& bad : {QStringList{"rarity:3"}, QStringList{"rarity3", "x"}, QStringList{"rarity:abc", "x"}}) {
         f.write(QStringLiteral("Data/Setbit.cfg"), bad);
         EXPECT_THROW(LoadResurse::ReadSetbitFile(), DataError);
@@ -105,7 +106,7 @@ TEST(ScreenTexts, CaptionsDrunkPhrasesAndDefaults) {
     test::TempProgramFolder f;
     writeStandardFiles(f);
     LoadResurse::ReadConfigFile();
-    LoadResurse::ReadLanguageFile(gs().LanguageName);
+    LoadResurse::ReadLanguageFile(configState().LanguageName);
     SetLanguage::ApplyLanguage();
     LoadResurse::SetStartDefaults();
     EXPECT_EQ(SetLanguage::Caption("Scene", "But_Nast"), QStringLiteral("t64"));
@@ -115,22 +116,22 @@ TEST(ScreenTexts, CaptionsDrunkPhrasesAndDefaults) {
     EXPECT_EQ(SetLanguage::Caption("MainMenu"), QStringLiteral("T7  T24"));
     EXPECT_EQ(SetLanguage::Caption("Scene"), QStringLiteral("T7: 1.5.8"));
     EXPECT_EQ(SetLanguage::Caption("EnterClub", "Label3"), QStringLiteral("T414"));
-    ASSERT_EQ(gs().DrunkPhrases.size(), 29);
-    EXPECT_EQ(gs().DrunkPhrases[1], QStringLiteral("T328"));
-    EXPECT_EQ(gs().DrunkPhrases[16], QStringLiteral("T343"));
-    EXPECT_EQ(gs().DrunkPhrases[17], QStringLiteral("T446"));
-    EXPECT_EQ(gs().DrunkPhrases[28], QStringLiteral("T457"));
+    ASSERT_EQ(configState().DrunkPhrases.size(), 29);
+    EXPECT_EQ(configState().DrunkPhrases[1], QStringLiteral("T328"));
+    EXPECT_EQ(configState().DrunkPhrases[16], QStringLiteral("T343"));
+    EXPECT_EQ(configState().DrunkPhrases[17], QStringLiteral("T446"));
+    EXPECT_EQ(configState().DrunkPhrases[28], QStringLiteral("T457"));
 
-    EXPECT_EQ(gs().Money, 150.0);
-    EXPECT_EQ(gs().GameHour, 12);
-    EXPECT_EQ(gs().WeekDayName, QStringLiteral("Воскресенье"));
-    EXPECT_EQ(gs().MapFolder, QStringLiteral("home"));
-    EXPECT_EQ(gs().KeyProvodka, 71);
-    EXPECT_EQ(gs().Alcohol, 1);
-    EXPECT_EQ(gs().Satiety, 70);
-    ASSERT_EQ(gs().RankTitles.size(), 21);
-    EXPECT_EQ(gs().RankTitles[1], QStringLiteral("Рядовой"));
-    EXPECT_EQ(gs().RankTitles[20], QStringLiteral("Маршал"));
+    EXPECT_EQ(playerState().Money, 150.0);
+    EXPECT_EQ(playerState().GameHour, 12);
+    EXPECT_EQ(playerState().WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(playerState().MapFolder, QStringLiteral("home"));
+    EXPECT_EQ(keyState().KeyProvodka, 71);
+    EXPECT_EQ(playerState().Alcohol, 1);
+    EXPECT_EQ(playerState().Satiety, 70);
+    ASSERT_EQ(configState().RankTitles.size(), 21);
+    EXPECT_EQ(configState().RankTitles[1], QStringLiteral("Рядовой"));
+    EXPECT_EQ(configState().RankTitles[20], QStringLiteral("Маршал"));
     EXPECT_EQ(SetLanguage::ApplyCaption(QStringLiteral("10#")), QStringLiteral("T10"));
     EXPECT_EQ(SetLanguage::ApplyCaption(QStringLiteral("ok")), QStringLiteral("ok"));
 }
@@ -157,8 +158,8 @@ TEST(Loader, AMissingConfigurationStopsTheFirstStepBeforeAnyTable) {
     } catch (const DataError& e) {
         EXPECT_TRUE(e.file().contains(QStringLiteral("config.cfg")));
     }
-    EXPECT_EQ(gs().TextCount, 0);
-    EXPECT_TRUE(gs().LanguageName.isEmpty());
+    EXPECT_EQ(configState().TextCount, 0);
+    EXPECT_TRUE(configState().LanguageName.isEmpty());
 }
 
 TEST(Loader, StepByStepRunKeepsTheOrderAndHoldsAFaultForTheEnd) {
@@ -188,7 +189,7 @@ TEST(Loader, StepByStepRunKeepsTheOrderAndHoldsAFaultForTheEnd) {
         EXPECT_TRUE(e.file().contains(QStringLiteral("config.cfg")));
     }
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(gs().TextCount, 0);
+    EXPECT_EQ(configState().TextCount, 0);
 }
 
 TEST(SmallServices, DecimalsAreWrittenOneWayAndReadBack) {
@@ -207,8 +208,8 @@ TEST(SmallServices, WeightSerialAndWebPage) {
     test::TempProgramFolder f;
     f.write(QStringLiteral("Data/Languages/r.txt"), test::languageLines());
     LoadResurse::ReadLanguageFile(QStringLiteral("r"));
-    gs().Texts[95] = QStringLiteral("Г");
-    gs().Texts[32] = QStringLiteral("кг");
+    configState().Texts[95] = QStringLiteral("Г");
+    configState().Texts[32] = QStringLiteral("кг");
     EXPECT_EQ(GameFunc::FormatWeight(999), QStringLiteral("999 г"));
     EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1 кг"));
     // The Russian decimal comma, whatever the machine's locale.
@@ -217,7 +218,7 @@ TEST(SmallServices, WeightSerialAndWebPage) {
     // Large weights stay plain decimal numbers.
     EXPECT_EQ(GameFunc::FormatWeight(1000000), QStringLiteral("1000 кг"));
     EXPECT_EQ(GameFunc::FormatWeight(123000), QStringLiteral("123 кг"));
-    gs().Texts.resize(50);
+    configState().Texts.resize(50);
     EXPECT_EQ(GameFunc::FormatWeight(10), QString());
 
     auto old = setRandomSource(std::make_unique<ScriptedRandom>(std::vector<double>{0.0, 0.999999999, 0.5}));

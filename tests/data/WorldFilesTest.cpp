@@ -7,7 +7,8 @@
 #include "data/WorldFiles.h"
 #include "platform/Errors.h"
 #include "startup/Loader.h"
-#include "state/GameState.h"
+#include "state/CatalogState.h"
+#include "state/WorldState.h"
 #include "support/TestSupport.h"
 
 using namespace sw;
@@ -30,7 +31,7 @@ TEST(RegionFiles, BaseLinesFillTheRegionInFileOrder) {
                  QStringLiteral("home:10:20:Домашний пруд:20:Пруд:5:extra"), QStringLiteral("loc>"),
                  QStringLiteral("never read")});
     LoadResurse::ReadRegionFiles();
-    const auto& g = gs();
+    const auto& g = worldState();
     ASSERT_EQ(g.RegionCount, 1);
     const RegionEntry& r = g.Regions[1];
     EXPECT_EQ(r.SysName, u"rostov");
@@ -61,7 +62,7 @@ TEST(RegionFiles, ListOrderLimitsAndLeftoverTwins) {
 
     EXPECT_EQ(LoadResurse::ListRegionFiles(), (QStringList{QStringLiteral("A.RGN"), QStringLiteral("b.rgn")}));
     LoadResurse::ReadRegionFiles();
-    const auto& g = gs();
+    const auto& g = worldState();
     ASSERT_EQ(g.RegionCount, 2);
     EXPECT_EQ(g.Regions[1].SysName, u"a");
     EXPECT_EQ(g.Regions[1].MapCount, 100);
@@ -74,7 +75,7 @@ TEST(RegionFiles, EmptyFolderGivesNoRegionsAndAMissingOneIsAFault) {
         test::TempProgramFolder tmp;
         tmp.mkdir(QStringLiteral("data/regions"));
         LoadResurse::ReadRegionFiles();
-        EXPECT_EQ(gs().RegionCount, 0);
+        EXPECT_EQ(worldState().RegionCount, 0);
     }
     {
         test::TempProgramFolder tmp;
@@ -106,7 +107,7 @@ TEST(WorldGrid, ThreeLinesOfThreeFields) {
               {QStringLiteral("piter:ural:krasnoyarsk:ignored"), QStringLiteral("moskva:none:tomsk"),
                QStringLiteral("kuban:rostov:astrahan")});
     LoadResurse::ReadWorldGrid();
-    const auto& w = gs().WorldGrid;
+    const auto& w = worldState().WorldGrid;
     EXPECT_EQ(w[1][1], u"piter");
     EXPECT_EQ(w[1][3], u"krasnoyarsk");
     EXPECT_EQ(w[2][2], u"none");
@@ -129,8 +130,8 @@ TEST(SponsorTournaments, RecordsOfFourLines) {
         test::TempProgramFolder tmp;
         tmp.write(QStringLiteral("data/spns.cfg"), record + record);
         LoadResurse::ReadSponsorTournaments();
-        ASSERT_EQ(gs().TournamentTableCount, 2);
-        const SponsorTournament& t = gs().TournamentTable[2];
+        ASSERT_EQ(worldState().TournamentTableCount, 2);
+        const SponsorTournament& t = worldState().TournamentTable[2];
         EXPECT_EQ(t.Name, u"Кубок");
         EXPECT_EQ(t.Prizes[1], u"1:a:3000:b:sp:cardiff66:1");
         EXPECT_EQ(t.Prizes[3], u"3");
@@ -139,7 +140,7 @@ TEST(SponsorTournaments, RecordsOfFourLines) {
         test::TempProgramFolder tmp;
         tmp.writeBytes(QStringLiteral("data/spns.cfg"), QByteArray());
         LoadResurse::ReadSponsorTournaments();
-        EXPECT_EQ(gs().TournamentTableCount, 0);
+        EXPECT_EQ(worldState().TournamentTableCount, 0);
     }
     {
         test::TempProgramFolder tmp;  // cut short
@@ -162,7 +163,7 @@ TEST(AiFiles, SettingsReadLenientlyAndNamesUntilTheMarker) {
                QStringLiteral("never")});
     LoadResurse::ReadAiSettings();
     LoadResurse::ReadAiNames();
-    const auto& g = gs();
+    const auto& g = worldState();
     EXPECT_EQ(g.AiFisherCount, 25);
     EXPECT_EQ(g.AiStrongPercent, 12);  // halves go to the even neighbour
     EXPECT_EQ(g.AiNameCount, 3);
@@ -171,7 +172,7 @@ TEST(AiFiles, SettingsReadLenientlyAndNamesUntilTheMarker) {
     test::TempProgramFolder words;
     words.write(QStringLiteral("data/setai.cfg"), {QStringLiteral("a:many"), QStringLiteral("b:")});
     LoadResurse::ReadAiSettings();
-    EXPECT_EQ(gs().AiFisherCount, 0);
+    EXPECT_EQ(worldState().AiFisherCount, 0);
 }
 
 TEST(AiFiles, Faults) {
@@ -192,7 +193,7 @@ TEST(AiFiles, Faults) {
 
 TEST(StartDefaults, GroundbaitBasesTakeTheirNamesFromTheTexts) {
     test::TempProgramFolder tmp;
-    auto& g = gs();
+    auto& g = catalogState();
     sw::test::useNumberedTexts(458);
     LoadResurse::SetStartDefaults();
     ASSERT_EQ(g.PrikormkaCatalog.size(), 7u);

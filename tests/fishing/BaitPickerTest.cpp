@@ -2,6 +2,8 @@
 #include "RodsFixture.h"
 
 #include "fishing/BaitPicker.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -19,7 +21,7 @@ protected:
         scratch.AddProfit("Червь", "e", 12, 1, 1, "profit", 105, "S", "bio");
         scratch.AddProfit("живец", "zhivec", 2, 1, 1, "profit", 106, "S", "bio");
         scratch.AddProfit("Опарыш", "f", 5, 1, 1, "profit", 107, "S", "bio");
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         ClassSpin a, b;
         a.SpProfit = 105;
         b.SpProfit = 102;
@@ -32,17 +34,17 @@ protected:
 
 TEST_F(BaitPickerTest, NoActiveRodNoPanel) {
     EXPECT_FALSE(BaitPicker::Open());
-    EXPECT_FALSE(sw::gs().BaitPickerOpen);
-    sw::gs().CurSpin = 1;
-    sw::gs().BaitPickerLines << "stale";
+    EXPECT_FALSE(sw::sceneModel().BaitPickerOpen);
+    sw::tackleState().CurSpin = 1;
+    sw::sceneModel().BaitPickerLines << "stale";
     EXPECT_TRUE(BaitPicker::Open());
-    EXPECT_TRUE(sw::gs().BaitPickerOpen);
-    EXPECT_TRUE(sw::gs().BaitPickerLines.isEmpty());
+    EXPECT_TRUE(sw::sceneModel().BaitPickerOpen);
+    EXPECT_TRUE(sw::sceneModel().BaitPickerLines.isEmpty());
 }
 
 TEST_F(BaitPickerTest, LuresAreTheFreeOnesWithTheirSizeWords) {
     BaitPicker::ShowLures();
-    const auto& g = sw::gs();
+    const auto& g = sw::sceneModel();
     EXPECT_EQ(g.BaitPickerLines, (QStringList{"Блесна А T99", "Виброхвост T101", "Странная "}));
     EXPECT_EQ(g.BaitPickerSerials, (QStringList{"101", "103", "104"}));
     // Once the other rod changes its lure, the old one is offered again.
@@ -54,27 +56,28 @@ TEST_F(BaitPickerTest, LuresAreTheFreeOnesWithTheirSizeWords) {
 TEST_F(BaitPickerTest, NaturalBaitsListLiveBaitEvenWhenMounted) {
     rod(2).SpProfit = 106;
     BaitPicker::ShowBaits();
-    EXPECT_EQ(sw::gs().BaitPickerLines, (QStringList{"живец", "Опарыш"}));
-    EXPECT_EQ(sw::gs().BaitPickerSerials, (QStringList{"106", "107"}));
+    EXPECT_EQ(sw::sceneModel().BaitPickerLines, (QStringList{"живец", "Опарыш"}));
+    EXPECT_EQ(sw::sceneModel().BaitPickerSerials, (QStringList{"106", "107"}));
 }
 
 TEST_F(BaitPickerTest, ChoosingMountsTheStackAndClosesThePanel) {
-    auto& g = sw::gs();
-    g.CurSpin = 1;
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    tackle.CurSpin = 1;
     BaitPicker::Open();
     BaitPicker::ShowBaits();
-    g.BaitPickerSerials[0] = "999";  // a stack that is gone
+    scene.BaitPickerSerials[0] = "999";  // a stack that is gone
     EXPECT_FALSE(BaitPicker::Choose(0));
-    EXPECT_TRUE(g.BaitPickerOpen);
+    EXPECT_TRUE(scene.BaitPickerOpen);
     EXPECT_FALSE(BaitPicker::Choose(5));
     EXPECT_TRUE(BaitPicker::Choose(1));
     EXPECT_EQ(rod(1).SpProfit, 107);
     EXPECT_EQ(rod(1).IndexProfit, 7);
-    EXPECT_FALSE(g.BaitPickerOpen);
+    EXPECT_FALSE(scene.BaitPickerOpen);
 }
 
 TEST_F(BaitPickerTest, TheIndicatorTooltipNamesTheStackAndItsCount) {
-    sw::gs().CurSpin = 1;
+    sw::tackleState().CurSpin = 1;
     EXPECT_EQ(BaitPicker::IndicatorTooltip(), " Червь - 12");
 }
 

@@ -1,5 +1,8 @@
 // The four bite conditions of a species and its bite percentage for a bait.
 #include "BiteFixture.h"
+#include "state/BiteState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace bites {
 namespace {
@@ -47,7 +50,7 @@ TEST_F(SpeciesBiteTest, DepthTest) {
         f.FishFavGlubinaTop = c.top;
         f.FishFavGlubinaCen = c.centre;
         f.FishFavGlubinaBot = c.bottom;
-        sw::gs().FishSizeClass = c.sizeClass;
+        sw::biteState().FishSizeClass = c.sizeClass;
         auto* rnd = script(c.draws);
         std::int32_t water = c.water;
         EXPECT_EQ(f.KlevCheckDep(c.bait, water), c.bites) << c.what;
@@ -57,7 +60,7 @@ TEST_F(SpeciesBiteTest, DepthTest) {
 
     // Water shallower than the species likes: the centre layer passes, the range does not.
     fish().FishMinGlubina = 40;
-    sw::gs().FishSizeClass = 1;
+    sw::biteState().FishSizeClass = 1;
     script({0.0, 0.9});
     std::int32_t water = 30;
     EXPECT_FALSE(fish().KlevCheckDep(15, water));
@@ -65,7 +68,7 @@ TEST_F(SpeciesBiteTest, DepthTest) {
 
 TEST_F(SpeciesBiteTest, ShallowWaterIsRaisedToThreeInTheCaller) {
     fish().FishMinGlubina = 0;
-    sw::gs().FishSizeClass = 1;
+    sw::biteState().FishSizeClass = 1;
     script({0.0, 0.0});
     rod().GlubinaNasadki = 2;
     rod().SpPoplWeight = 0;
@@ -91,15 +94,15 @@ TEST_F(SpeciesBiteTest, BaitTest) {
     };
     for (const Case& c : cases) {
         prefs().NasadkaList[1].NasadkaPercent = c.percent;
-        sw::gs().FishSizeClass = c.sizeClass;
+        sw::biteState().FishSizeClass = c.sizeClass;
         script(c.draws);
         EXPECT_EQ(fish().KlevCheckNasadka(1, 1), c.bites) << c.what;
     }
 }
 
 TEST_F(SpeciesBiteTest, BaitIsMatchedByNameAndSubType) {
-    auto& g = sw::gs();
-    sw::gs().FishSizeClass = 1;
+    auto& g = sw::tackleState();
+    sw::biteState().FishSizeClass = 1;
     ClassProfit spoon;
     spoon.ProfitImya = QStringLiteral("Колебалка");
     spoon.ProfitType = QStringLiteral("blesna");
@@ -131,7 +134,7 @@ TEST_F(SpeciesBiteTest, BaitIsMatchedByNameAndSubType) {
 }
 
 TEST_F(SpeciesBiteTest, RigTest) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     ClassProfit spoon;
     spoon.ProfitType = QStringLiteral("blesna");
     g.Profits.push_back(spoon);
@@ -166,7 +169,7 @@ TEST_F(SpeciesBiteTest, TimeTest) {
                           Case{5, 100, 0, 0.999, true}, Case{22, 100, 0, 0.999, true},
                           Case{4, 100, 0, 0.085, true}, Case{4, 100, 0, 0.095, false},
                           Case{12, 0, 100, 0.045, true}, Case{12, 0, 100, 0.055, false}}) {
-        sw::gs().GameHour = c.hour;
+        sw::playerState().GameHour = c.hour;
         fish().FishDayActive = c.dayActivity;
         fish().FishNightActive = c.nightActivity;
         script({c.draw});

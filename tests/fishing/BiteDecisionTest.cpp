@@ -7,6 +7,14 @@
 #include "data/SpeciesFile.h"
 #include "platform/TextFile.h"
 #include "records/HookedFish.h"
+#include "state/BiteState.h"
+#include "state/ConfigState.h"
+#include "state/EchoState.h"
+#include "state/FishState.h"
+#include "state/GroundbaitState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace bites {
 namespace {
@@ -35,14 +43,15 @@ protected:
 };
 
 TEST_F(BiteDecisionTest, WorkedExampleFillsTheSlot) {
-    auto& g = sw::gs();
+    auto& bite = sw::biteState();
+    auto& echo = sw::echoState();
     rod().SpBitStep = 5;
-    g.HookedFishSlots[1].SpeciesName = QString();
+    bite.HookedFishSlots[1].SpeciesName = QString();
     script(biteDraws());
 
     ASSERT_TRUE(rod().PreBiting(1));
 
-    const HookedFish& f = g.HookedFishSlots[1];
+    const HookedFish& f = bite.HookedFishSlots[1];
     EXPECT_EQ(f.Weight, 190);
     EXPECT_EQ(f.WeightCode, GameFunc::WeightCodeOf(190));
     EXPECT_EQ(f.WeightCheck, 190 * GameFunc::WeightCheckFactor);
@@ -78,10 +87,10 @@ TEST_F(BiteDecisionTest, WorkedExampleFillsTheSlot) {
     EXPECT_TRUE(f.CatchDate.isEmpty());
     EXPECT_FALSE(f.Fresh);
 
-    EXPECT_TRUE(g.FishMarkOn);
-    EXPECT_EQ(g.FishMarkSize, 15);
-    EXPECT_EQ(g.FishSizeClass, 1);
-    EXPECT_FALSE(g.FishMarkTimerOn);
+    EXPECT_TRUE(echo.FishMarkOn);
+    EXPECT_EQ(echo.FishMarkSize, 15);
+    EXPECT_EQ(bite.FishSizeClass, 1);
+    EXPECT_FALSE(echo.FishMarkTimerOn);
     EXPECT_EQ(rod().SpBitStep, 0);
     ASSERT_EQ(ui->sounds.size(), 1u);
     EXPECT_TRUE(ui->sounds[0].endsWith(QStringLiteral("kluet.wav"), Qt::CaseInsensitive));
@@ -96,15 +105,16 @@ TEST_F(BiteDecisionTest, FloatlessRigBitesSilently) {
 }
 
 TEST_F(BiteDecisionTest, LosingRollChangesNothing) {
-    auto& g = sw::gs();
-    g.HookedFishSlots[1].Weight = 777;
+    auto& bite = sw::biteState();
+    auto& echo = sw::echoState();
+    bite.HookedFishSlots[1].Weight = 777;
     auto draws = biteDraws();
     draws[1] = 0.5;  // r = 10
     auto* rnd = script(draws);
     EXPECT_FALSE(rod().PreBiting(1));
     EXPECT_EQ(rnd->used(), 2u);
-    EXPECT_EQ(g.HookedFishSlots[1].Weight, 777);
-    EXPECT_FALSE(g.FishMarkOn);
+    EXPECT_EQ(bite.HookedFishSlots[1].Weight, 777);
+    EXPECT_FALSE(echo.FishMarkOn);
 }
 
 TEST_F(BiteDecisionTest, RarityModifiers) {
@@ -124,29 +134,32 @@ TEST_F(BiteDecisionTest, RarityModifiers) {
         {"dawn, pit, groundbait", 6, 300, true, 1},
     };
     for (const Case& c : cases) {
-        auto& g = sw::gs();
-        g.GameHour = c.hour;
+        auto& player = sw::playerState();
+        auto& groundbaitState = sw::groundbaitState();
+        auto& echo = sw::echoState();
+        player.GameHour = c.hour;
         rod().GlubinaNasadki = c.depth;
-        g.PrikormkaGrid[3][3] = c.groundbait ? sw::PrikormkaCell{QStringLiteral("червь"),
+        groundbaitState.PrikormkaGrid[3][3] = c.groundbait ? sw::PrikormkaCell{QStringLiteral("червь"),
                                                                  QStringLiteral("гречка"),
                                                                  QStringLiteral("анис")}
                                              : sw::PrikormkaCell{};
-        g.FishMarkOn = false;
+        echo.FishMarkOn = false;
         // With G = 1 no draw can win; otherwise the winning draw brings the fish.
         script({0.0, c.rarity >= 2 ? winningDraw(c.rarity) : 0.5, 0.5, 0.1});
         rod().PreBiting(1);
-        EXPECT_EQ(g.FishMarkOn, c.rarity >= 2) << c.what;
+        EXPECT_EQ(echo.FishMarkOn, c.rarity >= 2) << c.what;
         if (c.rarity >= 2) {
-            g.FishMarkOn = false;
+            echo.FishMarkOn = false;
             script({0.0, winningDraw(c.rarity) + 1.0 / c.rarity, 0.5, 0.1});
             rod().PreBiting(1);
-            EXPECT_FALSE(g.FishMarkOn) << c.what << ": the next number loses";
+            EXPECT_FALSE(echo.FishMarkOn) << c.what << ": the next number loses";
         }
     }
 }
 
 TEST_F(BiteDecisionTest, SmallAndNegativeRarity) {
-    auto& g = sw::gs();
+    auto& config = sw::configState();
+    auto& echo = sw::echoState();
     struct Case {
         double rarity;
         double draw;
@@ -156,23 +169,24 @@ TEST_F(BiteDecisionTest, SmallAndNegativeRarity) {
     for (const Case& c : {Case{2, 0.2, true}, Case{2, 0.7, false}, Case{1, 0.0, false},
                           Case{1, 0.99, false}, Case{0, 0.5, false}, Case{-1, 0.0, false},
                           Case{-1, 0.5, false}, Case{-4, 0.6, true}, Case{-4, 0.2, false}}) {
-        g.BiteRarity = static_cast<std::int32_t>(c.rarity);
-        g.FishMarkOn = false;
+        config.BiteRarity = static_cast<std::int32_t>(c.rarity);
+        echo.FishMarkOn = false;
         script({0.0, c.draw, 0.5, 0.1});
         rod().PreBiting(1);
-        EXPECT_EQ(g.FishMarkOn, c.approaches) << "G " << c.rarity << " draw " << c.draw;
+        EXPECT_EQ(echo.FishMarkOn, c.approaches) << "G " << c.rarity << " draw " << c.draw;
     }
 }
 
 TEST_F(BiteDecisionTest, PitTakesOnePassFromBothWeights) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& bite = sw::biteState();
     fish().FishFilter = 2;
     rod().GlubinaNasadki = 300;  // deeper than its 200 cm neighbours
-    g.CurSpin = 0;               // so only the decision's own pit flag lowers the passes
+    tackle.CurSpin = 0;               // so only the decision's own pit flag lowers the passes
     auto* rnd = script({0.0, winningDraw(14), 0.5, 0.1, 0.0, 0.0});
     rod().PreBiting(1);
     EXPECT_EQ(rod().TypeDno, QStringLiteral("yama"));
-    EXPECT_EQ(g.HookedFishSlots[1].Weight, 190);
+    EXPECT_EQ(bite.HookedFishSlots[1].Weight, 190);
     EXPECT_GE(rnd->used(), 4u);
 }
 
@@ -187,35 +201,36 @@ TEST_F(BiteDecisionTest, SizeClassBounds) {
                           Case{1000, 234.5 / 900, 2}, Case{1000, 400.5 / 900, 3},
                           Case{1000, 401.5 / 900, 3}, Case{900, 200.5 / 800, 2}}) {
         fish().FishMaxVes = c.maxWeight;
-        sw::gs().FishSpecies[1].FishMaxVes = c.maxWeight;
+        sw::fishState().FishSpecies[1].FishMaxVes = c.maxWeight;
         script({0.0, 0.47, 0.5, c.weightDraw});
         rod().PreBiting(1);
-        EXPECT_EQ(sw::gs().FishSizeClass, c.sizeClass) << sw::gs().HookedFishSlots[1].Weight;
+        EXPECT_EQ(sw::biteState().FishSizeClass, c.sizeClass) << sw::biteState().HookedFishSlots[1].Weight;
     }
 }
 
 TEST_F(BiteDecisionTest, RefusedFishLeavesOnlyItsWeight) {
-    auto& g = sw::gs();
+    auto& bite = sw::biteState();
+    auto& echo = sw::echoState();
     HookedFish before;
     before.Name = QStringLiteral("Прежняя");
     before.Weight = 5000;
     before.Serial = 42;
     before.PatternName = QStringLiteral("utop");
-    g.HookedFishSlots[1] = before;
+    bite.HookedFishSlots[1] = before;
     fish().FishDayActive = 0;  // the time test fails with the draw below
     auto draws = biteDraws();
     draws[8] = 0.9;
     script(draws);
 
     EXPECT_FALSE(rod().PreBiting(1));
-    const HookedFish& f = g.HookedFishSlots[1];
+    const HookedFish& f = bite.HookedFishSlots[1];
     EXPECT_EQ(f.Weight, 190);
     EXPECT_EQ(f.WeightCode, GameFunc::WeightCodeOf(190));
     EXPECT_EQ(f.Name, QStringLiteral("Прежняя"));
     EXPECT_EQ(f.Serial, 42);
     EXPECT_EQ(f.PatternName, QStringLiteral("utop"));
-    EXPECT_TRUE(g.FishMarkOn);
-    EXPECT_TRUE(g.FishMarkTimerOn) << "the mark goes 2 s later";
+    EXPECT_TRUE(echo.FishMarkOn);
+    EXPECT_TRUE(echo.FishMarkTimerOn) << "the mark goes 2 s later";
     EXPECT_TRUE(ui->sounds.empty());
 }
 
@@ -227,9 +242,9 @@ TEST_F(BiteDecisionTest, AcceptanceNeedsEveryCheck) {
     const std::vector<Case> cases = {
         {"location minimum differs from the master's", [] { fish().FishMinVes = 99; }},
         {"species not in the check table without new=yes",
-         [] { sw::gs().NewSpeciesOption = QStringLiteral("new=no"); }},
+         [] { sw::configState().NewSpeciesOption = QStringLiteral("new=no"); }},
         {"bait the species does not take", [] { prefs().NasadkaList[1].NasadkaName = QStringLiteral("хлеб"); }},
-        {"float rig with a lure", [] { sw::gs().Profits[1].ProfitType = QStringLiteral("vobler"); }},
+        {"float rig with a lure", [] { sw::tackleState().Profits[1].ProfitType = QStringLiteral("vobler"); }},
         {"bait hangs below every layer", [] { rod().SpPoplWeight = 900; }},
     };
     for (const Case& c : cases) {
@@ -237,7 +252,7 @@ TEST_F(BiteDecisionTest, AcceptanceNeedsEveryCheck) {
         c.spoil();
         script(biteDraws());
         EXPECT_FALSE(rod().PreBiting(1)) << c.what;
-        EXPECT_TRUE(sw::gs().FishMarkTimerOn) << c.what;
+        EXPECT_TRUE(sw::echoState().FishMarkTimerOn) << c.what;
     }
 }
 
@@ -248,8 +263,8 @@ TEST_F(BiteDecisionTest, FaultsWhileTheFishApproachesBringNoFish) {
         bool markSet;
     };
     const std::vector<Case> cases = {
-        {"lottery slot holding no species", [] { sw::gs().FishLottery[1] = 0; }, false},
-        {"lottery slot beyond the location's species", [] { sw::gs().FishLottery[1] = 3; }, false},
+        {"lottery slot holding no species", [] { sw::mapState().FishLottery[1] = 0; }, false},
+        {"lottery slot beyond the location's species", [] { sw::mapState().FishLottery[1] = 3; }, false},
         {"section beyond the groundbait grid",
          [] {
              BiteFixture::makeGrid(5, 25, 200);
@@ -263,15 +278,15 @@ TEST_F(BiteDecisionTest, FaultsWhileTheFishApproachesBringNoFish) {
          },
          true},
         {"rod in no slot the record could take", [] { rod().SpScenePicIndex = 7; }, true},
-        {"species missing from the lookup", [] { sw::gs().SpeciesLookup.clear(); }, true},
+        {"species missing from the lookup", [] { sw::fishState().SpeciesLookup.clear(); }, true},
     };
     for (const Case& c : cases) {
         SetUp();
         c.spoil();
         script(biteDraws());
         EXPECT_FALSE(rod().PreBiting(1)) << c.what;
-        EXPECT_EQ(sw::gs().FishMarkOn, c.markSet) << c.what;
-        EXPECT_FALSE(sw::gs().FishMarkTimerOn) << c.what;
+        EXPECT_EQ(sw::echoState().FishMarkOn, c.markSet) << c.what;
+        EXPECT_FALSE(sw::echoState().FishMarkTimerOn) << c.what;
     }
 }
 
@@ -288,17 +303,20 @@ TEST_F(BiteDecisionTest, ShippedSpeciesPassesTheCheckTableUntilAltered) {
 
     auto enter = [&](void (*alter)()) {
         SetUp();
-        auto& g = sw::gs();
-        g.NewSpeciesOption.clear();
-        g.FishSpecies = {ClassFish{}, perch};
-        g.SpeciesTables = {SpeciesPrefs{}, perchPrefs};
-        g.SpeciesLookup.clear();
-        g.SpeciesLookup.insert(QStringLiteral("okun"), 1);
+        auto& config = sw::configState();
+        auto& fishState = sw::fishState();
+        auto& map = sw::mapState();
+        auto& tackle = sw::tackleState();
+        config.NewSpeciesOption.clear();
+        fishState.FishSpecies = {ClassFish{}, perch};
+        fishState.SpeciesTables = {SpeciesPrefs{}, perchPrefs};
+        fishState.SpeciesLookup.clear();
+        fishState.SpeciesLookup.insert(QStringLiteral("okun"), 1);
         ClassFish copy = perch;
         copy.FishPercent = 100;
-        g.LocationFish = {ClassFish{}, copy};
-        g.LocationTables = {SpeciesPrefs{}, perchPrefs};
-        g.Profits[1].ProfitImya = QStringLiteral("Червь");
+        map.LocationFish = {ClassFish{}, copy};
+        map.LocationTables = {SpeciesPrefs{}, perchPrefs};
+        tackle.Profits[1].ProfitImya = QStringLiteral("Червь");
         if (alter) alter();
         script({0.0, 0.47,           // slot 1, r = 9
                 0.5, 0.5, 0.5,       // the mark's weight, three passes
@@ -311,11 +329,11 @@ TEST_F(BiteDecisionTest, ShippedSpeciesPassesTheCheckTableUntilAltered) {
     };
 
     EXPECT_TRUE(enter(nullptr));
-    EXPECT_EQ(sw::gs().HookedFishSlots[1].Weight, 46);
-    EXPECT_FALSE(enter([] { sw::gs().FishSpecies[1].FishExperience += 1; }));
-    EXPECT_TRUE(sw::gs().FishMarkTimerOn);
+    EXPECT_EQ(sw::biteState().HookedFishSlots[1].Weight, 46);
+    EXPECT_FALSE(enter([] { sw::fishState().FishSpecies[1].FishExperience += 1; }));
+    EXPECT_TRUE(sw::echoState().FishMarkTimerOn);
     EXPECT_FALSE(enter([] { fish().FishAccuratnost += 1; }));
-    EXPECT_FALSE(enter([] { sw::gs().FishSpecies[1].FishMinGlubina -= 1; }));
+    EXPECT_FALSE(enter([] { sw::fishState().FishSpecies[1].FishMinGlubina -= 1; }));
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ class BiteFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         sw::resetGameState();
-        auto& g = sw::gs();
+        auto& config = sw::configState();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
         sw::test::useNumberedTexts(200);
-        g.BiteRarity = 18;
-        g.GameHour = 12;
-        g.BaseName = QStringLiteral("Домашний пруд");
-        g.LocationKey = QStringLiteral("home:loc1");
+        config.BiteRarity = 18;
+        player.GameHour = 12;
+        player.BaseName = QStringLiteral("Домашний пруд");
+        map.LocationKey = QStringLiteral("home:loc1");
         makeGrid(5, 5, 200);
         addSpecies();
         addRod();
@@ -42,7 +44,7 @@ protected:
 
     // A location of rows x cols sections, every one `depth` cm deep.
     static void makeGrid(int rows, int cols, int depth) {
-        auto& g = sw::gs();
+        auto& g = sw::mapState();
         g.CurrentMap.LocDimensionY = rows;
         g.CurrentMap.LocDimensionX = cols;
         g.DepthGrid.reset(rows, cols);
@@ -52,7 +54,9 @@ protected:
 
     // Species 1 both as master entry and as location copy, filling the whole lottery.
     static void addSpecies() {
-        auto& g = sw::gs();
+        auto& fishState = sw::fishState();
+        auto& map = sw::mapState();
+        auto& config = sw::configState();
         ClassFish f;
         f.SysName = QStringLiteral("testfish");
         f.FishName = QStringLiteral("Тестовая рыба");
@@ -87,25 +91,26 @@ protected:
         prefs.AromatList << QStringLiteral("анис");
         prefs.AromatListCount = 1;
 
-        g.FishSpecies = {ClassFish{}, f};
-        g.SpeciesTables = {SpeciesPrefs{}, prefs};
-        g.FishSpeciesCount = 1;
-        g.SpeciesLookup.insert(QStringLiteral("testfish"), 1);
+        fishState.FishSpecies = {ClassFish{}, f};
+        fishState.SpeciesTables = {SpeciesPrefs{}, prefs};
+        fishState.FishSpeciesCount = 1;
+        fishState.SpeciesLookup.insert(QStringLiteral("testfish"), 1);
 
         ClassFish copy = f;
         copy.FishPercent = 100;
-        g.LocationFish = {ClassFish{}, copy};
-        g.LocationTables = {SpeciesPrefs{}, prefs};
-        g.LocationFishCount = 1;
-        g.FishLottery.fill(1);
-        g.FishLottery[0] = 0;
+        map.LocationFish = {ClassFish{}, copy};
+        map.LocationTables = {SpeciesPrefs{}, prefs};
+        map.LocationFishCount = 1;
+        map.FishLottery.fill(1);
+        map.FishLottery[0] = 0;
         // The test species is not in the shipped check table.
-        g.NewSpeciesOption = QStringLiteral("new=yes");
+        config.NewSpeciesOption = QStringLiteral("new=yes");
     }
 
     // Rod 1 in slot 1 on a float rig with a worm, cast into section (3, 3).
     static void addRod() {
-        auto& g = sw::gs();
+        auto& tackle = sw::tackleState();
+        auto& scene = sw::sceneModel();
         ClassProfit worm;
         worm.ProfitImya = QStringLiteral("червь");
         worm.ProfitSysName = QStringLiteral("cherv");
@@ -114,8 +119,8 @@ protected:
         worm.ProfitSN = 11;
         worm.ProfitFishName = QStringLiteral("profit S");
         worm.ProfitSubType = QStringLiteral("bio");
-        g.Profits = {ClassProfit{}, worm};
-        g.ProfitCount = 1;
+        tackle.Profits = {ClassProfit{}, worm};
+        tackle.ProfitCount = 1;
 
         ClassSpin rod;
         rod.SpName = QStringLiteral("Удочка");
@@ -133,16 +138,16 @@ protected:
         rod.SpScenePicIndex = 1;
         rod.SpInWater = true;
         rod.SpeenReset = true;
-        g.Spins.resize(2);
-        g.Spins[1] = rod;
-        g.SpinCount = 1;
-        g.CurSpin = 1;
-        g.SpeenPic[1].Tag = 1;
+        tackle.Spins.resize(2);
+        tackle.Spins[1] = rod;
+        tackle.SpinCount = 1;
+        tackle.CurSpin = 1;
+        scene.SpeenPic[1].Tag = 1;
     }
 
-    static ClassSpin& rod() { return sw::gs().Spins[1]; }
-    static ClassFish& fish() { return sw::gs().LocationFish[1]; }
-    static SpeciesPrefs& prefs() { return sw::gs().LocationTables[1]; }
+    static ClassSpin& rod() { return sw::tackleState().Spins[1]; }
+    static ClassFish& fish() { return sw::mapState().LocationFish[1]; }
+    static SpeciesPrefs& prefs() { return sw::mapState().LocationTables[1]; }
 
     sw::test::ScopedRecordingUi ui;
 };

@@ -2,6 +2,11 @@
 #include "RodsFixture.h"
 
 #include "fishing/BitePlay.h"
+#include "state/BiteState.h"
+#include "state/CatalogState.h"
+#include "state/MapState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -11,7 +16,7 @@ using BitePlay = RodsTest;
 
 
 void addPattern(const QString& name, std::vector<sw::BiteStep> steps) {
-    auto& g = sw::gs();
+    auto& g = sw::catalogState();
     if (g.BitePatterns.empty()) g.BitePatterns.resize(1);
     sw::BitePattern p;
     p.Name = name;
@@ -33,8 +38,8 @@ protected:
         rod(r).Gruzilo = "poplavok";
         rod(r).MainKlevEnabled = true;
         rod(r).SpeenReset = true;
-        sw::gs().Popl[1].Left = 300;
-        sw::gs().Popl[1].Top = 200;
+        sw::sceneModel().Popl[1].Left = 300;
+        sw::sceneModel().Popl[1].Top = 200;
     }
 };
 
@@ -88,7 +93,7 @@ TEST_F(BitePlay, DriftMovesDownThenSidewaysThenRests) {
     // a = 30 (Int(0.34 x 15) + 25), b = 20 (Int(0.34 x 15) + 15), signs kept (draws >= 0.5).
     script({0.34, 0.34, 0.6, 0.6});
     GameFunc::MakeDriftPattern(1);
-    const auto& p = sw::gs().BitePatterns.at(0);
+    const auto& p = sw::catalogState().BitePatterns.at(0);
     ASSERT_EQ(p.StepCount, 40);
     ASSERT_EQ(p.Steps.size(), 41u);
     int x = 0, y = 0;
@@ -103,16 +108,19 @@ TEST_F(BitePlay, DriftMovesDownThenSidewaysThenRests) {
 
     script({0.34, 0.34, 0.6, 0.2});  // b = -20: it rises first
     GameFunc::MakeDriftPattern(1);
-    EXPECT_EQ(sw::gs().BitePatterns[0].Steps[1].dy, -1);
+    EXPECT_EQ(sw::catalogState().BitePatterns[0].Steps[1].dy, -1);
 }
 
 TEST_F(BitePlay, PickBitePatternDrawsFromTheSpeciesListAndMakesADriftOnlyForWay) {
-    auto& g = sw::gs();
-    g.LocationTables.resize(2);
-    g.LocationTables[1].PatternList = QStringList{QString(), "utop", "way", "WAY"};
-    g.LocationTables[1].PatternListCount = 3;
+    auto& map = sw::mapState();
+    auto& catalog = sw::catalogState();
+    map.LocationTables.resize(2);
+    map.LocationTables[1].PatternList = QStringList{QString(), "utop", "way", "WAY"};
+    map.LocationTables[1].PatternListCount = 3;
     const int r = addRod();
-    auto driftMade = [&g] { return !g.BitePatterns.empty() && g.BitePatterns[0].StepCount == 40; };
+    auto driftMade = [&catalog] {
+        return !catalog.BitePatterns.empty() && catalog.BitePatterns[0].StepCount == 40;
+    };
     script({0.1});
     EXPECT_EQ(GameFunc::PickBitePattern(1, r), "utop");
     EXPECT_FALSE(driftMade());
@@ -122,7 +130,7 @@ TEST_F(BitePlay, PickBitePatternDrawsFromTheSpeciesListAndMakesADriftOnlyForWay)
     script({0.5, 0.0, 0.0, 0.9, 0.9});
     EXPECT_EQ(GameFunc::PickBitePattern(1, r), "way");
     EXPECT_TRUE(driftMade());
-    g.LocationTables[1].PatternListCount = 0;
+    map.LocationTables[1].PatternListCount = 0;
     EXPECT_TRUE(GameFunc::PickBitePattern(1, r).isEmpty());
     EXPECT_TRUE(GameFunc::PickBitePattern(5, r).isEmpty());
 }
@@ -136,11 +144,11 @@ protected:
         other = addRod(baitType);
         putInSlot(active, 1);
         putInSlot(other, 2);
-        sw::gs().CurSpin = active;
+        sw::tackleState().CurSpin = active;
         for (int i : {active, other}) {
             rod(i).SpPoplEnabled = false;
             rod(i).MainKlevEnabled = true;
-            sw::gs().HookedFishSlots[static_cast<std::size_t>(rod(i).SpScenePicIndex)].Weight = 700;
+            sw::biteState().HookedFishSlots[static_cast<std::size_t>(rod(i).SpScenePicIndex)].Weight = 700;
         }
     }
 };
@@ -149,16 +157,17 @@ TEST_F(SelfHook, ARigWithoutFloatHooksAtOnceAndOnlyAnotherRodStartsItsLossTimer)
     prepare("profit");
     GameFunc::PlayBitePattern("utop", active, 1);
     GameFunc::PlayBitePattern("utop", other, 2);
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     for (int i : {active, other}) {
         EXPECT_TRUE(rod(i).FishInHOOK);
         EXPECT_FALSE(rod(i).MainKlevEnabled);
         EXPECT_TRUE(rod(i).SpSledVisible);
         EXPECT_EQ(rod(i).CurSpIzgibPic, 1);
-        EXPECT_EQ(g.Profits[rod(i).IndexProfit].ProfitKolvo, 9);
+        EXPECT_EQ(tackle.Profits[rod(i).IndexProfit].ProfitKolvo, 9);
     }
-    EXPECT_FALSE(g.DeathForEnabled[1]);
-    EXPECT_TRUE(g.DeathForEnabled[2]);
+    EXPECT_FALSE(scene.DeathForEnabled[1]);
+    EXPECT_TRUE(scene.DeathForEnabled[2]);
     EXPECT_EQ(played("/ring.wav"), 2);
 }
 
@@ -166,7 +175,7 @@ TEST_F(SelfHook, ALureMakesNoSoundAndKeepsItsCount) {
     prepare("blesna");
     GameFunc::PlayBitePattern("utop", active, 1);
     EXPECT_TRUE(rod(active).FishInHOOK);
-    EXPECT_EQ(sw::gs().Profits[rod(active).IndexProfit].ProfitKolvo, 10);
+    EXPECT_EQ(sw::tackleState().Profits[rod(active).IndexProfit].ProfitKolvo, 10);
     EXPECT_TRUE(ui->sounds.isEmpty());
 }
 
@@ -181,21 +190,22 @@ TEST_F(BitePlay, SwimPathLengthAndRodBendFollowTheWeight) {
 }
 
 TEST_F(BitePlay, ASwimPathStaysInTheWaterAndIsFollowedForAllButItsLastStep) {
-    auto& g = sw::gs();
+    auto& bite = sw::biteState();
+    auto& scene = sw::sceneModel();
     const int r = addRod();
     putInSlot(r, 1);
     hookFish(r, 500, 600, 150);
     // dx = Int(0.5 x 100) + 2 = 52 to the right (cut at LocMaxLeft 620), dy = 52 down.
     script({0.5, 0.5, 0.9, 0.1});
     GameFunc::MakeSwimPath(1);
-    const auto& f = g.HookedFishSlots[1];
+    const auto& f = bite.HookedFishSlots[1];
     ASSERT_EQ(f.SwimLength, 100);
     EXPECT_DOUBLE_EQ(f.SwimPath[1].dx, 20.0 / 100);
     EXPECT_DOUBLE_EQ(f.SwimPath[1].dy, 52.0 / 100);
     EXPECT_EQ(f.SwimStartX, 600);
     for (int i = 0; i < 98; ++i) GameFunc::StepSwimPath(1);
     EXPECT_EQ(rod(r).SpPoplX, 620);  // 600 + 99 x 0.2 = 619.8
-    EXPECT_EQ(g.Popl[1].Left, 620);
+    EXPECT_EQ(scene.Popl[1].Left, 620);
     EXPECT_EQ(f.SwimIndex, 99);
     script({0.0, 0.0, 0.0, 0.0});
     GameFunc::StepSwimPath(1);  // the last step: a new path from here
@@ -211,7 +221,7 @@ TEST_F(BitePlay, ATiredFishStaysPut) {
     GameFunc::MakeSwimPath(1);
     GameFunc::StepSwimPath(1);
     EXPECT_EQ(rod(r).SpPoplX, 300);
-    EXPECT_EQ(sw::gs().HookedFishSlots[1].SwimIndex, 1);
+    EXPECT_EQ(sw::biteState().HookedFishSlots[1].SwimIndex, 1);
 }
 
 TEST_F(BitePlay, AnEmptiedSlotMovesNoRod) {
@@ -220,7 +230,7 @@ TEST_F(BitePlay, AnEmptiedSlotMovesNoRod) {
     hookFish(r, 500, 300, 200);
     script({0.5, 0.5, 0.9, 0.1});
     GameFunc::MakeSwimPath(1);
-    sw::gs().SpeenPic[1].Tag = 0;
+    sw::sceneModel().SpeenPic[1].Tag = 0;
     GameFunc::StepSwimPath(1);
     GameFunc::SetRodBend(1);
     EXPECT_EQ(rod(0).SpPoplX, 0);

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "BiteFixture.h"
+#include "state/MapState.h"
 
 namespace bites {
 namespace {
@@ -10,7 +11,7 @@ using BottomTypeTest = BiteFixture;
 
 // Depths of a location, row 1 first; the rod's own depth is what the caller passes.
 void setRows(const std::vector<std::vector<int>>& rows) {
-    auto& g = sw::gs();
+    auto& g = sw::mapState();
     const int h = static_cast<int>(rows.size());
     const int w = static_cast<int>(rows[0].size());
     g.CurrentMap.LocDimensionY = h;
@@ -102,7 +103,7 @@ TEST_F(BottomTypeTest, GroundbaitScore) {
 }
 
 TEST_F(BottomTypeTest, SectionDepth) {
-    sw::gs().DepthGrid.at(2, 4).Depth = 333;
+    sw::mapState().DepthGrid.at(2, 4).Depth = 333;
     EXPECT_EQ(rod().ScanGlubina(4, 2), 333);
     EXPECT_THROW(rod().ScanGlubina(6, 2), std::out_of_range);
 }

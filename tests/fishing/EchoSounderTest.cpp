@@ -3,6 +3,8 @@
 
 #include "BiteFixture.h"
 #include "fishing/EchoSounder.h"
+#include "state/EchoState.h"
+#include "state/MapState.h"
 
 namespace bites {
 namespace {
@@ -11,7 +13,7 @@ class EchoSounderTest : public BiteFixture {
 protected:
     // Column 3 of a location with these depths in rows 1..n.
     static void column(const std::vector<int>& depths) {
-        auto& g = sw::gs();
+        auto& g = sw::mapState();
         const int rows = static_cast<int>(depths.size());
         makeGrid(rows, 5, 0);
         for (int r = 1; r <= rows; ++r) g.DepthGrid.at(r, 3).Depth = depths[r - 1];
@@ -20,13 +22,13 @@ protected:
     }
     static int pointsAt(int x) {
         int n = 0;
-        for (const auto& p : sw::gs().Profile.Points) n += p.X == x;
+        for (const auto& p : sw::echoState().Profile.Points) n += p.X == x;
         return n;
     }
 };
 
 TEST_F(EchoSounderTest, MarkShowsOnTheNextSweepAndGoesWithItsTimer) {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     g.FishMarkOn = true;
     g.FishMarkSize = 20;
     GameFunc::SweepTick();
@@ -50,7 +52,7 @@ TEST_F(EchoSounderTest, MarkShowsOnTheNextSweepAndGoesWithItsTimer) {
 }
 
 TEST_F(EchoSounderTest, SweepTurnsAndWrapsAfter359) {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     GameFunc::SweepTick();
     EXPECT_EQ(g.SweepStep, 1.0);
     EXPECT_NEAR(g.SweepX, 232 + 56 * std::cos(0.1), 1e-9);
@@ -66,7 +68,7 @@ TEST_F(EchoSounderTest, SweepTurnsAndWrapsAfter359) {
 TEST_F(EchoSounderTest, FlatZeroColumn) {
     column({0, 0, 0});
     GameFunc::DrawDepthProfile();
-    const auto& p = sw::gs().Profile;
+    const auto& p = sw::echoState().Profile;
     EXPECT_EQ(p.ScaleHeight, 20);
     EXPECT_EQ(p.ScaleWidth, 75);
     for (const auto& pt : p.Points) EXPECT_EQ(pt.Y, 0);
@@ -79,10 +81,10 @@ TEST_F(EchoSounderTest, FlatZeroColumn) {
 
 TEST_F(EchoSounderTest, ProfileOfAColumn) {
     column({120, 80, 240});
-    const int version = sw::gs().ProfileVersion;
+    const int version = sw::echoState().ProfileVersion;
     GameFunc::DrawDepthProfile();
-    const auto& p = sw::gs().Profile;
-    EXPECT_EQ(sw::gs().ProfileVersion, version + 1);
+    const auto& p = sw::echoState().Profile;
+    EXPECT_EQ(sw::echoState().ProfileVersion, version + 1);
     EXPECT_EQ(p.ScaleHeight, 260);
     ASSERT_EQ(p.Ticks.size(), 5u);  // blue, then 50, 100, 150, 200
     EXPECT_EQ(p.Ticks[4].Y, 200);
@@ -95,7 +97,7 @@ TEST_F(EchoSounderTest, ProfileOfAColumn) {
 }
 
 TEST_F(EchoSounderTest, ProfileFaultsKeepWhatWasDrawn) {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     column({100, 100});
     makeGrid(0, 0, 0);
     GameFunc::DrawDepthProfile();

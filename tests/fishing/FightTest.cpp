@@ -2,6 +2,10 @@
 #include "RodsFixture.h"
 
 #include "fishing/Fight.h"
+#include "state/BiteState.h"
+#include "state/EchoState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -15,7 +19,7 @@ protected:
                 int lineKg = 1000) {
         r = addRod(bait, 10, lineKg, reelQuality);
         putInSlot(r, 1);
-        sw::gs().CurSpin = r;
+        sw::tackleState().CurSpin = r;
         hookFish(r, weight, 300, 200, endurance);
         rod(r).SetupUkazatelSpeed();
     }
@@ -58,10 +62,10 @@ TEST_F(FightTest, AnImplausibleReelIsBroughtBackBeforeTheIncrements) {
     r = addRod("blesna", 10, 1000, 5000);
     putInSlot(r, 1);
     hookFish(r, 3000);
-    sw::gs().Reels[rod(r).IndexKat].Resource = 10000000;
+    sw::tackleState().Reels[rod(r).IndexKat].Resource = 10000000;
     rod(r).SetupUkazatelSpeed();
-    EXPECT_EQ(sw::gs().Reels[rod(r).IndexKat].Quality, 20);
-    EXPECT_EQ(sw::gs().Reels[rod(r).IndexKat].Resource, 300);
+    EXPECT_EQ(sw::tackleState().Reels[rod(r).IndexKat].Quality, 20);
+    EXPECT_EQ(sw::tackleState().Reels[rod(r).IndexKat].Resource, 300);
     EXPECT_DOUBLE_EQ(rod(r).WhatPlusProvodka, 1.5 / 0.2);
 }
 
@@ -79,7 +83,7 @@ TEST_F(FightTest, PullingReachesTheRedZoneAt270AndOverflowsAt327) {
     EXPECT_EQ(redAt, 270);
     EXPECT_EQ(overAt, 327);
     EXPECT_EQ(rod(r).SummaPlusProvodka, 163.0);
-    EXPECT_EQ(sw::gs().RodTension, 163.0);  // the bars show the tension reached
+    EXPECT_EQ(sw::sceneModel().RodTension, 163.0);  // the bars show the tension reached
     EXPECT_EQ(ui->statusLines.last(), "T94");
 }
 
@@ -87,10 +91,10 @@ TEST_F(FightTest, AHeavyFishOnAWeakReelOverflowsTheReelOnTheFourthTick) {
     hooked(40000, "blesna", 50);
     calm();
     rod(r).SpProvodkaEnabled = true;
-    const int resource = sw::gs().Reels[rod(r).IndexKat].Resource;
+    const int resource = sw::tackleState().Reels[rod(r).IndexKat].Resource;
     for (int tick = 1; tick <= 3; ++tick) rod(r).ActivePokazatel();
     EXPECT_TRUE(rod(r).FishInHOOK);
-    EXPECT_EQ(sw::gs().Reels[rod(r).IndexKat].Resource, resource - 40);
+    EXPECT_EQ(sw::tackleState().Reels[rod(r).IndexKat].Resource, resource - 40);
     rod(r).ActivePokazatel();
     EXPECT_FALSE(rod(r).FishInHOOK);
     EXPECT_EQ(rod(r).SummaPlusKatushka, 163.0);
@@ -183,7 +187,7 @@ TEST_F(FightTest, TheLastRodIsNeverLostItsLineBreaksInstead) {
     rod(r).SpPodtyazhkaEnabled = true;
     calm();
     rod(r).ActivePokazatel();
-    ASSERT_EQ(sw::gs().SpinCount, 1);
+    ASSERT_EQ(sw::tackleState().SpinCount, 1);
     EXPECT_FALSE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
     EXPECT_EQ(ui->statusLines.last(), "T92");
@@ -197,7 +201,7 @@ TEST_F(FightTest, ABrokenRodIsLostWhenThePlayerOwnsAnother) {
     rod(r).SpProvodkaEnabled = true;
     calm();
     rod(r).ActivePokazatel();
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     EXPECT_EQ(g.SpinCount, 1);
     EXPECT_EQ(g.CurSpin, 0);
     EXPECT_EQ(rod(1).SpName, QStringLiteral("rod%1").arg(spare));
@@ -206,7 +210,7 @@ TEST_F(FightTest, ABrokenRodIsLostWhenThePlayerOwnsAnother) {
 
 TEST_F(FightTest, AWornOutReelIsLostWithTheLine) {
     hooked(40000, "blesna", 50, 1000, 1000);
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     g.Reels[rod(r).IndexKat].Resource = 40;
     rod(r).SpProvodkaEnabled = true;
     rod(r).SummaPlusKatushka = 140;
@@ -221,13 +225,14 @@ TEST_F(FightTest, AWornOutReelIsLostWithTheLine) {
 
 TEST_F(FightTest, KlevSkipResetsTheBiteButKeepsTheTensions) {
     hooked(1000);
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& echo = sw::echoState();
     rod(r).Gruzilo = "poplavok";
     rod(r).SummaPlusProvodka = 50;
     rod(r).MainKlevEnabled = true;
     rod(r).SpKlevEnabled = true;
-    g.Popl[1].Visible = false;
-    g.SpeenPic[1].Picture = "SpIzgib3";
+    scene.Popl[1].Visible = false;
+    scene.SpeenPic[1].Picture = "SpIzgib3";
     rod(r).KlevSkip();
     EXPECT_FALSE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).MainKlevEnabled);
@@ -235,17 +240,17 @@ TEST_F(FightTest, KlevSkipResetsTheBiteButKeepsTheTensions) {
     EXPECT_FALSE(rod(r).SpeenReset);
     EXPECT_EQ(rod(r).WhatPlusProvodka, 0.0);
     EXPECT_EQ(rod(r).SummaPlusProvodka, 50.0);
-    EXPECT_TRUE(g.Popl[1].Visible);
-    EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
-    EXPECT_EQ(g.ReelTension, 1.0);
-    EXPECT_EQ(g.RodTension, 1.0);
-    EXPECT_TRUE(g.FishMarkTimerOn);
+    EXPECT_TRUE(scene.Popl[1].Visible);
+    EXPECT_EQ(scene.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
+    EXPECT_EQ(scene.ReelTension, 1.0);
+    EXPECT_EQ(scene.RodTension, 1.0);
+    EXPECT_TRUE(echo.FishMarkTimerOn);
 }
 
 TEST_F(FightTest, BaitTheftAndSnagRolls) {
     r = addRod();
     putInSlot(r, 1);
-    auto& f = sw::gs().HookedFishSlots[1];
+    auto& f = sw::biteState().HookedFishSlots[1];
     f.Accuratnost = 149;
     script({0.7});
     EXPECT_TRUE(GameFunc::RollBaitStolen(1));

@@ -5,6 +5,13 @@
 #include "fishing/SceneModel.h"
 #include "fishing/SceneTimers.h"
 #include "records/HookedFish.h"
+#include "state/BiteState.h"
+#include "state/CatchState.h"
+#include "state/EchoState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -43,7 +50,7 @@ TEST_F(FloatDisplay, PostureFollowsBaitAndWaterDepth) {
         Graphics::DrawFloat(1, r);
         EXPECT_EQ(s.RemPolozheniePopl, c.after);
         EXPECT_EQ(s.SpPoplY, 200 + c.dy);
-        EXPECT_EQ(sw::gs().Popl[1].Top, 200 + c.dy);
+        EXPECT_EQ(sw::sceneModel().Popl[1].Top, 200 + c.dy);
     }
 }
 
@@ -71,7 +78,7 @@ TEST_F(FloatDisplay, DrawFloatIgnoresASlotOrRodOutsideItsList) {
     rod(r).SpPoplX = 333;
     Graphics::DrawFloat(4, r);
     Graphics::DrawFloat(1, 7);
-    EXPECT_NE(sw::gs().Popl[1].Left, 333);
+    EXPECT_NE(sw::sceneModel().Popl[1].Left, 333);
 }
 
 TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
@@ -81,13 +88,16 @@ TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
         {619, 399, 1, 1}, {570, 399, 1, 1}, {520, 399, 2, 1}, {630, 402, 1, 1},
         {21, 101, 11, 11}, {-100, 0, 12, 12}, {-500, 375, 12, 1}, {620, 350, 1, 2},
     };
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    auto& echo = sw::echoState();
+    auto& scene = sw::sceneModel();
     const int r = addRod();
     putInSlot(r, 1);
-    g.CurSpin = r;
-    g.DepthGrid.at(2, 1).Depth = 77;
-    g.EchoSounderShown = false;
-    g.EchoDepthText = "old";
+    tackle.CurSpin = r;
+    map.DepthGrid.at(2, 1).Depth = 77;
+    echo.EchoSounderShown = false;
+    scene.EchoDepthText = "old";
     for (const auto& c : cases) {
         rod(r).SpPoplX = c.x;
         rod(r).SpPoplY = c.y;
@@ -96,18 +106,19 @@ TEST_F(FloatDisplay, LocateFloatClampsTheSectionIntoTheGrid) {
         EXPECT_EQ(rod(r).SpCurSecY, c.row) << c.y;
     }
     EXPECT_EQ(rod(r).GlubinaNasadki, 77);
-    EXPECT_EQ(g.EchoDepthText, "old");  // the echo sounder is hidden
-    g.EchoSounderShown = true;
+    EXPECT_EQ(scene.EchoDepthText, "old");  // the echo sounder is hidden
+    echo.EchoSounderShown = true;
     Graphics::LocateFloat();
-    EXPECT_EQ(g.EchoDepthText, "77 sm");
+    EXPECT_EQ(scene.EchoDepthText, "77 sm");
 }
 
 TEST_F(FloatDisplay, WithoutAGridTheDepthStaysAndNothingThrows) {
-    auto& g = sw::gs();
-    g.DepthGrid.reset(0, 0);
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
+    map.DepthGrid.reset(0, 0);
     const int r = addRod();
     putInSlot(r, 1);
-    g.CurSpin = r;
+    tackle.CurSpin = r;
     rod(r).GlubinaNasadki = 55;
     EXPECT_NO_THROW(Graphics::LocateFloat());
     EXPECT_EQ(rod(r).GlubinaNasadki, 55);
@@ -122,7 +133,7 @@ using RodMotions = RodsTest;
 
 // Runs a whole cast to (x, y) on the active rod in slot 1.
 void castTo(int r, int x, int y) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     g.CurSpin = r;
     ClassSpin& s = g.Spins[static_cast<std::size_t>(r)];
     s.SpToX = x;
@@ -162,15 +173,16 @@ TEST_F(RodMotions, CastLandsOnTheTargetClampedBeyondEachEdge) {
 TEST_F(RodMotions, CastSwingStartsAtZeroNearTheLeftEdgeAndReturns) {
     const int r = addRod();
     putInSlot(r, 1);
-    auto& g = sw::gs();
-    g.CurSpin = r;
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    tackle.CurSpin = r;
     rod(r).SpToX = 40;
     rod(r).SetAnimation(RodAnimation::Cast);
-    EXPECT_EQ(g.SpeenPic[1].Left, 0);
+    EXPECT_EQ(scene.SpeenPic[1].Left, 0);
     EXPECT_FALSE(rod(r).SpPoplVisible);
     for (int i = 0; i < 4; ++i) SceneLogic::FpsTick();
-    EXPECT_EQ(g.SpeenPic[1].Left, 0);
-    EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
+    EXPECT_EQ(scene.SpeenPic[1].Left, 0);
+    EXPECT_EQ(scene.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
 }
 
 TEST_F(RodMotions, FloatlessCastSetsTheBaitDepthFromTheWater) {
@@ -189,7 +201,7 @@ TEST_F(RodMotions, FloatlessCastSetsTheBaitDepthFromTheWater) {
 TEST_F(RodMotions, StrikeWithoutARealBiteResetsTheRod) {
     const int r = addRod();
     putInSlot(r, 1);
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     g.CurSpin = r;
     rod(r).SpeenReset = true;
     rod(r).SpKlevEnabled = true;
@@ -198,14 +210,16 @@ TEST_F(RodMotions, StrikeWithoutARealBiteResetsTheRod) {
     EXPECT_FALSE(rod(r).SpKlevEnabled);
     EXPECT_FALSE(rod(r).SpeenReset);
     EXPECT_FALSE(rod(r).FishInHOOK);
-    EXPECT_EQ(sw::gs().Profits[rod(r).IndexProfit].ProfitKolvo, 10);
+    EXPECT_EQ(sw::tackleState().Profits[rod(r).IndexProfit].ProfitKolvo, 10);
 }
 
 TEST_F(RodMotions, StrikeOnARealBiteHooksTheFishAndUsesOneBait) {
     const int r = addRod();
     putInSlot(r, 1);
-    auto& g = sw::gs();
-    g.CurSpin = r;
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& bite = sw::biteState();
+    tackle.CurSpin = r;
     hookFish(r, 1200);
     rod(r).FishInHOOK = false;
     rod(r).MainKlevEnabled = true;
@@ -213,10 +227,10 @@ TEST_F(RodMotions, StrikeOnARealBiteHooksTheFishAndUsesOneBait) {
     for (int i = 0; i < 5; ++i) rod(r).Podsechka();
     EXPECT_TRUE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).MainKlevEnabled);
-    EXPECT_EQ(g.Profits[rod(r).IndexProfit].ProfitKolvo, 9);
+    EXPECT_EQ(tackle.Profits[rod(r).IndexProfit].ProfitKolvo, 9);
     EXPECT_EQ(rod(r).CurSpIzgibPic, 2);
-    EXPECT_EQ(g.SpeenPic[1].Picture, "SpIzgib2");
-    EXPECT_EQ(g.HookedFishSlots[1].SwimLength, 60);
+    EXPECT_EQ(scene.SpeenPic[1].Picture, "SpIzgib2");
+    EXPECT_EQ(bite.HookedFishSlots[1].SwimLength, 60);
     EXPECT_DOUBLE_EQ(rod(r).WhatPlusProvodka, 0.6);
 }
 
@@ -227,7 +241,7 @@ TEST_F(RodMotions, RetrieveDrawsAFishByItsWeightAndPullUpCredit) {
         SetUp();
         const int r = addRod();
         putInSlot(r, 1);
-        sw::gs().CurSpin = r;
+        sw::tackleState().CurSpin = r;
         hookFish(r, c.weight, 300, 200);
         rod(r).TimeEnabProvodka = c.credit;
         rod(r).SpProvodkaEnabled = true;
@@ -244,11 +258,11 @@ TEST_F(RodMotions, RetrieveLandsLightFishAtTheBankAndKeepsHeavyOnes) {
         SetUp();
         const int r = addRod();
         putInSlot(r, 1);
-        sw::gs().CurSpin = r;
+        sw::tackleState().CurSpin = r;
         hookFish(r, weight, 300, 399);
         rod(r).SpPoplWeight = 120;
         rod(r).RemPolozheniePopl = "vertically";
-        auto& f = sw::gs().HookedFishSlots[1];
+        auto& f = sw::biteState().HookedFishSlots[1];
         f.WeightCode = GameFunc::WeightCodeOf(weight);
         rod(r).TimeEnabProvodka = 5;
         rod(r).SpProvodkaEnabled = true;
@@ -264,25 +278,28 @@ TEST_F(RodMotions, TheKeepnetOpensAfterALandingWhetherOrNotTheFishWasRegistered)
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound);
         SetUp();
-        auto& g = sw::gs();
-        g.UlovFish.resize(2);  // one fish from before
-        g.UlovFish[1].Name = QStringLiteral("Окунь 100 г");
-        g.UlovCount = 1;
-        g.UlovWindow.Visible = false;
+        auto& keepnet = sw::keepnetState();
+        auto& catchState = sw::catchState();
+        auto& tackle = sw::tackleState();
+        auto& bite = sw::biteState();
+        keepnet.UlovFish.resize(2);  // one fish from before
+        keepnet.UlovFish[1].Name = QStringLiteral("Окунь 100 г");
+        keepnet.UlovCount = 1;
+        catchState.UlovWindow.Visible = false;
         const int r = addRod();
         putInSlot(r, 1);
-        g.CurSpin = r;
+        tackle.CurSpin = r;
         hookFish(r, 500, 300, 399);
         rod(r).SpPoplWeight = 120;
         rod(r).RemPolozheniePopl = "vertically";
         // A weight code that does not belong to the weight: the registration refuses the fish.
-        g.HookedFishSlots[1].WeightCode = GameFunc::WeightCodeOf(500) + (sound ? 0 : 1);
+        bite.HookedFishSlots[1].WeightCode = GameFunc::WeightCodeOf(500) + (sound ? 0 : 1);
         rod(r).TimeEnabProvodka = 5;
         rod(r).SpProvodkaEnabled = true;
         rod(r).SpAnimEnabled = true;
         rod(r).Provodka();
-        EXPECT_EQ(g.UlovCount, sound ? 2 : 1);
-        EXPECT_TRUE(g.UlovWindow.Visible);
+        EXPECT_EQ(keepnet.UlovCount, sound ? 2 : 1);
+        EXPECT_TRUE(catchState.UlovWindow.Visible);
         EXPECT_FALSE(rod(r).FishInHOOK);
     }
 }
@@ -292,10 +309,10 @@ TEST_F(RodMotions, RunningDepthOfAFloatlessRigFollowsTheSpeed) {
     const std::vector<Case> cases{{1, 35}, {2, 17}, {3, 2}};
     for (const auto& c : cases) {
         SetUp();
-        sw::gs().DepthGrid.at(4, 4).Depth = 35;
+        sw::mapState().DepthGrid.at(4, 4).Depth = 35;
         const int r = addRod();
         putInSlot(r, 1);
-        sw::gs().CurSpin = r;
+        sw::tackleState().CurSpin = r;
         rod(r).SpPoplX = 620 - 50 * 4 - 10;  // column 4
         rod(r).SpPoplY = 400 - 25 * 4 - 10;  // row 4
         rod(r).SpProvodkaSpeed = c.speed;
@@ -307,64 +324,67 @@ TEST_F(RodMotions, RunningDepthOfAFloatlessRigFollowsTheSpeed) {
 }
 
 TEST_F(RodMotions, ASnaggedLureIsLostAndLeavesEveryRodThatHeldIt) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
+    auto& scene = sw::sceneModel();
     const int r = addRod("blesna");
     const int other = addRod("blesna");
     putInSlot(r, 1);
-    g.CurSpin = r;
+    tackle.CurSpin = r;
     // The other rod carries the same lure stack.
     rod(other).SpProfit = rod(r).SpProfit;
     rod(other).GetIndexed();
-    g.DepthGrid.at(4, 4).Snag = true;
+    map.DepthGrid.at(4, 4).Snag = true;
     rod(r).SpPoplX = 620 - 50 * 4 - 10;  // column 4
     rod(r).SpPoplY = 400 - 25 * 4 - 10 - 1;  // row 4 after one step
     rod(r).SpProvodkaEnabled = true;
     rod(r).SpAnimEnabled = true;
     script({0.13});  // Int(0.13 x 70) + 1 = 10: the snag
     rod(r).Provodka();
-    EXPECT_EQ(g.ProfitCount, 1);
+    EXPECT_EQ(tackle.ProfitCount, 1);
     EXPECT_EQ(rod(r).IndexProfit, 0);
     EXPECT_EQ(rod(r).SpProfit, 0);
     EXPECT_EQ(rod(other).SpProfit, 0);
     EXPECT_EQ(rod(other).IndexProfit, 0);
     EXPECT_TRUE(rod(r).SpeenBroken);
-    EXPECT_EQ(g.SpeenPic[1].Picture, "SpIzgib3");
-    EXPECT_TRUE(g.TimerZacepEnabled);
-    EXPECT_EQ(g.TimerZacepTag, 1);
+    EXPECT_EQ(scene.SpeenPic[1].Picture, "SpIzgib3");
+    EXPECT_TRUE(scene.TimerZacepEnabled);
+    EXPECT_EQ(scene.TimerZacepTag, 1);
     EXPECT_EQ(ui->statusLines.value(0), "T157");
     // The bent rod straightens two seconds later.
     sw::Scheduler snag({sw::timerNamed(SceneLogic::Timers(), u"snag")});
     EXPECT_TRUE(snag.Advance(1999).isEmpty());
-    EXPECT_EQ(g.SpeenPic[1].Picture, "SpIzgib3");
+    EXPECT_EQ(scene.SpeenPic[1].Picture, "SpIzgib3");
     EXPECT_EQ(snag.Advance(1), QStringList{QStringLiteral("snag")});
-    EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
-    EXPECT_FALSE(g.TimerZacepEnabled);
+    EXPECT_EQ(scene.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
+    EXPECT_FALSE(scene.TimerZacepEnabled);
     EXPECT_TRUE(snag.Advance(10000).isEmpty());
 }
 
 TEST_F(RodMotions, NaturalBaitNeverSnags) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& map = sw::mapState();
     const int r = addRod("profit");
     putInSlot(r, 1);
-    g.CurSpin = r;
-    g.DepthGrid.at(4, 4).Snag = true;
+    tackle.CurSpin = r;
+    map.DepthGrid.at(4, 4).Snag = true;
     rod(r).SpPoplX = 620 - 50 * 4 - 10;  // column 4
     rod(r).SpPoplY = 400 - 25 * 4 - 10 - 1;  // row 4 after one step
     script({0.13, 0.13, 0.13});
     rod(r).Provodka();
     EXPECT_FALSE(rod(r).SpeenBroken);
-    EXPECT_EQ(g.ProfitCount, 1);
+    EXPECT_EQ(tackle.ProfitCount, 1);
 }
 
 TEST_F(RodMotions, PullUpLowersTheRodAndItsEndRestoresIt) {
     const int r = addRod();
     putInSlot(r, 1);
-    sw::gs().CurSpin = r;
+    sw::tackleState().CurSpin = r;
     rod(r).SetAnimation(RodAnimation::PullUp);
-    EXPECT_EQ(sw::gs().SpeenPic[1].Top, 244);
+    EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, 244);
     EXPECT_TRUE(rod(r).SpAnimBlock);
     rod(r).EndPodtyazhka();
-    EXPECT_EQ(sw::gs().SpeenPic[1].Top, 224);
+    EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, 224);
     EXPECT_FALSE(rod(r).SpAnimBlock);
 }
 

@@ -1,6 +1,8 @@
 // Ripple rings, the groundbait ball and the groundbait lying in the sections.
 #include "BiteFixture.h"
 #include "fishing/Groundbait.h"
+#include "state/GroundbaitState.h"
+#include "state/TackleState.h"
 
 namespace bites {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 class GroundbaitTest : public BiteFixture {
 protected:
     static void addMix(const QString& name, const QString& osnova, std::int32_t portions) {
-        auto& g = sw::gs();
+        auto& g = sw::groundbaitState();
         g.PrikormkaMixes.push_back(
             {QStringLiteral("анис"), name, osnova, QStringLiteral("none"), portions});
         g.PrikormkaMixCount = static_cast<std::int32_t>(g.PrikormkaMixes.size()) - 1;
@@ -16,7 +18,7 @@ protected:
     // Runs ball ticks until the ball timer stops; returns the number of ticks.
     static int flyBall() {
         int ticks = 0;
-        while (sw::gs().TimerPrikOn && ticks < 100) {
+        while (sw::groundbaitState().TimerPrikOn && ticks < 100) {
             GameFunc::PrikormkaBallTick();
             ++ticks;
         }
@@ -25,7 +27,7 @@ protected:
 };
 
 TEST_F(GroundbaitTest, ShortRippleGrowsTheFirstRingTwice) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     GameFunc::StartRipples(100, 50, 150);
     for (const auto& ring : g.RippleRings) {
         EXPECT_TRUE(ring.Visible);
@@ -46,7 +48,7 @@ TEST_F(GroundbaitTest, ShortRippleGrowsTheFirstRingTwice) {
 }
 
 TEST_F(GroundbaitTest, LongRippleRestartsItsFirstRing) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     GameFunc::StartRipples(100, 50, 1000);
     std::vector<int> ring0Grew;
     int ticks = 0;
@@ -67,7 +69,7 @@ TEST_F(GroundbaitTest, LongRippleRestartsItsFirstRing) {
 }
 
 TEST_F(GroundbaitTest, NewRippleReplacesTheOldOne) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     GameFunc::StartRipples(100, 50, 1000);
     for (int i = 0; i < 5; ++i) GameFunc::RippleTick();
     GameFunc::StartRipples(10, 20, 150);
@@ -81,7 +83,7 @@ TEST_F(GroundbaitTest, NewRippleReplacesTheOldOne) {
 }
 
 TEST_F(GroundbaitTest, BallLandsAtTheActiveRodsFloat) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Смесь"), QStringLiteral("гречка"), 10);
     g.CurPrikormkaMix = 1;
     GameFunc::ThrowPrikormka(300);
@@ -105,7 +107,7 @@ TEST_F(GroundbaitTest, BallLandsAtTheActiveRodsFloat) {
 }
 
 TEST_F(GroundbaitTest, LastPortionRemovesTheMix) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Первая"), QStringLiteral("гречка"), 1);
     addMix(QStringLiteral("Вторая"), QStringLiteral("манка"), 4);
     addMix(QStringLiteral("Третья"), QStringLiteral("овес"), 7);
@@ -123,7 +125,7 @@ TEST_F(GroundbaitTest, LastPortionRemovesTheMix) {
 }
 
 TEST_F(GroundbaitTest, OnlyMixIsRemovedWhole) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Одна"), QStringLiteral("гречка"), 5);
     g.CurPrikormkaMix = 1;
     GameFunc::RemovePrikormkaMix();
@@ -133,7 +135,7 @@ TEST_F(GroundbaitTest, OnlyMixIsRemovedWhole) {
 }
 
 TEST_F(GroundbaitTest, LaterThrowOverwritesTheSection) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Первая"), QStringLiteral("гречка"), 5);
     addMix(QStringLiteral("Вторая"), QStringLiteral("манка"), 5);
     g.PrikormkaMixes[2].Korm = QStringLiteral("опарыш");
@@ -148,28 +150,29 @@ TEST_F(GroundbaitTest, LaterThrowOverwritesTheSection) {
 }
 
 TEST_F(GroundbaitTest, BallFollowsTheRodActiveWhenItLands) {
-    auto& g = sw::gs();
+    auto& groundbait = sw::groundbaitState();
+    auto& tackle = sw::tackleState();
     addMix(QStringLiteral("Смесь"), QStringLiteral("гречка"), 5);
-    g.CurPrikormkaMix = 1;
+    groundbait.CurPrikormkaMix = 1;
     ClassSpin other = rod();
     other.SpPoplX = 150;
     other.SpPoplY = 350;
     other.SpCurSecX = 5;
     other.SpCurSecY = 2;
-    g.Spins.push_back(other);
-    g.SpinCount = 2;
+    tackle.Spins.push_back(other);
+    tackle.SpinCount = 2;
     GameFunc::ThrowPrikormka(300);
     GameFunc::PrikormkaBallTick();
-    g.CurSpin = 2;
+    tackle.CurSpin = 2;
     EXPECT_EQ(flyBall(), 9);  // 640 - 30 k reaches 350 on the 10th tick in all
-    EXPECT_EQ(g.PrikormkaGrid[5][2].Osnova, QStringLiteral("гречка"));
-    EXPECT_TRUE(g.PrikormkaGrid[3][3].Osnova.isEmpty());
-    EXPECT_EQ(g.BallLeft, 300);
-    EXPECT_EQ(g.RippleRings[0].Left, 150);
+    EXPECT_EQ(groundbait.PrikormkaGrid[5][2].Osnova, QStringLiteral("гречка"));
+    EXPECT_TRUE(groundbait.PrikormkaGrid[3][3].Osnova.isEmpty());
+    EXPECT_EQ(groundbait.BallLeft, 300);
+    EXPECT_EQ(groundbait.RippleRings[0].Left, 150);
 }
 
 TEST_F(GroundbaitTest, SectionBeyondTheGridKeepsNothing) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Смесь"), QStringLiteral("гречка"), 5);
     g.CurPrikormkaMix = 1;
     rod().SpCurSecX = 21;
@@ -180,7 +183,7 @@ TEST_F(GroundbaitTest, SectionBeyondTheGridKeepsNothing) {
 }
 
 TEST_F(GroundbaitTest, MixGoneWhileTheBallFlewPutsNothingDown) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     addMix(QStringLiteral("Смесь"), QStringLiteral("гречка"), 5);
     g.CurPrikormkaMix = 1;
     GameFunc::ThrowPrikormka(300);
@@ -192,7 +195,7 @@ TEST_F(GroundbaitTest, MixGoneWhileTheBallFlewPutsNothingDown) {
 }
 
 TEST_F(GroundbaitTest, EnteringALocationClearsColumnsAndRowsOneToTwenty) {
-    auto& g = sw::gs();
+    auto& g = sw::groundbaitState();
     const sw::PrikormkaCell lying{QStringLiteral("none"), QStringLiteral("гречка"),
                                   QStringLiteral("анис")};
     g.PrikormkaGrid[1][1] = lying;

@@ -1,5 +1,8 @@
 // The nibble: dips and rises of the float, the real bite and the stolen bait.
 #include "BiteFixture.h"
+#include "state/BiteState.h"
+#include "state/GroundbaitState.h"
+#include "state/TackleState.h"
 
 namespace bites {
 namespace {
@@ -11,7 +14,7 @@ protected:
         rod().SpKlevEnabled = true;
         // The float already stands upright, so redrawing it moves nothing.
         rod().RemPolozheniePopl = QStringLiteral("vertically");
-        sw::gs().HookedFishSlots[1].Accuratnost = 10;
+        sw::biteState().HookedFishSlots[1].Accuratnost = 10;
     }
     // Draws of a rise: pause, real-bite roll, theft roll (v = 150 - 10 = 140 wins at R = 140).
     static std::vector<double> rise(bool real, bool stolen) {
@@ -20,7 +23,8 @@ protected:
 };
 
 TEST_F(NibbleTest, DipIsUndoneByTheRise) {
-    auto& g = sw::gs();
+    auto& groundbait = sw::groundbaitState();
+    auto& tackle = sw::tackleState();
     script({0.5});  // d = 3
     rod().Poklevka(1);
     EXPECT_TRUE(rod().PoklevkaStep);
@@ -29,9 +33,9 @@ TEST_F(NibbleTest, DipIsUndoneByTheRise) {
     EXPECT_EQ(rod().PoklevkaPixelPlus, 3);
     EXPECT_EQ(rod().PauseBit, 0);
     // The float's waterline stays where it was: the ripple starts there.
-    EXPECT_EQ(g.RippleRings[0].Left, 300);
-    EXPECT_EQ(g.RippleRings[0].Top, 213);
-    EXPECT_EQ(g.RippleDuration, 150);
+    EXPECT_EQ(groundbait.RippleRings[0].Left, 300);
+    EXPECT_EQ(groundbait.RippleRings[0].Top, 213);
+    EXPECT_EQ(groundbait.RippleDuration, 150);
 
     script(rise(false, false));
     rod().Poklevka(1);
@@ -42,7 +46,7 @@ TEST_F(NibbleTest, DipIsUndoneByTheRise) {
     EXPECT_EQ(rod().CurPBit, 0);
     EXPECT_TRUE(rod().SpKlevEnabled);
     EXPECT_FALSE(rod().MainKlevEnabled);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 10);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 10);
 }
 
 TEST_F(NibbleTest, RiseOutcomes) {
@@ -61,7 +65,7 @@ TEST_F(NibbleTest, RiseOutcomes) {
     };
     for (const Case& c : cases) {
         SetUp();
-        if (c.lure) sw::gs().Profits[1].ProfitType = QStringLiteral("vobler");
+        if (c.lure) sw::tackleState().Profits[1].ProfitType = QStringLiteral("vobler");
         rod().PoklevkaStep = true;  // the float is down: the next step rises
         rod().PoklevkaPixelPlus = 2;
         rod().SpPoplY = 202;
@@ -71,7 +75,7 @@ TEST_F(NibbleTest, RiseOutcomes) {
         EXPECT_EQ(rod().MainKlevEnabled, c.mainKlev) << c.what;
         EXPECT_EQ(rod().SpKlevEnabled, c.klev) << c.what;
         EXPECT_EQ(rod().SpeenReset, c.reset) << c.what;
-        EXPECT_EQ(sw::gs().Profits[1].ProfitKolvo, c.baitLeft) << c.what;
+        EXPECT_EQ(sw::tackleState().Profits[1].ProfitKolvo, c.baitLeft) << c.what;
         if (c.real) {
             EXPECT_EQ(rod().PauseBit, 0) << c.what;
             EXPECT_EQ(rod().CurPBit, 0) << c.what;
@@ -85,7 +89,7 @@ TEST_F(NibbleTest, FloatlessRigRipplesAtTheLineDot) {
     rod().Gruzilo = QStringLiteral("donka");
     script({0.0});
     rod().Poklevka(1);
-    EXPECT_EQ(sw::gs().RippleRings[0].Top, 201);
+    EXPECT_EQ(sw::groundbaitState().RippleRings[0].Top, 201);
 }
 
 TEST_F(NibbleTest, RodOutsideTheListEndsTheStepQuietly) {

@@ -21,20 +21,21 @@ class RodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sw::resetGameState();
-        auto& g = sw::gs();
+        auto& tackle = sw::tackleState();
+        auto& map = sw::mapState();
         sw::test::useNumberedTexts(400);
-        g.Spins[0].SpName = QStringLiteral("zero");
-        auto& m = g.CurrentMap;
+        tackle.Spins[0].SpName = QStringLiteral("zero");
+        auto& m = map.CurrentMap;
         m.LocMinLeft = 20;
         m.LocMaxLeft = 620;
         m.LocMaxTop = 100;
         m.LocMinTop = 400;
         m.LocDimensionX = 12;
         m.LocDimensionY = 12;
-        g.DepthGrid.reset(12, 12);
+        map.DepthGrid.reset(12, 12);
         for (int r = 1; r <= 12; ++r)
-            for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 120;
-        g.BiteRollTicks = 0;  // no bite rolls unless a test asks for them
+            for (int c = 1; c <= 12; ++c) map.DepthGrid.at(r, c).Depth = 120;
+        map.BiteRollTicks = 0;  // no bite rolls unless a test asks for them
         script({});
     }
     void TearDown() override {
@@ -56,36 +57,39 @@ protected:
 
     // Puts rod `idx` into slot `slot` as the inventory does.
     void putInSlot(int idx, int slot) {
-        auto& g = sw::gs();
-        g.SpeenPic[static_cast<std::size_t>(slot)].Tag = idx;
-        g.SpeenPic[static_cast<std::size_t>(slot)].Visible = true;
-        g.SpeenPic[static_cast<std::size_t>(slot)].Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
-        g.Popl[static_cast<std::size_t>(slot)].Visible = true;
+        auto& scene = sw::sceneModel();
+        auto& tackle = sw::tackleState();
+        scene.SpeenPic[static_cast<std::size_t>(slot)].Tag = idx;
+        scene.SpeenPic[static_cast<std::size_t>(slot)].Visible = true;
+        scene.SpeenPic[static_cast<std::size_t>(slot)].Left =
+            sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
+        scene.Popl[static_cast<std::size_t>(slot)].Visible = true;
         rod(idx).SpInWater = true;
-        ++g.SpinsInWater;
+        ++tackle.SpinsInWater;
         GameFunc::RebindSceneRods();
         rod(idx).SpeenBroken = false;
     }
 
     // Rod `idx` hooked a fish of `weight` g on its slot, floating at (x, y).
     void hookFish(int idx, int weight, int x = 300, int y = 200, double endurance = 1000.0) {
-        auto& g = sw::gs();
+        auto& bite = sw::biteState();
+        auto& scene = sw::sceneModel();
         ClassSpin& r = rod(idx);
         r.FishInHOOK = true;
         r.SpeenReset = true;
         r.SpPoplX = x;
         r.SpPoplY = y;
-        auto& f = g.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
+        auto& f = bite.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
         f.Weight = weight;
         f.Vinoslivost = endurance;
         f.Accuratnost = 50;
-        g.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Left = x;
-        g.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Top = y;
+        scene.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Left = x;
+        scene.Popl[static_cast<std::size_t>(r.SpScenePicIndex)].Top = y;
     }
 
     int played(const QString& name) { return sw::test::played(*ui, name); }
 
-    static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+    static ClassSpin& rod(int i) { return sw::tackleState().Spins[static_cast<std::size_t>(i)]; }
 
     sw::test::ScopedRecordingUi ui;
 };

@@ -5,6 +5,9 @@
 #include "fishing/BiteDecision.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/HookedFish.h"
+#include "state/BiteState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 
 namespace bites {
 namespace {
@@ -42,7 +45,7 @@ TEST(CheckValues, PlaceCodeJoinsThreeNumbers) {
 }
 
 TEST_F(RollsTest, LandedFishWithForeignWeightIsRefusedAloud) {
-    auto& slot = sw::gs().HookedFishSlots[1];
+    auto& slot = sw::biteState().HookedFishSlots[1];
     slot.Weight = 800;
     slot.WeightCode = GameFunc::WeightCodeOf(800);
     EXPECT_TRUE(GameFunc::CheckLandedFish(1));
@@ -82,7 +85,7 @@ TEST_F(RollsTest, WeightRollPasses) {
         {"max below min", 100, 500, 1, 12, {}, {0.5}, 300, 1, 1},
     };
     for (const Case& c : cases) {
-        auto& g = sw::gs();
+        auto& g = sw::playerState();
         g.GameHour = c.hour;
         rod().TypeDno = c.bottom;
         auto* rnd = script(c.draws);
@@ -95,7 +98,7 @@ TEST_F(RollsTest, WeightRollPasses) {
 
 TEST_F(RollsTest, WeightRollLooksAtTheActiveRodsBottom) {
     rod().TypeDno = QStringLiteral("yama");
-    sw::gs().CurSpin = 0;  // another rod is active: the placeholder, over no pit
+    sw::tackleState().CurSpin = 0;  // another rod is active: the placeholder, over no pit
     script({0.5, 0.5});
     std::int32_t passes = 2;
     GameFunc::RollFishWeight(1000, 100, passes);
@@ -118,7 +121,7 @@ TEST_F(RollsTest, RealBiteRoll) {
                           Case{1, 10, 0.69, false}, Case{1, 10, 0.75, true},
                           Case{3, 10, 0.999, true}, Case{0, 10, 0.0, false},
                           Case{4, 3, 0.5, false}, Case{-1, 3, 0.5, false}}) {
-        for (auto& s : sw::gs().HookedFishSlots) s.Accuratnost = c.accuracy;
+        for (auto& s : sw::biteState().HookedFishSlots) s.Accuratnost = c.accuracy;
         script({c.draw});
         EXPECT_EQ(GameFunc::RollRealBite(c.slot), c.real)
             << "slot " << c.slot << " accuracy " << c.accuracy << " draw " << c.draw;

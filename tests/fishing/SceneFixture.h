@@ -51,29 +51,34 @@ class SceneTest : public ::testing::Test {
 public:
     void SetUp() override {
         sw::resetGameState();
-        auto& g = sw::gs();
+        auto& tackleState = sw::tackleState();
+        auto& keys = sw::keyState();
+        auto& player = sw::playerState();
+        auto& config = sw::configState();
+        auto& fish = sw::fishState();
+        auto& mapState = sw::mapState();
         sw::test::useNumberedTexts(460);
-        g.Spins[0].SpName = QStringLiteral("zero");
-        g.KeyPodsechka = 13;
-        g.KeyProvodka = 71;
-        g.KeyPodtyazhka = 72;
-        g.KeyPodsak = 70;
-        g.KeyPrikormka = 111;
-        g.KeyEchoSounder = 101;
-        g.GameHour = 12;
-        g.WeekDayName = QStringLiteral("Среда");
-        g.Satiety = 70;
-        g.Alcohol = 0;
-        g.AmbientSoundInterval = 15000;
-        g.FishSpecies = std::vector<ClassFish>(2);
-        g.FishSpecies[1].SysName = QStringLiteral("testfish");  // not in the shipped check table
-        g.FishSpecies[1].FishName = QStringLiteral("Окунь");
-        g.FishSpecies[1].FishMaxVes = 2000;
-        g.FishSpecies[1].FishMinVes = 10;
-        g.SpeciesTables = std::vector<SpeciesPrefs>(2);
-        g.FishSpeciesCount = 1;
+        tackleState.Spins[0].SpName = QStringLiteral("zero");
+        keys.KeyPodsechka = 13;
+        keys.KeyProvodka = 71;
+        keys.KeyPodtyazhka = 72;
+        keys.KeyPodsak = 70;
+        keys.KeyPrikormka = 111;
+        keys.KeyEchoSounder = 101;
+        player.GameHour = 12;
+        player.WeekDayName = QStringLiteral("Среда");
+        player.Satiety = 70;
+        player.Alcohol = 0;
+        config.AmbientSoundInterval = 15000;
+        fish.FishSpecies = std::vector<ClassFish>(2);
+        fish.FishSpecies[1].SysName = QStringLiteral("testfish");  // not in the shipped check table
+        fish.FishSpecies[1].FishName = QStringLiteral("Окунь");
+        fish.FishSpecies[1].FishMaxVes = 2000;
+        fish.FishSpecies[1].FishMinVes = 10;
+        fish.SpeciesTables = std::vector<SpeciesPrefs>(2);
+        fish.FishSpeciesCount = 1;
         writeWorld();
-        g.CurrentMap.LoadMap(QStringLiteral("pine"));
+        mapState.CurrentMap.LoadMap(QStringLiteral("pine"));
         fillImages();
         script({});
     }
@@ -160,21 +165,22 @@ public:
 
     // Puts rod `idx` into slot `slot` with exactly the effects of the inventory's command.
     static void putInSlot(int idx, int slot) {
-        auto& g = sw::gs();
-        auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+        auto& scene = sw::sceneModel();
+        auto& tackleState = sw::tackleState();
+        auto& pic = scene.SpeenPic[static_cast<std::size_t>(slot)];
         pic.Tag = idx;
         pic.Visible = true;
         pic.Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(slot)];
         pic.Top = sw::SceneModel::RodNormalTop;
-        g.Popl[static_cast<std::size_t>(slot)].Visible = true;
-        g.UkazatelVisible = true;
+        scene.Popl[static_cast<std::size_t>(slot)].Visible = true;
+        scene.UkazatelVisible = true;
         rod(idx).SpInWater = true;
-        ++g.SpinsInWater;
+        ++tackleState.SpinsInWater;
         GameFunc::RebindSceneRods();
         rod(idx).SpeenBroken = false;
     }
 
-    static ClassSpin& rod(int i) { return sw::gs().Spins[static_cast<std::size_t>(i)]; }
+    static ClassSpin& rod(int i) { return sw::tackleState().Spins[static_cast<std::size_t>(i)]; }
 
     int played(const QString& name) { return sw::test::played(*ui_, name); }
 

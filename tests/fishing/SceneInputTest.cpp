@@ -5,6 +5,16 @@
 #include "fishing/SceneInput.h"
 #include "fishing/SceneTimers.h"
 #include "records/HookedFish.h"
+#include "state/BiteState.h"
+#include "state/EchoState.h"
+#include "state/GroundbaitState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "travel/BaseMap.h"
 #include "world/LocationView.h"
 
@@ -24,50 +34,57 @@ int enterWithRod(int slot = 1, const QString& type = QStringLiteral("profit")) {
 }
 
 TEST_F(SceneInput, EnteringALocationTakesEveryRodOutAndStartsTheSession) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& groundbait = sw::groundbaitState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& sceneControl = sw::sceneControlState();
     const int a = addRod();
     putInSlot(a, 2);
-    g.CurSpin = a;
-    g.BaitPickerOpen = true;
-    g.DeathForEnabled[2] = true;
-    g.PrikormkaGrid[3][4].Osnova = QStringLiteral("oves");
-    g.Money = 1500;
+    tackle.CurSpin = a;
+    scene.BaitPickerOpen = true;
+    scene.DeathForEnabled[2] = true;
+    groundbait.PrikormkaGrid[3][4].Osnova = QStringLiteral("oves");
+    player.Money = 1500;
 
     ASSERT_EQ(BaseMap::EnterLocation(2), BaseMap::EnterResult::Entered);
-    EXPECT_EQ(g.LocationIndex, 2);
+    EXPECT_EQ(map.LocationIndex, 2);
     EXPECT_FALSE(rod(a).SpInWater);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(g.SpeenPic[n].Tag, 0);
-        EXPECT_FALSE(g.SpeenPic[n].Visible);
-        EXPECT_FALSE(g.Popl[n].Visible);
-        EXPECT_FALSE(g.Sled[n].Visible);
-        EXPECT_FALSE(g.DeathForEnabled[n]);
+        EXPECT_EQ(scene.SpeenPic[n].Tag, 0);
+        EXPECT_FALSE(scene.SpeenPic[n].Visible);
+        EXPECT_FALSE(scene.Popl[n].Visible);
+        EXPECT_FALSE(scene.Sled[n].Visible);
+        EXPECT_FALSE(scene.DeathForEnabled[n]);
     }
-    EXPECT_EQ(g.SpinsInWater, 0);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_FALSE(g.UkazatelVisible);
-    EXPECT_FALSE(g.BaitPickerOpen);
-    EXPECT_TRUE(g.PrikormkaGrid[3][4].Osnova.isEmpty());
-    EXPECT_TRUE(g.FpsEnabled && g.SoundTimerEnabled && g.TimerAiEnabled && g.AtLocation);
-    EXPECT_EQ(g.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc2\\Scene.jpg"));
-    EXPECT_EQ(g.ClockHint, QStringLiteral(" Среда - Деньги:1500 "));
-    EXPECT_EQ(g.SatietyShown, 70);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_FALSE(scene.UkazatelVisible);
+    EXPECT_FALSE(scene.BaitPickerOpen);
+    EXPECT_TRUE(groundbait.PrikormkaGrid[3][4].Osnova.isEmpty());
+    EXPECT_TRUE(scene.FpsEnabled && scene.SoundTimerEnabled && scene.TimerAiEnabled && player.AtLocation);
+    EXPECT_EQ(sceneControl.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc2\\Scene.jpg"));
+    EXPECT_EQ(sceneControl.ClockHint, QStringLiteral(" Среда - Деньги:1500 "));
+    EXPECT_EQ(sceneControl.SatietyShown, 70);
 }
 
 TEST_F(SceneInput, ALocationThatCannotBeReadIsNotEntered) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
     ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
     QFile::remove(folder.abs(QStringLiteral("Data/Maps/pine/Loc2/Loc.cfg")));
-    g.AtLocation = false;
+    player.AtLocation = false;
     QString error;
     EXPECT_EQ(BaseMap::EnterLocation(2, &error), BaseMap::EnterResult::NotLoaded);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(g.LocationIndex, 1);
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_EQ(map.LocationIndex, 1);
+    EXPECT_FALSE(player.AtLocation);
 }
 
 TEST_F(SceneInput, TheLocationPictureFollowsTheHourAndKeepsTheDayPictureWhenNoDarkerOneExists) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& sceneControl = sw::sceneControlState();
     struct Case { int hour; const char* file; };
     const std::vector<Case> cases{{21, "Scene2.jpg"}, {22, "Scene3.jpg"}, {23, "Scene4.jpg"}, {0, "Scene5.jpg"},
                                   {3, "Scene5.jpg"},  {4, "Scene4.jpg"},  {5, "Scene3.jpg"},  {6, "Scene2.jpg"},
@@ -75,12 +92,12 @@ TEST_F(SceneInput, TheLocationPictureFollowsTheHourAndKeepsTheDayPictureWhenNoDa
     for (const auto& c : cases) EXPECT_EQ(GameFunc::LocationPictureForHour(c.hour), QLatin1String(c.file)) << c.hour;
 
     writePicture(folder, QStringLiteral("Data/Maps/pine/Loc1/Scene5.jpg"), 641, 545, qRgb(5, 5, 20));
-    g.GameHour = 1;
+    player.GameHour = 1;
     ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
-    EXPECT_EQ(g.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc1\\Scene5.jpg"));
-    g.GameHour = 21;  // Scene2.jpg was never made
+    EXPECT_EQ(sceneControl.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc1\\Scene5.jpg"));
+    player.GameHour = 21;  // Scene2.jpg was never made
     ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
-    EXPECT_EQ(g.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc1\\scene.jpg"));
+    EXPECT_EQ(sceneControl.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc1\\scene.jpg"));
 }
 
 TEST_F(SceneInput, TheCastLandsOneToAlcoholPixelsOffTheClickOnBothAxes) {
@@ -93,31 +110,34 @@ TEST_F(SceneInput, TheCastLandsOneToAlcoholPixelsOffTheClickOnBothAxes) {
     };
     for (const auto& c : cases) {
         SetUp();
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& scene = sw::sceneModel();
         const int r = enterWithRod(2);
-        g.Alcohol = c.alcohol;
-        g.FpsEnabled = false;
+        player.Alcohol = c.alcohol;
+        scene.FpsEnabled = false;
         script(c.draws);
         SceneLogic::WaterMouseDown(300.4, 250.6);
         EXPECT_EQ(rod(r).SpToX, 300 + c.dx) << c.alcohol;
         EXPECT_EQ(rod(r).SpToY, 251 + c.dy) << c.alcohol;
         EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Cast);
         EXPECT_TRUE(rod(r).SpeenReset);
-        EXPECT_TRUE(g.FpsEnabled);
-        EXPECT_TRUE(g.UkazatelVisible);
-        EXPECT_EQ(g.UkazatelLeft, g.SpeenPic[2].Left - 3);
+        EXPECT_TRUE(scene.FpsEnabled);
+        EXPECT_TRUE(scene.UkazatelVisible);
+        EXPECT_EQ(scene.UkazatelLeft, scene.SpeenPic[2].Left - 3);
         TearDown();
     }
 }
 
 TEST_F(SceneInput, ClicksOnTheWaterThatCastNothing) {
-    auto& g = sw::gs();
+    auto& groundbait = sw::groundbaitState();
+    auto& scene = sw::sceneModel();
+    auto& sceneControl = sw::sceneControlState();
     // No active rod: a ripple of 1000 ms at the click point.
     ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
     SceneLogic::WaterMouseDown(120.5, 200.0);
-    EXPECT_TRUE(g.TimerWolOn);
-    EXPECT_EQ(g.RippleDuration, 1000);
-    EXPECT_EQ(g.RippleRings[0].Left, 120);
+    EXPECT_TRUE(groundbait.TimerWolOn);
+    EXPECT_EQ(groundbait.RippleDuration, 1000);
+    EXPECT_EQ(groundbait.RippleRings[0].Left, 120);
 
     const int r = enterWithRod(1);
     rod(r).SpProfit = 0;
@@ -136,23 +156,25 @@ TEST_F(SceneInput, ClicksOnTheWaterThatCastNothing) {
 
     // A fish on: no cast, but the main tick starts and the pointer shows.
     rod(r).FishInHOOK = true;
-    g.FpsEnabled = false;
-    g.UkazatelVisible = false;
+    scene.FpsEnabled = false;
+    scene.UkazatelVisible = false;
     SceneLogic::WaterMouseDown(300, 300);
     EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
-    EXPECT_TRUE(g.FpsEnabled);
-    EXPECT_TRUE(g.UkazatelVisible);
+    EXPECT_TRUE(scene.FpsEnabled);
+    EXPECT_TRUE(scene.UkazatelVisible);
 
     // Marker mode: the click only ends the mode.
     rod(r).FishInHOOK = false;
-    g.MarkerMode = true;
+    sceneControl.MarkerMode = true;
     SceneLogic::WaterMouseDown(300, 300);
-    EXPECT_FALSE(g.MarkerMode);
+    EXPECT_FALSE(sceneControl.MarkerMode);
     EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
 }
 
 TEST_F(SceneInput, RetrieveAndPullUpRunFromKeyDownToKeyUp) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& sceneControl = sw::sceneControlState();
+    auto& tackle = sw::tackleState();
     const int r = enterWithRod(1);
     SceneLogic::KeyDown(71);
     EXPECT_TRUE(rod(r).SpProvodkaEnabled);
@@ -178,56 +200,60 @@ TEST_F(SceneInput, RetrieveAndPullUpRunFromKeyDownToKeyUp) {
 
     SceneLogic::KeyDown(72);
     EXPECT_TRUE(rod(r).SpPodtyazhkaEnabled);
-    EXPECT_EQ(g.SpeenPic[1].Top, sw::SceneModel::RodNormalTop + 20);
+    EXPECT_EQ(scene.SpeenPic[1].Top, sw::SceneModel::RodNormalTop + 20);
     SceneLogic::KeyUp(72);
     EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
-    EXPECT_EQ(g.SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+    EXPECT_EQ(scene.SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
 
     // No active rod, or the chat line open: the keys rest.
-    g.ChatLineOpen = true;
+    sceneControl.ChatLineOpen = true;
     SceneLogic::KeyDown(71);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
-    g.ChatLineOpen = false;
-    g.CurSpin = 0;
+    sceneControl.ChatLineOpen = false;
+    tackle.CurSpin = 0;
     SceneLogic::KeyDown(71);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
 }
 
 TEST_F(SceneInput, TheLandingNetReachesOutAndComesBack) {
-    auto& g = sw::gs();
+    auto& sceneControl = sw::sceneControlState();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     const int r = enterWithRod(1);
     SceneLogic::KeyDown(70);
     EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("T90"));
-    EXPECT_FALSE(g.LandingNetOn);
+    EXPECT_FALSE(sceneControl.LandingNetOn);
 
-    g.HasLandingNet = true;
+    tackle.HasLandingNet = true;
     rod(r).FishInHOOK = true;
-    g.Popl[1].Left = 222;
+    scene.Popl[1].Left = 222;
     SceneLogic::KeyDown(70);
-    EXPECT_TRUE(g.LandingNetOn);
-    EXPECT_EQ(g.LandingNetAt, 222);
-    EXPECT_EQ(g.LandingNetStep, 0);
+    EXPECT_TRUE(sceneControl.LandingNetOn);
+    EXPECT_EQ(sceneControl.LandingNetAt, 222);
+    EXPECT_EQ(sceneControl.LandingNetStep, 0);
     // Eleven steps, 80 ms apart, then the net is back and its timer stopped.
     sw::Scheduler net({sw::timerNamed(SceneLogic::Timers(), u"landingNet")});
     for (int step = 1; step <= 11; ++step) {
         EXPECT_TRUE(net.Advance(79).isEmpty()) << step;
         EXPECT_EQ(net.Advance(1).size(), 1) << step;
-        EXPECT_EQ(g.LandingNetStep, step);
+        EXPECT_EQ(sceneControl.LandingNetStep, step);
     }
-    EXPECT_FALSE(g.LandingNetOn);
+    EXPECT_FALSE(sceneControl.LandingNetOn);
     EXPECT_TRUE(net.Advance(1000).isEmpty());
-    EXPECT_EQ(g.LandingNetAt, 222);  // the net does not follow the float
+    EXPECT_EQ(sceneControl.LandingNetAt, 222);  // the net does not follow the float
 
     rod(r).FishInHOOK = false;
     SceneLogic::KeyDown(70);
-    EXPECT_FALSE(g.LandingNetAt.has_value()) << "without a fish the net dips beside the bar";
+    EXPECT_FALSE(sceneControl.LandingNetAt.has_value()) << "without a fish the net dips beside the bar";
 }
 
 TEST_F(SceneInput, TheNetLandsAFishOfTheBankRowAtItsFarthestReach) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& bite = sw::biteState();
+    auto& keepnet = sw::keepnetState();
     const int r = enterWithRod(1);
-    g.HasLandingNet = true;
-    auto& fish = g.HookedFishSlots[1];
+    tackle.HasLandingNet = true;
+    auto& fish = bite.HookedFishSlots[1];
     fish.Weight = 4200;
     fish.WeightCode = GameFunc::WeightCodeOf(4200);
     fish.WeightCheck = GameFunc::WeightCheckOf(4200);
@@ -238,37 +264,39 @@ TEST_F(SceneInput, TheNetLandsAFishOfTheBankRowAtItsFarthestReach) {
         rod(r).SpCurSecY = row;
         SceneLogic::KeyDown(70);
         for (int step = 1; step <= 5; ++step) SceneLogic::LandingNetTick();
-        EXPECT_EQ(g.UlovCount, 0) << row;
+        EXPECT_EQ(keepnet.UlovCount, 0) << row;
         SceneLogic::LandingNetTick();
-        EXPECT_EQ(g.UlovCount, row == 1 ? 1 : 0) << row;
+        EXPECT_EQ(keepnet.UlovCount, row == 1 ? 1 : 0) << row;
         EXPECT_EQ(rod(r).FishInHOOK, row != 1) << row;
         for (int step = 7; step <= 11; ++step) SceneLogic::LandingNetTick();
     }
-    EXPECT_EQ(g.UlovFish[1].Weight, 4200);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 4200);
 }
 
 TEST_F(SceneInput, CharacterKeysInBothLayouts) {
-    auto& g = sw::gs();
+    auto& sceneControl = sw::sceneControlState();
+    auto& provisions = sw::provisionsState();
+    auto& groundbait = sw::groundbaitState();
     const int r = enterWithRod(1);
 
     // "q" and "й" open the chat line; "Q" is no key of the screen.
     for (int c : {113, 233}) {
-        g.ChatLineOpen = false;
-        g.ChatLineText = QStringLiteral("old");
+        sceneControl.ChatLineOpen = false;
+        sceneControl.ChatLineText = QStringLiteral("old");
         SceneLogic::KeyPress(c);
-        EXPECT_TRUE(g.ChatLineOpen) << c;
-        EXPECT_TRUE(g.ChatLineText.isEmpty());
+        EXPECT_TRUE(sceneControl.ChatLineOpen) << c;
+        EXPECT_TRUE(sceneControl.ChatLineText.isEmpty());
     }
     // While the line is open the other keys rest; Enter closes it and, offline, sends nothing.
-    g.ChatLineText = QStringLiteral("привет");
+    sceneControl.ChatLineText = QStringLiteral("привет");
     SceneLogic::KeyPress(101);
     EXPECT_TRUE(ui_->dialogs.empty());
     SceneLogic::KeyPress(13);
-    EXPECT_FALSE(g.ChatLineOpen);
-    EXPECT_TRUE(g.OnlineConsole[1].isEmpty());
-    g.ChatLineOpen = false;
+    EXPECT_FALSE(sceneControl.ChatLineOpen);
+    EXPECT_TRUE(sceneControl.OnlineConsole[1].isEmpty());
+    sceneControl.ChatLineOpen = false;
     SceneLogic::KeyPress(81);
-    EXPECT_FALSE(g.ChatLineOpen);
+    EXPECT_FALSE(sceneControl.ChatLineOpen);
 
     struct Case { int code; int text; };
     // Blast without a charge, shovel without a shovel, echo sounder and groundbait without a choice.
@@ -283,7 +311,7 @@ TEST_F(SceneInput, CharacterKeysInBothLayouts) {
 
     // The blast is refused while a rod stands in a slot; without rods it sounds from the
     // program folder.
-    g.HasExplosive = true;
+    provisions.HasExplosive = true;
     ui_->dialogs.clear();
     SceneLogic::KeyPress(98);
     ASSERT_EQ(ui_->dialogs.size(), 1u);
@@ -303,33 +331,35 @@ TEST_F(SceneInput, CharacterKeysInBothLayouts) {
     // Groundbait: a ball under the active rod's float.
     rod(r).SpAnimBlock = false;
     rod(r).SpPoplX = 260;
-    g.PrikormkaMixes.push_back({QStringLiteral("none"), QStringLiteral("mix"), QStringLiteral("oves"),
-                                QStringLiteral("none"), 10});
-    g.PrikormkaMixCount = 1;
-    g.CurPrikormkaMix = 1;
+    groundbait.PrikormkaMixes.push_back(
+        {QStringLiteral("none"), QStringLiteral("mix"), QStringLiteral("oves"), QStringLiteral("none"), 10});
+    groundbait.PrikormkaMixCount = 1;
+    groundbait.CurPrikormkaMix = 1;
     SceneLogic::KeyPress(249);
-    EXPECT_TRUE(g.BallVisible);
-    EXPECT_EQ(g.BallLeft, 260);
+    EXPECT_TRUE(groundbait.BallVisible);
+    EXPECT_EQ(groundbait.BallLeft, 260);
 }
 
 TEST_F(SceneInput, DigitKeysChooseShownSlotsOnly) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
     const int a = addRod();
     const int b = addRod();
     putInSlot(a, 1);
     putInSlot(b, 3);
     rod(b).GlubinaNasadki = 140;
-    g.Alcohol = 90;  // a digit key never applies the drunk pick
-    g.DeathForEnabled[3] = true;
+    player.Alcohol = 90;  // a digit key never applies the drunk pick
+    scene.DeathForEnabled[3] = true;
     SceneLogic::KeyPress('3');
-    EXPECT_EQ(g.CurSpin, b);
-    EXPECT_FALSE(g.DeathForEnabled[3]);
-    EXPECT_EQ(g.UkazatelLeft, g.SpeenPic[3].Left - 3);
+    EXPECT_EQ(tackle.CurSpin, b);
+    EXPECT_FALSE(scene.DeathForEnabled[3]);
+    EXPECT_EQ(scene.UkazatelLeft, scene.SpeenPic[3].Left - 3);
     EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("rod2 2"));
-    EXPECT_EQ(g.EchoDepthText, QStringLiteral("140 sm"));
+    EXPECT_EQ(scene.EchoDepthText, QStringLiteral("140 sm"));
     SceneLogic::KeyPress('2');
-    EXPECT_EQ(g.CurSpin, b);
+    EXPECT_EQ(tackle.CurSpin, b);
 }
 
 TEST_F(SceneInput, TheDrunkSlotPick) {
@@ -342,48 +372,52 @@ TEST_F(SceneInput, TheDrunkSlotPick) {
     };
     for (const auto& c : cases) {
         SetUp();
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& scene = sw::sceneModel();
+        auto& tackle = sw::tackleState();
         ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
         const int a = addRod();
         const int b = addRod();
         putInSlot(a, 1);
         putInSlot(b, 3);
-        g.Alcohol = c.alcohol;
-        g.DeathForEnabled[1] = true;
-        g.DeathForEnabled[3] = true;
+        player.Alcohol = c.alcohol;
+        scene.DeathForEnabled[1] = true;
+        scene.DeathForEnabled[3] = true;
         script(c.draws);
         SceneLogic::SlotClick(c.clicked);
         const int expected = c.chosen == 3 ? b : (c.chosen == 1 ? a : a);
-        EXPECT_EQ(g.CurSpin, expected) << c.alcohol;
+        EXPECT_EQ(tackle.CurSpin, expected) << c.alcohol;
         // Only the loss timer of the slot really chosen stops.
         const int stopped = c.chosen == 3 ? 3 : 1;
-        EXPECT_FALSE(g.DeathForEnabled[static_cast<std::size_t>(stopped)]);
-        EXPECT_TRUE(g.DeathForEnabled[static_cast<std::size_t>(stopped == 3 ? 1 : 3)]);
+        EXPECT_FALSE(scene.DeathForEnabled[static_cast<std::size_t>(stopped)]);
+        EXPECT_TRUE(scene.DeathForEnabled[static_cast<std::size_t>(stopped == 3 ? 1 : 3)]);
         TearDown();
     }
 }
 
 TEST_F(SceneInput, DoubleClickTakesACalmRodOutOfTheWater) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    auto& groundbait = sw::groundbaitState();
     const int r = enterWithRod(2);
     rod(r).SpKlevEnabled = true;
     SceneLogic::SlotDblClick(2);
-    EXPECT_TRUE(g.SpeenPic[2].Visible);
+    EXPECT_TRUE(scene.SpeenPic[2].Visible);
     rod(r).SpKlevEnabled = false;
     SceneLogic::SlotDblClick(2);
     EXPECT_FALSE(rod(r).SpInWater);
-    EXPECT_EQ(g.SpeenPic[2].Tag, 0);
-    EXPECT_FALSE(g.SpeenPic[2].Visible);
-    EXPECT_FALSE(g.Popl[2].Visible);
+    EXPECT_EQ(scene.SpeenPic[2].Tag, 0);
+    EXPECT_FALSE(scene.SpeenPic[2].Visible);
+    EXPECT_FALSE(scene.Popl[2].Visible);
     EXPECT_EQ(rod(r).SpScenePicIndex, 0);
-    EXPECT_EQ(g.SpinsInWater, 0);
-    EXPECT_FALSE(g.UkazatelVisible);
-    EXPECT_EQ(g.CurSpin, r);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
+    EXPECT_FALSE(scene.UkazatelVisible);
+    EXPECT_EQ(tackle.CurSpin, r);
     SceneLogic::SlotDblClick(2);  // an empty slot counts nothing
-    EXPECT_EQ(g.SpinsInWater, 0);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
     // The rod is out of the water: its cast click makes a ripple.
     SceneLogic::WaterMouseDown(200, 300);
-    EXPECT_TRUE(g.TimerWolOn);
+    EXPECT_TRUE(groundbait.TimerWolOn);
     EXPECT_EQ(rod(r).SpAnimType, RodAnimation::None);
 }
 
@@ -397,45 +431,49 @@ TEST_F(SceneInput, EchoSounderLayoutsAndSwitchingOff) {
     };
     for (const auto& c : cases) {
         SetUp();
-        auto& g = sw::gs();
+        auto& tackle = sw::tackleState();
+        auto& echo = sw::echoState();
         enterWithRod(1);
-        g.EchoSounders = {QString(), c.kind};
-        g.EchoSounderCount = 1;
-        g.CurEchoSounder = 1;
-        const int version = g.ProfileVersion;
+        tackle.EchoSounders = {QString(), c.kind};
+        tackle.EchoSounderCount = 1;
+        tackle.CurEchoSounder = 1;
+        const int version = echo.ProfileVersion;
         SceneLogic::KeyPress(101);
-        EXPECT_EQ(g.EchoSounderShown, c.layout != sw::EchoLayout::None) << c.kind.toStdString();
-        EXPECT_EQ(g.EchoSounderLayout, c.layout) << c.kind.toStdString();
-        EXPECT_EQ(g.ProfileVersion > version, c.profile) << c.kind.toStdString();
+        EXPECT_EQ(echo.EchoSounderShown, c.layout != sw::EchoLayout::None) << c.kind.toStdString();
+        EXPECT_EQ(echo.EchoSounderLayout, c.layout) << c.kind.toStdString();
+        EXPECT_EQ(echo.ProfileVersion > version, c.profile) << c.kind.toStdString();
         EXPECT_EQ(SceneLogic::FishfinderSweeping(), c.sweep) << c.kind.toStdString();
-        g.FishMarkShown = c.sweep;
+        echo.FishMarkShown = c.sweep;
         SceneLogic::KeyPress(243);
-        EXPECT_FALSE(g.EchoSounderShown || SceneLogic::FishfinderSweeping() || g.FishMarkShown);
-        EXPECT_EQ(g.EchoSounderLayout, sw::EchoLayout::None);
+        EXPECT_FALSE(echo.EchoSounderShown || SceneLogic::FishfinderSweeping() || echo.FishMarkShown);
+        EXPECT_EQ(echo.EchoSounderLayout, sw::EchoLayout::None);
         TearDown();
     }
 }
 
 TEST_F(SceneInput, LeavingEndsTheFishingAndStopsTheLossTimers) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
+    auto& keepnet = sw::keepnetState();
     const int r = enterWithRod(3);
     rod(r).FishInHOOK = true;
-    g.DeathForEnabled[3] = true;
-    g.Cons[1] = QStringLiteral("x");
+    scene.DeathForEnabled[3] = true;
+    scene.Cons[1] = QStringLiteral("x");
     EXPECT_TRUE(SceneLogic::LeaveLocation());
     EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(player.AtLocation);
     EXPECT_FALSE(rod(r).SpInWater);
     EXPECT_FALSE(rod(r).FishInHOOK);
-    EXPECT_FALSE(g.DeathForEnabled[3]);
-    EXPECT_FALSE(g.SoundTimerEnabled);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_TRUE(g.Cons[1].isEmpty());
-    EXPECT_EQ(g.UlovCount, 0);
+    EXPECT_FALSE(scene.DeathForEnabled[3]);
+    EXPECT_FALSE(scene.SoundTimerEnabled);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_TRUE(scene.Cons[1].isEmpty());
+    EXPECT_EQ(keepnet.UlovCount, 0);
 }
 
 TEST_F(SceneInput, TheOnlineConsoleKeepsSevenLinesNewestFirst) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     for (int i = 1; i <= 8; ++i) SceneLogic::PrintMultiConsole(QStringLiteral("line%1").arg(i), QString::number(i));
     EXPECT_EQ(g.OnlineConsole[1], QStringLiteral("line8"));
     EXPECT_EQ(g.OnlineConsoleColour[1], QStringLiteral("8"));

@@ -3,6 +3,14 @@
 
 #include "fishing/BitePlay.h"
 #include "fishing/SceneModel.h"
+#include "state/BiteState.h"
+#include "state/CatalogState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -11,11 +19,12 @@ namespace {
 using SceneTick = RodsTest;
 
 TEST_F(SceneTick, WithoutRodsATickDoesNothing) {
-    auto& g = sw::gs();
-    g.BiteRollTicks = 5;
-    g.BiteTickCounter = 3;
+    auto& map = sw::mapState();
+    auto& scene = sw::sceneModel();
+    map.BiteRollTicks = 5;
+    scene.BiteTickCounter = 3;
     SceneLogic::FpsTick();
-    EXPECT_EQ(g.BiteTickCounter, 3);
+    EXPECT_EQ(scene.BiteTickCounter, 3);
 }
 
 TEST_F(SceneTick, TheBiteCounterRollsWhenItReachesOrPassesTheInterval) {
@@ -24,11 +33,12 @@ TEST_F(SceneTick, TheBiteCounterRollsWhenItReachesOrPassesTheInterval) {
     for (const auto& c : cases) {
         SetUp();
         addRod();
-        auto& g = sw::gs();
-        g.BiteRollTicks = c.interval;
-        g.BiteTickCounter = c.before;
+        auto& map = sw::mapState();
+        auto& scene = sw::sceneModel();
+        map.BiteRollTicks = c.interval;
+        scene.BiteTickCounter = c.before;
         SceneLogic::FpsTick();
-        EXPECT_EQ(g.BiteTickCounter, c.after) << c.interval << "/" << c.before;
+        EXPECT_EQ(scene.BiteTickCounter, c.after) << c.interval << "/" << c.before;
     }
 }
 
@@ -44,7 +54,7 @@ TEST_F(SceneTick, ANibblingRodCountsItsPause) {
 }
 
 TEST_F(SceneTick, PullUpCreditMovesOncePerSlotWithAFish) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod("blesna");
     const int b = addRod("blesna");
     putInSlot(a, 1);
@@ -65,7 +75,8 @@ TEST_F(SceneTick, PullUpCreditMovesOncePerSlotWithAFish) {
 }
 
 TEST_F(SceneTick, AFishSwimsUnlessItsRodIsRetrievedAndOnlyTheActiveRodFights) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& bite = sw::biteState();
     const int a = addRod("blesna");
     const int b = addRod("blesna");
     putInSlot(a, 1);
@@ -75,94 +86,98 @@ TEST_F(SceneTick, AFishSwimsUnlessItsRodIsRetrievedAndOnlyTheActiveRodFights) {
     script(std::vector<double>(100, 0.3));
     GameFunc::MakeSwimPath(1);
     GameFunc::MakeSwimPath(2);
-    g.CurSpin = a;
+    tackle.CurSpin = a;
     rod(a).SpProvodkaEnabled = true;
     rod(a).SetupUkazatelSpeed();
     rod(b).SetupUkazatelSpeed();
     rod(b).SpPodtyazhkaEnabled = true;  // the fight of a rod that is not active does not run
     SceneLogic::FpsTick();
-    EXPECT_EQ(g.HookedFishSlots[1].SwimIndex, 1);
-    EXPECT_EQ(g.HookedFishSlots[2].SwimIndex, 2);
+    EXPECT_EQ(bite.HookedFishSlots[1].SwimIndex, 1);
+    EXPECT_EQ(bite.HookedFishSlots[2].SwimIndex, 2);
     EXPECT_GT(rod(a).SummaPlusKatushka, 0.0);
     EXPECT_EQ(rod(b).SummaPlusProvodka, 0.0);
 }
 
 TEST_F(SceneTick, LeavingTheLocationResetsEveryRodAndEmptiesTheSlots) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& sceneControl = sw::sceneControlState();
     const int a = addRod();
     putInSlot(a, 1);
     hookFish(a, 700);
-    g.CurSpin = a;
-    g.SoundTimerEnabled = true;
-    g.TimerAiEnabled = true;
-    g.Cons[1] = "x";
-    g.LocationPeople << "angler";
-    g.MarkerMode = true;
+    tackle.CurSpin = a;
+    scene.SoundTimerEnabled = true;
+    scene.TimerAiEnabled = true;
+    scene.Cons[1] = "x";
+    scene.LocationPeople << "angler";
+    sceneControl.MarkerMode = true;
     SceneLogic::EndProcessLovli();
-    EXPECT_FALSE(g.MarkerMode);  // the next click on the water casts again
+    EXPECT_FALSE(sceneControl.MarkerMode);  // the next click on the water casts again
     EXPECT_FALSE(rod(a).SpInWater);
     EXPECT_FALSE(rod(a).FishInHOOK);
     EXPECT_FALSE(rod(a).SpeenReset);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(g.SpeenPic[n].Tag, 0);
-        EXPECT_FALSE(g.SpeenPic[n].Visible);
-        EXPECT_FALSE(g.Popl[n].Visible);
-        EXPECT_FALSE(g.Sled[n].Visible);
+        EXPECT_EQ(scene.SpeenPic[n].Tag, 0);
+        EXPECT_FALSE(scene.SpeenPic[n].Visible);
+        EXPECT_FALSE(scene.Popl[n].Visible);
+        EXPECT_FALSE(scene.Sled[n].Visible);
     }
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_FALSE(g.SoundTimerEnabled);
-    EXPECT_FALSE(g.TimerAiEnabled);
-    EXPECT_TRUE(g.Cons[1].isEmpty());
-    EXPECT_TRUE(g.LocationPeople.isEmpty());
-    EXPECT_EQ(g.SpinsInWater, 1);  // kept until the next arrival
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_FALSE(scene.SoundTimerEnabled);
+    EXPECT_FALSE(scene.TimerAiEnabled);
+    EXPECT_TRUE(scene.Cons[1].isEmpty());
+    EXPECT_TRUE(scene.LocationPeople.isEmpty());
+    EXPECT_EQ(tackle.SpinsInWater, 1);  // kept until the next arrival
     SceneLogic::InitScene();
-    EXPECT_EQ(g.SpinsInWater, 0);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
 }
 
 TEST_F(SceneTick, LossTimerBreaksTheLineOfALightFishAndTakesTheRodOfAHeavyOne) {
     for (int weight : {2999, 3000}) {
         SetUp();
-        auto& g = sw::gs();
+        auto& scene = sw::sceneModel();
+        auto& tackle = sw::tackleState();
         const int a = addRod();
         const int b = addRod();
         putInSlot(a, 1);
         putInSlot(b, 2);
         hookFish(b, weight);
-        g.DeathForEnabled[2] = true;
+        scene.DeathForEnabled[2] = true;
         script({0.0});
         SceneLogic::DeathForTick(2);
-        EXPECT_FALSE(g.DeathForEnabled[2]);
+        EXPECT_FALSE(scene.DeathForEnabled[2]);
         EXPECT_EQ(ui->statusLines.last(), "T325");
         if (weight < 3000) {
-            EXPECT_EQ(g.SpinCount, 2);
+            EXPECT_EQ(tackle.SpinCount, 2);
             EXPECT_FALSE(rod(b).FishInHOOK);
-            EXPECT_EQ(g.Lines[rod(b).IndexLeska].Length, 99);
+            EXPECT_EQ(tackle.Lines[rod(b).IndexLeska].Length, 99);
         } else {
-            EXPECT_EQ(g.SpinCount, 1);
-            EXPECT_EQ(g.SpeenPic[2].Tag, 0);
-            EXPECT_EQ(g.SpeenPic[1].Tag, 1);
+            EXPECT_EQ(tackle.SpinCount, 1);
+            EXPECT_EQ(scene.SpeenPic[2].Tag, 0);
+            EXPECT_EQ(scene.SpeenPic[1].Tag, 1);
         }
     }
 }
 
 TEST_F(SceneTick, ALossTimerOfAnEmptiedOrCalmSlotTouchesNoRod) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     const int a = addRod();
     const int b = addRod();
     putInSlot(b, 2);
     hookFish(b, 5000);
     rod(0).SpScenePicIndex = 1;
-    g.DeathForEnabled[1] = true;
+    scene.DeathForEnabled[1] = true;
     SceneLogic::DeathForTick(1);  // slot 1 is empty
     putInSlot(a, 3);
     SceneLogic::DeathForTick(3);  // rod a has no fish on
     SceneLogic::DeathForTick(0);
     SceneLogic::DeathForTick(7);
-    EXPECT_FALSE(g.DeathForEnabled[1]);
-    EXPECT_EQ(g.SpinCount, 2);
+    EXPECT_FALSE(scene.DeathForEnabled[1]);
+    EXPECT_EQ(tackle.SpinCount, 2);
     EXPECT_TRUE(rod(b).FishInHOOK);
-    EXPECT_EQ(g.Lines[1].Length, 100);
-    EXPECT_EQ(g.Lines[2].Length, 100);
+    EXPECT_EQ(tackle.Lines[1].Length, 100);
+    EXPECT_EQ(tackle.Lines[2].Length, 100);
     EXPECT_EQ(rod(0).SpName, "zero");
     EXPECT_FALSE(rod(0).SpeenBroken);
     EXPECT_TRUE(ui->statusLines.isEmpty());
@@ -173,19 +188,19 @@ TEST_F(SceneTick, AmbientSoundByTheHour) {
     const std::vector<Case> cases{{22, "/fon15.wav"}, {23, "/night2.wav"}, {0, "/night2.wav"},
                                   {4, "/night2.wav"}, {5, "/fon15.wav"}, {12, "/fon15.wav"}};
     for (const auto& c : cases) {
-        sw::gs().GameHour = c.hour;
+        sw::playerState().GameHour = c.hour;
         script({0.999});
         SceneLogic::SoundTick();
         EXPECT_TRUE(ui->sounds.last().endsWith(c.prefix)) << c.hour;
     }
-    sw::gs().GameHour = 1;
+    sw::playerState().GameHour = 1;
     script({0.0});
     SceneLogic::SoundTick();
     EXPECT_TRUE(ui->sounds.last().endsWith("/night1.wav"));
 }
 
 TEST_F(SceneTick, SlotRodNamesOnlyRodsOfTheList) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     const int a = addRod();
     putInSlot(a, 2);
     g.SpeenPic[3].Tag = 5;
@@ -203,18 +218,22 @@ namespace {
 // One fish from the nibble to the keepnet's door, driven by main ticks only: the nibble turns
 // into a real bite, the strike hooks it before the pattern ends, the retrieve brings it in.
 TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
-    auto& g = sw::gs();
+    auto& catalog = sw::catalogState();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
+    auto& bite = sw::biteState();
+    auto& keepnet = sw::keepnetState();
     sw::BitePattern utop;
     utop.Name = "utop";
     utop.StepCount = 6;
     utop.Steps.assign(7, sw::BiteStep{0, 1, "vertically"});
-    g.BitePatterns.resize(1);
-    g.BitePatterns.push_back(utop);
-    g.BitePatternCount = 1;
+    catalog.BitePatterns.resize(1);
+    catalog.BitePatterns.push_back(utop);
+    catalog.BitePatternCount = 1;
 
     const int r = addRod("profit", 3);
     putInSlot(r, 1);
-    g.CurSpin = r;
+    tackle.CurSpin = r;
     ClassSpin& s = rod(r);
     s.SpPoplEnabled = true;
     s.Gruzilo = "poplavok";
@@ -226,9 +245,9 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     s.GlubinaNasadki = 120;
     s.RemPolozheniePopl = "vertically";
     s.SpKlevEnabled = true;
-    g.Popl[1].Left = 300;
-    g.Popl[1].Top = 200;
-    auto& f = g.HookedFishSlots[1];
+    scene.Popl[1].Left = 300;
+    scene.Popl[1].Top = 200;
+    auto& f = bite.HookedFishSlots[1];
     f.Weight = 400;
     f.WeightCode = GameFunc::WeightCodeOf(400);
     f.Accuratnost = 10;
@@ -248,7 +267,7 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     for (int i = 0; i < 5; ++i) SceneLogic::FpsTick();
     ASSERT_TRUE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).MainKlevEnabled);
-    EXPECT_EQ(g.Profits[rod(r).IndexProfit].ProfitKolvo, 2);
+    EXPECT_EQ(tackle.Profits[rod(r).IndexProfit].ProfitKolvo, 2);
     EXPECT_EQ(rod(r).CurSpIzgibPic, 1);
     EXPECT_TRUE(rod(r).SpSledVisible);
 
@@ -269,8 +288,8 @@ TEST_F(SceneTick, FromNibbleToLandingThroughTheMainTick) {
     EXPECT_LT(ticks, 120);
     EXPECT_TRUE(ui->dialogs.empty());  // the weight check let the fish pass
     // The landed fish is in the keepnet.
-    ASSERT_EQ(g.UlovCount, 1);
-    EXPECT_EQ(g.UlovFish[1].Weight, 400);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 400);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fishing/SceneTimers.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
+#include "state/GameState.h"
 
 using namespace rods_test;
 
@@ -66,7 +67,7 @@ TEST_F(SceneTimers, EachTimerRunsAtItsPeriodWhileItsFlagIsSet) {
 }
 
 TEST_F(SceneTimers, OnlyTheFishfinderSweeps) {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     std::map<QString, int> ticks;
     sw::Scheduler s(counted(ticks));
     g.EchoSounderShown = true;
@@ -78,7 +79,7 @@ TEST_F(SceneTimers, OnlyTheFishfinderSweeps) {
 }
 
 TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     QSignalSpy changes(&sw::events(), &sw::GameEvents::sceneChanged);
     sw::Scheduler s({sw::timerNamed(SceneLogic::Timers(), u"statusLine")});
     SceneLogic::ShowStatusLine(QStringLiteral("одна"));
@@ -93,14 +94,15 @@ TEST_F(SceneTimers, TheStatusLineClearsFiveSecondsAfterTheLastLine) {
 }
 
 TEST_F(SceneTimers, TheAmbientSoundFollowsTheConfiguredInterval) {
-    auto& g = sw::gs();
-    g.AmbientSoundInterval = 12000;
-    g.SoundTimerEnabled = true;
+    auto& config = sw::configState();
+    auto& scene = sw::sceneModel();
+    config.AmbientSoundInterval = 12000;
+    scene.SoundTimerEnabled = true;
     std::map<QString, int> ticks;
     sw::Scheduler s(counted(ticks));
     EXPECT_TRUE(s.Advance(11999).isEmpty());
     EXPECT_EQ(s.Advance(1), QStringList{QStringLiteral("ambientSound")});
-    g.AmbientSoundInterval = 0;
+    config.AmbientSoundInterval = 0;
     EXPECT_TRUE(s.Advance(60000).isEmpty()) << "an interval of 0 never fires";
 }
 

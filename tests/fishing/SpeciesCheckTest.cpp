@@ -13,7 +13,7 @@
 #include "platform/TextFile.h"
 #include "records/ClassFish.h"
 #include "records/ClassSpin.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -151,7 +151,7 @@ TEST(SpeciesCheckTable, InstalledSpeciesPassAndAnAlteredContainerFails) {
     }
     LoadResurse::LoadFishSpecies();
 
-    const auto& g = sw::gs();
+    const auto& g = sw::fishState();
     ASSERT_EQ(g.FishSpeciesCount, 84);
     for (std::int32_t i = 1; i <= g.FishSpeciesCount; ++i) {
         const ClassFish& master = g.FishSpecies[static_cast<std::size_t>(i)];

@@ -9,11 +9,11 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "records/ClassFish.h"
-#include "state/GameState.h"
+#include "state/FishState.h"
 #include "support/TestSupport.h"
 
 using sw::DataError;
-using sw::gs;
+using sw::fishState;
 using sw::test::TempProgramFolder;
 
 namespace {
@@ -62,7 +62,7 @@ QStringList okunLines() {
 
 // Reads lines through LoadFish as species `index` of an otherwise empty master table.
 void loadLines(const QStringList& lines, std::int32_t index = 1) {
-    auto& g = gs();
+    auto& g = fishState();
     if (g.FishSpecies.size() <= static_cast<std::size_t>(index)) g.FishSpecies.resize(index + 1);
     sw::LineReader reader(QStringLiteral("test.fsh"), lines.join(u'\n'));
     g.FishSpecies[index].LoadFish(reader, index);
@@ -71,7 +71,7 @@ void loadLines(const QStringList& lines, std::int32_t index = 1) {
 TEST(SpeciesFile, EveryKeyAndListIsReadAsTheGameReadsIt) {
     TempProgramFolder f;
     loadLines(okunLines());
-    const ClassFish& fish = gs().FishSpecies[1];
+    const ClassFish& fish = fishState().FishSpecies[1];
     EXPECT_EQ(fish.SysName, QStringLiteral("Okun"));  // blanks trimmed, capital kept
     EXPECT_EQ(fish.FishName, QStringLiteral("Окунь"));
     EXPECT_EQ(fish.FishCaughtName, QStringLiteral("окуня"));  // "name" does not take it
@@ -95,9 +95,9 @@ TEST(SpeciesFile, EveryKeyAndListIsReadAsTheGameReadsIt) {
     EXPECT_EQ(fish.FishExpRate, 40);
     EXPECT_EQ(fish.FishPercent, 0);
 
-    ASSERT_EQ(gs().FishSpeciesCount, 1);
-    ASSERT_EQ(gs().SpeciesTables.size(), 2u);
-    const SpeciesPrefs& p = gs().SpeciesTables[1];
+    ASSERT_EQ(fishState().FishSpeciesCount, 1);
+    ASSERT_EQ(fishState().SpeciesTables.size(), 2u);
+    const SpeciesPrefs& p = fishState().SpeciesTables[1];
     ASSERT_EQ(p.NasadkaListCount, 2);
     ASSERT_EQ(p.NasadkaList.size(), 3u);
     EXPECT_EQ(p.NasadkaList[1].NasadkaName, QStringLiteral("Червь"));
@@ -113,8 +113,8 @@ TEST(SpeciesFile, EveryKeyAndListIsReadAsTheGameReadsIt) {
     EXPECT_EQ(p.AromatListCount, 1);
     EXPECT_EQ(p.AromatList, (QStringList{QString(), "Кровь"}));
 
-    EXPECT_EQ(gs().SpeciesLookup.value(QStringLiteral("okun"), -1), 1);
-    EXPECT_FALSE(gs().SpeciesLookup.contains(QStringLiteral("Okun")));
+    EXPECT_EQ(fishState().SpeciesLookup.value(QStringLiteral("okun"), -1), 1);
+    EXPECT_FALSE(fishState().SpeciesLookup.contains(QStringLiteral("Okun")));
 }
 
 TEST(SpeciesFile, AFishNameAfterCaughtTakesItsSpeciesCaughtName) {
@@ -220,7 +220,7 @@ TEST(SpeciesFile, ASystemNameUsedTwiceStopsTheLoading) {
     } catch (const DataError& e) {
         EXPECT_EQ(e.line(), 2);
     }
-    EXPECT_EQ(gs().SpeciesLookup.value(QStringLiteral("okun")), 1);
+    EXPECT_EQ(fishState().SpeciesLookup.value(QStringLiteral("okun")), 1);
 }
 
 TEST(SpeciesLoader, ReadsEveryContainerInMemoryInNameOrder) {
@@ -237,7 +237,7 @@ TEST(SpeciesLoader, ReadsEveryContainerInMemoryInNameOrder) {
 
     LoadResurse::LoadFishSpecies();
 
-    auto& g = gs();
+    auto& g = fishState();
     ASSERT_EQ(g.FishSpeciesCount, 2);
     ASSERT_EQ(g.FishSpecies.size(), 3u);
     EXPECT_EQ(g.FishSpecies[1].SysName, QStringLiteral("Amur"));
@@ -287,8 +287,8 @@ TEST(SpeciesLoader, MissingFolderAndBrokenContainerStopTheStartUp) {
         TempProgramFolder f;  // an empty species folder is no fault
         f.mkdir(QStringLiteral("Data/Fish"));
         LoadResurse::LoadFishSpecies();
-        EXPECT_EQ(gs().FishSpeciesCount, 0);
-        EXPECT_EQ(gs().FishSpecies.size(), 1u);
+        EXPECT_EQ(fishState().FishSpeciesCount, 0);
+        EXPECT_EQ(fishState().FishSpecies.size(), 1u);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
 #include "startup/Loader.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -44,7 +46,7 @@ TEST_F(TackleLists, AddProfitBuildsTheFishFacingNameAndLeavesTheSizeEmpty) {
     ClassProfit scratch;
     scratch.AddProfit("Блесна", "bl1", 1, 50, 80, "blesna", 11, "m", "kolebl");
     scratch.AddProfit("Блесна", "bl1", 1, 50, 80, "blesna", 12, "m", "kolebl");
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     ASSERT_EQ(g.ProfitCount, 2);
     ASSERT_EQ(g.Profits.size(), 3u);
     EXPECT_EQ(g.Profits[1].ProfitFishName, "blesna m");
@@ -58,12 +60,12 @@ TEST_F(TackleLists, RemovingTheFirstStackMovesTheLastAndRodsFollowBySerial) {
     for (int sn : {11, 12, 13}) scratch.AddProfit(QString::number(sn), "s", 1, 1, 1, "profit", sn, "S", "bio");
     ClassSpin r;
     r.SpProfit = 13;
-    OwnedTackle::Append(sw::gs().Spins, sw::gs().SpinCount, r);
+    OwnedTackle::Append(sw::tackleState().Spins, sw::tackleState().SpinCount, r);
     rod(1).GetIndexed();
     EXPECT_EQ(rod(1).IndexProfit, 3);
 
-    EXPECT_EQ(sw::gs().Profits[1].ProfitReduction(), QStringLiteral("насадка закончилась"));
-    const auto& g = sw::gs();
+    EXPECT_EQ(sw::tackleState().Profits[1].ProfitReduction(), QStringLiteral("насадка закончилась"));
+    const auto& g = sw::tackleState();
     ASSERT_EQ(g.ProfitCount, 2);
     EXPECT_EQ(g.Profits[1].ProfitSN, 13);
     EXPECT_EQ(g.Profits[2].ProfitSN, 12);
@@ -72,9 +74,9 @@ TEST_F(TackleLists, RemovingTheFirstStackMovesTheLastAndRodsFollowBySerial) {
 }
 
 TEST_F(TackleLists, TheEmptyStackIsNeverRemoved) {
-    EXPECT_TRUE(sw::gs().Profits[0].ProfitReduction().isEmpty());
-    EXPECT_EQ(sw::gs().ProfitCount, 0);
-    ASSERT_EQ(sw::gs().Profits.size(), 1u);
+    EXPECT_TRUE(sw::tackleState().Profits[0].ProfitReduction().isEmpty());
+    EXPECT_EQ(sw::tackleState().ProfitCount, 0);
+    ASSERT_EQ(sw::tackleState().Profits.size(), 1u);
     ClassProfit outside;
     EXPECT_TRUE(outside.ProfitReduction().isEmpty());
 }
@@ -82,14 +84,14 @@ TEST_F(TackleLists, TheEmptyStackIsNeverRemoved) {
 TEST_F(TackleLists, ActivateMassProfitLeavesOnlyTheEmptyEntry) {
     ClassProfit scratch;
     scratch.AddProfit("a", "a", 1, 1, 1, "profit", 1, "S", "bio");
-    sw::gs().ProfitCount = 0;
+    sw::tackleState().ProfitCount = 0;
     ClassProfitList::ActivateMassProfit();
-    ASSERT_EQ(sw::gs().Profits.size(), 1u);
-    EXPECT_TRUE(sw::gs().Profits[0].ProfitImya.isEmpty());
+    ASSERT_EQ(sw::tackleState().Profits.size(), 1u);
+    EXPECT_TRUE(sw::tackleState().Profits[0].ProfitImya.isEmpty());
 }
 
 TEST_F(TackleLists, GetIndexedKeepsAPositionWhoseSerialIsGoneAndTakesTheFirstMatch) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     OwnedTackle::AppendReel(sw::OwnedReel{"a", 0, 50, 0, 0, 77, 0, 10});
     OwnedTackle::AppendReel(sw::OwnedReel{"b", 0, 50, 0, 0, 77, 0, 10});
     ClassSpin r;
@@ -113,7 +115,7 @@ TEST_F(TackleLists, RebindSceneRodsUsesOnlyTagsThatNameARod) {
     EXPECT_EQ(rod(a).SpScenePicIndex, 3);
     EXPECT_EQ(rod(b).SpScenePicIndex, 2);
 
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     g.SpeenPic[1].Tag = 9;  // names no rod
     g.SpeenPic[2].Tag = a;
     GameFunc::RebindSceneRods();
@@ -132,7 +134,7 @@ TEST_F(TackleLists, StopKlevClearsTheNibbleAndItsCounters) {
 }
 
 TEST_F(TackleLists, StartDefaultsLeaveOnlyThePlaceholderRod) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     addRod();
     g.CurSpin = 1;
     LoadResurse::SetStartDefaults();

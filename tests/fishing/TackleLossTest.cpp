@@ -1,5 +1,7 @@
 // Lines, rods, reels and baits that the water takes, and the links of the rods left behind.
 #include "RodsFixture.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 
 using namespace rods_test;
 
@@ -15,7 +17,7 @@ TEST_F(TackleLoss, ABrokenLineLosesOneToTenMetresAndKeepsItsEndTackle) {
         const int r = addRod("blesna");
         script({c.u});
         rod(r).LeskaKill();
-        const auto& g = sw::gs();
+        const auto& g = sw::tackleState();
         ASSERT_EQ(g.LineCount, 1);
         EXPECT_EQ(g.Lines[1].Length, c.left) << c.u;
         EXPECT_EQ(g.ProfitCount, 1);
@@ -26,7 +28,7 @@ TEST_F(TackleLoss, ABrokenLineLosesOneToTenMetresAndKeepsItsEndTackle) {
 
 TEST_F(TackleLoss, AUsedUpLineTakesTheLureAndUnlinksTheRod) {
     const int r = addRod("blesna");
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     g.Lines[rod(r).IndexLeska].Length = 3;
     script({0.45});  // 5 m
     rod(r).LeskaKill();
@@ -44,7 +46,7 @@ TEST_F(TackleLoss, AUsedUpLineWithNaturalBaitCostsOneHook) {
     for (int pieces : {1, 2}) {
         SetUp();
         const int r = addRod("profit", 10, 50, 100, 100, pieces);
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         g.Lines[rod(r).IndexLeska].Length = 1;
         script({0.0});
         rod(r).LeskaKill();
@@ -55,7 +57,7 @@ TEST_F(TackleLoss, AUsedUpLineWithNaturalBaitCostsOneHook) {
 }
 
 TEST_F(TackleLoss, RodsFollowTheLastLineIntoTheFreedPlace) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod("blesna");
     const int b = addRod("blesna");
     const int c = addRod("blesna");
@@ -72,7 +74,7 @@ TEST_F(TackleLoss, RodsFollowTheLastLineIntoTheFreedPlace) {
 }
 
 TEST_F(TackleLoss, ARodSharingAUsedUpLineIsLeftWithoutLineNotWithAnother) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod("blesna");
     const int b = addRod("blesna");
     addRod("blesna");
@@ -86,7 +88,7 @@ TEST_F(TackleLoss, ARodSharingAUsedUpLineIsLeftWithoutLineNotWithAnother) {
 }
 
 TEST_F(TackleLoss, AHookPackThatRunsOutLeavesEveryRodThatHeldIt) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod("profit", 10, 50, 100, 100, 1);
     const int b = addRod("profit");
     addRod("profit");
@@ -101,31 +103,33 @@ TEST_F(TackleLoss, AHookPackThatRunsOutLeavesEveryRodThatHeldIt) {
 }
 
 TEST_F(TackleLoss, LosingRodOneOfThreeMovesTheLastRodAndRebuildsTheTags) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     const int a = addRod("profit");
     const int b = addRod("profit");
     const int c = addRod("profit");
     putInSlot(a, 1);
     putInSlot(b, 2);
     putInSlot(c, 3);
-    g.CurSpin = a;
+    tackle.CurSpin = a;
     rod(a).KillSpin();
-    ASSERT_EQ(g.SpinCount, 2);
+    ASSERT_EQ(tackle.SpinCount, 2);
     EXPECT_EQ(rod(1).SpName, "rod3");
-    EXPECT_EQ(g.SpeenPic[1].Tag, 0);
-    EXPECT_EQ(g.SpeenPic[2].Tag, 2);
-    EXPECT_EQ(g.SpeenPic[3].Tag, 1);
-    EXPECT_FALSE(g.SpeenPic[1].Visible);
-    EXPECT_FALSE(g.Popl[1].Visible);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_EQ(g.SpinsInWater, 2);
-    EXPECT_EQ(g.ProfitCount, 3);  // natural bait stays
-    EXPECT_EQ(g.LineCount, 3);    // and so does the tackle
+    EXPECT_EQ(scene.SpeenPic[1].Tag, 0);
+    EXPECT_EQ(scene.SpeenPic[2].Tag, 2);
+    EXPECT_EQ(scene.SpeenPic[3].Tag, 1);
+    EXPECT_FALSE(scene.SpeenPic[1].Visible);
+    EXPECT_FALSE(scene.Popl[1].Visible);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_EQ(tackle.SpinsInWater, 2);
+    EXPECT_EQ(tackle.ProfitCount, 3);  // natural bait stays
+    EXPECT_EQ(tackle.LineCount, 3);    // and so does the tackle
     EXPECT_EQ(played("/crsp.wav"), 1);
 }
 
 TEST_F(TackleLoss, ARodOutOfTheWaterDoesNotTakeBackItsOldSlot) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     const int a = addRod("blesna");
     const int b = addRod();
     const int c = addRod();
@@ -133,37 +137,38 @@ TEST_F(TackleLoss, ARodOutOfTheWaterDoesNotTakeBackItsOldSlot) {
     putInSlot(c, 2);
     rod(b).SpScenePicIndex = 3;  // stood in slot 3 at an earlier visit
     rod(a).KillSpin();
-    EXPECT_EQ(g.SpeenPic[3].Tag, 0);
-    EXPECT_EQ(g.SpeenPic[2].Tag, 1);  // rod c moved into index 1
-    EXPECT_EQ(g.SpinsInWater, 1);
-    EXPECT_EQ(g.ProfitCount, 2);  // the lure went with the rod
+    EXPECT_EQ(scene.SpeenPic[3].Tag, 0);
+    EXPECT_EQ(scene.SpeenPic[2].Tag, 1);  // rod c moved into index 1
+    EXPECT_EQ(tackle.SpinsInWater, 1);
+    EXPECT_EQ(tackle.ProfitCount, 2);  // the lure went with the rod
     EXPECT_EQ(rod(2).IndexProfit, 2);
 
     // Losing a rod out of the water leaves the slot of its last visit to the rod there now.
     rod(2).SpScenePicIndex = 2;
     rod(2).KillSpin();
-    EXPECT_EQ(g.SpinCount, 1);
-    EXPECT_TRUE(g.SpeenPic[2].Visible);
-    EXPECT_TRUE(g.Popl[2].Visible);
-    EXPECT_EQ(g.SpeenPic[2].Tag, 1);
-    EXPECT_EQ(g.SpinsInWater, 1);
+    EXPECT_EQ(tackle.SpinCount, 1);
+    EXPECT_TRUE(scene.SpeenPic[2].Visible);
+    EXPECT_TRUE(scene.Popl[2].Visible);
+    EXPECT_EQ(scene.SpeenPic[2].Tag, 1);
+    EXPECT_EQ(tackle.SpinsInWater, 1);
 }
 
 TEST_F(TackleLoss, TheLastRodAndThePlaceholderAreHandledWithoutHarm) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     const int a = addRod();
     putInSlot(a, 1);
     rod(a).KillSpin();
-    EXPECT_EQ(g.SpinCount, 0);
-    ASSERT_EQ(g.Spins.size(), 1u);
-    EXPECT_EQ(g.SpeenPic[1].Tag, 0);
+    EXPECT_EQ(tackle.SpinCount, 0);
+    ASSERT_EQ(tackle.Spins.size(), 1u);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, 0);
     rod(0).KillSpin();
-    EXPECT_EQ(g.Spins.size(), 1u);
+    EXPECT_EQ(tackle.Spins.size(), 1u);
     EXPECT_EQ(rod(0).SpName, "zero");
 }
 
 TEST_F(TackleLoss, AWornOutReelLeavesItsRodsAndTheRestFollow) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod();
     const int b = addRod();
     const int c = addRod();
@@ -180,7 +185,7 @@ TEST_F(TackleLoss, AWornOutReelLeavesItsRodsAndTheRestFollow) {
 }
 
 TEST_F(TackleLoss, TheLastReelOfTheListIsSimplyCut) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod();
     const int b = addRod();
     rod(b).KillKatushka();
@@ -190,34 +195,35 @@ TEST_F(TackleLoss, TheLastReelOfTheListIsSimplyCut) {
 }
 
 TEST_F(TackleLoss, TheLastBaitOfAStackLeavesEveryRodThatCarriedIt) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     const int a = addRod("profit", 1);
     const int b = addRod("profit", 1);
     const int c = addRod("profit", 4);
     rod(b).SpProfit = rod(a).SpProfit;
     rod(b).GetIndexed();
     rod(a).ProfitMinus();
-    ASSERT_EQ(g.ProfitCount, 2);
+    ASSERT_EQ(tackle.ProfitCount, 2);
     EXPECT_EQ(rod(a).SpProfit, 0);
     EXPECT_EQ(rod(a).IndexProfit, 0);
     EXPECT_EQ(rod(b).SpProfit, 0);
     EXPECT_EQ(rod(b).IndexProfit, 0);
     EXPECT_EQ(rod(c).IndexProfit, 1);  // followed its stack into the freed place
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 4);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 4);
     EXPECT_EQ(ui->statusLines.last(), "T96");
-    EXPECT_EQ(g.CurrentBaitPicture, sw::RodPicture::CLin);
+    EXPECT_EQ(scene.CurrentBaitPicture, sw::RodPicture::CLin);
 }
 
 TEST_F(TackleLoss, ABaitLeftInTheStackOnlyCountsDown) {
     const int a = addRod("profit", 2);
     rod(a).ProfitMinus();
-    EXPECT_EQ(sw::gs().Profits[1].ProfitKolvo, 1);
+    EXPECT_EQ(sw::tackleState().Profits[1].ProfitKolvo, 1);
     EXPECT_EQ(rod(a).IndexProfit, 1);
     EXPECT_TRUE(ui->statusLines.isEmpty());
 }
 
 TEST_F(TackleLoss, NothingMountedChangesNoList) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int a = addRod("blesna");
     ClassSpin& r = rod(a);
     r.IndexProfit = 0;

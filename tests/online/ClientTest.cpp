@@ -8,16 +8,27 @@
 
 #include "base/BarLogic.h"
 #include "fishing/SceneInput.h"
-#include "support/MainRoadFixture.h"
 #include "online/MdTCP.h"
-#include "online/OnlinePlayer.h"
 #include "online/OnlineClient.h"
+#include "online/OnlinePlayer.h"
 #include "online/Protocol.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
 #include "platform/TextCodec.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/HubState.h"
+#include "state/InventoryState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/WorldState.h"
+#include "support/MainRoadFixture.h"
 #include "world/AI.h"
 
 namespace {
@@ -63,11 +74,16 @@ struct Snapshot {
     QString weekday, name;
     int hour, minute;
     static Snapshot take() {
-        const auto& g = sw::gs();
-        Snapshot s{g.LocationPlayers, g.LocationPeople, g.BarPeople, g.BlackList, {}, {}, g.WeekDayName, g.PlayerName,
-                   g.GameHour, g.GameMinute};
-        for (std::size_t n = 1; n <= 7; ++n) s.console << g.OnlineConsole[n] + u'|' + g.OnlineConsoleColour[n];
-        for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
+        const auto& online = sw::onlineState();
+        const auto& scene = sw::sceneModel();
+        const auto& ai = sw::aiState();
+        const auto& player = sw::playerState();
+        const auto& sceneControl = sw::sceneControlState();
+        Snapshot s{online.LocationPlayers, scene.LocationPeople, ai.BarPeople,    online.BlackList, {}, {},
+                   player.WeekDayName,     player.PlayerName,    player.GameHour, player.GameMinute};
+        for (std::size_t n = 1; n <= 7; ++n)
+            s.console << sceneControl.OnlineConsole[n] + u'|' + sceneControl.OnlineConsoleColour[n];
+        for (std::size_t n = 1; n <= 3; ++n) s.cons << scene.Cons[n];
         return s;
     }
     bool operator==(const Snapshot&) const = default;
@@ -77,19 +93,19 @@ class OnlineClientTest : public mainroad::MainRoadTest {
 protected:
     OnlineClientTest() {
         online_test::setUpPlayer();
-        sw::gs().AiFisherCount = 20;
+        sw::worldState().AiFisherCount = 20;
     }
     ~OnlineClientTest() override { Online::ResetConnection(); }
 
     // Connects through the form's steps and lets the server confirm.
     void goOnline(const QString& root = u"root@connect complete@Игроков: 5#Баз: 3#"_s) {
         Online::OpenEntry();
-        sw::gs().ServerPort = server.port();
+        sw::onlineState().ServerPort = server.port();
         Online::Connect();
         ASSERT_TRUE(server.waitForPeer());
         server.send(root + u'\n');
         ASSERT_TRUE(server.waitForLines(1));
-        ASSERT_TRUE(sw::gs().IsOnline);
+        ASSERT_TRUE(sw::playerState().IsOnline);
         server.lines.clear();
     }
     // Sends text, then a level answer, and waits until the client has shown that answer:
@@ -97,14 +113,16 @@ protected:
     void serverSays(const QString& text) {
         const QString level = QString::number(++syncs_);
         server.send(text + u"givelevel@"_s + level + u'\n');
-        const auto& g = sw::gs();
+        const auto& online = sw::onlineState();
+        const auto& baseLife = sw::baseLifeState();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return g.SceneLevelLine == u"Разряд: "_s + level || g.BarLevelValue == level; }, kWaitMs))
+            [&] { return online.SceneLevelLine == u"Разряд: "_s + level || baseLife.BarLevelValue == level; },
+            kWaitMs))
             << text.toStdString();
     }
     void atLocation() {
-        sw::gs().AtLocation = true;
-        sw::gs().InBar = false;
+        sw::playerState().AtLocation = true;
+        sw::clockState().InBar = false;
     }
 
     bool heard(const QString& file) {
@@ -129,60 +147,62 @@ TEST(OnlineServers, ChoiceSelectsItsPort) {
 
 TEST_F(OnlineClientTest, ConnectingIdentifiesWithTheExactMessageAndShowsTheStatistics) {
     Online::OpenEntry();
-    auto& g = sw::gs();
-    EXPECT_TRUE(g.FrmTcpVisible);
-    EXPECT_EQ(g.ServerChoice, u"Kelvarro"_s);
-    EXPECT_EQ(g.ServerPort, 3015);
-    g.ServerPort = server.port();
+    auto& online = sw::onlineState();
+    auto& player = sw::playerState();
+    auto& world = sw::worldState();
+    EXPECT_TRUE(online.FrmTcpVisible);
+    EXPECT_EQ(online.ServerChoice, u"Kelvarro"_s);
+    EXPECT_EQ(online.ServerPort, 3015);
+    online.ServerPort = server.port();
     Online::Connect();
-    EXPECT_TRUE(g.Connecting);
+    EXPECT_TRUE(online.Connecting);
     Online::Connect();  // a second click while the attempt runs does nothing
     ASSERT_TRUE(server.waitForPeer());
     server.send(u"root@connect complete@Игроков: 5#Баз: 3#\n"_s);
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines, QStringList{u"identification@Иван@Озеро@3@1.5.8.1@секрет"_s});
-    EXPECT_TRUE(g.IsOnline);
-    EXPECT_FALSE(g.Connecting);
-    EXPECT_FALSE(g.FrmTcpVisible);
-    EXPECT_EQ(g.AiFisherCount, 0);
-    EXPECT_TRUE(g.ServerStatVisible);
-    EXPECT_EQ(g.ServerStatTitle, u"Информация о сервере Kelvarro"_s);
-    EXPECT_EQ(g.ServerStatLines, (QStringList{u"Игроков: 5"_s, u"Баз: 3"_s}));
+    EXPECT_TRUE(player.IsOnline);
+    EXPECT_FALSE(online.Connecting);
+    EXPECT_FALSE(online.FrmTcpVisible);
+    EXPECT_EQ(world.AiFisherCount, 0);
+    EXPECT_TRUE(online.ServerStatVisible);
+    EXPECT_EQ(online.ServerStatTitle, u"Информация о сервере Kelvarro"_s);
+    EXPECT_EQ(online.ServerStatLines, (QStringList{u"Игроков: 5"_s, u"Баз: 3"_s}));
 
     // The main menu's entry now asks for the statistics instead.
-    g.ServerStatVisible = false;
+    online.ServerStatVisible = false;
     Online::OpenEntry();
     ASSERT_TRUE(server.waitForLines(2));
     EXPECT_EQ(server.lines[1], u"servstat@me"_s);
     serverSays(u"servstat@#\n"_s);
-    EXPECT_TRUE(g.ServerStatVisible);
-    EXPECT_TRUE(g.ServerStatLines.isEmpty());
+    EXPECT_TRUE(online.ServerStatVisible);
+    EXPECT_TRUE(online.ServerStatLines.isEmpty());
 }
 
 TEST_F(OnlineClientTest, AnEmptyPasswordEndsTheIdentificationWithItsSeparator) {
-    sw::gs().OnlinePassword.clear();
+    sw::onlineState().OnlinePassword.clear();
     Online::OpenEntry();
-    sw::gs().ServerPort = server.port();
+    sw::onlineState().ServerPort = server.port();
     Online::Connect();
     ASSERT_TRUE(server.waitForPeer());
     // A confirmation without statistics still completes, with an empty list.
     server.send(u"root@connect complete\n"_s);
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines[0], u"identification@Иван@Озеро@3@1.5.8.1@"_s);
-    EXPECT_TRUE(sw::gs().IsOnline);
-    EXPECT_TRUE(sw::gs().ServerStatLines.isEmpty());
+    EXPECT_TRUE(sw::playerState().IsOnline);
+    EXPECT_TRUE(sw::onlineState().ServerStatLines.isEmpty());
 }
 
 TEST_F(OnlineClientTest, ANameTheServerWouldRefuseNeverGoesOnline) {
-    sw::gs().PlayerName = u"Иван#2"_s;
+    sw::playerState().PlayerName = u"Иван#2"_s;
     Online::OpenEntry();
-    sw::gs().ServerPort = server.port();
+    sw::onlineState().ServerPort = server.port();
     Online::Connect();
     ASSERT_TRUE(server.waitForPeer());
     server.send(u"root@connect complete@#\n"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ui->boxes.empty(); }, kWaitMs));
-    EXPECT_FALSE(sw::gs().IsOnline);
-    EXPECT_FALSE(sw::gs().Connecting);
+    EXPECT_FALSE(sw::playerState().IsOnline);
+    EXPECT_FALSE(sw::onlineState().Connecting);
     EXPECT_TRUE(server.lines.isEmpty());
 }
 
@@ -194,43 +214,46 @@ TEST_F(OnlineClientTest, NoAnswerGivesOneFailureBoxAfterFifteenSeconds) {
     closed.close();
     sw::Scheduler timers(Online::Timers());
     Online::OpenEntry();
-    sw::gs().ServerPort = port;
+    sw::onlineState().ServerPort = port;
     Online::Connect();
     timers.Sync();
     QTest::qWait(50);  // let the refusal arrive: it must not end the attempt
-    EXPECT_TRUE(sw::gs().Connecting);
+    EXPECT_TRUE(sw::onlineState().Connecting);
     EXPECT_TRUE(timers.Advance(Online::kConnectTimeoutMs - 1).isEmpty());
     EXPECT_EQ(timers.Advance(1), QStringList{u"connectTimeout"_s});
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"Не удалось установить соединение!"_s);
     EXPECT_EQ(ui->boxes[0].title, u"Провал"_s);
-    EXPECT_FALSE(sw::gs().Connecting);
-    EXPECT_FALSE(sw::gs().IsOnline);
-    EXPECT_FALSE(sw::gs().FrmTcpVisible);
+    EXPECT_FALSE(sw::onlineState().Connecting);
+    EXPECT_FALSE(sw::playerState().IsOnline);
+    EXPECT_FALSE(sw::onlineState().FrmTcpVisible);
     EXPECT_TRUE(timers.Advance(60000).isEmpty());
     EXPECT_EQ(ui->boxes.size(), 1u);
 }
 
 TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
     goOnline();
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& online = sw::onlineState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     atLocation();
     serverSays(u"listplayers@Пётр@Мария@Пётр\n"_s);
-    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s, u"Пётр"_s}));
+    EXPECT_EQ(scene.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s, u"Пётр"_s}));
     // Someone already there changes nothing.
     QSignalSpy presence(&sw::events(), &sw::GameEvents::presenceChanged);
     serverSays(u"newplayerinloc@Мария\n"_s);
     EXPECT_EQ(presence.count(), 0);
     // Both entries of a name leave; the last entry takes the place of one that leaves.
     serverSays(u"newplayerinloc@Олег\noutplayerinloc@Пётр\n"_s);
-    EXPECT_EQ(g.LocationPlayers, (QStringList{u"Олег"_s, u"Мария"_s}));
-    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Олег"_s, u"Мария"_s}));
+    EXPECT_EQ(online.LocationPlayers, (QStringList{u"Олег"_s, u"Мария"_s}));
+    EXPECT_EQ(scene.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Олег"_s, u"Мария"_s}));
     serverSays(u"listplayers\n"_s);
-    EXPECT_EQ(g.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
+    EXPECT_EQ(scene.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
 
     // In the bar the bar's list is the one that changes.
-    g.AtLocation = false;
-    g.InBar = true;
+    player.AtLocation = false;
+    clock.InBar = true;
     serverSays(u"listplayers@Пётр\nnewplayerinloc@Мария\n"_s);
     EXPECT_EQ(BarLogic::PeopleRows(), (QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s, u"Мария"_s}));
 }
@@ -239,19 +262,24 @@ TEST_F(OnlineClientTest, PeopleComeAndGoInTheRoomTheyAreIn) {
 // with the connection: every count is 0, and the room's players stand alone under the header
 // of either list (no angler's name before them, none to click).
 TEST_F(OnlineClientTest, GoingOnlineSendsTheComputerAnglersAwayFromEveryList) {
-    auto& g = sw::gs();
-    g.CurrentMap.MapName = u"Озеро"_s;
-    g.AiFishers.assign(1, sw::AiFisher{});
+    auto& map = sw::mapState();
+    auto& ai = sw::aiState();
+    auto& world = sw::worldState();
+    auto& scene = sw::sceneModel();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    map.CurrentMap.MapName = u"Озеро"_s;
+    ai.AiFishers.assign(1, sw::AiFisher{});
     for (int i = 1; i <= 12; ++i) {
         sw::AiFisher f;
         f.Name = u"Аи %1"_s.arg(i);
-        f.MapName = g.CurrentMap.MapName;
+        f.MapName = map.CurrentMap.MapName;
         f.WaterPropensity = f.BarPropensity = 9;
-        g.AiFishers.push_back(f);
+        ai.AiFishers.push_back(f);
     }
-    g.AiFisherCount = 12;
+    world.AiFisherCount = 12;
     AI::ListMapFishers();
-    ASSERT_EQ(g.AiMapFisherCount, 12);
+    ASSERT_EQ(ai.AiMapFisherCount, 12);
     // Each visit draws many tries, and its first angler stays (9 of 9 against 1 of 10).
     const auto visit = [](void (*show)()) {
         sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.99, 0.0, 0.99, 0.0}));
@@ -259,28 +287,28 @@ TEST_F(OnlineClientTest, GoingOnlineSendsTheComputerAnglersAwayFromEveryList) {
     };
     visit(AI::ShowBarFishers);
     visit(AI::ShowLocationFishers);
-    ASSERT_GE(g.AiInBarCount, 1);
-    ASSERT_GE(g.AiAtLocationCount, 1);
-    ASSERT_TRUE(g.BarPeople.contains(u"Аи 1"_s));
-    ASSERT_TRUE(g.LocationPeople.contains(u"Аи 1"_s));
+    ASSERT_GE(ai.AiInBarCount, 1);
+    ASSERT_GE(ai.AiAtLocationCount, 1);
+    ASSERT_TRUE(ai.BarPeople.contains(u"Аи 1"_s));
+    ASSERT_TRUE(scene.LocationPeople.contains(u"Аи 1"_s));
 
     goOnline();
-    EXPECT_EQ(g.AiFisherCount, 0);
-    EXPECT_EQ(g.AiMapFisherCount, 0);
-    EXPECT_EQ(g.AiInBarCount, 0);
-    EXPECT_EQ(g.AiAtLocationCount, 0);
-    EXPECT_EQ(g.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
-    EXPECT_EQ(g.BarPeople, QStringList{u"T163:"_s});
+    EXPECT_EQ(world.AiFisherCount, 0);
+    EXPECT_EQ(ai.AiMapFisherCount, 0);
+    EXPECT_EQ(ai.AiInBarCount, 0);
+    EXPECT_EQ(ai.AiAtLocationCount, 0);
+    EXPECT_EQ(scene.LocationPeople, QStringList{u"Рыбаки рядом:"_s});
+    EXPECT_EQ(ai.BarPeople, QStringList{u"T163:"_s});
     // Nothing draws them again.
     AI::ShowLocationFishers();
     AI::ShowBarFishers();
-    EXPECT_EQ(g.AiAtLocationCount + g.AiInBarCount, 0);
+    EXPECT_EQ(ai.AiAtLocationCount + ai.AiInBarCount, 0);
 
     atLocation();
     serverSays(u"newplayerinloc@Борис\n"_s);
-    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Борис"_s}));
-    g.AtLocation = false;
-    g.InBar = true;
+    EXPECT_EQ(scene.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Борис"_s}));
+    player.AtLocation = false;
+    clock.InBar = true;
     serverSays(u"outplayerinloc@Борис\nnewplayerinloc@Вера\n"_s);
     EXPECT_EQ(BarLogic::PeopleRows(), (QStringList{u"Рыбаки рядом:"_s, u"Вера"_s}));
 }
@@ -292,35 +320,36 @@ TEST_F(OnlineClientTest, ABurstOfMessagesRedrawsThePeopleListOnce) {
     for (int i = 0; i < 200; ++i) burst += u"newplayerinloc@Рыбак %1\n"_s.arg(i);
     QSignalSpy presence(&sw::events(), &sw::GameEvents::presenceChanged);
     serverSays(burst);
-    EXPECT_EQ(sw::gs().LocationPlayers.size(), 200);
+    EXPECT_EQ(sw::onlineState().LocationPlayers.size(), 200);
     EXPECT_LE(presence.count(), 5);
 }
 
 TEST_F(OnlineClientTest, TheRoomsListHoldsAsManyAsOneListNamesAndTakesNamesAgainAsOthersLeave) {
     goOnline();
-    auto& g = sw::gs();
+    auto& onlineState = sw::onlineState();
+    auto& sceneModel = sw::sceneModel();
     atLocation();
     QString burst;
     for (qsizetype i = 0; i < MdTCP::kMaxPeople + 50; ++i) burst += u"newplayerinloc@Рыбак %1\n"_s.arg(i);
     burst += u"newplayerinloc@Рыбак 7\n"_s;  // listed already
     serverSays(burst);
-    ASSERT_EQ(g.LocationPlayers.size(), MdTCP::kMaxPeople);
-    EXPECT_EQ(g.LocationPeople.size(), MdTCP::kMaxPeople + 1);
-    EXPECT_EQ(g.LocationPeople.last(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
-    EXPECT_EQ(g.LocationPlayers.count(u"Рыбак 7"_s), 1);
+    ASSERT_EQ(onlineState.LocationPlayers.size(), MdTCP::kMaxPeople);
+    EXPECT_EQ(sceneModel.LocationPeople.size(), MdTCP::kMaxPeople + 1);
+    EXPECT_EQ(sceneModel.LocationPeople.last(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
+    EXPECT_EQ(onlineState.LocationPlayers.count(u"Рыбак 7"_s), 1);
 
     // One leaves: the last takes his place, one newcomer is listed, the next is not.
     serverSays(u"outplayerinloc@Рыбак 0\nnewplayerinloc@Новый\nnewplayerinloc@Ещё один\n"_s);
-    ASSERT_EQ(g.LocationPlayers.size(), MdTCP::kMaxPeople);
-    EXPECT_EQ(g.LocationPlayers.first(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
-    EXPECT_EQ(g.LocationPlayers.last(), u"Новый"_s);
-    EXPECT_FALSE(g.LocationPlayers.contains(u"Ещё один"_s));
-    EXPECT_EQ(g.LocationPeople.mid(1), g.LocationPlayers);
+    ASSERT_EQ(onlineState.LocationPlayers.size(), MdTCP::kMaxPeople);
+    EXPECT_EQ(onlineState.LocationPlayers.first(), u"Рыбак %1"_s.arg(MdTCP::kMaxPeople - 1));
+    EXPECT_EQ(onlineState.LocationPlayers.last(), u"Новый"_s);
+    EXPECT_FALSE(onlineState.LocationPlayers.contains(u"Ещё один"_s));
+    EXPECT_EQ(sceneModel.LocationPeople.mid(1), onlineState.LocationPlayers);
 
     // A new list starts afresh, and the names of the old one are no more known.
     serverSays(u"listplayers@Пётр@Пётр\nnewplayerinloc@Рыбак 1\noutplayerinloc@Пётр\n"_s);
-    EXPECT_EQ(g.LocationPlayers, QStringList{u"Рыбак 1"_s});
-    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Рыбак 1"_s}));
+    EXPECT_EQ(onlineState.LocationPlayers, QStringList{u"Рыбак 1"_s});
+    EXPECT_EQ(sceneModel.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"Рыбак 1"_s}));
 }
 
 TEST_F(OnlineClientTest, AFloodWhileABoxIsOpenWaitsInTheSocketAndIsHandledInOrderAfter) {
@@ -347,7 +376,7 @@ TEST_F(OnlineClientTest, AFloodWhileABoxIsOpenWaitsInTheSocketAndIsHandledInOrde
     EXPECT_LE(most, 2 * 64 * 1024 + sw::proto::kMaxMessageBytes);
     // Once the box is closed every line is handled (each one rings), in order. (A sanitizer
     // build on a busy machine takes its time over them.)
-    const auto& g = sw::gs();
+    const auto& g = sw::sceneControlState();
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.OnlineConsole[1] == u"строка %1"_s.arg(kLines - 1); }, 60'000));
     EXPECT_EQ(std::count_if(ui->sounds.cbegin(), ui->sounds.cend(),
                             [](const QString& s) { return s.endsWith(u"mess.wav"_s, Qt::CaseInsensitive); }),
@@ -358,15 +387,17 @@ TEST_F(OnlineClientTest, AFloodWhileABoxIsOpenWaitsInTheSocketAndIsHandledInOrde
 
 TEST_F(OnlineClientTest, TheBarsConversationKeepsItsNewestLines) {
     goOnline();
-    auto& g = sw::gs();
-    g.AtLocation = false;
-    g.InBar = true;
+    auto& playerState = sw::playerState();
+    auto& clockState = sw::clockState();
+    auto& baseLifeState = sw::baseLifeState();
+    playerState.AtLocation = false;
+    clockState.InBar = true;
     QString burst;
     for (int i = 0; i < BarLogic::kConversationLines + 100; ++i) burst += u"publicmessage@Пётр@%1\n"_s.arg(i);
     serverSays(burst);
-    ASSERT_EQ(g.BarConversation.size(), BarLogic::kConversationLines);
-    EXPECT_EQ(g.BarConversation.first(), u"Пётр: 100"_s);
-    EXPECT_EQ(g.BarConversation.last(), u"Пётр: %1"_s.arg(BarLogic::kConversationLines + 99));
+    ASSERT_EQ(baseLifeState.BarConversation.size(), BarLogic::kConversationLines);
+    EXPECT_EQ(baseLifeState.BarConversation.first(), u"Пётр: 100"_s);
+    EXPECT_EQ(baseLifeState.BarConversation.last(), u"Пётр: %1"_s.arg(BarLogic::kConversationLines + 99));
 }
 
 TEST_F(OnlineClientTest, MessagesAreFoundWhateverTheChunks) {
@@ -375,7 +406,7 @@ TEST_F(OnlineClientTest, MessagesAreFoundWhateverTheChunks) {
     server.sendRaw(sw::cp1251::encode(u"newplayerinloc@Анна\nnewplayerinloc@Бо"_s));
     QTest::qWait(20);
     serverSays(u"рис\n"_s);
-    EXPECT_EQ(sw::gs().LocationPlayers, (QStringList{u"Анна"_s, u"Борис"_s}));
+    EXPECT_EQ(sw::onlineState().LocationPlayers, (QStringList{u"Анна"_s, u"Борис"_s}));
 }
 
 TEST_F(OnlineClientTest, RefusedMessagesChangeNothing) {
@@ -401,89 +432,99 @@ TEST_F(OnlineClientTest, RefusedMessagesChangeNothing) {
 TEST_F(OnlineClientTest, ChatGoesBothWaysAndASeparatorTypedBecomesABlank) {
     goOnline();
     atLocation();
-    auto& g = sw::gs();
-    g.ChatLineOpen = true;
-    g.ChatLineText = u"клюёт@на #червя"_s;
+    auto& sceneControl = sw::sceneControlState();
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& baseLife = sw::baseLifeState();
+    sceneControl.ChatLineOpen = true;
+    sceneControl.ChatLineText = u"клюёт@на #червя"_s;
     SceneLogic::KeyPress(13);
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines[0], u"publicmessage@Озеро@2@клюёт на  червя"_s);
-    EXPECT_EQ(g.OnlineConsole[1], u"Иван: клюёт на  червя"_s);
-    EXPECT_FALSE(g.ChatLineOpen);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"Иван: клюёт на  червя"_s);
+    EXPECT_FALSE(sceneControl.ChatLineOpen);
 
     serverSays(u"publicmessage@Пётр@здорово\nprivatemessage@секрет@Мария\nactionmessage@Олег@Олег оборвал леску\n"_s);
-    EXPECT_EQ(g.OnlineConsole[3], u"Пётр: здорово"_s);
-    EXPECT_EQ(g.OnlineConsoleColour[3], u"0"_s);
-    EXPECT_EQ(g.OnlineConsole[2], u"Мария: секрет"_s);
-    EXPECT_EQ(g.OnlineConsoleColour[2], u"255"_s);
-    EXPECT_EQ(g.OnlineConsole[1], u"Олег оборвал леску"_s);
-    EXPECT_EQ(g.OnlineConsoleColour[1], u"32768"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[3], u"Пётр: здорово"_s);
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[3], u"0"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[2], u"Мария: секрет"_s);
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[2], u"255"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"Олег оборвал леску"_s);
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"32768"_s);
     EXPECT_TRUE(heard(u"mess.wav"_s));
 
     // A private message to the selected player of the list.
     serverSays(u"listplayers@Пётр\n"_s);
-    g.ExchangeEnabled = true;
+    inventory.ExchangeEnabled = true;
     MdTCP::ListDoubleClick(1);
-    EXPECT_TRUE(g.SendPanelOpen);
+    EXPECT_TRUE(sceneControl.SendPanelOpen);
     MdTCP::SendPrivateMessage(u"привет"_s);
     ASSERT_TRUE(server.waitForLines(3));
     EXPECT_EQ(server.lines[1], u"givelevel@Пётр"_s);
     EXPECT_EQ(server.lines[2], u"privatemessage@Пётр@привет"_s);
-    EXPECT_FALSE(g.SendPanelOpen);
+    EXPECT_FALSE(sceneControl.SendPanelOpen);
 
     // In the bar: the line goes to room 555 and the answer into the conversation.
-    g.AtLocation = false;
-    g.InBar = true;
+    player.AtLocation = false;
+    clock.InBar = true;
     BarLogic::SendChat(u"всем привет"_s);
     ASSERT_TRUE(server.waitForLines(4));
     EXPECT_EQ(server.lines[3], u"publicmessage@Озеро@555@всем привет"_s);
     serverSays(u"publicmessage@Пётр@и тебе\n"_s);
-    EXPECT_EQ(g.BarConversation.last(), u"Пётр: и тебе"_s);
+    EXPECT_EQ(baseLife.BarConversation.last(), u"Пётр: и тебе"_s);
 }
 
 TEST_F(OnlineClientTest, AnIgnoredPlayerIsMarkedAndNotHeard) {
     goOnline();
     atLocation();
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& map = sw::mapState();
+    auto& online = sw::onlineState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& inventory = sw::inventoryState();
     serverSays(u"listplayers@Пётр@Мария\n"_s);
-    MdTCP::IgnoreKey(189, g.LocationPeople, 0, g.LocationIndex);  // the header: nothing
-    MdTCP::IgnoreKey(189, g.LocationPeople, 1, g.LocationIndex);
-    MdTCP::IgnoreKey(109, g.LocationPeople, 1, g.LocationIndex);  // twice: added once
+    MdTCP::IgnoreKey(189, scene.LocationPeople, 0, map.LocationIndex);  // the header: nothing
+    MdTCP::IgnoreKey(189, scene.LocationPeople, 1, map.LocationIndex);
+    MdTCP::IgnoreKey(109, scene.LocationPeople, 1, map.LocationIndex);  // twice: added once
     ASSERT_TRUE(server.waitForLines(1));
     EXPECT_EQ(server.lines, QStringList{u"publicmessage@Озеро@2@Игнорирую сообщения от игрока Пётр"_s});
-    EXPECT_EQ(g.BlackList, QStringList{u"Пётр"_s});
-    EXPECT_EQ(g.LocationPeople[1], u"*Пётр"_s);
+    EXPECT_EQ(online.BlackList, QStringList{u"Пётр"_s});
+    EXPECT_EQ(scene.LocationPeople[1], u"*Пётр"_s);
 
     serverSays(u"publicmessage@Пётр@эй\nprivatemessage@эй@Пётр\nnewplayerinloc@Олег\n"_s);
-    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.OnlineConsole[n].contains(u"эй"_s));
-    EXPECT_EQ(g.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"*Пётр"_s, u"Мария"_s, u"Олег"_s}));
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(sceneControl.OnlineConsole[n].contains(u"эй"_s));
+    EXPECT_EQ(scene.LocationPeople, (QStringList{u"Рыбаки рядом:"_s, u"*Пётр"_s, u"Мария"_s, u"Олег"_s}));
 
     // The ignored player gets nothing from the send panel.
-    g.ExchangeEnabled = true;
+    inventory.ExchangeEnabled = true;
     MdTCP::ListDoubleClick(1);
-    EXPECT_FALSE(g.SendPanelOpen);
+    EXPECT_FALSE(sceneControl.SendPanelOpen);
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, u"Вы не можете ничего посылать игнорированному вами игроку."_s);
 
-    MdTCP::IgnoreKey(187, g.LocationPeople, 1, g.LocationIndex);
-    EXPECT_TRUE(g.BlackList.isEmpty());
-    EXPECT_EQ(g.LocationPeople[1], u"Пётр"_s);
+    MdTCP::IgnoreKey(187, scene.LocationPeople, 1, map.LocationIndex);
+    EXPECT_TRUE(online.BlackList.isEmpty());
+    EXPECT_EQ(scene.LocationPeople[1], u"Пётр"_s);
     serverSays(u"publicmessage@Пётр@снова\n"_s);
-    EXPECT_EQ(g.OnlineConsole[1], u"Пётр: снова"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"Пётр: снова"_s);
 }
 
 TEST_F(OnlineClientTest, TheClockAndTheBoardFollowTheServer) {
     goOnline();
     atLocation();
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& scene = sw::sceneModel();
+    auto& hub = sw::hubState();
     serverSays(u"time@Среда@7@30\nsosedulov@Пётр@Лещ@999\nsosedulov@Мария@Щука@1000\nrename@Иван Грозный\n"_s);
-    EXPECT_EQ(g.WeekDayName, u"Среда"_s);
-    EXPECT_EQ(g.GameHour, 7);
-    EXPECT_EQ(g.GameMinute, 30);
-    EXPECT_EQ(g.Cons[2], u"Пётр поймал Лещ 999 г"_s);
-    EXPECT_EQ(g.Cons[1], u"Мария поймал Щука 1 кг"_s);
-    EXPECT_EQ(g.PlayerName, u"Иван Грозный"_s);
+    EXPECT_EQ(player.WeekDayName, u"Среда"_s);
+    EXPECT_EQ(player.GameHour, 7);
+    EXPECT_EQ(player.GameMinute, 30);
+    EXPECT_EQ(scene.Cons[2], u"Пётр поймал Лещ 999 г"_s);
+    EXPECT_EQ(scene.Cons[1], u"Мария поймал Щука 1 кг"_s);
+    EXPECT_EQ(player.PlayerName, u"Иван Грозный"_s);
     serverSays(u"kolplayerinbase@12\n"_s);
-    EXPECT_EQ(g.BazaHeader.Anglers, u"Рыбаков на базе: 12"_s);
+    EXPECT_EQ(hub.BazaHeader.Anglers, u"Рыбаков на базе: 12"_s);
 }
 
 TEST_F(OnlineClientTest, EachDisconnectReasonHasItsBox) {
@@ -505,14 +546,14 @@ TEST_F(OnlineClientTest, EachDisconnectReasonHasItsBox) {
     ui->boxes.clear();
     serverSays(u"disconnect@other\n"_s);
     EXPECT_TRUE(ui->boxes.empty());
-    EXPECT_TRUE(sw::gs().IsOnline);
+    EXPECT_TRUE(sw::playerState().IsOnline);
 }
 
 class OnlineEndTest : public OnlineClientTest {
 protected:
     OnlineEndTest() {
         EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
-        sw::gs().ProfileName = u"Иван"_s;
+        sw::playerState().ProfileName = u"Иван"_s;
     }
 };
 
@@ -522,7 +563,7 @@ TEST_F(OnlineEndTest, AServerThatClosesSavesTheGameAndSaysSo) {
     server.closePeer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
     EXPECT_EQ(ends, std::vector<int>{0});
-    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_FALSE(sw::playerState().IsOnline);
     EXPECT_TRUE(SaveLoadGame::HasSavedGame());
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
@@ -553,11 +594,11 @@ TEST_F(OnlineClientTest, NothingIsSentOfflineOrAgainstTheRules) {
 
 TEST_F(OnlineClientTest, APasswordTheProtocolCannotCarryIsRefused) {
     EXPECT_FALSE(Online::AcceptPassword(u"пароль@1"_s));
-    EXPECT_EQ(sw::gs().OnlinePassword, u"секрет"_s);
+    EXPECT_EQ(sw::onlineState().OnlinePassword, u"секрет"_s);
     EXPECT_EQ(ui->boxes.size(), 1u);
     EXPECT_FALSE(Online::AcceptPassword(QString(65, u'x')));
     EXPECT_TRUE(Online::AcceptPassword(u"новый пароль"_s));
-    EXPECT_EQ(sw::gs().OnlinePassword, u"новый пароль"_s);
+    EXPECT_EQ(sw::onlineState().OnlinePassword, u"новый пароль"_s);
 }
 
 }  // namespace

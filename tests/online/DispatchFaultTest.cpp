@@ -8,6 +8,9 @@
 #include "online/MdTCP.h"
 #include "online/OnlinePlayer.h"
 #include "platform/UiPort.h"
+#include "state/ConfigState.h"
+#include "state/OnlineTourState.h"
+#include "state/PlayerState.h"
 #include "support/MainRoadFixture.h"
 
 namespace {
@@ -29,15 +32,15 @@ class DispatchFaults : public mainroad::MainRoadTest {
 protected:
     DispatchFaults() {
         online_test::setUpPlayer();
-        sw::gs().AtLocation = true;
-        texts_ = sw::gs().Texts;
+        sw::playerState().AtLocation = true;
+        texts_ = sw::configState().Texts;
     }
     ~DispatchFaults() override { mend(); }
 
     void muteSound() { kept_ = sw::setUiPort(std::make_unique<SilentUi>()); }
     // Puts back what a case broke.
     void mend() {
-        sw::gs().Texts = texts_;
+        sw::configState().Texts = texts_;
         if (kept_) sw::setUiPort(std::move(kept_));
     }
 
@@ -53,14 +56,14 @@ TEST_F(DispatchFaults, AFailingHandlerLeavesItsKeywordAndCauseAndTheNextMessageI
         QString message, keyword, cause, field;
     };
     const Case cases[] = {
-        {"a text missing from the language file", [] { sw::gs().Texts.resize(100); },
+        {"a text missing from the language file", [] { sw::configState().Texts.resize(100); },
          u"sosedulov@Пётр@Лещ@999"_s, u"sosedulov"_s, u"нет текста 166"_s, u"Пётр"_s},
         {"a sound that cannot play", [this] { muteSound(); }, u"publicmessage@Пётр@клюёт!"_s,
          u"publicmessage"_s, u"no sound device"_s, u"клюёт"_s},
         {"a results file whose place a folder takes",
          [this] {
              folder.mkdir(u"Export/LastTour.sav"_s);
-             sw::gs().OnlineResultFileDue = true;
+             sw::onlineTourState().OnlineResultFileDue = true;
          },
          u"turstatinsite@Итоги турнира"_s, u"turstatinsite"_s, u"LastTour.sav"_s, u"Итоги"_s},
     };
@@ -70,7 +73,7 @@ TEST_F(DispatchFaults, AFailingHandlerLeavesItsKeywordAndCauseAndTheNextMessageI
         sw::test::LogCapture log;
         MdTCP::HandleMessage(c.message);
         mend();
-        auto& g = sw::gs();
+        auto& g = sw::playerState();
         g.WeekDayName = u"Вторник"_s;
         MdTCP::HandleMessage(u"time@Среда@7@30"_s);
 

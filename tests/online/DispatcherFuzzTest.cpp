@@ -7,10 +7,22 @@
 #include <vector>
 
 #include "online/MdTCP.h"
-#include "online/OnlinePlayer.h"
 #include "online/OnlineClient.h"
+#include "online/OnlinePlayer.h"
 #include "online/Protocol.h"
 #include "platform/GameEvents.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/DuelState.h"
+#include "state/HubState.h"
+#include "state/KeepnetState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "support/MainRoadFixture.h"
 #include "support/ProtocolFuzz.h"
 
@@ -32,30 +44,48 @@ struct Snapshot {
     std::size_t boxes = 0, dialogs = 0, sounds = 0, ends = 0;
 
     static Snapshot take(const sw::test::RecordingUi& ui, std::size_t ends) {
-        const auto& g = sw::gs();
+        const auto& onlineState = sw::onlineState();
+        const auto& scene = sw::sceneModel();
+        const auto& ai = sw::aiState();
+        const auto& sceneControl = sw::sceneControlState();
+        const auto& baseLife = sw::baseLifeState();
+        const auto& player = sw::playerState();
+        const auto& hub = sw::hubState();
+        const auto& keepnet = sw::keepnetState();
+        const auto& provisions = sw::provisionsState();
+        const auto& tackle = sw::tackleState();
+        const auto& duelState = sw::duelState();
         Snapshot s;
-        s.players = g.LocationPlayers;
-        s.list1 = g.LocationPeople;
-        s.bar = g.BarPeople;
-        s.black = g.BlackList;
-        for (std::size_t n = 1; n <= 7; ++n) s.console << g.OnlineConsole[n] + u'|' + g.OnlineConsoleColour[n];
-        for (std::size_t n = 1; n <= 3; ++n) s.cons << g.Cons[n];
-        s.stat = g.ServerStatLines;
-        s.conversation = g.BarConversation;
-        s.weekday = g.WeekDayName;
-        s.name = g.PlayerName;
-        s.levelLine = g.SceneLevelLine;
-        s.barLevel = g.BarLevelValue;
-        s.anglers = g.BazaHeader.Anglers;
-        s.hour = g.GameHour;
-        s.minute = g.GameMinute;
-        s.online = g.IsOnline;
-        s.statVisible = g.ServerStatVisible;
-        s.money = g.Money;
-        s.alcohol = g.Alcohol;
-        s.counts = {g.UlovCount, g.FoodStockCount, g.DrinkStockCount, g.ProfitCount, g.LineCount, g.HookCount, g.ReelCount};
-        s.duel = QStringList{g.DuelRole, g.DuelOpponent, QString::number(g.DuelFishCount), QString::number(g.DuelStarts),
-                             g.DuelChallenger, QString::number(g.DuelOfferOpen), QString::number(g.DuelDecided)}
+        s.players = onlineState.LocationPlayers;
+        s.list1 = scene.LocationPeople;
+        s.bar = ai.BarPeople;
+        s.black = onlineState.BlackList;
+        for (std::size_t n = 1; n <= 7; ++n)
+            s.console << sceneControl.OnlineConsole[n] + u'|' + sceneControl.OnlineConsoleColour[n];
+        for (std::size_t n = 1; n <= 3; ++n) s.cons << scene.Cons[n];
+        s.stat = onlineState.ServerStatLines;
+        s.conversation = baseLife.BarConversation;
+        s.weekday = player.WeekDayName;
+        s.name = player.PlayerName;
+        s.levelLine = onlineState.SceneLevelLine;
+        s.barLevel = baseLife.BarLevelValue;
+        s.anglers = hub.BazaHeader.Anglers;
+        s.hour = player.GameHour;
+        s.minute = player.GameMinute;
+        s.online = player.IsOnline;
+        s.statVisible = onlineState.ServerStatVisible;
+        s.money = player.Money;
+        s.alcohol = player.Alcohol;
+        s.counts = {keepnet.UlovCount,  provisions.FoodStockCount, provisions.DrinkStockCount,
+                    tackle.ProfitCount, tackle.LineCount,          tackle.HookCount,
+                    tackle.ReelCount};
+        s.duel = QStringList{duelState.DuelRole,
+                             duelState.DuelOpponent,
+                             QString::number(duelState.DuelFishCount),
+                             QString::number(duelState.DuelStarts),
+                             duelState.DuelChallenger,
+                             QString::number(duelState.DuelOfferOpen),
+                             QString::number(duelState.DuelDecided)}
                      .join(u'|');
         s.boxes = ui.boxes.size();
         s.dialogs = ui.dialogs.size();
@@ -70,7 +100,7 @@ class DispatcherFuzz : public mainroad::MainRoadTest {
 protected:
     DispatcherFuzz() {
         online_test::setUpPlayer();
-        sw::gs().IsOnline = true;
+        sw::playerState().IsOnline = true;
         // Every signal of the rules, to see that a refused message announces nothing.
         const QMetaObject* meta = sw::events().metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
@@ -92,15 +122,16 @@ TEST_F(DispatcherFuzz, ARefusedMessageChangesNothingAndNothingCrashesTheDispatch
     using namespace sw::test::fuzz;
     forEachSeed([this](quint32 seed) {
         QRandomGenerator rng(seed);
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& clock = sw::clockState();
         for (int i = 0; i < 1500; ++i) {
             // The player moves between a location and the bar now and then.
             if (rng.bounded(50) == 0) {
-                g.AtLocation = !g.AtLocation;
-                g.InBar = !g.AtLocation;
+                player.AtLocation = !player.AtLocation;
+                clock.InBar = !player.AtLocation;
             }
             // A "disconnect" notice may have ended the game's online run: it goes on.
-            g.IsOnline = true;
+            player.IsOnline = true;
             const QByteArray line = damaged(rng, seedsToClient());
             const bool refused = !sw::proto::parse(sw::proto::ToClient, line).message;
             const Snapshot before = Snapshot::take(*ui, ends.size());

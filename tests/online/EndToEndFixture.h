@@ -8,6 +8,12 @@
 #include "online/OnlineClient.h"
 #include "online/OnlinePlayer.h"
 #include "profiles/Profiles.h"
+#include "state/ClockState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
 #include "support/MainRoadFixture.h"
 #include "support/ServerFixture.h"
 
@@ -22,26 +28,31 @@ protected:
     explicit EndToEndTest(sw::server::Limits limits = {}) : server(std::make_unique<sw::test::LocalServer>(limits)) {
         online_test::setUpPlayer();
         EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
-        sw::gs().ProfileName = u"Иван"_s;
+        sw::playerState().ProfileName = u"Иван"_s;
     }
     ~EndToEndTest() override { Online::ResetConnection(); }
 
     // Through the connection form's steps, until the server holds the player.
     void goOnline() {
         Online::OpenEntry();
-        sw::gs().ServerPort = server->port();
+        sw::onlineState().ServerPort = server->port();
         Online::Connect();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::gs().IsOnline);
+        ASSERT_TRUE(sw::playerState().IsOnline);
     }
     // The player stands at location 2 of the base, as the game announces it on entering.
     void atLocation() {
-        auto& g = sw::gs();
-        g.AtLocation = true;
-        g.InBar = false;
-        ASSERT_TRUE(Online::Send(u"location"_s, {g.BaseName, QString::number(g.LocationIndex)}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({g.BaseName, 2}).contains(u"Иван"_s); },
-                                    kWaitMs));
+        auto& player = sw::playerState();
+        auto& clock = sw::clockState();
+        auto& map = sw::mapState();
+        player.AtLocation = true;
+        clock.InBar = false;
+        ASSERT_TRUE(Online::Send(u"location"_s, {player.BaseName, QString::number(map.LocationIndex)}));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return server->relay().roomNames({player.BaseName, 2}).contains(u"Иван"_s);
+            },
+            kWaitMs));
     }
     // A second player at the same location.
     std::unique_ptr<sw::test::RawClient> neighbour(const QString& name) {
@@ -52,10 +63,10 @@ protected:
         return peer;
     }
     bool waitForList(const QStringList& rows) {
-        return QTest::qWaitFor([&] { return sw::gs().LocationPeople == rows; }, kWaitMs);
+        return QTest::qWaitFor([&] { return sw::sceneModel().LocationPeople == rows; }, kWaitMs);
     }
     bool consoleShows(const QString& line) {
-        return QTest::qWaitFor([&] { return sw::gs().OnlineConsole[1] == line; }, kWaitMs);
+        return QTest::qWaitFor([&] { return sw::sceneControlState().OnlineConsole[1] == line; }, kWaitMs);
     }
 
     std::unique_ptr<sw::test::LocalServer> server;

@@ -6,13 +6,19 @@
 
 #include "base/BarLogic.h"
 #include "fishing/SceneInput.h"
+#include "online/EndToEndFixture.h"
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/Protocol.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "server/Relay.h"
-#include "online/EndToEndFixture.h"
+#include "state/InventoryState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
 
 namespace {
 
@@ -28,7 +34,7 @@ TEST_F(EndToEndTest, ThePlayerIsHeldUnderHisNameAndSeesTheStatistics) {
     EXPECT_EQ(players[0].name, u"Иван"_s);
     EXPECT_EQ(players[0].base, u"Озеро"_s);
     EXPECT_EQ(players[0].level, 3);
-    const auto& g = sw::gs();
+    const auto& g = sw::onlineState();
     EXPECT_TRUE(g.ServerStatVisible);
     EXPECT_FALSE(g.ServerStatLines.isEmpty());
     EXPECT_TRUE(ui->boxes.empty());
@@ -45,16 +51,17 @@ TEST_F(EndToEndTest, NeighboursComeTalkAndGo) {
     EXPECT_TRUE(consoleShows(u"Пётр: здорово"_s));
 
     // Ours reach him, with our name set by the server.
-    auto& g = sw::gs();
-    g.ChatLineOpen = true;
-    g.ChatLineText = u"клюёт"_s;
+    auto& sceneControl = sw::sceneControlState();
+    auto& inventory = sw::inventoryState();
+    sceneControl.ChatLineOpen = true;
+    sceneControl.ChatLineText = u"клюёт"_s;
     SceneLogic::KeyPress(13);
     auto heard = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(heard);
     EXPECT_EQ(heard->fields, (QStringList{u"Иван"_s, u"клюёт"_s}));
 
     // A private message through the send panel, and his answer.
-    g.ExchangeEnabled = true;
+    inventory.ExchangeEnabled = true;
     MdTCP::ListDoubleClick(1);
     MdTCP::SendPrivateMessage(u"как улов?"_s);
     auto privately = petr->waitFor(u"privatemessage"_s);
@@ -62,7 +69,7 @@ TEST_F(EndToEndTest, NeighboursComeTalkAndGo) {
     EXPECT_EQ(privately->fields, (QStringList{u"как улов?"_s, u"Иван"_s}));
     ASSERT_TRUE(petr->send({u"privatemessage"_s, {u"Иван"_s, u"пусто"_s}}));
     EXPECT_TRUE(consoleShows(u"Пётр: пусто"_s));
-    EXPECT_EQ(g.OnlineConsoleColour[1], u"255"_s);
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"255"_s);
 
     // He leaves: the list loses him.
     petr.reset();
@@ -74,12 +81,14 @@ TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
     atLocation();
     auto petr = neighbour(u"Пётр"_s);
     ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
-    auto& g = sw::gs();
-    MdTCP::IgnoreKey(189, g.LocationPeople, 1, g.LocationIndex);
+    auto& scene = sw::sceneModel();
+    auto& map = sw::mapState();
+    auto& sceneControl = sw::sceneControlState();
+    MdTCP::IgnoreKey(189, scene.LocationPeople, 1, map.LocationIndex);
     auto told = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(told);
     EXPECT_EQ(told->fields, (QStringList{u"Иван"_s, u"Игнорирую сообщения от игрока Пётр"_s}));
-    EXPECT_EQ(g.LocationPeople[1], u"*Пётр"_s);
+    EXPECT_EQ(scene.LocationPeople[1], u"*Пётр"_s);
 
     // Olga's line comes after his: once it shows, his was handled and left out.
     auto olga = neighbour(u"Ольга"_s);
@@ -87,12 +96,12 @@ TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
     ASSERT_TRUE(petr->sync());
     ASSERT_TRUE(olga->send({u"publicmessage"_s, {u"Озеро"_s, u"2"_s, u"тихо"_s}}));
     ASSERT_TRUE(consoleShows(u"Ольга: тихо"_s));
-    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(g.OnlineConsole[n].contains(u"эй"_s)) << n;
+    for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(sceneControl.OnlineConsole[n].contains(u"эй"_s)) << n;
 }
 
 TEST_F(EndToEndTest, TheClockTakesTheServersTime) {
     goOnline();
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.WeekDayName.clear();
     const auto before = sw::server::Relay::gameTime(QDateTime::currentDateTime());
     ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
@@ -107,7 +116,7 @@ TEST_F(EndToEndTest, AServerThatStopsSavesTheGameAndSaysSo) {
     ASSERT_FALSE(SaveLoadGame::HasSavedGame());
     server.reset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
-    EXPECT_FALSE(sw::gs().IsOnline);
+    EXPECT_FALSE(sw::playerState().IsOnline);
     EXPECT_TRUE(SaveLoadGame::HasSavedGame());
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
@@ -126,7 +135,7 @@ protected:
 
 TEST_F(FloodTest, AFloodIsPunishedWithItsOwnBoxAndTheGameSaved) {
     goOnline();
-    for (int i = 0; i < 20 && sw::gs().IsOnline; ++i) Online::Send(u"level"_s, {u"4"_s});
+    for (int i = 0; i < 20 && sw::playerState().IsOnline; ++i) Online::Send(u"level"_s, {u"4"_s});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"За недостойное поведение Вы были исключены из числа рыбаков Kelvarro!"_s);

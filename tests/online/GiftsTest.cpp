@@ -12,6 +12,20 @@
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
 #include "records/HookedFish.h"
+#include "state/BaseLifeState.h"
+#include "state/CatalogState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/FishState.h"
+#include "state/InventoryState.h"
+#include "state/KeepnetState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
+#include "state/TransferState.h"
 #include "tackle/Inventory.h"
 #include "tackle/OwnedTackle.h"
 
@@ -23,7 +37,9 @@ using sw::proto::Message;
 
 // The game's own world as far as gifts read it: one species, and a row of each catalogue.
 void ownWorld() {
-    auto& g = sw::gs();
+    auto& fishState = sw::fishState();
+    auto& catalog = sw::catalogState();
+    auto& config = sw::configState();
     ClassFish bream;
     bream.SysName = u"leshch"_s;
     bream.FishName = u"Лещ"_s;
@@ -33,13 +49,14 @@ void ownWorld() {
     bream.FishStavka = 1000;
     bream.FishProcOcenka = 300;
     bream.FishStatus = 2;
-    g.FishSpecies = {ClassFish(), bream};
-    g.FishSpeciesCount = 1;
-    g.SpeciesLookup = {{u"leshch"_s, 1}};
-    g.FoodCatalog = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 4, 0, 3}};
-    g.FoodCatalogCount = 1;
-    g.DrinkCatalog = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
-    g.DrinkCatalogCount = 2;
+    fishState.FishSpecies = {ClassFish(), bream};
+    fishState.FishSpeciesCount = 1;
+    fishState.SpeciesLookup = {{u"leshch"_s, 1}};
+    catalog.FoodCatalog = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 4, 0, 3}};
+    catalog.FoodCatalogCount = 1;
+    catalog.DrinkCatalog = {
+        {}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
+    catalog.DrinkCatalogCount = 2;
     ClassProfit worm;
     worm.ProfitImya = u"Червь"_s;
     worm.ProfitSysName = u"cherv"_s;
@@ -48,16 +65,16 @@ void ownWorld() {
     worm.ProfitQuality = 50;
     worm.ProfitType = u"profit"_s;
     worm.ProfitSubType = u"bio"_s;
-    g.ProfitCatalog = {ClassProfit(), worm};
-    g.ProfitCatalogCount = 1;
-    g.LineCatalog = {{}, {6, 30, 100}};
-    g.LineCatalogCount = 1;
-    g.HookCatalog = {{}, {u"hook14"_s, 5, 20, 10}};
-    g.HookCatalogCount = 1;
-    g.ReelCatalog = {{}, {u"neva1000"_s, 25, 20, 1, 1000, 400}};
-    g.ReelCatalogCount = 1;
-    g.Texts[95] = u"г"_s;
-    g.Texts[32] = u"кг"_s;
+    catalog.ProfitCatalog = {ClassProfit(), worm};
+    catalog.ProfitCatalogCount = 1;
+    catalog.LineCatalog = {{}, {6, 30, 100}};
+    catalog.LineCatalogCount = 1;
+    catalog.HookCatalog = {{}, {u"hook14"_s, 5, 20, 10}};
+    catalog.HookCatalogCount = 1;
+    catalog.ReelCatalog = {{}, {u"neva1000"_s, 25, 20, 1, 1000, 400}};
+    catalog.ReelCatalogCount = 1;
+    config.Texts[95] = u"г"_s;
+    config.Texts[32] = u"кг"_s;
 }
 
 // One gift of each kind as a player sends it, and what the receiving game makes of it.
@@ -112,7 +129,7 @@ protected:
         ownWorld();
         previousClock_ = sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0))));
         clock_ = static_cast<sw::FixedClock*>(const_cast<sw::Clock*>(&sw::clock()));
-        sw::gs().Money = 1000;
+        sw::playerState().Money = 1000;
     }
     ~GiftsTest() override { sw::setClock(std::move(previousClock_)); }
 
@@ -122,7 +139,7 @@ protected:
         atLocation();
         auto petr = neighbour(u"Пётр"_s);
         EXPECT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
-        sw::gs().PeopleRow = 1;
+        sw::onlineState().PeopleRow = 1;
         return petr;
     }
     // Пётр's line reached the game: everything he sent before it has been handled.
@@ -142,14 +159,18 @@ private:
 
 TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.ExchangeEnabled = true;
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& tackle = sw::tackleState();
+    inventory.ExchangeEnabled = true;
     for (const Kind& k : kinds()) ASSERT_TRUE(petr->send(to(u"Иван"_s, k))) << k.keyword.toStdString();
     settle(*petr);
 
-    EXPECT_EQ(g.Money, 1025);
-    ASSERT_EQ(g.UlovCount, 1);
-    const HookedFish& f = g.UlovFish[1];
+    EXPECT_EQ(player.Money, 1025);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    const HookedFish& f = keepnet.UlovFish[1];
     EXPECT_EQ(f.Name, kFishLine);
     EXPECT_EQ(f.SpeciesName, u"Лещ"_s);
     EXPECT_EQ(f.Cena, 10);  // the local species' price, not the 999 sent
@@ -161,28 +182,28 @@ TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
     EXPECT_EQ(f.Base, u"Ока"_s);
     EXPECT_FALSE(f.Fresh);
 
-    ASSERT_EQ(g.FoodStockCount, 1);
-    EXPECT_EQ(g.FoodStock[1].Satiety, 3);  // the catalogue's, not the 99 sent
-    EXPECT_EQ(g.FoodStock[1].Price, 10);
-    EXPECT_EQ(g.FoodStock[1].Picture, u"eda_hleb"_s);
-    EXPECT_EQ(g.FoodStock[1].Portions, 3);
-    ASSERT_EQ(g.DrinkStockCount, 2);
-    EXPECT_EQ(g.DrinkStock[1].Strength, 4);
-    EXPECT_EQ(g.DrinkStock[1].Portions, 2);
-    EXPECT_EQ(g.DrinkStock[2].Strength, 0);
-    ASSERT_EQ(g.ProfitCount, 1);
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 12);
-    EXPECT_EQ(g.Profits[1].ProfitFishName, u"profit S"_s);
-    EXPECT_NE(g.Profits[1].ProfitSN, 77);
-    ASSERT_EQ(g.LineCount, 1);
-    EXPECT_EQ(g.Lines[1].Length, 80);
-    EXPECT_NE(g.Lines[1].SerialNumber, 31);
-    ASSERT_EQ(g.HookCount, 1);
-    EXPECT_EQ(g.Hooks[1].Pieces, 7);
-    ASSERT_EQ(g.ReelCount, 1);
-    EXPECT_EQ(g.Reels[1].Resource, 350);
-    EXPECT_EQ(g.Reels[1].SpeedSetting, 2);
-    EXPECT_EQ(g.Reels[1].ShownValue, 1000);
+    ASSERT_EQ(provisions.FoodStockCount, 1);
+    EXPECT_EQ(provisions.FoodStock[1].Satiety, 3);  // the catalogue's, not the 99 sent
+    EXPECT_EQ(provisions.FoodStock[1].Price, 10);
+    EXPECT_EQ(provisions.FoodStock[1].Picture, u"eda_hleb"_s);
+    EXPECT_EQ(provisions.FoodStock[1].Portions, 3);
+    ASSERT_EQ(provisions.DrinkStockCount, 2);
+    EXPECT_EQ(provisions.DrinkStock[1].Strength, 4);
+    EXPECT_EQ(provisions.DrinkStock[1].Portions, 2);
+    EXPECT_EQ(provisions.DrinkStock[2].Strength, 0);
+    ASSERT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 12);
+    EXPECT_EQ(tackle.Profits[1].ProfitFishName, u"profit S"_s);
+    EXPECT_NE(tackle.Profits[1].ProfitSN, 77);
+    ASSERT_EQ(tackle.LineCount, 1);
+    EXPECT_EQ(tackle.Lines[1].Length, 80);
+    EXPECT_NE(tackle.Lines[1].SerialNumber, 31);
+    ASSERT_EQ(tackle.HookCount, 1);
+    EXPECT_EQ(tackle.Hooks[1].Pieces, 7);
+    ASSERT_EQ(tackle.ReelCount, 1);
+    EXPECT_EQ(tackle.Reels[1].Resource, 350);
+    EXPECT_EQ(tackle.Reels[1].SpeedSetting, 2);
+    EXPECT_EQ(tackle.Reels[1].ShownValue, 1000);
 
     // Each with its note, under the sender's name as the server gave it.
     ASSERT_EQ(ui->dialogs.size(), kinds().size());
@@ -196,10 +217,16 @@ TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
 
 TEST_F(GiftsTest, ARefusedGiftGoesBackWithItsThankYouAndAGiftFromAnIgnoredPlayerToo) {
     auto petr = withPetr();
-    auto& g = sw::gs();
+    auto& inventory = sw::inventoryState();
+    auto& online = sw::onlineState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& tackle = sw::tackleState();
     for (const bool ignored : {false, true}) {
-        g.ExchangeEnabled = ignored;
-        g.BlackList = ignored ? QStringList{u"Пётр"_s} : QStringList{};
+        inventory.ExchangeEnabled = ignored;
+        online.BlackList = ignored ? QStringList{u"Пётр"_s} : QStringList{};
         for (const Kind& k : kinds()) {
             later(60);  // a minute's refusals are bounded; the kinds come one a minute
             ASSERT_TRUE(petr->send(to(u"Иван"_s, k)));
@@ -217,20 +244,22 @@ TEST_F(GiftsTest, ARefusedGiftGoesBackWithItsThankYouAndAGiftFromAnIgnoredPlayer
             ASSERT_TRUE(thanks);
             EXPECT_EQ(thanks->fields,
                       (QStringList{u"Иван"_s, u"Спасибо, Пётр, но у меня достаточно "_s + k.what + u'.'}));
-            EXPECT_EQ(g.OnlineConsole[1], k.refused);
-            EXPECT_EQ(g.OnlineConsoleColour[1], u"16711680"_s);
+            EXPECT_EQ(sceneControl.OnlineConsole[1], k.refused);
+            EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"16711680"_s);
         }
     }
-    EXPECT_EQ(g.Money, 1000);
-    EXPECT_EQ(g.UlovCount + g.FoodStockCount + g.DrinkStockCount + g.ProfitCount + g.LineCount + g.HookCount + g.ReelCount,
+    EXPECT_EQ(player.Money, 1000);
+    EXPECT_EQ(keepnet.UlovCount + provisions.FoodStockCount + provisions.DrinkStockCount +
+                  tackle.ProfitCount + tackle.LineCount + tackle.HookCount + tackle.ReelCount,
               0);
     EXPECT_TRUE(ui->dialogs.empty());
 }
 
 TEST_F(GiftsTest, AGiftTwoRefusingPlayersBounceComesToRest) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.ExchangeEnabled = false;
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    inventory.ExchangeEnabled = false;
     // Пётр refuses too: whatever comes back, he sends back at once, as his game would.
     ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
     int returns = 0;
@@ -240,7 +269,7 @@ TEST_F(GiftsTest, AGiftTwoRefusingPlayersBounceComesToRest) {
         ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, back->field(1)}}));
     }
     EXPECT_EQ(returns, Transfers::kRefusalsPerMinute);
-    EXPECT_TRUE(g.IsOnline);  // the server saw no flood
+    EXPECT_TRUE(player.IsOnline);  // the server saw no flood
     // A minute on, a gift goes back again.
     later(61);
     ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
@@ -249,8 +278,14 @@ TEST_F(GiftsTest, AGiftTwoRefusingPlayersBounceComesToRest) {
 
 TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.ExchangeEnabled = true;
+    auto& inventory = sw::inventoryState();
+    auto& provisions = sw::provisionsState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& transfer = sw::transferState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& scene = sw::sceneModel();
+    inventory.ExchangeEnabled = true;
     HookedFish fish;
     fish.Name = kFishLine;
     fish.SpeciesName = u"Лещ"_s;
@@ -259,16 +294,16 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     fish.WeightCheck = GameFunc::WeightCheckOf(1200);
     fish.Base = u"Озеро"_s;
     GameFunc::AppendUlovFish(fish);
-    g.FoodStock = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 2, 0, 3}};
-    g.FoodStockCount = 1;
-    g.DrinkStock = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 1, 4}};
-    g.DrinkStockCount = 1;
+    provisions.FoodStock = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 2, 0, 3}};
+    provisions.FoodStockCount = 1;
+    provisions.DrinkStock = {{}, {u"Пиво"_s, u"pit_pivo"_s, 5, 1, 4}};
+    provisions.DrinkStockCount = 1;
     MdTCP::ListDoubleClick(1);
-    ASSERT_TRUE(g.SendPanelOpen);
-    EXPECT_EQ(g.GiftAmountText, u"100"_s);
-    EXPECT_EQ(g.GiftCatchLines, QStringList{kFishLine});
-    EXPECT_EQ(g.GiftFoodLines, QStringList{u"Буханка хлеба"_s});
-    EXPECT_EQ(g.GiftDrinkLines, QStringList{u"Пиво"_s});
+    ASSERT_TRUE(sceneControl.SendPanelOpen);
+    EXPECT_EQ(transfer.GiftAmountText, u"100"_s);
+    EXPECT_EQ(transfer.GiftCatchLines, QStringList{kFishLine});
+    EXPECT_EQ(transfer.GiftFoodLines, QStringList{u"Буханка хлеба"_s});
+    EXPECT_EQ(transfer.GiftDrinkLines, QStringList{u"Пиво"_s});
 
     // The amount box keeps digits between 0 and the purse.
     EXPECT_EQ(Transfers::AmountChanged(u"-5"_s), u"5"_s);
@@ -278,11 +313,11 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     // Nothing, or nothing at all, is not a gift: the panel stays.
     Transfers::AmountChanged(u"0"_s);
     EXPECT_FALSE(Transfers::SendMoney());
-    EXPECT_TRUE(g.SendPanelOpen);
+    EXPECT_TRUE(sceneControl.SendPanelOpen);
 
     Transfers::AmountChanged(u"40"_s);
     EXPECT_TRUE(Transfers::SendMoney());
-    EXPECT_FALSE(g.SendPanelOpen);
+    EXPECT_FALSE(sceneControl.SendPanelOpen);
     EXPECT_TRUE(Transfers::SendFish(0));
     EXPECT_TRUE(Transfers::SendFood(0));
     EXPECT_TRUE(Transfers::SendDrink(0));
@@ -300,133 +335,147 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     auto drink = petr->waitFor(u"buhlo"_s);
     ASSERT_TRUE(drink);
     EXPECT_EQ(drink->fields, (QStringList{u"Иван"_s, u"5"_s, u"4"_s, u"Пиво"_s, u"1"_s, u"pit_pivo"_s}));
-    EXPECT_EQ(g.Money, 960);
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_EQ(g.FoodStockCount, 0);
-    EXPECT_EQ(g.DrinkStockCount, 0);
+    EXPECT_EQ(player.Money, 960);
+    EXPECT_EQ(keepnet.UlovCount, 0);
+    EXPECT_EQ(provisions.FoodStockCount, 0);
+    EXPECT_EQ(provisions.DrinkStockCount, 0);
     // The giver reads on his console what went to whom, newest on top.
-    EXPECT_EQ((QStringList{g.OnlineConsole[4], g.OnlineConsole[3], g.OnlineConsole[2], g.OnlineConsole[1]}),
-              (QStringList{u"<40$ отосланы игроку Пётр>"_s, u"<рыба "_s + kFishLine + u" отослана игроку Пётр>"_s,
-                           u"<пища Буханка хлеба отослана игроку Пётр>"_s, u"<алкоголь Пиво отослан игроку Пётр>"_s}));
-    EXPECT_EQ(g.OnlineConsoleColour[1], u"16711680"_s);
+    EXPECT_EQ((QStringList{sceneControl.OnlineConsole[4], sceneControl.OnlineConsole[3],
+                           sceneControl.OnlineConsole[2], sceneControl.OnlineConsole[1]}),
+              (QStringList{
+                  u"<40$ отосланы игроку Пётр>"_s, u"<рыба "_s + kFishLine + u" отослана игроку Пётр>"_s,
+                  u"<пища Буханка хлеба отослана игроку Пётр>"_s, u"<алкоголь Пиво отослан игроку Пётр>"_s}));
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"16711680"_s);
     // Tea is a drink, not alcohol.
-    g.DrinkStock = {{}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
-    g.DrinkStockCount = 1;
+    provisions.DrinkStock = {{}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
+    provisions.DrinkStockCount = 1;
     MdTCP::ListDoubleClick(1);
     EXPECT_TRUE(Transfers::SendDrink(0));
-    EXPECT_EQ(g.OnlineConsole[1], u"<напиток Чай из термоса отослан игроку Пётр>"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"<напиток Чай из термоса отослан игроку Пётр>"_s);
     ASSERT_TRUE(petr->waitFor(u"buhlo"_s));
 
     // The boast goes to the room and to the own console; the panel stays open.
     GameFunc::AppendUlovFish(fish);
     MdTCP::ListDoubleClick(1);
     Transfers::Boast(0);
-    EXPECT_TRUE(g.SendPanelOpen);
+    EXPECT_TRUE(sceneControl.SendPanelOpen);
     auto boast = petr->waitFor(u"actionmessage"_s);
     ASSERT_TRUE(boast);
     EXPECT_EQ(boast->field(2), u"Иван хвастается рыбой: "_s + kFishLine);
-    EXPECT_EQ(g.OnlineConsole[1], u"Иван хвастается рыбой: "_s + kFishLine);
-    EXPECT_EQ(g.OnlineConsoleColour[1], u"32768"_s);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"Иван хвастается рыбой: "_s + kFishLine);
+    EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"32768"_s);
 
     // When the message cannot be written, the giver keeps everything: a recipient the
     // protocol refuses, and the connection gone.
-    g.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр@Ольга"_s};
+    scene.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр@Ольга"_s};
     MdTCP::ListDoubleClick(1);
-    g.SendPanelOpen = true;
+    sceneControl.SendPanelOpen = true;
     Transfers::AmountChanged(u"40"_s);
     EXPECT_FALSE(Transfers::SendMoney());
     EXPECT_FALSE(Transfers::SendFish(0));
-    EXPECT_EQ(g.Money, 960);
-    EXPECT_EQ(g.UlovCount, 1);
-    g.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр"_s};
+    EXPECT_EQ(player.Money, 960);
+    EXPECT_EQ(keepnet.UlovCount, 1);
+    scene.LocationPeople = {u"Рыбаки рядом:"_s, u"Пётр"_s};
     Online::ResetConnection();
     EXPECT_FALSE(Transfers::SendFish(0));
-    EXPECT_EQ(g.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovCount, 1);
     // Exchange off: nothing goes, the panel hides.
-    g.IsOnline = true;
-    g.ExchangeEnabled = false;
-    g.SendPanelOpen = true;
+    player.IsOnline = true;
+    inventory.ExchangeEnabled = false;
+    sceneControl.SendPanelOpen = true;
     EXPECT_FALSE(Transfers::SendFish(0));
-    EXPECT_FALSE(g.SendPanelOpen);
-    g.IsOnline = false;
+    EXPECT_FALSE(sceneControl.SendPanelOpen);
+    player.IsOnline = false;
 }
 
 TEST_F(GiftsTest, TheBackpackHandsOverTackleOnlyWhenTheMessageWasWritten) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.ExchangeEnabled = true;
+    auto& inventory = sw::inventoryState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    inventory.ExchangeEnabled = true;
     OwnedTackle::AppendLine({6, 30, 100, 4711});
     OwnedTackle::AppendReel({u"neva1000"_s, 25, 20, 1, 1000, 4712, 0, 400});
     ASSERT_TRUE(Transfers::GiveItem());
-    EXPECT_TRUE(g.GiveMode);
-    EXPECT_EQ(g.GiveRecipient, u"Пётр"_s);
-    EXPECT_FALSE(g.SendPanelOpen);
+    EXPECT_TRUE(inventory.GiveMode);
+    EXPECT_EQ(inventory.GiveRecipient, u"Пётр"_s);
+    EXPECT_FALSE(sceneControl.SendPanelOpen);
 
     InventoryLogic::OpenTab(u"leska"_s);
     EXPECT_EQ(InventoryLogic::UseItem(4711), InventoryLogic::UseResult::HideWindow);
     auto line = petr->waitFor(u"leska"_s);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->fields, (QStringList{u"Иван"_s, u"30"_s, u"100"_s, u"4711"_s, u"6"_s}));
-    EXPECT_EQ(g.LineCount, 0);
-    EXPECT_EQ(g.OnlineConsole[1], u"<леска 6кг отослана игроку Пётр>"_s);
+    EXPECT_EQ(tackle.LineCount, 0);
+    EXPECT_EQ(sceneControl.OnlineConsole[1], u"<леска 6кг отослана игроку Пётр>"_s);
 
     // The connection gone: the reel stays, and the player is told.
     Online::ResetConnection();
-    g.IsOnline = true;  // as between the loss and its notice
+    player.IsOnline = true;  // as between the loss and its notice
     InventoryLogic::OpenTab(u"kat"_s);
     EXPECT_EQ(InventoryLogic::UseItem(4712), InventoryLogic::UseResult::HideWindow);
-    EXPECT_EQ(g.ReelCount, 1);
+    EXPECT_EQ(tackle.ReelCount, 1);
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, u"Передать не удалось: ничего не передано."_s);
-    g.IsOnline = false;
+    player.IsOnline = false;
 }
 
 TEST_F(GiftsTest, DrinksForEveryoneRaiseTheAlcoholOrAreRefused) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.AtLocation = false;
-    g.InBar = true;
-    ASSERT_TRUE(Online::Send(u"location"_s, {g.BaseName, u"555"_s}));
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& inventory = sw::inventoryState();
+    auto& baseLife = sw::baseLifeState();
+    player.AtLocation = false;
+    clock.InBar = true;
+    ASSERT_TRUE(Online::Send(u"location"_s, {player.BaseName, u"555"_s}));
     ASSERT_TRUE(petr->send({u"location"_s, {u"Озеро"_s, u"555"_s}}));
     ASSERT_TRUE(petr->sync());
     auto pour = [&] {
         ASSERT_TRUE(petr->send({u"nalilbuhla"_s, {u"Озеро"_s, u"555"_s}}));
         ASSERT_TRUE(petr->send({u"privatemessage"_s, {u"Иван"_s, u"налито"_s}}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return g.OnlineConsole[1] == u"Пётр: налито"_s; }, kWaitMs));
-        g.OnlineConsole[1].clear();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return sceneControl.OnlineConsole[1] == u"Пётр: налито"_s; }, kWaitMs));
+        sceneControl.OnlineConsole[1].clear();
     };
     struct Case {
         int satiety, alcohol, after;
     };
-    g.ExchangeEnabled = true;
+    inventory.ExchangeEnabled = true;
     for (const Case c : {Case{10, 1, 21}, Case{11, 1, 16}, Case{76, 1, 8}, Case{10, 90, 100}}) {
-        g.Satiety = c.satiety;
-        g.Alcohol = c.alcohol;
+        player.Satiety = c.satiety;
+        player.Alcohol = c.alcohol;
         pour();
-        EXPECT_EQ(g.Alcohol, c.after) << c.satiety;
+        EXPECT_EQ(player.Alcohol, c.after) << c.satiety;
     }
     // Above 95 the player coughs where he is, and drinks nothing.
-    g.Alcohol = 96;
+    player.Alcohol = 96;
     pour();
-    EXPECT_EQ(g.Alcohol, 96);
+    EXPECT_EQ(player.Alcohol, 96);
     EXPECT_TRUE(petr->waitFor(u"kash"_s));
     // Exchange off: a thank-you, whatever the satiety.
-    g.ExchangeEnabled = false;
-    g.Alcohol = 1;
-    g.Satiety = 10;
+    inventory.ExchangeEnabled = false;
+    player.Alcohol = 1;
+    player.Satiety = 10;
     pour();
-    EXPECT_EQ(g.Alcohol, 1);
+    EXPECT_EQ(player.Alcohol, 1);
     auto no = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(no);
     EXPECT_EQ(no->field(2), u"Спасибо, не пью!"_s);
-    EXPECT_EQ(g.BarConversation.last(), u"<вы отказались от выпивки>"_s);
+    EXPECT_EQ(baseLife.BarConversation.last(), u"<вы отказались от выпивки>"_s);
 }
 
 TEST_F(GiftsTest, NoForgedGiftIsTaken) {
     auto petr = withPetr();
-    auto& g = sw::gs();
-    g.ExchangeEnabled = true;
-    g.Money = 2'100'000'000;
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& tackle = sw::tackleState();
+    inventory.ExchangeEnabled = true;
+    player.Money = 2'100'000'000;
     auto olga = neighbour(u"Ольга"_s);
     const auto takenBefore = Transfers::GiftsAccepted();
     const QString fish = u"@Ока@Кит 900 кг@Кит@cherv@10@1000@5@7@"_s;
@@ -466,8 +515,9 @@ TEST_F(GiftsTest, NoForgedGiftIsTaken) {
 
     const auto forgeriesTaken = Transfers::GiftsAccepted() - takenBefore;
     EXPECT_EQ(forgeriesTaken, 0u);
-    EXPECT_EQ(g.Money, 2'100'000'000);
-    EXPECT_EQ(g.UlovCount + g.FoodStockCount + g.DrinkStockCount + g.ProfitCount + g.LineCount + g.HookCount + g.ReelCount,
+    EXPECT_EQ(player.Money, 2'100'000'000);
+    EXPECT_EQ(keepnet.UlovCount + provisions.FoodStockCount + provisions.DrinkStockCount +
+                  tackle.ProfitCount + tackle.LineCount + tackle.HookCount + tackle.ReelCount,
               0);
     EXPECT_TRUE(ui->dialogs.empty());
     // The gift the purse could not hold went back to its giver.

@@ -3,25 +3,31 @@
 // password, and the texts the dispatcher writes into lists, the console and the hub.
 #include <QString>
 
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
 
 namespace online_test {
 
 inline void setUpPlayer() {
     using namespace Qt::StringLiterals;
-    auto& g = sw::gs();
-    g.PlayerName = u"Иван"_s;
-    g.BaseName = u"Озеро"_s;
-    g.Level = 3;
-    g.LocationIndex = 2;
-    g.OnlinePassword = u"секрет"_s;
-    g.Texts[162] = u"Рыбаки рядом"_s;
-    g.Texts[161] = u"Рыбаков на базе"_s;
-    g.Texts[445] = u"Разряд"_s;
-    g.Texts[166] = u"поймал"_s;
-    g.Texts[95] = u"г"_s;
-    g.Texts[32] = u"кг"_s;
-    g.Texts[7] = u"Тихая заводь"_s;
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& online = sw::onlineState();
+    auto& config = sw::configState();
+    player.PlayerName = u"Иван"_s;
+    player.BaseName = u"Озеро"_s;
+    player.Level = 3;
+    map.LocationIndex = 2;
+    online.OnlinePassword = u"секрет"_s;
+    config.Texts[162] = u"Рыбаки рядом"_s;
+    config.Texts[161] = u"Рыбаков на базе"_s;
+    config.Texts[445] = u"Разряд"_s;
+    config.Texts[166] = u"поймал"_s;
+    config.Texts[95] = u"г"_s;
+    config.Texts[32] = u"кг"_s;
+    config.Texts[7] = u"Тихая заводь"_s;
 }
 
 }  // namespace online_test

@@ -5,7 +5,7 @@
 #include "online/ServerSettings.h"
 #include "platform/Errors.h"
 #include "records/ServerChoices.h"
-#include "state/GameState.h"
+#include "state/OnlineState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(ServerSettings, EachChoiceHasItsPortAndAnyOtherTextTheFirst) {
 
 TEST(ServerSettings, TheFileMovesTheHostAndThePortsAndABadOneStopsTheStart) {
     sw::test::TempProgramFolder folder;
-    auto& g = sw::gs();
+    auto& g = sw::onlineState();
     LoadResurse::ReadOnlineServerFile();
     EXPECT_EQ(g.OnlineServer.host, u"127.0.0.1");  // no file: this computer
     EXPECT_EQ(g.OnlineServer.firstPort, 3015);

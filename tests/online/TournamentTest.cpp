@@ -16,7 +16,14 @@
 #include "platform/GameTimers.h"
 #include "platform/TextCodec.h"
 #include "profiles/Profiles.h"
+#include "records/HookedFish.h"
 #include "server/Relay.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/OnlineState.h"
+#include "state/OnlineTourState.h"
+#include "state/PlayerState.h"
 #include "support/Builders.h"
 #include "support/MainRoadFixture.h"
 #include "support/ServerFixture.h"
@@ -33,16 +40,17 @@ const QString kLobby = u"777"_s;
 class OnlineTourTest : public mainroad::MainRoadTest {
 protected:
     OnlineTourTest() {
-        auto& g = sw::gs();
-        g.PlayerName = u"Иван"_s;
-        g.BaseName = kLake;
-        g.Level = 3;
-        g.Money = 500;
-        g.Texts[23] = u"Не хватает денег"_s;
-        g.Texts[75] = u"Сообщение"_s;
-        g.Texts[430] = u"Турнир начался! Он закончится в"_s;
+        auto& playerState = sw::playerState();
+        auto& config = sw::configState();
+        playerState.PlayerName = u"Иван"_s;
+        playerState.BaseName = kLake;
+        playerState.Level = 3;
+        playerState.Money = 500;
+        config.Texts[23] = u"Не хватает денег"_s;
+        config.Texts[75] = u"Сообщение"_s;
+        config.Texts[430] = u"Турнир начался! Он закончится в"_s;
         EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
-        g.ProfileName = u"Иван"_s;
+        playerState.ProfileName = u"Иван"_s;
         maps_test::writeBase(folder, u"home"_s, maps_test::mapSettings() + maps_test::markers(2) + QStringList{u"!end"_s});
     }
     ~OnlineTourTest() override { Online::ResetConnection(); }
@@ -50,10 +58,10 @@ protected:
     void goOnline() {
         server = std::make_unique<sw::test::LocalServer>();
         Online::OpenEntry();
-        sw::gs().ServerPort = server->port();
+        sw::onlineState().ServerPort = server->port();
         Online::Connect();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::gs().IsOnline);
+        ASSERT_TRUE(sw::playerState().IsOnline);
     }
     // Another player in the base's lobby.
     std::unique_ptr<sw::test::RawClient> player(const QString& name) {
@@ -74,7 +82,7 @@ protected:
         return server->relay().tournaments().find(name);
     }
     static void fill(const QString& name, const QString& fee, const QString& goal) {
-        auto& g = sw::gs();
+        auto& g = sw::onlineTourState();
         OnlineTour::ShowCreatePanel();
         g.LobbyNewName = name;
         g.LobbyNewFee = fee;
@@ -84,8 +92,8 @@ protected:
     void settle() {
         const auto sent = Online::MessagesSent();
         ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
-        sw::gs().WeekDayName.clear();
-        ASSERT_TRUE(until([&] { return !sw::gs().WeekDayName.isEmpty(); }));
+        sw::playerState().WeekDayName.clear();
+        ASSERT_TRUE(until([&] { return !sw::playerState().WeekDayName.isEmpty(); }));
         (void)sent;
     }
 
@@ -94,7 +102,7 @@ protected:
 
 TEST_F(OnlineTourTest, OfflineTheLobbyStaysShutWithItsRefusal) {
     EXPECT_FALSE(OnlineTour::OpenLobby());
-    EXPECT_FALSE(sw::gs().LobbyVisible);
+    EXPECT_FALSE(sw::onlineTourState().LobbyVisible);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, u"T429"_s);
 }
@@ -102,74 +110,79 @@ TEST_F(OnlineTourTest, OfflineTheLobbyStaysShutWithItsRefusal) {
 TEST_F(OnlineTourTest, TheOwnerCreatesPlayersJoinAndSwitchAndTheCountdownStartsTheRun) {
     goOnline();
     openLobby();
-    auto& g = sw::gs();
-    EXPECT_EQ(g.OnlineTurnirTag, u"true"_s);
-    EXPECT_TRUE(g.LobbyBrowsing);
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& config = sw::configState();
+    EXPECT_EQ(onlineTour.OnlineTurnirTag, u"true"_s);
+    EXPECT_TRUE(onlineTour.LobbyBrowsing);
 
     OnlineTour::ShowCreatePanel();
-    EXPECT_EQ(g.LobbyNewName, u"Иван Tur"_s);
+    EXPECT_EQ(onlineTour.LobbyNewName, u"Иван Tur"_s);
     fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
     OnlineTour::Create();
-    EXPECT_EQ(g.Money, 400);
-    EXPECT_TRUE(g.OnlineTournamentJoined);
-    EXPECT_TRUE(g.OnlineTournamentOwner);
-    EXPECT_TRUE(g.LobbyStartShown && g.LobbyCancelShown);
-    EXPECT_FALSE(g.LobbyExitShown || g.LobbyBrowsing);
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s} && g.LobbyInfoFor == u"Кубок"_s; }));
-    EXPECT_EQ(g.LobbyFund, u"100"_s);
-    EXPECT_EQ(g.LobbyGoal, u"Общий вес - "_s);
+    EXPECT_EQ(playerState.Money, 400);
+    EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
+    EXPECT_TRUE(onlineTour.OnlineTournamentOwner);
+    EXPECT_TRUE(onlineTour.LobbyStartShown && onlineTour.LobbyCancelShown);
+    EXPECT_FALSE(onlineTour.LobbyExitShown || onlineTour.LobbyBrowsing);
+    ASSERT_TRUE(until([&] {
+        return onlineTour.LobbyTeam1 == QStringList{u"Иван"_s} && onlineTour.LobbyInfoFor == u"Кубок"_s;
+    }));
+    EXPECT_EQ(onlineTour.LobbyFund, u"100"_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Общий вес - "_s);
 
     // Пётр looks, joins team 1 and moves to team 2: the owner's lists follow.
     auto petr = player(u"Пётр"_s);
     petr->send({u"listtur"_s, {kLake}});
     EXPECT_EQ(petr->waitFor(u"listtur"_s)->field(1), u"Кубок#"_s);
     petr->send({u"entertur"_s, {u"Кубок"_s, u"1"_s}});
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s, u"Пётр"_s}; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Иван"_s, u"Пётр"_s}; }));
     // Both in one team: the start is not asked for.
     OnlineTour::Start();
     petr->send({u"entertur"_s, {u"Кубок"_s, u"2"_s}});
-    ASSERT_TRUE(until([&] { return g.LobbyTeam2 == QStringList{u"Пётр"_s}; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam2 == QStringList{u"Пётр"_s}; }));
     EXPECT_EQ(tour(u"Кубок"_s)->fund, 200);
     // The owner changes sides too, free of charge, and back.
     OnlineTour::ChooseTeam(2);
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1.isEmpty(); }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1.isEmpty(); }));
     OnlineTour::ChooseTeam(1);
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Иван"_s}; }));
-    EXPECT_EQ(g.Money, 400);
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Иван"_s}; }));
+    EXPECT_EQ(playerState.Money, 400);
 
     // "Старт": the server counts down on every member's lobby.
     sw::Scheduler timers(OnlineTour::Timers());
     OnlineTour::Start();
-    ASSERT_TRUE(until([&] { return g.LobbyCountdownRunning; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyCountdownRunning; }));
     EXPECT_TRUE(petr->waitFor(u"turprestart"_s));
-    EXPECT_TRUE(g.LobbyCountdownShown);
-    EXPECT_FALSE(g.LobbyStartShown || g.LobbyCancelShown || g.LobbyExitShown);
+    EXPECT_TRUE(onlineTour.LobbyCountdownShown);
+    EXPECT_FALSE(onlineTour.LobbyStartShown || onlineTour.LobbyCancelShown || onlineTour.LobbyExitShown);
     timers.Sync();
     EXPECT_TRUE(timers.Advance(999).isEmpty());
     EXPECT_EQ(timers.Advance(1), QStringList{u"lobbyCountdown"_s});
-    EXPECT_EQ(g.LobbyCountdown, 4);
+    EXPECT_EQ(onlineTour.LobbyCountdown, 4);
     timers.Advance(3000);
-    EXPECT_EQ(g.LobbyCountdown, 1);
+    EXPECT_EQ(onlineTour.LobbyCountdown, 1);
     EXPECT_EQ(tour(u"Кубок"_s)->stage, sw::server::Tournaments::Stage::Countdown);
     // At 0 the owner gives the start; the server starts every member.
     timers.Advance(1000);
-    EXPECT_FALSE(g.LobbyCountdownRunning);
+    EXPECT_FALSE(onlineTour.LobbyCountdownRunning);
     const auto started = petr->waitFor(u"turstart"_s);
     ASSERT_TRUE(started);
-    ASSERT_TRUE(until([&] { return g.InOnlineTournament; }));
-    EXPECT_TRUE(g.InTournament);
-    EXPECT_FALSE(g.LobbyVisible);
-    EXPECT_TRUE(g.LobbyToBaseMap);
-    EXPECT_EQ(g.OnlineTournamentName, u"Кубок"_s);
-    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+    ASSERT_TRUE(until([&] { return clock.InOnlineTournament; }));
+    EXPECT_TRUE(clock.InTournament);
+    EXPECT_FALSE(onlineTour.LobbyVisible);
+    EXPECT_TRUE(onlineTour.LobbyToBaseMap);
+    EXPECT_EQ(onlineTour.OnlineTournamentName, u"Кубок"_s);
+    EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, u"Турнир начался! Он закончится в "_s + started->field(1) + u":00"_s);
     EXPECT_EQ(timers.Advance(5000), QStringList{});
 
     // A fish the keepnet takes goes to the tournament; a result comes to each member once.
-    g.Texts[32] = u"кг"_s;
-    g.Texts[95] = u"г"_s;
-    g.ExperienceCheck = u"0"_s;
+    config.Texts[32] = u"кг"_s;
+    config.Texts[95] = u"г"_s;
+    playerState.ExperienceCheck = u"0"_s;
     folder.write(u"Data/TabRecords.cfg"_s, {u"Лещ:0:none"_s});
     HookedFish& f = sw::test::hookFish(1, u"Лещ"_s, u"lesh"_s, 1200);
     f.Serial = 12345678;
@@ -187,10 +200,10 @@ TEST_F(OnlineTourTest, TheOwnerCreatesPlayersJoinAndSwitchAndTheCountdownStartsT
     EXPECT_EQ(t->members[1].total, 900);
 
     server->relay().tournaments().finish(u"Кубок"_s);
-    ASSERT_TRUE(until([&] { return g.OnlineResults.Visible; }));
-    EXPECT_EQ(g.Money, 600);  // the fund of 200 to the one winner
-    EXPECT_TRUE(g.OnlineResults.Win1);
-    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.OnlineTournamentJoined);
+    ASSERT_TRUE(until([&] { return onlineTour.OnlineResults.Visible; }));
+    EXPECT_EQ(playerState.Money, 600);  // the fund of 200 to the one winner
+    EXPECT_TRUE(onlineTour.OnlineResults.Win1);
+    EXPECT_FALSE(clock.InOnlineTournament || clock.InTournament || onlineTour.OnlineTournamentJoined);
     ASSERT_TRUE(petr->waitFor(u"turresult"_s));
     // The result file follows and is kept as it came.
     ASSERT_TRUE(until([&] { return QFile::exists(folder.abs(u"Export/LastTour.sav"_s)); }));
@@ -203,45 +216,47 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     petr->send({u"createtur"_s, {kLake, u"Чаша"_s, u"150"_s, u"Кол-во рыбы"_s, u""_s}});
     ASSERT_TRUE(petr->sync());
     openLobby();
-    auto& g = sw::gs();
-    ASSERT_TRUE(until([&] { return g.LobbyTours == QStringList{u"Чаша"_s}; }));
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTours == QStringList{u"Чаша"_s}; }));
 
     // Before its fee is known nothing is paid.
     OnlineTour::JoinTour(0);
-    EXPECT_FALSE(g.OnlineTournamentJoined);
+    EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     OnlineTour::ClickTour(0);
-    ASSERT_TRUE(until([&] { return g.LobbyInfoFor == u"Чаша"_s; }));
-    EXPECT_EQ(g.LobbyFee, u"150"_s);
-    EXPECT_EQ(g.LobbyGoal, u"Кол-во рыбы - "_s);
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Пётр"_s}; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyInfoFor == u"Чаша"_s; }));
+    EXPECT_EQ(onlineTour.LobbyFee, u"150"_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Кол-во рыбы - "_s);
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Пётр"_s}; }));
 
-    g.Money = 149.5;
+    playerState.Money = 149.5;
     OnlineTour::JoinTour(0);
-    EXPECT_FALSE(g.OnlineTournamentJoined);
-    EXPECT_EQ(g.Money, 149.5);
-    g.Money = 150;
+    EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
+    EXPECT_EQ(playerState.Money, 149.5);
+    playerState.Money = 150;
     OnlineTour::JoinTour(0);
-    EXPECT_TRUE(g.OnlineTournamentJoined);
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_EQ(g.OnlineTurnirTag, u"Чаша"_s);
-    EXPECT_TRUE(g.LobbyExitShown);
-    EXPECT_FALSE(g.LobbyBrowsing || g.LobbyStartShown);
-    ASSERT_TRUE(until([&] { return g.LobbyTeam1 == QStringList{u"Пётр"_s, u"Иван"_s}; }));
+    EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
+    EXPECT_EQ(playerState.Money, 0);
+    EXPECT_EQ(onlineTour.OnlineTurnirTag, u"Чаша"_s);
+    EXPECT_TRUE(onlineTour.LobbyExitShown);
+    EXPECT_FALSE(onlineTour.LobbyBrowsing || onlineTour.LobbyStartShown);
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Пётр"_s, u"Иван"_s}; }));
     EXPECT_EQ(tour(u"Чаша"_s)->fund, 300);
 
     // The owner cancels: the fee comes back and the hub is shown.
     petr->send({u"turcancel"_s, {u"Чаша"_s}});
-    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
-    EXPECT_EQ(g.Money, 150);
-    EXPECT_FALSE(g.LobbyToBaseMap);
-    EXPECT_FALSE(g.OnlineTournamentJoined);
-    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+    ASSERT_TRUE(until([&] { return !onlineTour.LobbyVisible; }));
+    EXPECT_EQ(playerState.Money, 150);
+    EXPECT_FALSE(onlineTour.LobbyToBaseMap);
+    EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
+    EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
 }
 
 TEST_F(OnlineTourTest, CreatingTestsNameFeeGoalAndMoneyBeforeAnythingIsSentOrPaid) {
     goOnline();
     openLobby();
-    auto& g = sw::gs();
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
     struct Case {
         const char* why;
         QString name, fee, goal;
@@ -262,8 +277,8 @@ TEST_F(OnlineTourTest, CreatingTestsNameFeeGoalAndMoneyBeforeAnythingIsSentOrPai
         ui->dialogs.clear();
         fill(c.name, c.fee, c.goal);
         OnlineTour::Create();
-        EXPECT_FALSE(g.OnlineTournamentJoined) << c.why;
-        EXPECT_EQ(g.Money, 500) << c.why;
+        EXPECT_FALSE(onlineTour.OnlineTournamentJoined) << c.why;
+        EXPECT_EQ(playerState.Money, 500) << c.why;
         if (c.dialog.isEmpty()) {
             EXPECT_TRUE(ui->dialogs.empty()) << c.why;
         } else {
@@ -277,7 +292,7 @@ TEST_F(OnlineTourTest, CreatingTestsNameFeeGoalAndMoneyBeforeAnythingIsSentOrPai
     // The goal in mixed case is a goal; it goes as typed. All the money may go.
     fill(u"Кубок"_s, u"500"_s, u"общий ВЕС"_s);
     OnlineTour::Create();
-    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(playerState.Money, 0);
     settle();
     ASSERT_TRUE(tour(u"Кубок"_s));
     EXPECT_EQ(tour(u"Кубок"_s)->goal, u"общий ВЕС"_s);
@@ -289,13 +304,14 @@ TEST_F(OnlineTourTest, ANameTakenOnTheServerGivesTheFeeBackAndTheHub) {
     petr->send({u"createtur"_s, {kLake, u"Кубок"_s, u"10"_s, u"Общий вес"_s, u""_s}});
     ASSERT_TRUE(petr->sync());
     openLobby();
-    auto& g = sw::gs();
+    auto& playerState = sw::playerState();
+    auto& onlineTour = sw::onlineTourState();
     fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
     OnlineTour::Create();
-    EXPECT_EQ(g.Money, 400);
-    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
-    EXPECT_EQ(g.Money, 500);
-    EXPECT_FALSE(g.LobbyToBaseMap);
+    EXPECT_EQ(playerState.Money, 400);
+    ASSERT_TRUE(until([&] { return !onlineTour.LobbyVisible; }));
+    EXPECT_EQ(playerState.Money, 500);
+    EXPECT_FALSE(onlineTour.LobbyToBaseMap);
     // And he is not in Пётр's tournament for nothing.
     settle();
     ASSERT_EQ(tour(u"Кубок"_s)->members.size(), 1u);
@@ -306,30 +322,31 @@ TEST_F(OnlineTourTest, EveryWayOutShowsTheHubAndOnlyTheOwnersCancelRefunds) {
     auto petr = player(u"Пётр"_s);
     petr->send({u"createtur"_s, {kLake, u"Чаша"_s, u"50"_s, u"Общий вес"_s, u""_s}});
     ASSERT_TRUE(petr->sync());
-    auto& g = sw::gs();
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
 
     // Browsing: "Выход" says "true".
     openLobby();
     OnlineTour::Exit();
-    EXPECT_FALSE(g.LobbyVisible);
-    EXPECT_FALSE(g.LobbyToBaseMap);
-    EXPECT_EQ(g.OnlineTurnirTag, u"false"_s);
+    EXPECT_FALSE(onlineTour.LobbyVisible);
+    EXPECT_FALSE(onlineTour.LobbyToBaseMap);
+    EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
     ASSERT_TRUE(until([&] { return !server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }));
 
     // A member leaves by the window's frame: out of the tournament, the fee gone.
     openLobby();
-    ASSERT_TRUE(until([&] { return g.LobbyTours == QStringList{u"Чаша"_s}; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTours == QStringList{u"Чаша"_s}; }));
     OnlineTour::ClickTour(0);
-    ASSERT_TRUE(until([&] { return g.LobbyInfoFor == u"Чаша"_s; }));
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyInfoFor == u"Чаша"_s; }));
     OnlineTour::JoinTour(0);
     ASSERT_TRUE(until([&] { return tour(u"Чаша"_s)->members.size() == 2; }));
     OnlineTour::CloseWindow();
-    EXPECT_FALSE(g.LobbyVisible);
-    EXPECT_EQ(g.Money, 450);
+    EXPECT_FALSE(onlineTour.LobbyVisible);
+    EXPECT_EQ(playerState.Money, 450);
     ASSERT_TRUE(until([&] { return tour(u"Чаша"_s)->members.size() == 1; }));
     // A late refund for it is not taken.
     MdTCP::HandleMessage(u"turcancel@50"_s);
-    EXPECT_EQ(g.Money, 450);
+    EXPECT_EQ(playerState.Money, 450);
 
     // The owner's frame is his cancel: everything back, the hub again.
     petr->send({u"turcancel"_s, {u"Чаша"_s}});
@@ -337,20 +354,20 @@ TEST_F(OnlineTourTest, EveryWayOutShowsTheHubAndOnlyTheOwnersCancelRefunds) {
     openLobby();
     fill(u"Кубок"_s, u"100"_s, u"Общий вес"_s);
     OnlineTour::Create();
-    EXPECT_EQ(g.Money, 350);
+    EXPECT_EQ(playerState.Money, 350);
     OnlineTour::Exit();  // not his way out
-    EXPECT_TRUE(g.LobbyVisible);
+    EXPECT_TRUE(onlineTour.LobbyVisible);
     OnlineTour::CloseWindow();
-    ASSERT_TRUE(until([&] { return !g.LobbyVisible; }));
-    EXPECT_EQ(g.Money, 450);
-    EXPECT_FALSE(g.LobbyToBaseMap);
+    ASSERT_TRUE(until([&] { return !onlineTour.LobbyVisible; }));
+    EXPECT_EQ(playerState.Money, 450);
+    EXPECT_FALSE(onlineTour.LobbyToBaseMap);
 }
 
 TEST_F(OnlineTourTest, TheLobbyChatReachesTheRoomAndItsLinesTheConsole) {
     goOnline();
     auto petr = player(u"Пётр"_s);
     openLobby();
-    auto& g = sw::gs();
+    auto& g = sw::onlineTourState();
     OnlineTour::KeyPress(233);  // "й"
     ASSERT_TRUE(g.LobbyChatShown);
     g.LobbyChatLine = u"кто со мной?"_s;
@@ -370,60 +387,68 @@ class TourMessages : public OnlineTourTest {
 protected:
     // Joined to "Кубок" for 100 and started, as the lobby leaves it.
     void running() {
-        auto& g = sw::gs();
-        g.OnlineTurnirTag = u"Кубок"_s;
-        g.OnlineTournamentJoined = true;
-        g.OnlineTournamentPaid = 100;
-        g.LobbyVisible = true;
+        auto& onlineTour = sw::onlineTourState();
+        auto& clock = sw::clockState();
+        onlineTour.OnlineTurnirTag = u"Кубок"_s;
+        onlineTour.OnlineTournamentJoined = true;
+        onlineTour.OnlineTournamentPaid = 100;
+        onlineTour.LobbyVisible = true;
         MdTCP::HandleMessage(u"turstart@18"_s);
-        ASSERT_TRUE(g.InOnlineTournament);
+        ASSERT_TRUE(clock.InOnlineTournament);
     }
 };
 
 TEST_F(TourMessages, StartsRefundsAndResultsNobodyAskedForChangeNothing) {
-    auto& g = sw::gs();
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& onlineTour = sw::onlineTourState();
     for (const QString& m : {u"turprestart"_s, u"turstart@17"_s, u"turcancel@100"_s,
                              u"turresult@Иван$1$100$1#100$1$0$0#$Общий вес$1$900"_s, u"onlocktur"_s,
                              u"turstatinsite@подделка"_s})
         MdTCP::HandleMessage(m);
-    EXPECT_EQ(g.Money, 500);
-    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.LobbyCountdownRunning || g.OnlineResults.Visible);
+    EXPECT_EQ(playerState.Money, 500);
+    EXPECT_FALSE(clock.InOnlineTournament || clock.InTournament || onlineTour.LobbyCountdownRunning ||
+                 onlineTour.OnlineResults.Visible);
     EXPECT_FALSE(QFile::exists(folder.abs(u"Export/LastTour.sav"_s)));
     EXPECT_TRUE(ui->dialogs.empty());
 
     // Browsing the lobby is joining nothing either.
-    g.OnlineTurnirTag = u"true"_s;
-    g.LobbyVisible = true;
+    onlineTour.OnlineTurnirTag = u"true"_s;
+    onlineTour.LobbyVisible = true;
     MdTCP::HandleMessage(u"turprestart"_s);
     MdTCP::HandleMessage(u"turstart@17"_s);
-    EXPECT_FALSE(g.LobbyCountdownRunning || g.InOnlineTournament);
+    EXPECT_FALSE(onlineTour.LobbyCountdownRunning || clock.InOnlineTournament);
 }
 
 TEST_F(TourMessages, ARefundIsNeverMoreThanThePaidFee) {
-    auto& g = sw::gs();
-    g.OnlineTurnirTag = u"Кубок"_s;
-    g.OnlineTournamentJoined = true;
-    g.OnlineTournamentPaid = 100;
-    g.LobbyVisible = true;
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
+    onlineTour.OnlineTurnirTag = u"Кубок"_s;
+    onlineTour.OnlineTournamentJoined = true;
+    onlineTour.OnlineTournamentPaid = 100;
+    onlineTour.LobbyVisible = true;
     MdTCP::HandleMessage(u"turcancel@100000"_s);
-    EXPECT_EQ(g.Money, 600);
+    EXPECT_EQ(playerState.Money, 600);
     MdTCP::HandleMessage(u"turcancel@100"_s);
-    EXPECT_EQ(g.Money, 600);
+    EXPECT_EQ(playerState.Money, 600);
 }
 
 TEST_F(TourMessages, TheResultsFillTheFrameAndPayTheWinnersOnce) {
-    auto& g = sw::gs();
-    g.Texts[166] = u"Поймал"_s;
-    g.Texts[431] = u"шт.,"_s;
-    g.Texts[432] = u"общий вес"_s;
-    g.Texts[32] = u"кг"_s;
-    g.Texts[95] = u"г"_s;
+    auto& config = sw::configState();
+    auto& onlineTour = sw::onlineTourState();
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    config.Texts[166] = u"Поймал"_s;
+    config.Texts[431] = u"шт.,"_s;
+    config.Texts[432] = u"общий вес"_s;
+    config.Texts[32] = u"кг"_s;
+    config.Texts[95] = u"г"_s;
     running();
     // Иван twice in team 1: paid once; three equal weights: the first of each team is best.
     MdTCP::HandleMessage(u"turresult@А$1$3000$1#Иван$2$3000$1#Иван$1$500$1#В$1$3000$2#9000$4$3000$1#$Общий вес$1$250"_s);
-    const sw::OnlineResultsView& v = g.OnlineResults;
+    const sw::OnlineResultsView& v = onlineTour.OnlineResults;
     EXPECT_TRUE(v.Visible);
-    EXPECT_EQ(g.Money, 750);
+    EXPECT_EQ(playerState.Money, 750);
     EXPECT_EQ(v.Team1.size(), 3);
     EXPECT_EQ(v.Team1[1], u"Иван поймал 2 шт., общий вес 3 кг"_s);
     EXPECT_EQ(v.Team2, QStringList{u"В поймал 1 шт., общий вес 3 кг"_s});
@@ -434,10 +459,10 @@ TEST_F(TourMessages, TheResultsFillTheFrameAndPayTheWinnersOnce) {
     EXPECT_EQ(v.BestOfAll, u"T435: А"_s);
     EXPECT_EQ(v.Prize, u"T438: 250 у.е."_s);
     EXPECT_TRUE(v.Win1 && !v.Win2 && !v.Draw);
-    EXPECT_FALSE(g.InOnlineTournament || g.InTournament || g.OnlineTournamentJoined);
+    EXPECT_FALSE(clock.InOnlineTournament || clock.InTournament || onlineTour.OnlineTournamentJoined);
     // The same result again pays nothing.
     MdTCP::HandleMessage(u"turresult@А$1$3000$1#Иван$2$3000$1#В$1$3000$2#9000$4$3000$1#$Общий вес$1$250"_s);
-    EXPECT_EQ(g.Money, 750);
+    EXPECT_EQ(playerState.Money, 750);
     // The file that follows is kept.
     MdTCP::HandleMessage(u"turstatinsite@Итоги"_s);
     EXPECT_EQ(Security::ReadDigitFile(u"\\Export\\LastTour.sav"_s), u"Итоги"_s);
@@ -458,26 +483,29 @@ TEST_F(TourMessages, WhoIsPaidByWinnerAndGoal) {
         {"an unknown winner pays nothing", u"Иван$1$10$1#10$1$0$0#$Общий вес$7$300"_s, 500, false, false, false},
     };
     for (const Case& c : cases) {
-        auto& g = sw::gs();
-        g.Money = 500;
-        g.OnlineResults = {};
+        auto& playerState = sw::playerState();
+        auto& onlineTour = sw::onlineTourState();
+        playerState.Money = 500;
+        onlineTour.OnlineResults = {};
         running();
         MdTCP::HandleMessage(u"turresult@"_s + c.result);
-        EXPECT_TRUE(g.OnlineResults.Visible) << c.why;
-        EXPECT_EQ(g.Money, c.money) << c.why;
-        EXPECT_EQ(g.OnlineResults.Win1, c.win1) << c.why;
-        EXPECT_EQ(g.OnlineResults.Win2, c.win2) << c.why;
-        EXPECT_EQ(g.OnlineResults.Draw, c.draw) << c.why;
+        EXPECT_TRUE(onlineTour.OnlineResults.Visible) << c.why;
+        EXPECT_EQ(playerState.Money, c.money) << c.why;
+        EXPECT_EQ(onlineTour.OnlineResults.Win1, c.win1) << c.why;
+        EXPECT_EQ(onlineTour.OnlineResults.Win2, c.win2) << c.why;
+        EXPECT_EQ(onlineTour.OnlineResults.Draw, c.draw) << c.why;
     }
     // The species layout, chosen in any case.
-    auto& g = sw::gs();
-    g.Texts[166] = u"Поймал"_s;
-    g.Texts[167] = u"Весом"_s;
+    auto& config = sw::configState();
+    auto& onlineTour = sw::onlineTourState();
+    config.Texts[166] = u"Поймал"_s;
+    config.Texts[167] = u"Весом"_s;
     running();
     MdTCP::HandleMessage(u"turresult@Иван$2$700$1#700$2$0$0#Лещ$КОНКРЕТНЫЙ ВИД$1$10"_s);
-    EXPECT_EQ(g.OnlineResults.Team1, QStringList{u"Иван поймал Лещ весом "_s + GameFunc::FormatWeight(700)});
-    EXPECT_EQ(g.OnlineResults.Count1, u"T437 Лещ: 2"_s);
-    EXPECT_EQ(g.OnlineResults.Weight1, u"T436: "_s + GameFunc::FormatWeight(700));
+    EXPECT_EQ(onlineTour.OnlineResults.Team1,
+              QStringList{u"Иван поймал Лещ весом "_s + GameFunc::FormatWeight(700)});
+    EXPECT_EQ(onlineTour.OnlineResults.Count1, u"T437 Лещ: 2"_s);
+    EXPECT_EQ(onlineTour.OnlineResults.Weight1, u"T436: "_s + GameFunc::FormatWeight(700));
 }
 
 TEST_F(TourMessages, TheHeaviestCatchesAndTheLargestFeesStillMakeAResultTheGameTakesAndPays) {
@@ -517,39 +545,45 @@ TEST_F(TourMessages, TheHeaviestCatchesAndTheLargestFeesStillMakeAResultTheGameT
     ASSERT_FALSE(out[1].isEmpty());
 
     // The game takes the result whole and pays the winner the fund.
-    auto& g = sw::gs();
-    g.Texts[166] = u"Поймал"_s;
-    g.Texts[431] = u"шт.,"_s;
-    g.Texts[432] = u"общий вес"_s;
+    auto& configState = sw::configState();
+    auto& onlineTourState = sw::onlineTourState();
+    auto& playerState = sw::playerState();
+    configState.Texts[166] = u"Поймал"_s;
+    configState.Texts[431] = u"шт.,"_s;
+    configState.Texts[432] = u"общий вес"_s;
     running();
     MdTCP::HandleLine(out[1].first());
-    EXPECT_TRUE(g.OnlineResults.Visible) << out[1].first().toStdString();
-    EXPECT_EQ(g.Money, 500 + 900'000'000);
-    EXPECT_EQ(g.OnlineResults.Weight1, u"T275: "_s + GameFunc::FormatWeight(static_cast<int>(sw::proto::kMaxGrams)));
-    EXPECT_EQ(g.OnlineResults.Count1, u"T433: 40"_s);
+    EXPECT_TRUE(onlineTourState.OnlineResults.Visible) << out[1].first().toStdString();
+    EXPECT_EQ(playerState.Money, 500 + 900'000'000);
+    EXPECT_EQ(onlineTourState.OnlineResults.Weight1,
+              u"T275: "_s + GameFunc::FormatWeight(static_cast<int>(sw::proto::kMaxGrams)));
+    EXPECT_EQ(onlineTourState.OnlineResults.Count1, u"T433: 40"_s);
 }
 
 TEST_F(TourMessages, AResultThatDoesNotHoldTogetherShowsAndPaysNothing) {
-    auto& g = sw::gs();
+    auto& playerState = sw::playerState();
+    auto& onlineTour = sw::onlineTourState();
+    auto& clock = sw::clockState();
     running();
     for (const QString& m : {u"turresult@Иван$1$10$1"_s, u"turresult@Иван$x$10$1#10$1$0$0#$Общий вес$1$300"_s,
                              u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$-3"_s,
                              u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$9999999999"_s})
         MdTCP::HandleMessage(m);
-    EXPECT_EQ(g.Money, 500);
-    EXPECT_FALSE(g.OnlineResults.Visible);
-    EXPECT_TRUE(g.InOnlineTournament);
+    EXPECT_EQ(playerState.Money, 500);
+    EXPECT_FALSE(onlineTour.OnlineResults.Visible);
+    EXPECT_TRUE(clock.InOnlineTournament);
     // The lock ends the run quietly, once.
     MdTCP::HandleMessage(u"onlocktur"_s);
-    EXPECT_FALSE(g.InOnlineTournament || g.InTournament);
+    EXPECT_FALSE(clock.InOnlineTournament || clock.InTournament);
     MdTCP::HandleMessage(u"turresult@Иван$1$10$1#10$1$0$0#$Общий вес$1$300"_s);
-    EXPECT_EQ(g.Money, 500);
+    EXPECT_EQ(playerState.Money, 500);
 }
 
 TEST_F(TourMessages, TheSpeciesBoxListsEachSpeciesOfTheBaseOnce) {
-    auto& g = sw::gs();
-    g.CurrentMap.MapSysName = u"home"_s;
-    g.CurrentMap.MapKolScenes = 3;
+    auto& map = sw::mapState();
+    auto& onlineTour = sw::onlineTourState();
+    map.CurrentMap.MapSysName = u"home"_s;
+    map.CurrentMap.MapKolScenes = 3;
     maps_test::writeDigit(folder, u"Data/Maps/home/Loc1/Loc.cfg"_s,
                           {u"!<fish"_s, u"Лещ:10:100"_s, u"Окунь:5:100"_s, u"!fish>"_s, u"!<fish"_s, u"Сом:1:1"_s,
                            u"!fish>"_s, u"!end"_s});
@@ -557,11 +591,11 @@ TEST_F(TourMessages, TheSpeciesBoxListsEachSpeciesOfTheBaseOnce) {
                           {u"!<fish"_s, u"Окунь:5:100"_s, u"Щука:3:100"_s, u"!fish>"_s, u"!end"_s});
     // Location 3 has no file: it adds nothing.
     OnlineTour::ChooseGoal(u"Конкретный вид"_s);
-    EXPECT_TRUE(g.LobbySpeciesShown);
-    EXPECT_EQ(g.LobbySpecies, (QStringList{u"Лещ"_s, u"Окунь"_s, u"Щука"_s}));
-    EXPECT_EQ(g.LobbyNewSpecies, u"Лещ"_s);
+    EXPECT_TRUE(onlineTour.LobbySpeciesShown);
+    EXPECT_EQ(onlineTour.LobbySpecies, (QStringList{u"Лещ"_s, u"Окунь"_s, u"Щука"_s}));
+    EXPECT_EQ(onlineTour.LobbyNewSpecies, u"Лещ"_s);
     OnlineTour::ChooseGoal(u"Общий вес"_s);
-    EXPECT_FALSE(g.LobbySpeciesShown);
+    EXPECT_FALSE(onlineTour.LobbySpeciesShown);
 }
 
 }  // namespace

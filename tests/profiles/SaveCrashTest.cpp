@@ -11,6 +11,7 @@
 #include "profiles/SaveFiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SaveRecords.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;

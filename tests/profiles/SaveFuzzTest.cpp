@@ -9,6 +9,7 @@
 #include "profiles/SaveFormat.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SaveRecords.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;
@@ -192,7 +193,7 @@ TEST_F(SaveFuzz, DamagedFilesNeverCrashTheLoadOrLeaveAnUnsoundState) {
         if (r == LoadResult::Loaded) ++loaded;
         expectSoundState(sw::gs());
         if (r != LoadResult::Loaded) {
-            EXPECT_TRUE(sw::gs().SaveBlocked);
+            EXPECT_TRUE(sw::saveState().SaveBlocked);
         }
         QFile restore(path);
         ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));

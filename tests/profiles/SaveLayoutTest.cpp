@@ -6,6 +6,7 @@
 
 #include "data/Security.h"
 #include "profiles/SaveLoadGame.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;

@@ -8,6 +8,7 @@
 
 #include "platform/FileAccess.h"
 #include "profiles/SaveLoadGame.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;
@@ -88,7 +89,7 @@ TEST_P(SaveLinks, AreRefusedAndWhatTheyPointAtStaysAsItWas) {
     EXPECT_EQ(SaveLoadGame::LoadGame(), LoadResult::EndProgram);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_TRUE(ui->boxes[0].text.contains(told)) << ui->boxes[0].text.toStdString();
-    EXPECT_TRUE(sw::gs().SaveBlocked);
+    EXPECT_TRUE(sw::saveState().SaveBlocked);
 
     EXPECT_TRUE(sw::test::snapshotChanges(before, sw::test::folderSnapshot(outside.path())).isEmpty());
     EXPECT_EQ(sw::entryKind(profilePath(QString::fromLatin1(plant.link))), sw::EntryKind::Link);

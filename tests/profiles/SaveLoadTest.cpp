@@ -11,6 +11,7 @@
 #include "profiles/SaveFormat.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/SaveRecords.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;
@@ -67,7 +68,7 @@ TEST_F(SaveLoad, ThePasswordIsKeptOutsideTheProfile) {
 
     // An empty password leaves nothing behind in the store.
     ASSERT_EQ(load(), LoadResult::Loaded);
-    sw::gs().OnlinePassword.clear();
+    sw::onlineState().OnlinePassword.clear();
     ASSERT_TRUE(SaveLoadGame::SaveGame());
     EXPECT_TRUE(secrets->secrets.isEmpty());
 }
@@ -77,7 +78,7 @@ TEST_F(SaveLoad, AnOlderSavesClearPasswordIsReadOnceAndMovedIntoTheStore) {
     secrets->secrets.clear();
     folder.writeBytes(QStringLiteral("Users/") + kProfile + QStringLiteral("/id.sav"), "first line\r\nsecond");
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().OnlinePassword, QStringLiteral("first line"));
+    EXPECT_EQ(sw::onlineState().OnlinePassword, QStringLiteral("first line"));
     ASSERT_TRUE(SaveLoadGame::SaveGame());
     EXPECT_EQ(fileBytes(profilePath(QStringLiteral("id.sav"))), QByteArray());
     EXPECT_EQ(secrets->secrets.begin().value(), QStringLiteral("first line"));
@@ -88,20 +89,20 @@ TEST_F(SaveLoad, MoneyWithFractionsSurvivesEverySave) {
         SCOPED_TRACE(money);
         saveRich();
         ASSERT_EQ(load(), LoadResult::Loaded);
-        sw::gs().Money = money;
+        sw::playerState().Money = money;
         ASSERT_TRUE(SaveLoadGame::SaveGame());
         sw::resetGameState();
         enterProfile();
         ASSERT_EQ(load(), LoadResult::Loaded);
-        EXPECT_EQ(sw::gs().Money, money);
+        EXPECT_EQ(sw::playerState().Money, money);
     }
 }
 
 TEST_F(SaveLoad, ANewProfileWritesTheEmptyFormsAndReadsThemBack) {
     enterProfile();
     EXPECT_FALSE(SaveLoadGame::HasSavedGame());
-    sw::gs().MapFolder = QStringLiteral("home");
-    sw::gs().Money = 150;
+    sw::playerState().MapFolder = QStringLiteral("home");
+    sw::playerState().Money = 150;
     ASSERT_TRUE(SaveLoadGame::SaveGame());
 
     const std::vector<std::pair<QString, QString>> forms = {
@@ -129,15 +130,15 @@ TEST_F(SaveLoad, ANewProfileWritesTheEmptyFormsAndReadsThemBack) {
     // Lists that held entries before the load come back empty: the empty form is not skipped.
     sw::resetGameState();
     enterProfile();
-    sw::gs().HookCount = 1;
-    sw::gs().Hooks.resize(2);
+    sw::tackleState().HookCount = 1;
+    sw::tackleState().Hooks.resize(2);
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().HookCount, 0);
-    EXPECT_EQ(sw::gs().Hooks.size(), 1u);
-    EXPECT_EQ(sw::gs().Money, 150);
-    EXPECT_EQ(sw::gs().Level, 1);
-    EXPECT_EQ(sw::gs().NextLevelExperience, 1000);
-    EXPECT_EQ(sw::gs().CurSpin, 0);
+    EXPECT_EQ(sw::tackleState().HookCount, 0);
+    EXPECT_EQ(sw::tackleState().Hooks.size(), 1u);
+    EXPECT_EQ(sw::playerState().Money, 150);
+    EXPECT_EQ(sw::playerState().Level, 1);
+    EXPECT_EQ(sw::playerState().NextLevelExperience, 1000);
+    EXPECT_EQ(sw::tackleState().CurSpin, 0);
 }
 
 TEST_F(SaveLoad, ListFilesHoldingZeroOrNothingAreSkippedButTheKeepnetAndRodsNeverAre) {
@@ -154,10 +155,10 @@ TEST_F(SaveLoad, ListFilesHoldingZeroOrNothingAreSkippedButTheKeepnetAndRodsNeve
     sw::resetGameState();
     enterProfile();
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().HookCount, 0);
-    EXPECT_EQ(sw::gs().ReelCount, 0);
-    EXPECT_EQ(sw::gs().EchoSounderCount, 0);
-    EXPECT_EQ(sw::gs().LineCount, 2);
+    EXPECT_EQ(sw::tackleState().HookCount, 0);
+    EXPECT_EQ(sw::tackleState().ReelCount, 0);
+    EXPECT_EQ(sw::tackleState().EchoSounderCount, 0);
+    EXPECT_EQ(sw::tackleState().LineCount, 2);
 
     for (const char* file : {"fsh.sav", "spn.sav"}) {
         SCOPED_TRACE(file);
@@ -296,8 +297,8 @@ TEST_F(SaveLoad, AListFileThatIsNotSoundEndsBeforeAnythingIsStored) {
         EXPECT_EQ(load(), LoadResult::EndProgram);
         ASSERT_EQ(ui->boxes.size(), 1u);
         EXPECT_EQ(ui->boxes[0].text, QStringLiteral("Error. Bad SaveFile"));
-        EXPECT_EQ(sw::gs().SpinCount, 0);
-        EXPECT_EQ(sw::gs().Money, 0);
+        EXPECT_EQ(sw::tackleState().SpinCount, 0);
+        EXPECT_EQ(sw::playerState().Money, 0);
         EXPECT_FALSE(SaveLoadGame::SaveGame());
     }
 }
@@ -358,23 +359,27 @@ TEST_F(SaveLoad, DoubledFieldsKeepTheCopyTheirFileNames) {
     editField("fsh.sav", 2, 18, "Карп");          // the third copy stays
     writeText("ech.sav", readText("ech.sav").replace(QStringLiteral("@fishfinder@"), QStringLiteral("@fishfinder#x@")));
     ASSERT_EQ(load(), LoadResult::Loaded);
-    const auto& g = sw::gs();
-    EXPECT_EQ(g.Hooks[1].SerialNumber, 12345678);
-    EXPECT_EQ(g.Hooks[2].SerialNumber, 0);
-    EXPECT_EQ(g.Lines[1].Strength, 3);
-    EXPECT_EQ(g.Profits[1].ProfitType, QStringLiteral("vobler"));
-    EXPECT_EQ(g.Reels[1].Resource, 111);
-    EXPECT_EQ(g.DrinkStock[1].Portions, 5);
-    EXPECT_EQ(g.Houses[1].SysName, QStringLiteral("volga"));
-    EXPECT_EQ(g.FoodStock[1].ExtraValue, 0);
-    EXPECT_EQ(g.PrikormkaBases[1].SysName, QStringLiteral("manka"));
-    EXPECT_EQ(g.Aromats[1].Picture, QStringLiteral("mint"));
-    EXPECT_EQ(g.PrikormkaMixes[1].Osnova, QStringLiteral("psheno"));
-    EXPECT_FALSE(g.Spins[1].SpeenBroken);
-    EXPECT_EQ(g.Spins[1].SpWeight, 20);
-    EXPECT_EQ(g.Spins[2].SpWeight, 40);
-    EXPECT_EQ(g.UlovFish[1].SpeciesName, QStringLiteral("Карп"));
-    EXPECT_EQ(g.EchoSounders[2], QStringLiteral("fishfinder"));
+    const auto& tackle = sw::tackleState();
+    const auto& provisions = sw::provisionsState();
+    const auto& travel = sw::travelState();
+    const auto& groundbait = sw::groundbaitState();
+    const auto& keepnet = sw::keepnetState();
+    EXPECT_EQ(tackle.Hooks[1].SerialNumber, 12345678);
+    EXPECT_EQ(tackle.Hooks[2].SerialNumber, 0);
+    EXPECT_EQ(tackle.Lines[1].Strength, 3);
+    EXPECT_EQ(tackle.Profits[1].ProfitType, QStringLiteral("vobler"));
+    EXPECT_EQ(tackle.Reels[1].Resource, 111);
+    EXPECT_EQ(provisions.DrinkStock[1].Portions, 5);
+    EXPECT_EQ(travel.Houses[1].SysName, QStringLiteral("volga"));
+    EXPECT_EQ(provisions.FoodStock[1].ExtraValue, 0);
+    EXPECT_EQ(tackle.PrikormkaBases[1].SysName, QStringLiteral("manka"));
+    EXPECT_EQ(tackle.Aromats[1].Picture, QStringLiteral("mint"));
+    EXPECT_EQ(groundbait.PrikormkaMixes[1].Osnova, QStringLiteral("psheno"));
+    EXPECT_FALSE(tackle.Spins[1].SpeenBroken);
+    EXPECT_EQ(tackle.Spins[1].SpWeight, 20);
+    EXPECT_EQ(tackle.Spins[2].SpWeight, 40);
+    EXPECT_EQ(keepnet.UlovFish[1].SpeciesName, QStringLiteral("Карп"));
+    EXPECT_EQ(tackle.EchoSounders[2], QStringLiteral("fishfinder"));
 }
 
 TEST_F(SaveLoad, BooleanWordsAndFlagsAreReadInAnyCase) {
@@ -382,8 +387,8 @@ TEST_F(SaveLoad, BooleanWordsAndFlagsAreReadInAnyCase) {
     editField("spn.sav", 1, 10, "tRuE");
     editField("var.sav", 0, 5, "FALSE");
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_TRUE(sw::gs().Spins[1].SpInWater);
-    EXPECT_FALSE(sw::gs().HasLandingNet);
+    EXPECT_TRUE(sw::tackleState().Spins[1].SpInWater);
+    EXPECT_FALSE(sw::tackleState().HasLandingNet);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -454,14 +459,14 @@ TEST(SaveFieldWriter, ScaledFieldsStopAtThe32BitEdgeWhateverTheValue) {
 
 TEST_F(SaveLoad, StaleListPositionsInMemoryAreWrittenAsNothingMounted) {
     FillRichState(sw::gs());
-    sw::gs().Spins[1].IndexHook = 9;  // the pack it named is gone
-    sw::gs().CurEchoSounder = 5;
+    sw::tackleState().Spins[1].IndexHook = 9;  // the pack it named is gone
+    sw::tackleState().CurEchoSounder = 5;
     ASSERT_TRUE(SaveLoadGame::SaveGame());
     sw::resetGameState();
     enterProfile();
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().Spins[1].IndexHook, 0);
-    EXPECT_EQ(sw::gs().CurEchoSounder, 0);
+    EXPECT_EQ(sw::tackleState().Spins[1].IndexHook, 0);
+    EXPECT_EQ(sw::tackleState().CurEchoSounder, 0);
 }
 
 }  // namespace
@@ -486,8 +491,8 @@ TEST_F(SaveLoad, APasswordThatCannotBeKeptIsReportedWhileTheGameIsSaved) {
     sw::resetGameState();
     enterProfile();
     ASSERT_EQ(load(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().Money, 1234.75);
-    EXPECT_TRUE(sw::gs().OnlinePassword.isEmpty());
+    EXPECT_EQ(sw::playerState().Money, 1234.75);
+    EXPECT_TRUE(sw::onlineState().OnlinePassword.isEmpty());
 }
 
 }  // namespace

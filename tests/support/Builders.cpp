@@ -3,14 +3,16 @@
 #include "records/ClassProfit.h"
 #include "records/ClassSpin.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/BiteState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 #include "support/TestSupport.h"
 #include "tackle/OwnedTackle.h"
 
 namespace sw::test {
 
 HookedFish& hookFish(int slot, const QString& name, const QString& sys, std::int32_t weight) {
-    HookedFish& f = gs().HookedFishSlots[static_cast<std::size_t>(slot)];
+    HookedFish& f = biteState().HookedFishSlots[static_cast<std::size_t>(slot)];
     f = HookedFish{};
     f.Name = name;
     f.SpeciesSysName = sys;
@@ -22,7 +24,7 @@ HookedFish& hookFish(int slot, const QString& name, const QString& sys, std::int
     f.ProcOcenka = 300;
     f.BaitSysName = QStringLiteral("cherv");
     f.BaitName = QStringLiteral("Червь");
-    f.Base = gs().BaseName;
+    f.Base = playerState().BaseName;
     f.Percent = 30;
     f.MaxVesPercent = 100;
     f.BaitPercent = 50;
@@ -33,7 +35,7 @@ HookedFish& hookFish(int slot, const QString& name, const QString& sys, std::int
 }
 
 int addRod(const RodTackle& tackle) {
-    auto& g = gs();
+    auto& g = tackleState();
     const int n = g.SpinCount + 1;
     const bool bait = tackle.type == QLatin1String("profit");
     ClassSpin rod;

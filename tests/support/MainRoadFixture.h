@@ -11,7 +11,8 @@
 #include "platform/Random.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SecretStore.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
 #include "support/TestSupport.h"
 #include "world/GameClock.h"
 
@@ -60,20 +61,21 @@ private:
 class MainRoadTest : public ::testing::Test {
 protected:
     MainRoadTest() {
-        auto& g = sw::gs();
-        g.Texts = QStringList{QString()};
-        for (int n = 1; n <= 458; ++n) g.Texts << QStringLiteral("T%1").arg(n);
+        auto& config = sw::configState();
+        auto& player = sw::playerState();
+        config.Texts = QStringList{QString()};
+        for (int n = 1; n <= 458; ++n) config.Texts << QStringLiteral("T%1").arg(n);
         const char* const days[] = {"Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Воскресенье"};
-        for (int i = 0; i < 7; ++i) g.Texts[214 + i] = QString::fromUtf8(days[i]);
-        g.TextCount = 458;
-        g.DrunkPhrases = QStringList{QString()};
-        for (int k = 1; k <= 28; ++k) g.DrunkPhrases << QStringLiteral("phrase %1").arg(k);
-        g.GameHour = 12;
-        g.GameMinute = 0;
-        g.WeekDayName = QStringLiteral("Воскресенье");
-        g.Satiety = 70;
-        g.Alcohol = 1;
-        g.MapFolder = QStringLiteral("home");
+        for (int i = 0; i < 7; ++i) config.Texts[214 + i] = QString::fromUtf8(days[i]);
+        config.TextCount = 458;
+        config.DrunkPhrases = QStringList{QString()};
+        for (int k = 1; k <= 28; ++k) config.DrunkPhrases << QStringLiteral("phrase %1").arg(k);
+        player.GameHour = 12;
+        player.GameMinute = 0;
+        player.WeekDayName = QStringLiteral("Воскресенье");
+        player.Satiety = 70;
+        player.Alcohol = 1;
+        player.MapFolder = QStringLiteral("home");
         auto fx = std::make_unique<RecordingEffects>();
         fx_ = fx.get();
         previousEffects_ = sw::setClockEffects(std::move(fx));

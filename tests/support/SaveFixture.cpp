@@ -5,6 +5,7 @@
 #include "data/GameFunc.h"
 #include "data/Security.h"
 #include "profiles/Profiles.h"
+#include "state/GameState.h"
 
 namespace saves {
 

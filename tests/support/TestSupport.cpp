@@ -146,7 +146,7 @@ QStringList languageLines(int count) {
 }
 
 void useNumberedTexts(int count) {
-    auto& g = sw::gs();
+    auto& g = sw::configState();
     g.Texts = QStringList{QString()};
     for (int i = 1; i <= count; ++i) g.Texts << QStringLiteral("T%1").arg(i);
     g.TextCount = count;

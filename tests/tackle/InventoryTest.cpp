@@ -2,6 +2,11 @@
 // with the rods' list links checked after every removal.
 #include "ShopFixture.h"
 
+#include "state/CatchState.h"
+#include "state/InventoryState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/Inventory.h"
 
 using namespace InventoryLogic;
@@ -17,7 +22,7 @@ QStringList rowTexts(const TabView& v) {
 
 // Every rod's cached positions name the entry that carries its serial, or 0 for none.
 void expectLinksValid() {
-    const auto& g = sw::gs();
+    const auto& g = sw::tackleState();
     for (int i = 1; i <= g.SpinCount; ++i) {
         const ClassSpin& r = g.Spins[static_cast<std::size_t>(i)];
         auto check = [&](int index, int serial, int count, auto serialAt, const char* what) {
@@ -51,7 +56,7 @@ TEST_F(ShopTest, TabsListUnmountedItemsWithTheirSerials) {
     const auto lures = OpenTab(QStringLiteral("bles"));
     EXPECT_EQ(rowTexts(lures), QStringList{"Колебалка T99"});
     EXPECT_EQ(lures.rows[0].serial, 11);
-    EXPECT_EQ(sw::gs().InventTab, QStringLiteral("prof"));
+    EXPECT_EQ(sw::inventoryState().InventTab, QStringLiteral("prof"));
     EXPECT_EQ(rowTexts(OpenTab(QStringLiteral("bles"), false)), QStringList{"Колебалка"});
 
     rod(1).SpProfit = 14;  // live bait stays listed while mounted
@@ -60,11 +65,12 @@ TEST_F(ShopTest, TabsListUnmountedItemsWithTheirSerials) {
     EXPECT_EQ(rowTexts(lines), QStringList{"3 T32"});
     EXPECT_EQ(lines.rows[0].serial, 22);
     EXPECT_EQ(lines.picture, QStringLiteral("\\images\\pic\\small\\leska.jpg"));
-    EXPECT_EQ(sw::gs().InventListKind, QStringLiteral("leska"));
+    EXPECT_EQ(sw::inventoryState().InventListKind, QStringLiteral("leska"));
 }
 
 TEST_F(ShopTest, ChoosingARodMakesItActiveAndGivesItADefaultRig) {
-    auto& g = sw::gs();
+    auto& inventory = sw::inventoryState();
+    auto& tackle = sw::tackleState();
     ownRod(QStringLiteral("bambuk"));
     ownRod(QStringLiteral("fox"));
     rod(2).Gruzilo = QStringLiteral("poplavok");
@@ -76,22 +82,22 @@ TEST_F(ShopTest, ChoosingARodMakesItActiveAndGivesItADefaultRig) {
     EXPECT_EQ(c.rodPicture, QStringLiteral("\\images\\dev\\sp_bambuk.jpg"));
     EXPECT_EQ(c.loadText, QStringLiteral("T31: 1,5 T32"));
     EXPECT_FALSE(c.showPutOnWater);
-    EXPECT_EQ(g.InventRod, 1);
-    EXPECT_EQ(g.CurSpin, 1);
+    EXPECT_EQ(inventory.InventRod, 1);
+    EXPECT_EQ(tackle.CurSpin, 1);
     EXPECT_EQ(rod(1).Gruzilo, QStringLiteral("donka"));
     EXPECT_EQ(rod(1).SpProvodkaSpeed, 1);
 
-    g.InventoryFromScene = true;
+    inventory.InventoryFromScene = true;
     c = ChooseRod(1);
     EXPECT_TRUE(c.showPutOnWater);
     EXPECT_EQ(rod(2).Gruzilo, QStringLiteral("poplavok"));
     EXPECT_EQ(rod(2).SpProvodkaSpeed, 3);
     EXPECT_FALSE(ChooseRod(5).chosen);
-    EXPECT_EQ(g.CurSpin, 2);
+    EXPECT_EQ(tackle.CurSpin, 2);
 }
 
 TEST_F(ShopTest, MountingReplacesAndRedrawsAndReindexes) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     ownRod();
     ownLine(21);
     ownLine(22);
@@ -136,7 +142,7 @@ TEST_F(ShopTest, MountingReplacesAndRedrawsAndReindexes) {
 }
 
 TEST_F(ShopTest, SlotInfoShowsNameCountAndWear) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     addReelRow(QStringLiteral("neva"), 25, 20, 1, 3);
     ownRod();
     ownReel(41);
@@ -156,7 +162,8 @@ TEST_F(ShopTest, SlotInfoShowsNameCountAndWear) {
 }
 
 TEST_F(ShopTest, WithNoRodChosenAnItemIsOfferedForDiscardByItsSerial) {
-    auto& g = sw::gs();
+    auto& catchState = sw::catchState();
+    auto& tackle = sw::tackleState();
     ownRod();
     ownHook(31, QStringLiteral("a"));
     ownHook(32, QStringLiteral("b"));
@@ -167,34 +174,36 @@ TEST_F(ShopTest, WithNoRodChosenAnItemIsOfferedForDiscardByItsSerial) {
     Activate();
     OpenTab(QStringLiteral("hook"));
     EXPECT_EQ(UseItem(32), UseResult::OfferDiscard);
-    EXPECT_EQ(g.SellAllBox.action, QStringLiteral("dumpHooks"));
-    EXPECT_EQ(g.SellAllBox.itemIndex, 2);
-    EXPECT_EQ(g.SellAllBox.textToShow, QStringLiteral("Вы действительно хотите выбросить эти крючки?"));
+    EXPECT_EQ(catchState.SellAllBox.action, QStringLiteral("dumpHooks"));
+    EXPECT_EQ(catchState.SellAllBox.itemIndex, 2);
+    EXPECT_EQ(catchState.SellAllBox.textToShow,
+              QStringLiteral("Вы действительно хотите выбросить эти крючки?"));
 
     // While the question is shown the list moves: hook 1 goes (as the fight would remove it).
     OwnedTackle::RemoveHook(1);  // [d, b, c]
-    ASSERT_TRUE(DiscardConfirmed(g.SellAllBox.action));
-    ASSERT_EQ(g.HookCount, 2);
-    EXPECT_EQ(g.Hooks[1].Name, QStringLiteral("d"));
-    EXPECT_EQ(g.Hooks[2].Name, QStringLiteral("c"));
+    ASSERT_TRUE(DiscardConfirmed(catchState.SellAllBox.action));
+    ASSERT_EQ(tackle.HookCount, 2);
+    EXPECT_EQ(tackle.Hooks[1].Name, QStringLiteral("d"));
+    EXPECT_EQ(tackle.Hooks[2].Name, QStringLiteral("c"));
     EXPECT_EQ(rod(1).IndexHook, 1);
     expectLinksValid();
-    EXPECT_TRUE(g.SellAllBox.action.isEmpty());
-    EXPECT_EQ(g.SellAllBox.itemIndex, -1);
+    EXPECT_TRUE(catchState.SellAllBox.action.isEmpty());
+    EXPECT_EQ(catchState.SellAllBox.itemIndex, -1);
     EXPECT_FALSE(DiscardConfirmed(QStringLiteral("dumpHooks")));  // the question was answered
 
     // A reel is never thrown away.
     ownReel(41);
     OpenTab(QStringLiteral("kat"));
     EXPECT_EQ(UseItem(41), UseResult::Nothing);
-    EXPECT_EQ(g.ReelCount, 1);
+    EXPECT_EQ(tackle.ReelCount, 1);
 }
 
 // A rod on the water keeps cached positions from its last cast. After a removal none of them may
 // point at whatever moved into a freed place or past the end of a list: a part that is found is
 // found at its new place, one that is gone is "none".
 TEST_F(ShopTest, AfterARemovalNoRodKeepsAStalePosition) {
-    auto& g = sw::gs();
+    auto& catchState = sw::catchState();
+    auto& tackle = sw::tackleState();
     ownRod();
     ownLine(21);
     ownLine(22);
@@ -211,8 +220,8 @@ TEST_F(ShopTest, AfterARemovalNoRodKeepsAStalePosition) {
     Activate();
     OpenTab(QStringLiteral("leska"));
     ASSERT_EQ(UseItem(21), UseResult::OfferDiscard);
-    ASSERT_TRUE(DiscardConfirmed(g.SellAllBox.action));
-    ASSERT_EQ(g.LineCount, 1);
+    ASSERT_TRUE(DiscardConfirmed(catchState.SellAllBox.action));
+    ASSERT_EQ(tackle.LineCount, 1);
     EXPECT_EQ(r.IndexLeska, 1);
     EXPECT_EQ(r.IndexHook, 0);
     EXPECT_EQ(r.IndexKat, 0);
@@ -221,7 +230,7 @@ TEST_F(ShopTest, AfterARemovalNoRodKeepsAStalePosition) {
 }
 
 TEST_F(ShopTest, MountedLiveBaitIsNotThrownAwayFromUnderARodInTheWater) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     ownRod();
     ownRod();
     ownProfit(13);
@@ -252,7 +261,9 @@ TEST_F(ShopTest, MountedLiveBaitIsNotThrownAwayFromUnderARodInTheWater) {
 }
 
 TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
-    auto& g = sw::gs();
+    auto& inventory = sw::inventoryState();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
     ownRod();
     ownLine(21);
     ownLine(22);
@@ -260,20 +271,20 @@ TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
     ownProfit(14, QStringLiteral("profit"), QStringLiteral("живец"), QStringLiteral("zhivec"));
     rod(1).SpLeska = 22;
     rod(1).IndexLeska = 2;
-    g.GiveMode = true;
-    g.GiveRecipient = QStringLiteral("Петя");
+    inventory.GiveMode = true;
+    inventory.GiveRecipient = QStringLiteral("Петя");
 
     struct Case {
         bool online, exchange;
         int lines;
     };
     for (const Case c : {Case{false, true, 2}, Case{true, false, 2}}) {
-        g.IsOnline = c.online;
-        g.ExchangeEnabled = c.exchange;
+        player.IsOnline = c.online;
+        inventory.ExchangeEnabled = c.exchange;
         ui->dialogs.clear();
         OpenTab(QStringLiteral("leska"));
         EXPECT_EQ(UseItem(21), UseResult::HideWindow);
-        EXPECT_EQ(g.LineCount, c.lines);
+        EXPECT_EQ(tackle.LineCount, c.lines);
         ASSERT_EQ(ui->dialogs.size(), 1u) << c.online;
         EXPECT_FALSE(ui->dialogs[0].text.isEmpty());
         OpenTab(QStringLiteral("kat"));  // a reel is not mounted instead
@@ -281,8 +292,8 @@ TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
         EXPECT_EQ(rod(1).SpKatushka, 0);
     }
 
-    g.IsOnline = true;
-    g.ExchangeEnabled = true;
+    player.IsOnline = true;
+    inventory.ExchangeEnabled = true;
     EXPECT_EQ(GiveLineMessage(1), QStringLiteral("leska@Петя@10@100@21@3"));
     EXPECT_EQ(GiveReelMessage(1), QStringLiteral("kat@Петя@25@neva@20@1@300@41@0@7"));
     // Without a connection to write it to, the line stays (the hand-over that is written is
@@ -290,7 +301,7 @@ TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
     ui->dialogs.clear();
     OpenTab(QStringLiteral("leska"));
     EXPECT_EQ(UseItem(21), UseResult::HideWindow);
-    ASSERT_EQ(g.LineCount, 2);
+    ASSERT_EQ(tackle.LineCount, 2);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Передать не удалось: ничего не передано."));
     expectLinksValid();
@@ -299,30 +310,31 @@ TEST_F(ShopTest, GiveModeHandsOverOnlyWhileOnlineWithExchangeOn) {
     // the placeholder rod.
     OpenTab(QStringLiteral("prof"));
     EXPECT_EQ(UseItem(14), UseResult::Redraw);
-    EXPECT_EQ(g.ProfitCount, 1);
-    EXPECT_EQ(g.Spins[0].SpProfit, 0);
-    g.InventRod = 1;
+    EXPECT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Spins[0].SpProfit, 0);
+    inventory.InventRod = 1;
     EXPECT_EQ(UseItem(14), UseResult::Redraw);
     EXPECT_EQ(rod(1).SpProfit, 14);
 
     Deactivate();
-    EXPECT_FALSE(g.GiveMode);
-    EXPECT_TRUE(g.GiveRecipient.isEmpty());
+    EXPECT_FALSE(inventory.GiveMode);
+    EXPECT_TRUE(inventory.GiveRecipient.isEmpty());
 }
 
 TEST_F(ShopTest, CurrentBaitIndicatorFollowsTheActiveRod) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     ownRod();
     ownProfit(11, QStringLiteral("vibro"), QStringLiteral("Виброхвост"), QStringLiteral("vib"), QStringLiteral("s"));
     PrintCurProfit();
-    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("CLin"));
-    g.CurSpin = 1;
+    EXPECT_EQ(scene.CurrentBaitPicture, QStringLiteral("CLin"));
+    tackle.CurSpin = 1;
     rod(1).SpProfit = 11;
     PrintCurProfit();
-    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\bl_vib.jpg"));
+    EXPECT_EQ(scene.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\bl_vib.jpg"));
     rod(1).SpProfit = 99;
     PrintCurProfit();
-    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("CLin"));
+    EXPECT_EQ(scene.CurrentBaitPicture, QStringLiteral("CLin"));
 }
 
 }  // namespace shop_test

@@ -1,6 +1,10 @@
 // Putting the active rod on the water: the nine checks and the places along the bank.
 #include "ShopFixture.h"
 
+#include "state/InventoryState.h"
+#include "state/MapState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/Inventory.h"
 
 using namespace InventoryLogic;
@@ -15,7 +19,7 @@ int completeRod(int n) {
     ShopTest::ownHook(200 + n);
     ShopTest::ownReel(300 + n);
     ShopTest::ownProfit(400 + n);
-    auto& r = sw::gs().Spins[static_cast<std::size_t>(k)];
+    auto& r = sw::tackleState().Spins[static_cast<std::size_t>(k)];
     r.SpLeska = 100 + n;
     r.SpHook = 200 + n;
     r.SpKatushka = 300 + n;
@@ -24,15 +28,15 @@ int completeRod(int n) {
 }
 
 void occupy(int slot, int rodIndex, int left) {
-    auto& pic = sw::gs().SpeenPic[static_cast<std::size_t>(slot)];
+    auto& pic = sw::sceneModel().SpeenPic[static_cast<std::size_t>(slot)];
     pic.Tag = rodIndex;
     pic.Left = left;
     pic.Visible = true;
 }
 
 bool place(int rodIndex) {
-    sw::gs().CurSpin = rodIndex;
-    sw::gs().InventoryFromScene = true;
+    sw::tackleState().CurSpin = rodIndex;
+    sw::inventoryState().InventoryFromScene = true;
     return PutRodOnWater();
 }
 }  // namespace
@@ -61,8 +65,8 @@ TEST_F(ShopTest, TheNineChecks) {
         ASSERT_EQ(ui->dialogs.size(), 1u) << c.what;
         EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T%1").arg(c.title)) << c.what;
         EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T%1").arg(c.text)) << c.what;
-        EXPECT_EQ(sw::gs().SpinsInWater, 0) << c.what;
-        EXPECT_EQ(sw::gs().SpeenPic[1].Tag, 0) << c.what;
+        EXPECT_EQ(sw::tackleState().SpinsInWater, 0) << c.what;
+        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Tag, 0) << c.what;
     }
 
     // A lure carries its own hook; a missing hook record is not looked for.
@@ -82,7 +86,7 @@ TEST_F(ShopTest, NarrowLocationsTakeFewerRods) {
     for (const Case c : {Case{3, 1}, Case{4, 2}, Case{5, 2}, Case{6, 3}, Case{12, 3}}) {
         SetUp();
         ui->dialogs.clear();
-        sw::gs().CurrentMap.LocDimensionX = c.sections;
+        sw::mapState().CurrentMap.LocDimensionX = c.sections;
         int placed = 0;
         for (int n = 1; n <= 4; ++n) placed += place(completeRod(n)) ? 1 : 0;
         EXPECT_EQ(placed, c.fits) << c.sections;
@@ -93,41 +97,43 @@ TEST_F(ShopTest, NarrowLocationsTakeFewerRods) {
 }
 
 TEST_F(ShopTest, PlacesAlongTheBank) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& inventory = sw::inventoryState();
+    auto& tackle = sw::tackleState();
     const int a = completeRod(1), b = completeRod(2), c = completeRod(3);
     rod(a).SpeenBroken = true;
     ASSERT_TRUE(place(a));
-    EXPECT_EQ(g.SpeenPic[1].Left, 91);
-    EXPECT_EQ(g.SpeenPic[1].Tag, a);
-    EXPECT_EQ(g.Popl[1].Tag, a);
-    EXPECT_EQ(g.Sled[1].Tag, a);
-    EXPECT_EQ(g.Popl[1].Left, 101);
-    EXPECT_EQ(g.UkazatelLeft, 88);
-    EXPECT_TRUE(g.UkazatelVisible);
-    EXPECT_TRUE(g.SpeenPic[1].Visible);
+    EXPECT_EQ(scene.SpeenPic[1].Left, 91);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, a);
+    EXPECT_EQ(scene.Popl[1].Tag, a);
+    EXPECT_EQ(scene.Sled[1].Tag, a);
+    EXPECT_EQ(scene.Popl[1].Left, 101);
+    EXPECT_EQ(scene.UkazatelLeft, 88);
+    EXPECT_TRUE(scene.UkazatelVisible);
+    EXPECT_TRUE(scene.SpeenPic[1].Visible);
     EXPECT_TRUE(rod(a).SpInWater);
     EXPECT_FALSE(rod(a).SpeenBroken);
     EXPECT_EQ(rod(a).SpScenePicIndex, 1);
-    EXPECT_FALSE(g.InventoryFromScene);
-    EXPECT_EQ(g.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
+    EXPECT_FALSE(inventory.InventoryFromScene);
+    EXPECT_EQ(scene.CurrentBaitPicture, QStringLiteral("\\images\\dev\\small\\pr_cherv.jpg"));
 
     ASSERT_TRUE(place(b));
-    EXPECT_EQ(g.SpeenPic[2].Left, 275);
+    EXPECT_EQ(scene.SpeenPic[2].Left, 275);
     EXPECT_EQ(rod(b).SpScenePicIndex, 2);
 
     // The first rod is taken out before the third goes in: slot 1, halfway to the right place.
-    g.SpeenPic[1].Tag = 0;
+    scene.SpeenPic[1].Tag = 0;
     rod(a).SpInWater = false;
-    g.SpinsInWater = 1;
+    tackle.SpinsInWater = 1;
     ASSERT_TRUE(place(c));
-    EXPECT_EQ(g.SpeenPic[1].Left, 367);
-    EXPECT_EQ(g.SpeenPic[1].Tag, c);
-    EXPECT_EQ(g.SpinsInWater, 2);
-    EXPECT_EQ(g.CurSpin, c);
+    EXPECT_EQ(scene.SpeenPic[1].Left, 367);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, c);
+    EXPECT_EQ(tackle.SpinsInWater, 2);
+    EXPECT_EQ(tackle.CurSpin, c);
 
     ASSERT_TRUE(place(a));  // slot 2 (275) left of slot 1 (367), too close to halve: the left place
-    EXPECT_EQ(g.SpeenPic[3].Left, 91);
-    EXPECT_EQ(g.SpinsInWater, 3);
+    EXPECT_EQ(scene.SpeenPic[3].Left, 91);
+    EXPECT_EQ(tackle.SpinsInWater, 3);
 }
 
 TEST_F(ShopTest, TwoRodsOnTheWaterLeaveAPlaceForTheThird) {
@@ -150,20 +156,21 @@ TEST_F(ShopTest, TwoRodsOnTheWaterLeaveAPlaceForTheThird) {
         occupy(1, a, c.left1);
         occupy(2, b, c.left2);
         rod(a).SpInWater = rod(b).SpInWater = true;
-        sw::gs().SpinsInWater = 2;
+        sw::tackleState().SpinsInWater = 2;
         ASSERT_TRUE(place(third)) << c.left1 << " " << c.left2;
-        EXPECT_EQ(sw::gs().SpeenPic[3].Left, c.expected) << c.left1 << " " << c.left2;
-        EXPECT_EQ(sw::gs().SpeenPic[3].Tag, third);
+        EXPECT_EQ(sw::sceneModel().SpeenPic[3].Left, c.expected) << c.left1 << " " << c.left2;
+        EXPECT_EQ(sw::sceneModel().SpeenPic[3].Tag, third);
     }
 }
 
 TEST_F(ShopTest, BoundsOutsideTheBankRangeChangeNothing) {
-    auto& g = sw::gs();
-    g.CurrentMap.LocMaxLeft = 200000;
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
+    map.CurrentMap.LocMaxLeft = 200000;
     const int a = completeRod(1);
     EXPECT_FALSE(place(a));
     EXPECT_FALSE(rod(a).SpInWater);
-    EXPECT_EQ(g.SpinsInWater, 0);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
 }
 
 }  // namespace shop_test

@@ -1,6 +1,11 @@
 // The rod set-up dialog, the echo-sounder choice and the resale of rods and reels.
 #include "ShopFixture.h"
 
+#include "state/ClockState.h"
+#include "state/InventoryState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "tackle/Possessions.h"
 #include "tackle/Resale.h"
 #include "tackle/RodSetup.h"
@@ -8,7 +13,7 @@
 namespace shop_test {
 
 TEST_F(ShopTest, DepthIsKeptBetweenZeroAndTheLineLength) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int k = ownRod();
     ownLine(21, 15);
     rod(k).SpLeska = 21;
@@ -47,7 +52,7 @@ TEST_F(ShopTest, DepthIsKeptBetweenZeroAndTheLineLength) {
 }
 
 TEST_F(ShopTest, SpeedAndRig) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     const int k = ownRod();
     ownReel(41);
     g.CurSpin = k;
@@ -66,24 +71,26 @@ TEST_F(ShopTest, SpeedAndRig) {
 }
 
 TEST_F(ShopTest, EchoSounderChoice) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& inventory = sw::inventoryState();
+    auto& clock = sw::clockState();
     EXPECT_TRUE(Possessions::EchoSounderRows().isEmpty());
     Possessions::ChooseEchoSounder(-1);
-    EXPECT_EQ(g.CurEchoSounder, 0);
-    OwnedTackle::Append(g.EchoSounders, g.EchoSounderCount, QStringLiteral("waterscan"));
-    OwnedTackle::Append(g.EchoSounders, g.EchoSounderCount, QStringLiteral("waterscan"));
+    EXPECT_EQ(tackle.CurEchoSounder, 0);
+    OwnedTackle::Append(tackle.EchoSounders, tackle.EchoSounderCount, QStringLiteral("waterscan"));
+    OwnedTackle::Append(tackle.EchoSounders, tackle.EchoSounderCount, QStringLiteral("waterscan"));
     EXPECT_EQ(Possessions::EchoSounderRows(), (QStringList{"waterscan", "waterscan"}));
     Possessions::ChooseEchoSounder(1);
-    EXPECT_EQ(g.CurEchoSounder, 2);
+    EXPECT_EQ(tackle.CurEchoSounder, 2);
     const auto v = Possessions::ShowEchoSounder(QStringLiteral("waterscan"));
     EXPECT_EQ(v.picture, QStringLiteral("\\images\\dev\\ec_waterscan.gif"));
     EXPECT_EQ(v.description, QStringLiteral("T141"));
     EXPECT_FALSE(Possessions::ShowEchoSounder(QString()).shown);
     Possessions::SetExchange(true);
-    EXPECT_TRUE(g.ExchangeEnabled);
+    EXPECT_TRUE(inventory.ExchangeEnabled);
 
     EXPECT_TRUE(Possessions::HousesAllowed());
-    g.InTournament = true;
+    clock.InTournament = true;
     EXPECT_FALSE(Possessions::HousesAllowed());
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T75"));
@@ -91,7 +98,9 @@ TEST_F(ShopTest, EchoSounderChoice) {
 }
 
 TEST_F(ShopTest, SellingARodMovesTheLastIntoItsPlaceAndItsSlot) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
     addRodRow(QStringLiteral("rod"), 125, 1000);
     ownRod();
     ownRod();
@@ -99,25 +108,25 @@ TEST_F(ShopTest, SellingARodMovesTheLastIntoItsPlaceAndItsSlot) {
     ownLine(21);
     rod(3).SpLeska = 21;
     rod(3).SpInWater = true;
-    g.SpeenPic[1].Tag = 3;
-    g.Popl[1].Tag = 3;
-    g.CurSpin = 3;
+    scene.SpeenPic[1].Tag = 3;
+    scene.Popl[1].Tag = 3;
+    tackle.CurSpin = 3;
     EXPECT_EQ(Resale::SetMode(QStringLiteral("speen")), (QStringList{"rod", "rod", "rod"}));
     ASSERT_EQ(Resale::PriceOf(1), 62);
     EXPECT_EQ(Resale::PriceLine(62), QStringLiteral("Цена продажи: 62"));
     EXPECT_EQ(Resale::Sell(1), Resale::SaleResult::Sold);
-    EXPECT_EQ(g.Money, 212);
-    EXPECT_EQ(g.SpinCount, 2);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_EQ(g.SpeenPic[1].Tag, 2);
-    EXPECT_EQ(g.Popl[1].Tag, 2);
+    EXPECT_EQ(player.Money, 212);
+    EXPECT_EQ(tackle.SpinCount, 2);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, 2);
+    EXPECT_EQ(scene.Popl[1].Tag, 2);
     EXPECT_EQ(rod(2).SpLeska, 21);
     EXPECT_EQ(rod(2).SpScenePicIndex, 1);
 
     // The rod in the water is not sold.
     EXPECT_EQ(Resale::Sell(1), Resale::SaleResult::InWater);
-    EXPECT_EQ(g.SpinCount, 2);
-    EXPECT_EQ(g.Money, 212);
+    EXPECT_EQ(tackle.SpinCount, 2);
+    EXPECT_EQ(player.Money, 212);
     ASSERT_EQ(ui->dialogs.size(), 1u);
 
     // A name in no catalogue row has no price.
@@ -130,7 +139,8 @@ TEST_F(ShopTest, SellingARodMovesTheLastIntoItsPlaceAndItsSlot) {
 }
 
 TEST_F(ShopTest, SellingAReelUnlinksItsRodAndReindexesTheMovedOne) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
     addReelRow(QStringLiteral("neva"), 25, 20, 1, 400);
     ownRod();
     ownRod();
@@ -143,7 +153,7 @@ TEST_F(ShopTest, SellingAReelUnlinksItsRodAndReindexesTheMovedOne) {
     rod(2).IndexKat = 3;
     Resale::SetMode(QStringLiteral("kat"));
     EXPECT_EQ(Resale::Sell(0), Resale::SaleResult::Sold);
-    EXPECT_EQ(g.Money, 162);
+    EXPECT_EQ(player.Money, 162);
     EXPECT_EQ(rod(1).SpKatushka, 0);
     EXPECT_EQ(rod(1).IndexKat, 0);
     EXPECT_EQ(rod(2).SpKatushka, 43);
@@ -153,7 +163,7 @@ TEST_F(ShopTest, SellingAReelUnlinksItsRodAndReindexesTheMovedOne) {
     // A reel on a rod in the water stays.
     rod(2).SpInWater = true;
     EXPECT_EQ(Resale::Sell(0), Resale::SaleResult::InWater);
-    EXPECT_EQ(g.ReelCount, 2);
+    EXPECT_EQ(tackle.ReelCount, 2);
 }
 
 }  // namespace shop_test

@@ -18,19 +18,23 @@ class ShopTest : public ::testing::Test {
 public:
     void SetUp() override {
         sw::resetGameState();
-        auto& g = sw::gs();
+        auto& tackle = sw::tackleState();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
+        auto& catalog = sw::catalogState();
         sw::test::useNumberedTexts(460);
-        g.Spins[0].SpName = QStringLiteral("zero");
-        g.Money = 150.0;
-        g.CurrentMap.MapMarketPrice = 100;
-        g.CurrentMap.MapEQuality = 100;
-        g.CurrentMap.LocMinLeft = 50;
-        g.CurrentMap.LocMaxLeft = 600;
-        g.CurrentMap.LocDimensionX = 12;
-        g.PrikormkaCatalog.assign(7, sw::CatalogPrikormka{});
+        tackle.Spins[0].SpName = QStringLiteral("zero");
+        player.Money = 150.0;
+        map.CurrentMap.MapMarketPrice = 100;
+        map.CurrentMap.MapEQuality = 100;
+        map.CurrentMap.LocMinLeft = 50;
+        map.CurrentMap.LocMaxLeft = 600;
+        map.CurrentMap.LocDimensionX = 12;
+        catalog.PrikormkaCatalog.assign(7, sw::CatalogPrikormka{});
         const char* const bases[] = {"grechka", "oves", "manka", "zhmyh", "psheno", "otrubi"};
         for (int k = 1; k <= 6; ++k)
-            g.PrikormkaCatalog[k] = {QStringLiteral("Base%1").arg(k), QString::fromLatin1(bases[k - 1]), 8};
+            catalog.PrikormkaCatalog[k] = {QStringLiteral("Base%1").arg(k), QString::fromLatin1(bases[k - 1]),
+                                           8};
         // A serial per draw: 10000000 + Int(draw x 99999999).
         std::vector<double> draws;
         for (int i = 1; i <= 200; ++i) draws.push_back(i / 1000.0);
@@ -42,24 +46,24 @@ public:
     }
 
     static void addRodRow(const QString& name, int price, int load) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         OwnedTackle::Append(g.RodCatalog, g.RodCatalogCount, sw::CatalogRod{name, price, load});
     }
     static void addLineRow(int strength, int price, int length) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         OwnedTackle::Append(g.LineCatalog, g.LineCatalogCount, sw::CatalogLine{strength, price, length});
     }
     static void addHookRow(const QString& name, int price, int quality, int pieces) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         OwnedTackle::Append(g.HookCatalog, g.HookCatalogCount, sw::CatalogHook{name, price, quality, pieces});
     }
     static void addReelRow(const QString& name, int price, int quality, int shown, int resource) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         OwnedTackle::Append(g.ReelCatalog, g.ReelCatalogCount,
                             sw::CatalogReel{name, price, quality, 7, shown, resource});
     }
     static void addProfitRow(const QString& name, const QString& sys, const QString& type, int price) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         ClassProfit p;
         p.ProfitImya = name;
         p.ProfitSysName = sys;
@@ -71,13 +75,13 @@ public:
         OwnedTackle::Append(g.ProfitCatalog, g.ProfitCatalogCount, p);
     }
     static void addAromatRow(const QString& name, int price) {
-        auto& g = sw::gs();
+        auto& g = sw::catalogState();
         OwnedTackle::Append(g.AromatCatalog, g.AromatCatalogCount, sw::CatalogAromat{name, QStringLiteral("ar"), price, 5});
     }
 
     // Owned tackle with chosen serials.
     static int ownRod(const QString& name = QStringLiteral("rod")) {
-        auto& g = sw::gs();
+        auto& g = sw::tackleState();
         ClassSpin r;
         r.SpName = name;
         r.SpWeight = 1500;
@@ -98,9 +102,9 @@ public:
                          const QString& size = QStringLiteral("S")) {
         ClassProfit scratch;
         scratch.AddProfit(name, sys, 20, 5, 50, type, serial, size, QStringLiteral("bio"));
-        return sw::gs().ProfitCount;
+        return sw::tackleState().ProfitCount;
     }
-    static ClassSpin& rod(int k) { return sw::gs().Spins[static_cast<std::size_t>(k)]; }
+    static ClassSpin& rod(int k) { return sw::tackleState().Spins[static_cast<std::size_t>(k)]; }
 
     sw::test::ScopedRecordingUi ui;
 };

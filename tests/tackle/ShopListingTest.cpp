@@ -1,6 +1,10 @@
 // The shop's lists, prices, details and purchases.
 #include "ShopFixture.h"
 
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
+#include "state/TravelState.h"
 #include "tackle/Shop.h"
 
 using namespace ShopLogic;
@@ -30,7 +34,7 @@ TEST_F(ShopTest, RodListFollowsTheClubRules) {
         {"Kelvarro", {"bambuk", "fox"}},  // the club keys compare exactly
     };
     for (const auto& c : cases) {
-        sw::gs().ClubKey = QString::fromLatin1(c.club);
+        sw::travelState().ClubKey = QString::fromLatin1(c.club);
         EXPECT_EQ(texts(Listing(QStringLiteral("speen"))), c.expected) << c.club;
     }
 }
@@ -71,13 +75,13 @@ TEST_F(ShopTest, PriceFormula) {
         {133, 0, 3, 3},                                                               // 3.99 rounds down
     };
     for (const auto& c : cases) {
-        sw::gs().CurrentMap.MapMarketPrice = c.market;
-        sw::gs().ClubShopDiscount = c.discount;
+        sw::mapState().CurrentMap.MapMarketPrice = c.market;
+        sw::travelState().ClubShopDiscount = c.discount;
         EXPECT_EQ(MarketPrice(c.catalogue), c.price) << c.market << " " << c.discount << " " << c.catalogue;
     }
     // Baits, groundbait bases, aromas and the fixed items ignore the market and the club.
-    sw::gs().CurrentMap.MapMarketPrice = 200;
-    sw::gs().ClubShopDiscount = 50;
+    sw::mapState().CurrentMap.MapMarketPrice = 200;
+    sw::travelState().ClubShopDiscount = 50;
     addProfitRow(QStringLiteral("Червь"), QStringLiteral("cherv"), QStringLiteral("profit"), 5);
     addAromatRow(QStringLiteral("Анис"), 7);
     const auto prof = Listing(QStringLiteral("prof"));
@@ -126,59 +130,65 @@ TEST_F(ShopTest, EachRowBuysItsOwnCatalogueRow) {
     addLineRow(3, 6, 100);
     addLineRow(3, 9, 150);
     addReelRow(QStringLiteral("super depth scan"), 40, 20, 1, 400);
-    sw::gs().Money = 1000;
+    sw::playerState().Money = 1000;
     const auto lines = Listing(QStringLiteral("leska"));
     ASSERT_EQ(Buy(lines[1]), Outcome::Bought);
-    EXPECT_EQ(sw::gs().Lines[1].Length, 150);
-    EXPECT_EQ(sw::gs().Money, 991);
+    EXPECT_EQ(sw::tackleState().Lines[1].Length, 150);
+    EXPECT_EQ(sw::playerState().Money, 991);
     const auto akses = Listing(QStringLiteral("akses"));
     ASSERT_EQ(Buy(akses[0]), Outcome::Bought);
-    EXPECT_EQ(sw::gs().ReelCount, 1);
-    EXPECT_EQ(sw::gs().EchoSounderCount, 0);
-    EXPECT_EQ(sw::gs().Money, 951);
+    EXPECT_EQ(sw::tackleState().ReelCount, 1);
+    EXPECT_EQ(sw::tackleState().EchoSounderCount, 0);
+    EXPECT_EQ(sw::playerState().Money, 951);
 }
 
 TEST_F(ShopTest, PurchaseOutcomes) {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
     addRodRow(QStringLiteral("bambuk"), 20, 1500);
-    g.CurrentMap.MapEQuality = 50;
-    g.Money = 20;  // exactly the price buys
+    map.CurrentMap.MapEQuality = 50;
+    player.Money = 20;  // exactly the price buys
     const auto rodRow = Listing(QStringLiteral("speen"))[0];
     EXPECT_EQ(Buy(rodRow), Outcome::Bought);
-    EXPECT_EQ(g.Money, 0);
-    ASSERT_EQ(g.SpinCount, 1);
-    EXPECT_EQ(g.Spins[1].SpName, QStringLiteral("bambuk"));
-    EXPECT_EQ(g.Spins[1].SpWeight, 750);
-    EXPECT_GE(g.Spins[1].SpSN, 10000000);
-    EXPECT_EQ(g.Spins[1].SpLeska + g.Spins[1].SpHook + g.Spins[1].SpKatushka + g.Spins[1].SpProfit, 0);
-    EXPECT_EQ(g.CurSpin, 0);
+    EXPECT_EQ(player.Money, 0);
+    ASSERT_EQ(tackle.SpinCount, 1);
+    EXPECT_EQ(tackle.Spins[1].SpName, QStringLiteral("bambuk"));
+    EXPECT_EQ(tackle.Spins[1].SpWeight, 750);
+    EXPECT_GE(tackle.Spins[1].SpSN, 10000000);
+    EXPECT_EQ(tackle.Spins[1].SpLeska + tackle.Spins[1].SpHook + tackle.Spins[1].SpKatushka +
+                  tackle.Spins[1].SpProfit,
+              0);
+    EXPECT_EQ(tackle.CurSpin, 0);
     ASSERT_EQ(ui->sounds.size(), 1);
     EXPECT_TRUE(ui->sounds[0].endsWith(QStringLiteral("buy.wav")));
 
     EXPECT_EQ(Buy(rodRow), Outcome::TooLittleMoney);
-    EXPECT_EQ(g.SpinCount, 1);
+    EXPECT_EQ(tackle.SpinCount, 1);
     EXPECT_EQ(StatusText(Outcome::TooLittleMoney), QStringLiteral("T23"));
 
-    g.Money = 1000;
+    player.Money = 1000;
     const auto akses = Listing(QStringLiteral("akses"));
     EXPECT_EQ(Buy(akses[1]), Outcome::Bought);  // landing net
-    EXPECT_TRUE(g.HasLandingNet);
+    EXPECT_TRUE(tackle.HasLandingNet);
     EXPECT_EQ(Buy(akses[1]), Outcome::AlreadyOwned);
-    EXPECT_EQ(g.Money, 985);
-    g.Money = 1000;
+    EXPECT_EQ(player.Money, 985);
+    player.Money = 1000;
     EXPECT_EQ(Buy(akses[3]), Outcome::Bought);  // depth scan, twice
     EXPECT_EQ(Buy(akses[3]), Outcome::Bought);
-    EXPECT_EQ(g.EchoSounderCount, 2);
-    EXPECT_EQ(g.EchoSounders[2], QStringLiteral("depth scan"));
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_EQ(g.CurEchoSounder, 0);
+    EXPECT_EQ(tackle.EchoSounderCount, 2);
+    EXPECT_EQ(tackle.EchoSounders[2], QStringLiteral("depth scan"));
+    EXPECT_EQ(player.Money, 0);
+    EXPECT_EQ(tackle.CurEchoSounder, 0);
 }
 
 TEST_F(ShopTest, BoughtRecordsAreScaledCopies) {
-    auto& g = sw::gs();
-    g.Money = 1000;
-    g.CurrentMap.MapEQuality = 50;
-    g.CurrentMap.MapMarketPrice = 150;
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
+    player.Money = 1000;
+    map.CurrentMap.MapEQuality = 50;
+    map.CurrentMap.MapMarketPrice = 150;
     addLineRow(7, 10, 100);
     addHookRow(QStringLiteral("hook12"), 7, 7, 12);
     addReelRow(QStringLiteral("neva"), 25, 7, 4, 401);
@@ -187,37 +197,37 @@ TEST_F(ShopTest, BoughtRecordsAreScaledCopies) {
     addAromatRow(QStringLiteral("Анис"), 5);
 
     Buy(Listing(QStringLiteral("leska"))[0]);
-    EXPECT_EQ(g.Lines[1].Strength, 3);
-    EXPECT_EQ(g.Lines[1].Price, 10);  // the catalogue price, not the 15 paid
+    EXPECT_EQ(tackle.Lines[1].Strength, 3);
+    EXPECT_EQ(tackle.Lines[1].Price, 10);  // the catalogue price, not the 15 paid
     Buy(Listing(QStringLiteral("hook"))[0]);
-    EXPECT_EQ(g.Hooks[1].Quality, 3);
-    EXPECT_EQ(g.Hooks[1].Pieces, 12);
+    EXPECT_EQ(tackle.Hooks[1].Quality, 3);
+    EXPECT_EQ(tackle.Hooks[1].Pieces, 12);
     Buy(Listing(QStringLiteral("akses"))[0]);
-    EXPECT_EQ(g.Reels[1].Quality, 3);
-    EXPECT_EQ(g.Reels[1].Resource, 200);
-    EXPECT_EQ(g.Reels[1].ShownValue, 4);
-    EXPECT_EQ(g.Reels[1].SpeedSetting, 0);
+    EXPECT_EQ(tackle.Reels[1].Quality, 3);
+    EXPECT_EQ(tackle.Reels[1].Resource, 200);
+    EXPECT_EQ(tackle.Reels[1].ShownValue, 4);
+    EXPECT_EQ(tackle.Reels[1].SpeedSetting, 0);
 
     const auto prof = Listing(QStringLiteral("prof"));
     Buy(prof[0]);
-    EXPECT_EQ(g.Profits[1].ProfitFishName, QStringLiteral("profit S"));
-    EXPECT_TRUE(g.Profits[1].ProfitSize.isEmpty());
-    EXPECT_EQ(g.Profits[1].ProfitKolvo, 20);
+    EXPECT_EQ(tackle.Profits[1].ProfitFishName, QStringLiteral("profit S"));
+    EXPECT_TRUE(tackle.Profits[1].ProfitSize.isEmpty());
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 20);
     Buy(prof[2]);  // second base
-    EXPECT_EQ(g.PrikormkaBases[1].SysName, QStringLiteral("oves"));
-    EXPECT_EQ(g.PrikormkaBases[1].Price, 0);
+    EXPECT_EQ(tackle.PrikormkaBases[1].SysName, QStringLiteral("oves"));
+    EXPECT_EQ(tackle.PrikormkaBases[1].Price, 0);
     Buy(prof.back());
-    EXPECT_EQ(g.Aromats[1].Price, 5);
-    EXPECT_EQ(g.Aromats[1].Uses, 5);
+    EXPECT_EQ(tackle.Aromats[1].Price, 5);
+    EXPECT_EQ(tackle.Aromats[1].Uses, 5);
 
     const auto lure = Listing(QStringLiteral("bles"))[0];
-    const double before = g.Money;
+    const double before = player.Money;
     EXPECT_EQ(Buy(lure), Outcome::ChooseSize);
-    EXPECT_EQ(g.Money, before);
+    EXPECT_EQ(player.Money, before);
     EXPECT_EQ(BuyLure(lure, QStringLiteral("b")), Outcome::Bought);
-    EXPECT_EQ(g.Profits[g.ProfitCount].ProfitFishName, QStringLiteral("vobler b"));
-    EXPECT_EQ(g.Money, before - 30);
-    g.Money = 29;
+    EXPECT_EQ(tackle.Profits[tackle.ProfitCount].ProfitFishName, QStringLiteral("vobler b"));
+    EXPECT_EQ(player.Money, before - 30);
+    player.Money = 29;
     EXPECT_EQ(BuyLure(lure, QStringLiteral("m")), Outcome::TooLittleMoney);
     EXPECT_EQ(MoneyText(), QStringLiteral("$29"));
 }

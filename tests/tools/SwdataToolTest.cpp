@@ -83,7 +83,7 @@ TEST_F(SwdataTool, WritesPlainFilesInWindows1251AndScrambledOnesAsContainers) {
     setProgramFolder(out.path());
     resetGameState();
     LoadResurse::ReadRodCatalog();
-    EXPECT_EQ(gs().RodCatalog[1].Name, u"bambuk");
+    EXPECT_EQ(catalogState().RodCatalog[1].Name, u"bambuk");
     setProgramFolder(previous);
     resetGameState();
     EXPECT_NE(get(out.path() + QStringLiteral("/Data/Dev/spn.cfg")).left(5), QByteArray("bambu"));

@@ -4,6 +4,14 @@
 
 #include "records/ClassSpin.h"
 #include "records/HookedFish.h"
+#include "state/CatalogState.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
+#include "state/TravelState.h"
 #include "world/Inspector.h"
 
 #include <tuple>
@@ -17,16 +25,19 @@ enum Mood { Strict, Normal, Lenient };
 class InspectorTest : public TravelTest {
 protected:
     InspectorTest() {
-        auto& g = sw::gs();
-        g.CurrentMap.MapRating = 25;
-        g.Licences[1].FishList = QStringLiteral("sudak,som,zhereh,sazan");
-        g.Licences[2].FishList = QStringLiteral("taimen,nelma,lenok");
-        g.Licences[3].FishList = QStringLiteral("beluga,osetr,sevruga,ship,osetr vostochnosibirsky");
-        g.Money = 100000;
-        g.TicketStatus = QStringLiteral("license");
+        auto& map = sw::mapState();
+        auto& catalog = sw::catalogState();
+        auto& player = sw::playerState();
+        auto& travelState = sw::travelState();
+        map.CurrentMap.MapRating = 25;
+        catalog.Licences[1].FishList = QStringLiteral("sudak,som,zhereh,sazan");
+        catalog.Licences[2].FishList = QStringLiteral("taimen,nelma,lenok");
+        catalog.Licences[3].FishList = QStringLiteral("beluga,osetr,sevruga,ship,osetr vostochnosibirsky");
+        player.Money = 100000;
+        travelState.TicketStatus = QStringLiteral("license");
     }
     void keepnet(std::initializer_list<const char*> species) {
-        auto& g = sw::gs();
+        auto& g = sw::keepnetState();
         g.UlovFish.assign(1, HookedFish{});
         for (const char* s : species) {
             HookedFish f;
@@ -42,10 +53,10 @@ protected:
         else draws.insert(draws.end(), {0.0, mood == Normal ? 0.0 : 0.99});
         draws.insert(draws.end(), extra.begin(), extra.end());
         script(draws);
-        sw::gs().InspectorView = {};
+        sw::travelState().InspectorView = {};
         GameFunc::InspectorVisit();
     }
-    static const sw::InspectorNotice& notice() { return sw::gs().InspectorView; }
+    static const sw::InspectorNotice& notice() { return sw::travelState().InspectorView; }
 };
 
 TEST_F(InspectorTest, FishFinesByMoodAndLicence) {
@@ -60,16 +71,17 @@ TEST_F(InspectorTest, FishFinesByMoodAndLicence) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture + std::to_string(c.held));
-        auto& g = sw::gs();
+        auto& travelState = sw::travelState();
+        auto& player = sw::playerState();
         keepnet({"sudak", "Taimen", "beluga"});
-        g.LicenceHours = {0, 0, 0, 0};
-        if (c.held) g.LicenceHours[static_cast<std::size_t>(c.held)] = 5;
-        g.Money = 10000;
+        travelState.LicenceHours = {0, 0, 0, 0};
+        if (c.held) travelState.LicenceHours[static_cast<std::size_t>(c.held)] = 5;
+        player.Money = 10000;
         visit(c.mood);
         EXPECT_EQ(notice().Lines[1], QStringLiteral("T315: %1 y.e.").arg(c.fine));
         EXPECT_EQ(notice().Lines[4], QStringLiteral("%1 y.e.").arg(c.fine));
         EXPECT_TRUE(notice().Picture.endsWith(QString::fromLatin1(c.picture)));
-        EXPECT_EQ(g.Money, 10000 - c.fine);
+        EXPECT_EQ(player.Money, 10000 - c.fine);
         EXPECT_TRUE(notice().Shown);
     }
 }
@@ -84,105 +96,114 @@ TEST_F(InspectorTest, ListsAreMatchedByWholeItemsAndTheFirstListDecides) {
     EXPECT_EQ(sw::LicenceOfSpecies(QStringLiteral("len")), 0);
     EXPECT_EQ(sw::LicenceOfSpecies(QString()), 0);
 
-    auto& g = sw::gs();
-    g.Licences[2].FishList = QStringLiteral("taimen,sudak");
-    g.LicenceHours = {0, 5, 0, 0};
+    auto& catalog = sw::catalogState();
+    auto& travelState = sw::travelState();
+    auto& player = sw::playerState();
+    catalog.Licences[2].FishList = QStringLiteral("taimen,sudak");
+    travelState.LicenceHours = {0, 5, 0, 0};
     keepnet({"sudak", "om", "karas"});
-    g.Money = 7;
+    player.Money = 7;
     visit(Normal);
     EXPECT_FALSE(notice().Shown);
-    EXPECT_EQ(g.Money, 7);
+    EXPECT_EQ(player.Money, 7);
 }
 
 TEST_F(InspectorTest, UnofficialTicketIsFinedOnceByMood) {
     for (auto [mood, fine] : {std::pair{Strict, 2000}, std::pair{Normal, 1000}, std::pair{Lenient, 500}}) {
-        auto& g = sw::gs();
+        auto& travelState = sw::travelState();
+        auto& player = sw::playerState();
         keepnet({});
-        g.TicketStatus = QStringLiteral("black");
-        g.Money = 5000;
+        travelState.TicketStatus = QStringLiteral("black");
+        player.Money = 5000;
         visit(mood);
         EXPECT_EQ(notice().Lines[2], QStringLiteral("T318: %1 y.e.").arg(fine));
         EXPECT_EQ(notice().Lines[1], QString());
-        EXPECT_EQ(g.Money, 5000 - fine);
-        EXPECT_EQ(g.TicketStatus, QStringLiteral("normal"));
+        EXPECT_EQ(player.Money, 5000 - fine);
+        EXPECT_EQ(travelState.TicketStatus, QStringLiteral("normal"));
         visit(Strict);
         EXPECT_FALSE(notice().Shown);
-        EXPECT_EQ(g.Money, 5000 - fine);
+        EXPECT_EQ(player.Money, 5000 - fine);
     }
 }
 
 TEST_F(InspectorTest, BlastAndCarriedCharges) {
-    auto& g = sw::gs();
+    auto& catchState = sw::catchState();
+    auto& provisions = sw::provisionsState();
+    auto& player = sw::playerState();
     keepnet({});
-    g.BlastInProgress = true;
+    catchState.BlastInProgress = true;
     visit(Normal);
     EXPECT_EQ(notice().Lines[3], QStringLiteral("T317 2000 y.e."));
-    g.BlastInProgress = false;
+    catchState.BlastInProgress = false;
 
     struct { const char* size; const char* line; int fine; } charges[] = {
         {"small", "T311 2000 y.e.", 2000}, {"medium", "T312 3500 y.e.", 3500}, {"big", "T313 5000 y.e.", 5000}};
     for (const auto& c : charges) {
-        g.HasExplosive = true;
-        g.ExplosiveSize = QString::fromLatin1(c.size);
-        g.Money = 6000;
+        provisions.HasExplosive = true;
+        provisions.ExplosiveSize = QString::fromLatin1(c.size);
+        player.Money = 6000;
         visit(Lenient);  // the charge costs the same from a lenient inspector
         EXPECT_EQ(notice().Lines[3], QString::fromLatin1(c.line));
-        EXPECT_EQ(g.Money, 6000 - c.fine);
-        EXPECT_FALSE(g.HasExplosive);
+        EXPECT_EQ(player.Money, 6000 - c.fine);
+        EXPECT_FALSE(provisions.HasExplosive);
     }
     // A charge of no known size is taken all the same, without a fine or a notice.
-    g.HasExplosive = true;
-    g.ExplosiveSize = QStringLiteral("huge");
+    provisions.HasExplosive = true;
+    provisions.ExplosiveSize = QStringLiteral("huge");
     visit(Strict);
-    EXPECT_FALSE(g.HasExplosive);
+    EXPECT_FALSE(provisions.HasExplosive);
     EXPECT_FALSE(notice().Shown);
 }
 
 TEST_F(InspectorTest, AFineBeyondTheMoneyTakesItAllAndOneRod) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
     keepnet({"sudak", "taimen", "beluga"});
     for (int i = 0; i < 3; ++i) {
-        g.Spins.push_back(ClassSpin());
-        g.Spins.back().SpName = QStringLiteral("rod %1").arg(i + 1);
+        tackle.Spins.push_back(ClassSpin());
+        tackle.Spins.back().SpName = QStringLiteral("rod %1").arg(i + 1);
     }
-    g.SpinCount = 3;
-    g.Money = 1099;
+    tackle.SpinCount = 3;
+    player.Money = 1099;
     visit(Normal, {0.5});  // the second rod
-    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(notice().Lines[5], QStringLiteral("T411"));
-    ASSERT_EQ(g.SpinCount, 2);
-    for (int k = 1; k <= 2; ++k) EXPECT_NE(g.Spins[static_cast<std::size_t>(k)].SpName, QStringLiteral("rod 2"));
+    ASSERT_EQ(tackle.SpinCount, 2);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_NE(tackle.Spins[static_cast<std::size_t>(k)].SpName, QStringLiteral("rod 2"));
 
     // Exactly enough: nothing more is taken.
-    g.Money = 1100;
+    player.Money = 1100;
     visit(Normal);
-    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(notice().Lines[5], QString());
-    EXPECT_EQ(g.SpinCount, 2);
+    EXPECT_EQ(tackle.SpinCount, 2);
 
     // Without a rod only the money goes.
-    g.SpinCount = 0;
-    g.Spins.resize(1);
-    g.Money = 10;
+    tackle.SpinCount = 0;
+    tackle.Spins.resize(1);
+    player.Money = 10;
     visit(Strict);
-    EXPECT_EQ(g.Money, 0);
+    EXPECT_EQ(player.Money, 0);
 }
 
 TEST_F(InspectorTest, VisitChanceGrowsWithTheRating) {
-    auto& g = sw::gs();
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& travelState = sw::travelState();
     keepnet({"sudak"});
-    g.CurrentMap.MapRating = 0;
+    map.CurrentMap.MapRating = 0;
     script({0.99, 0.0, 0.0, 0.0});
     GameFunc::InspectorVisit();
     EXPECT_FALSE(notice().Shown);
     // Over many hours: about one visit in two at rating 25, three in four at 50.
     for (auto [rating, low, high] : {std::tuple{5, 0.05, 0.15}, std::tuple{25, 0.4, 0.6}, std::tuple{50, 0.65, 0.85}}) {
         sw::setRandomSource(std::make_unique<sw::SeededRandom>(11));
-        g.CurrentMap.MapRating = rating;
+        map.CurrentMap.MapRating = rating;
         int visits = 0;
         for (int hour = 0; hour < 4000; ++hour) {
-            g.Money = 100000;
-            g.InspectorView = {};
+            player.Money = 100000;
+            travelState.InspectorView = {};
             GameFunc::InspectorVisit();
             if (notice().Shown) ++visits;
         }

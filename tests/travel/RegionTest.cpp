@@ -2,6 +2,8 @@
 // neighbour, the unofficial ticket, and the description panel.
 #include "support/MainRoadFixture.h"
 
+#include "state/RegionState.h"
+#include "state/WorldState.h"
 #include "travel/Region.h"
 
 namespace mainroad {
@@ -10,7 +12,7 @@ namespace {
 class RegionTest : public MainRoadTest {
 protected:
     RegionTest() {
-        auto& g = sw::gs();
+        auto& g = sw::worldState();
         // piter  ural     krasnoyarsk
         // moskva none     tomsk
         // kuban  rostov   nowhere
@@ -35,10 +37,10 @@ protected:
     void setGrid(const std::array<std::array<const char*, 3>, 3>& cells) {  // rows top to bottom
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 3; ++c)
-                sw::gs().WorldGrid[r][c] = QString::fromLatin1(cells[r - 1][c - 1]);
+                sw::worldState().WorldGrid[r][c] = QString::fromLatin1(cells[r - 1][c - 1]);
     }
     static QString arrows() {
-        const auto& g = sw::gs();
+        const auto& g = sw::regionState();
         QString s;
         if (g.ArrUpVisible) s += u'U';
         if (g.ArrDownVisible) s += u'D';
@@ -54,7 +56,7 @@ protected:
 
 TEST_F(RegionTest, ShowRegionLoadsPictureAndOneButtonPerBase) {
     GameFunc::ShowRegion(QStringLiteral("rostov"));
-    const auto& g = sw::gs();
+    const auto& g = sw::regionState();
     EXPECT_EQ(g.TripRegionIndex, 7);
     EXPECT_EQ(g.RegionPicture, QStringLiteral("\\data\\regions\\rostov.jpg"));
     ASSERT_EQ(g.RegionButtonCount, 3);
@@ -86,8 +88,8 @@ TEST_F(RegionTest, ArrowsLeadOnlyToCellsThatAreNotNone) {
     };
     for (const auto& c : cases) {
         show(c.region);
-        EXPECT_EQ(sw::gs().WorldRow, c.row) << c.region;
-        EXPECT_EQ(sw::gs().WorldCol, c.col) << c.region;
+        EXPECT_EQ(sw::regionState().WorldRow, c.row) << c.region;
+        EXPECT_EQ(sw::regionState().WorldCol, c.col) << c.region;
         EXPECT_EQ(arrows(), QString::fromLatin1(c.arrows)) << c.region;
     }
 }
@@ -95,13 +97,13 @@ TEST_F(RegionTest, ArrowsLeadOnlyToCellsThatAreNotNone) {
 TEST_F(RegionTest, TheLaterOfTwoCellsWins) {
     setGrid({{{"rostov", "ural", "none"}, {"moskva", "none", "tomsk"}, {"kuban", "rostov", "none"}}});
     show("rostov");
-    EXPECT_EQ(sw::gs().WorldRow, 3);
-    EXPECT_EQ(sw::gs().WorldCol, 2);
+    EXPECT_EQ(sw::regionState().WorldRow, 3);
+    EXPECT_EQ(sw::regionState().WorldCol, 2);
     EXPECT_EQ(arrows(), QStringLiteral("L"));
 }
 
 TEST_F(RegionTest, MovingFollowsTheGridAndANamelessCellKeepsTheRegion) {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     show("rostov");
     ASSERT_TRUE(RegionLogic::Move(RegionLogic::Direction::Left));
     RegionLogic::ScanWorldMass();
@@ -121,7 +123,7 @@ TEST_F(RegionTest, MovingFollowsTheGridAndANamelessCellKeepsTheRegion) {
 }
 
 TEST_F(RegionTest, AnUnofficialTicketBindsToTheRegionUntilTheWayBack) {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     show("rostov");
     g.HasUnofficialTicket = true;
     EXPECT_FALSE(RegionLogic::Move(RegionLogic::Direction::Right));
@@ -134,11 +136,11 @@ TEST_F(RegionTest, AnUnofficialTicketBindsToTheRegionUntilTheWayBack) {
 TEST_F(RegionTest, BaseButtonsRememberTheChoice) {
     show("rostov");
     RegionLogic::BaseButtonClick(2);
-    EXPECT_EQ(sw::gs().TripMapIndex, 2);
+    EXPECT_EQ(sw::regionState().TripMapIndex, 2);
 }
 
 TEST_F(RegionTest, DescriptionPanelGoesToTheHalfAwayFromALowButton) {
-    auto& g = sw::gs();
+    auto& g = sw::regionState();
     show("rostov");
     g.RegionButtons[1].Top = 5000;  // not low: the panel stays where it was
     EXPECT_EQ(RegionLogic::DescPanelLeft(1, 777, 9615), 777);

@@ -21,8 +21,9 @@ protected:
         previousFolder_ = sw::programFolder();
         sw::resetGameState();
         sw::test::useNumberedTexts(458);
-        auto& g = sw::gs();
-        g.Regions = std::vector<sw::RegionEntry>(1);
+        auto& world = sw::worldState();
+        auto& player = sw::playerState();
+        world.Regions = std::vector<sw::RegionEntry>(1);
         sw::RegionEntry rostov;
         rostov.SysName = QStringLiteral("rostov");
         rostov.Name = QStringLiteral("Ростовская область");
@@ -39,11 +40,11 @@ protected:
         moskva.Maps.push_back({QStringLiteral("Река Пахра"), QStringLiteral("pahra"), 75, 3000, 3000,
                                QStringLiteral("Пахра"), 100});
         moskva.MapCount = 1;
-        g.Regions.push_back(rostov);
-        g.Regions.push_back(moskva);
-        g.RegionCount = 2;
-        g.MapFolder = QStringLiteral("home");
-        g.PlayerName = QStringLiteral("Рыбак");
+        world.Regions.push_back(rostov);
+        world.Regions.push_back(moskva);
+        world.RegionCount = 2;
+        player.MapFolder = QStringLiteral("home");
+        player.PlayerName = QStringLiteral("Рыбак");
         previousRandom_ = sw::setRandomSource(std::make_unique<sw::SeededRandom>(3));
     }
     ~TravelTest() override {
@@ -63,8 +64,8 @@ protected:
     void script(std::vector<double> draws) { sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::move(draws))); }
     // Chooses base `map` of region `region` as the region window does.
     void choose(int region, int map) {
-        sw::gs().TripRegionIndex = region;
-        sw::gs().TripMapIndex = map;
+        sw::regionState().TripRegionIndex = region;
+        sw::regionState().TripMapIndex = map;
     }
     QString lastDialog() { return ui_->dialogs.empty() ? QString() : ui_->dialogs.back().text; }
 

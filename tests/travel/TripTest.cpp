@@ -9,6 +9,16 @@
 #include "platform/GameTimers.h"
 #include "records/ClassMap.h"
 #include "records/ClassSpin.h"
+#include "state/AiState.h"
+#include "state/ClockState.h"
+#include "state/DuelState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
+#include "state/TackleState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
+#include "state/WorldState.h"
 #include "travel/Cars.h"
 #include "travel/RealEstate.h"
 #include "travel/Region.h"
@@ -77,10 +87,10 @@ TEST_F(TripChoiceTest, CarWithoutAKnownClassIsRefusedWithItsMessage) {
     choose(1, 3);
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::Refused);
     EXPECT_EQ(lastDialog(), QStringLiteral("T380"));
-    sw::gs().CarClass = QStringLiteral("rusty");
+    sw::travelState().CarClass = QStringLiteral("rusty");
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::Refused);
-    EXPECT_FALSE(sw::gs().VoucherPanelVisible);
-    EXPECT_FALSE(sw::gs().IsTravelling);
+    EXPECT_FALSE(sw::regionState().VoucherPanelVisible);
+    EXPECT_FALSE(sw::clockState().IsTravelling);
 }
 
 TEST_F(TripChoiceTest, TransportChoiceOpensTheVoucherPanelWithTheFare) {
@@ -88,41 +98,49 @@ TEST_F(TripChoiceTest, TransportChoiceOpensTheVoucherPanelWithTheFare) {
     EXPECT_EQ(Trip::FareHint(QStringLiteral("plane")), QStringLiteral("T378: 164 y.e."));
     EXPECT_EQ(Trip::FareHint(QStringLiteral("car")), QStringLiteral("T378: t379"));
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::VoucherPanel);
-    const auto& g = sw::gs();
-    EXPECT_TRUE(g.VoucherPanelVisible);
-    EXPECT_EQ(g.TravelCost, 65);
-    EXPECT_EQ(g.TravelHours, 25);
+    const auto& regionState = sw::regionState();
+    const auto& travelState = sw::travelState();
+    const auto& clock = sw::clockState();
+    EXPECT_TRUE(regionState.VoucherPanelVisible);
+    EXPECT_EQ(travelState.TravelCost, 65);
+    EXPECT_EQ(clock.TravelHours, 25);
     EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("1234 y.e."));
 }
 
 TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& regionState = sw::regionState();
+    auto& clock = sw::clockState();
+    auto& travelState = sw::travelState();
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    g.Money = 1234 + 164 - 1;
+    player.Money = 1234 + 164 - 1;
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::NoMoney);
     EXPECT_EQ(lastDialog(), QStringLiteral("T278"));
-    EXPECT_EQ(g.Money, 1397);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
-    EXPECT_FALSE(g.VoucherPanelVisible);
-    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_EQ(player.Money, 1397);
+    EXPECT_EQ(player.MapFolder, QStringLiteral("home"));
+    EXPECT_FALSE(regionState.VoucherPanelVisible);
+    EXPECT_FALSE(clock.IsTravelling);
 
-    g.Money = 1234 + 164;
+    player.Money = 1234 + 164;
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
-    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
-    EXPECT_EQ(g.StayHoursLeft, 24);
-    EXPECT_TRUE(g.IsTravelling);
-    EXPECT_TRUE(g.JourneyTimerEnabled);
-    EXPECT_EQ(g.ClockInterval, GameClock::kTravelInterval);
+    EXPECT_EQ(player.Money, 0);
+    EXPECT_EQ(player.MapFolder, QStringLiteral("veshenskaya"));
+    EXPECT_EQ(travelState.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(travelState.StayHoursLeft, 24);
+    EXPECT_TRUE(clock.IsTravelling);
+    EXPECT_TRUE(travelState.JourneyTimerEnabled);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kTravelInterval);
     EXPECT_EQ(Trip::JourneyText(), QStringLiteral("T381 2 T382"));
 }
 
 TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
+    auto& ai = sw::aiState();
+    auto& world = sw::worldState();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
     ClassMap there;
     there.LoadMap(QStringLiteral("veshenskaya"));
     // Without a world table nobody moves: the list is rebuilt from where the anglers are.
@@ -130,78 +148,85 @@ TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
         sw::AiFisher f;
         f.Name = base;
         f.MapName = base;
-        g.AiFishers.push_back(f);
+        ai.AiFishers.push_back(f);
     }
-    g.AiFisherCount = 2;
-    g.AiMapFishers = {0, 1};
-    g.AiMapFisherCount = 1;
+    world.AiFisherCount = 2;
+    ai.AiMapFishers = {0, 1};
+    ai.AiMapFisherCount = 1;
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    g.Money = 5000;
+    player.Money = 5000;
     ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
-    EXPECT_EQ(g.CurrentMap.MapName, there.MapName);
-    EXPECT_EQ(g.AiMapFisherCount, 1);
-    EXPECT_EQ(g.AiMapFishers, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(map.CurrentMap.MapName, there.MapName);
+    EXPECT_EQ(ai.AiMapFisherCount, 1);
+    EXPECT_EQ(ai.AiMapFishers, (std::vector<std::int32_t>{0, 2}));
 }
 
 TEST_F(TripChoiceTest, ByCarOnlyTheVoucherIsPaid) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
-    g.CarClass = QStringLiteral("bad");
-    g.ClubTripDiscount = 35;
+    auto& travelState = sw::travelState();
+    auto& player = sw::playerState();
+    travelState.CarClass = QStringLiteral("bad");
+    travelState.ClubTripDiscount = 35;
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::VoucherPanel);
-    g.Money = 2807;
+    player.Money = 2807;
     EXPECT_EQ(Trip::TakeVoucher(4), Trip::VoucherResult::Started);
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_EQ(g.StayHoursLeft, 120);
+    EXPECT_EQ(player.Money, 0);
+    EXPECT_EQ(travelState.StayHoursLeft, 120);
 }
 
 TEST_F(TripChoiceTest, UnofficialTicketTravelsFreeOnTheDayRowOnly) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
-    g.Money = 10;
-    g.HasUnofficialTicket = true;
-    g.TicketStatus = QStringLiteral("license");
+    auto& player = sw::playerState();
+    auto& regionState = sw::regionState();
+    auto& travelState = sw::travelState();
+    auto& clock = sw::clockState();
+    player.Money = 10;
+    regionState.HasUnofficialTicket = true;
+    travelState.TicketStatus = QStringLiteral("license");
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
     // A longer row is not for the ticket: nothing is taken, nothing is marked.
     EXPECT_FALSE(Trip::VoucherRowOpen(2));
     EXPECT_EQ(Trip::TakeVoucher(2), Trip::VoucherResult::NotOffered);
-    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
-    EXPECT_TRUE(g.HasUnofficialTicket);
-    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_EQ(travelState.TicketStatus, QStringLiteral("license"));
+    EXPECT_TRUE(regionState.HasUnofficialTicket);
+    EXPECT_FALSE(clock.IsTravelling);
 
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
-    EXPECT_EQ(g.Money, 10);
-    EXPECT_EQ(g.TicketStatus, QStringLiteral("black"));
-    EXPECT_EQ(g.StayHoursLeft, 24);
-    EXPECT_FALSE(g.HasUnofficialTicket);
+    EXPECT_EQ(player.Money, 10);
+    EXPECT_EQ(travelState.TicketStatus, QStringLiteral("black"));
+    EXPECT_EQ(travelState.StayHoursLeft, 24);
+    EXPECT_FALSE(regionState.HasUnofficialTicket);
 }
 
 TEST_F(TripChoiceTest, HomeIsAlwaysTheFreeLawfulStay) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
-    g.MapFolder = QStringLiteral("veshenskaya");
-    g.Money = 5;
-    g.TicketStatus = QStringLiteral("black");
+    auto& player = sw::playerState();
+    auto& travelState = sw::travelState();
+    auto& clock = sw::clockState();
+    player.MapFolder = QStringLiteral("veshenskaya");
+    player.Money = 5;
+    travelState.TicketStatus = QStringLiteral("black");
     choose(1, 1);
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::OwnHouseJourney);
-    EXPECT_EQ(g.Money, 5);
-    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
-    EXPECT_EQ(g.StayHoursLeft, 10000);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
-    EXPECT_FALSE(g.TripToOwnHouse);
-    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_EQ(player.Money, 5);
+    EXPECT_EQ(travelState.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(travelState.StayHoursLeft, 10000);
+    EXPECT_EQ(player.MapFolder, QStringLiteral("home"));
+    EXPECT_FALSE(travelState.TripToOwnHouse);
+    EXPECT_TRUE(clock.IsTravelling);
 }
 
 TEST_F(TripChoiceTest, ClosingTheChooserDropsTheHouseTrip) {
-    auto& g = sw::gs();
-    g.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
-    g.HouseCount = 1;
+    auto& travelState = sw::travelState();
+    auto& regionState = sw::regionState();
+    travelState.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
+    travelState.HouseCount = 1;
     ASSERT_TRUE(RealEstate::TripTo(1));
-    EXPECT_TRUE(g.TripToOwnHouse);
-    EXPECT_EQ(g.TripRegionIndex, 2);
+    EXPECT_TRUE(travelState.TripToOwnHouse);
+    EXPECT_EQ(regionState.TripRegionIndex, 2);
     Trip::ChooserClosed();
     // The next trip from the region window is paid for again.
     choose(1, 2);
@@ -211,79 +236,84 @@ TEST_F(TripChoiceTest, ClosingTheChooserDropsTheHouseTrip) {
 // The region window holds one region at a time: a house trip shows the house's region, so that
 // when it is given up every button there leads to the base it names, at that base's price.
 TEST_F(TripChoiceTest, AHouseTripShowsTheHousesRegionWholeAndGivenUpLeavesItSo) {
-    auto& g = sw::gs();
+    auto& regionState = sw::regionState();
+    auto& travelState = sw::travelState();
     GameFunc::ShowRegion(QStringLiteral("rostov"));
-    ASSERT_EQ(g.RegionButtonCount, 3);
-    g.VoucherPanelVisible = true;
-    g.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
-    g.HouseCount = 1;
+    ASSERT_EQ(regionState.RegionButtonCount, 3);
+    regionState.VoucherPanelVisible = true;
+    travelState.Houses.push_back({QStringLiteral("pahra"), 60000, QStringLiteral("Река Пахра")});
+    travelState.HouseCount = 1;
     QSignalSpy region(&sw::events(), &sw::GameEvents::travelChanged);
     ASSERT_TRUE(RealEstate::TripTo(1));
     EXPECT_EQ(region.count(), 1);
-    EXPECT_FALSE(g.VoucherPanelVisible);
+    EXPECT_FALSE(regionState.VoucherPanelVisible);
     Trip::ChooserClosed();
     EXPECT_EQ(RegionLogic::Caption(), QStringLiteral("Московская область"));
-    EXPECT_EQ(g.RegionPicture, QStringLiteral("\\data\\regions\\moskva.jpg"));
-    ASSERT_EQ(g.RegionButtonCount, 1);
-    for (int i = 1; i <= g.RegionButtonCount; ++i) {
-        g.TripMapIndex = i;
+    EXPECT_EQ(regionState.RegionPicture, QStringLiteral("\\data\\regions\\moskva.jpg"));
+    ASSERT_EQ(regionState.RegionButtonCount, 1);
+    for (int i = 1; i <= regionState.RegionButtonCount; ++i) {
+        regionState.TripMapIndex = i;
         ASSERT_NE(Trip::Destination(), nullptr);
-        EXPECT_EQ(Trip::Destination()->Name, g.RegionButtons[static_cast<std::size_t>(i)].Caption);
+        EXPECT_EQ(Trip::Destination()->Name, regionState.RegionButtons[static_cast<std::size_t>(i)].Caption);
     }
     EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("75 y.e."));
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
 }
 
 TEST_F(TripChoiceTest, AHouseWhoseBaseNoRegionListsGoesNowhere) {
-    auto& g = sw::gs();
-    g.Houses.push_back({QStringLiteral("atlantis"), 60000, QStringLiteral("Атлантида")});
-    g.HouseCount = 1;
+    auto& travelState = sw::travelState();
+    auto& regionState = sw::regionState();
+    travelState.Houses.push_back({QStringLiteral("atlantis"), 60000, QStringLiteral("Атлантида")});
+    travelState.HouseCount = 1;
     choose(1, 3);
     EXPECT_FALSE(RealEstate::TripTo(1));
-    EXPECT_FALSE(g.TripToOwnHouse);
-    EXPECT_EQ(g.TripRegionIndex, 1);
-    EXPECT_EQ(g.TripMapIndex, 3);
+    EXPECT_FALSE(travelState.TripToOwnHouse);
+    EXPECT_EQ(regionState.TripRegionIndex, 1);
+    EXPECT_EQ(regionState.TripMapIndex, 3);
 }
 
 TEST_F(TripChoiceTest, TheJourneyRunsOnItsTimerAndArrives) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     QSignalSpy started(&sw::events(), &sw::GameEvents::journeyStarted);
     QSignalSpy arrived(&sw::events(), &sw::GameEvents::journeyArrived);
     sw::Scheduler timers(Trip::Timers());
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    g.Money = 5000;
+    player.Money = 5000;
     ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
     EXPECT_EQ(started.count(), 1);
     timers.Sync();
     // Steps of 270 and 160 twips: the fourteenth tick finds the marker over the line.
     timers.Advance(13 * Trip::kJourneyTickMs);
-    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_TRUE(clock.IsTravelling);
     EXPECT_EQ(arrived.count(), 0);
     timers.Advance(Trip::kJourneyTickMs);
-    EXPECT_FALSE(g.IsTravelling);
+    EXPECT_FALSE(clock.IsTravelling);
     EXPECT_EQ(arrived.count(), 1);
-    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
     timers.Advance(10 * Trip::kJourneyTickMs);
     EXPECT_EQ(arrived.count(), 1);
 }
 
 TEST_F(TripChoiceTest, TheStayNoticeSendsThePlayerHomeAfterFifteenSeconds) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
-    g.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
-    g.WebFeedOn = false;
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& travelState = sw::travelState();
+    map.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
+    player.WebFeedOn = false;
     QSignalSpy home(&sw::events(), &sw::GameEvents::sentHome);
     sw::Scheduler timers(StayExpiry::Timers());
     StayExpiry::StayExpired();
     timers.Sync();
     timers.Advance(StayExpiry::kTimerInterval - 1);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
+    EXPECT_EQ(player.MapFolder, QStringLiteral("veshenskaya"));
     timers.Advance(1);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    EXPECT_EQ(player.MapFolder, QStringLiteral("home"));
     EXPECT_EQ(home.count(), 1);
-    EXPECT_FALSE(g.CheckShown);
+    EXPECT_FALSE(travelState.CheckShown);
     timers.Advance(3 * StayExpiry::kTimerInterval);
     EXPECT_EQ(home.count(), 1);
 }
@@ -293,19 +323,24 @@ TEST_F(TripChoiceTest, TheStayNoticeSendsThePlayerHomeAfterFifteenSeconds) {
 // every rod out of the water; then the road is open again.
 TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
     SW_NEEDS_BUILT_GAME();
-    auto& g = sw::gs();
-    g.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
-    g.Spins.push_back(ClassSpin());
-    g.SpinCount = 1;
-    g.Spins[1].SpInWater = true;
-    g.CurSpin = 1;
-    g.AtLocation = true;
-    g.DuelTimerOn = true;
-    g.DuelCountdownShown = true;
-    g.DuelRole = QStringLiteral("prim");
-    g.DuelOpponent = QStringLiteral("Пётр");
-    g.Money = 5000;
-    g.WebFeedOn = false;
+    auto& map = sw::mapState();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    auto& duel = sw::duelState();
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
+    map.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
+    tackle.Spins.push_back(ClassSpin());
+    tackle.SpinCount = 1;
+    tackle.Spins[1].SpInWater = true;
+    tackle.CurSpin = 1;
+    player.AtLocation = true;
+    duel.DuelTimerOn = true;
+    duel.DuelCountdownShown = true;
+    duel.DuelRole = QStringLiteral("prim");
+    duel.DuelOpponent = QStringLiteral("Пётр");
+    player.Money = 5000;
+    player.WebFeedOn = false;
     const QString refusal = QStringLiteral("Идёт дуэль: пока она не кончится, уехать нельзя.");
 
     choose(1, 2);
@@ -315,32 +350,32 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
     choose(1, 1);  // home: the free journey
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::Refused);
     Trip::ChooserClosed();
-    g.TripOfferBase = QStringLiteral("Река Пахра");
-    g.TripOfferTransport = QStringLiteral("plane");
-    g.TripOfferPrice = 100;
-    g.TripOfferDays = 3;
+    tournament.TripOfferBase = QStringLiteral("Река Пахра");
+    tournament.TripOfferTransport = QStringLiteral("plane");
+    tournament.TripOfferPrice = 100;
+    tournament.TripOfferDays = 3;
     EXPECT_FALSE(Tour::Buy());
     for (const auto& d : ui_->dialogs) EXPECT_EQ(d.text, refusal);
     EXPECT_EQ(ui_->dialogs.size(), 3u);
-    EXPECT_EQ(g.Money, 5000);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("veshenskaya"));
-    EXPECT_FALSE(g.IsTravelling);
-    EXPECT_TRUE(g.AtLocation);
-    EXPECT_TRUE(g.Spins[1].SpInWater);
-    EXPECT_TRUE(g.DuelTimerOn);
+    EXPECT_EQ(player.Money, 5000);
+    EXPECT_EQ(player.MapFolder, QStringLiteral("veshenskaya"));
+    EXPECT_FALSE(clock.IsTravelling);
+    EXPECT_TRUE(player.AtLocation);
+    EXPECT_TRUE(tackle.Spins[1].SpInWater);
+    EXPECT_TRUE(duel.DuelTimerOn);
 
     StayExpiry::StayExpired();
     StayExpiry::CancelButtonClick();
-    EXPECT_FALSE(g.DuelTimerOn);
-    EXPECT_FALSE(g.DuelCountdownShown);
-    EXPECT_TRUE(g.DuelForfeited);
+    EXPECT_FALSE(duel.DuelTimerOn);
+    EXPECT_FALSE(duel.DuelCountdownShown);
+    EXPECT_TRUE(duel.DuelForfeited);
     ASSERT_FALSE(ui_->dialogs.empty());
     EXPECT_EQ(ui_->dialogs.back().title, QStringLiteral("Дуэль"));
     EXPECT_EQ(ui_->dialogs.back().text, QStringLiteral("Вы ушли с водоёма, дуэль проиграна."));
-    EXPECT_FALSE(g.AtLocation);
-    EXPECT_FALSE(g.Spins[1].SpInWater);
-    EXPECT_EQ(g.CurSpin, 0);
-    EXPECT_EQ(g.MapFolder, QStringLiteral("home"));
+    EXPECT_FALSE(player.AtLocation);
+    EXPECT_FALSE(tackle.Spins[1].SpInWater);
+    EXPECT_EQ(tackle.CurSpin, 0);
+    EXPECT_EQ(player.MapFolder, QStringLiteral("home"));
 
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
@@ -350,17 +385,20 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
 class JourneyTest : public TravelTest {
 protected:
     void travel(const char* transport, int hours) {
-        auto& g = sw::gs();
-        g.TripTransport = QString::fromLatin1(transport);
-        const auto plan = Trip::PlanJourney(g.TripTransport, hours * Trip::Speed(g.TripTransport, g.CarClass), g.CarClass);
-        g.TravelHours = plan->hours;
-        g.TravelStepLeft = plan->stepLeft;
-        g.TravelStepTop = plan->stepTop;
-        g.MarkerLeft = Trip::kMarkerStartLeft;
-        g.MarkerTop = Trip::kMarkerStartTop;
-        g.JourneyTimerEnabled = true;
-        g.IsTravelling = true;
-        g.ClockEnabled = true;
+        auto& travelState = sw::travelState();
+        auto& clock = sw::clockState();
+        travelState.TripTransport = QString::fromLatin1(transport);
+        const auto plan = Trip::PlanJourney(
+            travelState.TripTransport, hours * Trip::Speed(travelState.TripTransport, travelState.CarClass),
+            travelState.CarClass);
+        clock.TravelHours = plan->hours;
+        travelState.TravelStepLeft = plan->stepLeft;
+        travelState.TravelStepTop = plan->stepTop;
+        travelState.MarkerLeft = Trip::kMarkerStartLeft;
+        travelState.MarkerTop = Trip::kMarkerStartTop;
+        travelState.JourneyTimerEnabled = true;
+        clock.IsTravelling = true;
+        clock.ClockEnabled = true;
     }
     int ticksToArrive(int limit) {
         for (int n = 1; n <= limit; ++n)
@@ -372,55 +410,59 @@ protected:
 TEST_F(JourneyTest, TheMarkerArrivesForShortAndVeryLongJourneys) {
     travel("plane", 2);  // steps 270 and 160: after 13 moves the top is under the line
     EXPECT_EQ(ticksToArrive(100), 14);
-    auto& g = sw::gs();
-    EXPECT_FALSE(g.IsTravelling);
-    EXPECT_FALSE(g.JourneyTimerEnabled);
-    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    auto& clock = sw::clockState();
+    auto& travelState = sw::travelState();
+    EXPECT_FALSE(clock.IsTravelling);
+    EXPECT_FALSE(travelState.JourneyTimerEnabled);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
     travel("train", 600);
     EXPECT_EQ(ticksToArrive(5000), 1922);
 }
 
 TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
-    auto& g = sw::gs();
-    g.CarClass = QStringLiteral("bad");
+    auto& travelState = sw::travelState();
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    travelState.CarClass = QStringLiteral("bad");
     travel("car", 5);
-    g.Spins.push_back(ClassSpin());
-    g.Spins[1].SpName = QStringLiteral("rod");
-    g.SpinCount = 1;
+    tackle.Spins.push_back(ClassSpin());
+    tackle.Spins[1].SpName = QStringLiteral("rod");
+    tackle.SpinCount = 1;
 
-    g.Alcohol = 5;
+    player.Alcohol = 5;
     script({0.99, 0.0});  // r1 = 8: the police look, and let a sober driver go
     EXPECT_EQ(Trip::JourneyTick(), Trip::Tick::Moving);
-    EXPECT_EQ(g.MarkerTop, Trip::kMarkerStartTop - g.TravelStepTop);
+    EXPECT_EQ(travelState.MarkerTop, Trip::kMarkerStartTop - travelState.TravelStepTop);
 
-    g.Alcohol = 6;
-    g.Money = 300;
-    const int top = g.MarkerTop;
+    player.Alcohol = 6;
+    player.Money = 300;
+    const int top = travelState.MarkerTop;
     script({0.99});
     EXPECT_EQ(Trip::JourneyTick(), Trip::Tick::PoliceStopped);
-    EXPECT_EQ(g.Alcohol, 0);
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_EQ(g.SpinCount, 0);
-    EXPECT_FALSE(g.IsTravelling);
-    EXPECT_FALSE(g.ClockEnabled);
-    EXPECT_FALSE(g.JourneyTimerEnabled);
-    EXPECT_EQ(g.GibddView.Message, QStringLiteral("T391: 500 y.e. T392"));
-    EXPECT_EQ(g.GibddView.Fine, QStringLiteral("500 y.e."));
-    EXPECT_EQ(g.MarkerTop, top);
+    EXPECT_EQ(player.Alcohol, 0);
+    EXPECT_EQ(player.Money, 0);
+    EXPECT_EQ(tackle.SpinCount, 0);
+    EXPECT_FALSE(clock.IsTravelling);
+    EXPECT_FALSE(clock.ClockEnabled);
+    EXPECT_FALSE(travelState.JourneyTimerEnabled);
+    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500 y.e. T392"));
+    EXPECT_EQ(travelState.GibddView.Fine, QStringLiteral("500 y.e."));
+    EXPECT_EQ(travelState.MarkerTop, top);
 
     Trip::ResumeAfterPolice();
-    EXPECT_TRUE(g.IsTravelling && g.ClockEnabled && g.JourneyTimerEnabled);
-    EXPECT_EQ(g.MarkerTop, top);
+    EXPECT_TRUE(clock.IsTravelling && clock.ClockEnabled && travelState.JourneyTimerEnabled);
+    EXPECT_EQ(travelState.MarkerTop, top);
 
-    g.Alcohol = 40;
-    g.Money = 800;
+    player.Alcohol = 40;
+    player.Money = 800;
     EXPECT_TRUE(GameFunc::PoliceStop());
-    EXPECT_EQ(g.Money, 300);
-    EXPECT_EQ(g.GibddView.Message, QStringLiteral("T391: 500 y.e. "));
+    EXPECT_EQ(player.Money, 300);
+    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500 y.e. "));
 }
 
 TEST_F(JourneyTest, OnlyADrunkPlanePassengerGetsTheDrink) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     travel("plane", 3);
     struct { int before; double r2; int after; } cases[] = {{5, 0.99, 5}, {6, 0.99, 16}, {6, 0.5, 6}, {95, 0.99, 100}};
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "base/BarLogic.h"
 #include "base/BarTraders.h"
+#include "state/GameState.h"
 #include "world/AI.h"
 
 using namespace worldtest;
@@ -17,11 +18,11 @@ protected:
         WorldTest::SetUp();
         addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}, {QStringLiteral("Река"), 1}});
         addFish(1, 1, QStringLiteral("Лещ"), 1000, 3000);
-        sw::gs().CurrentMap.MapName = QStringLiteral("Пруд");
+        sw::mapState().CurrentMap.MapName = QStringLiteral("Пруд");
     }
     // These anglers, in this order, sit in the bar.
     static void seated(const std::vector<int>& fishers) {
-        auto& g = sw::gs();
+        auto& g = sw::aiState();
         g.AiInBar.assign(1, 0);
         for (int f : fishers) g.AiInBar.push_back(f);
         g.AiInBarCount = static_cast<std::int32_t>(fishers.size());
@@ -34,19 +35,21 @@ TEST_F(BarPeople, EnteringDrawsTheBaseAnglersIntoTheList) {
     for (int i = 1; i <= 30; ++i) addFisher(QStringLiteral("Рыбак %1").arg(i), 10, 1, 1, 1);
     addFisher(QStringLiteral("Чужой"), 10, 1, 2, 1);
     AI::ListMapFishers();
-    auto& g = sw::gs();
-    g.GameHour = 2;  // late at night the bar is full
+    auto& player = sw::playerState();
+    auto& ai = sw::aiState();
+    player.GameHour = 2;  // late at night the bar is full
     int most = 0;
     for (int e = 0; e < 20; ++e) {
         seed(static_cast<std::uint64_t>(e) + 1);
         BarLogic::Enter();
         const QStringList rows = BarLogic::PeopleRows();
-        ASSERT_EQ(rows.size(), g.AiInBarCount + 1);
+        ASSERT_EQ(rows.size(), ai.AiInBarCount + 1);
         EXPECT_EQ(rows[0], u"T163:");
-        for (int i = 1; i <= g.AiInBarCount; ++i)
-            EXPECT_EQ(rows[i], g.AiFishers[static_cast<std::size_t>(g.AiInBar[static_cast<std::size_t>(i)])].Name);
+        for (int i = 1; i <= ai.AiInBarCount; ++i)
+            EXPECT_EQ(rows[i],
+                      ai.AiFishers[static_cast<std::size_t>(ai.AiInBar[static_cast<std::size_t>(i)])].Name);
         EXPECT_FALSE(rows.contains(QStringLiteral("Чужой")));
-        most = std::max(most, g.AiInBarCount);
+        most = std::max(most, ai.AiInBarCount);
     }
     EXPECT_GE(most, 1);
 }
@@ -55,7 +58,7 @@ TEST_F(BarPeople, ChatterComesFromThoseWhoSit) {
     const int a = addFisher(QStringLiteral("Фома"), 10, 1, 1);
     addFisher(QStringLiteral("Ерёма"), 10, 1, 1);
     seated({a});
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     for (int t = 0; t < 20; ++t) BarLogic::ChatterTick();
     ASSERT_EQ(g.BarConversation.size(), 20);
     for (const QString& line : g.BarConversation) {
@@ -71,7 +74,7 @@ TEST_F(BarPeople, TheLevelIsTheSkillOfEveryAnglerOfThatName) {
     addFisher(QStringLiteral("Фома"), 57, 1, 2);  // not in the bar: the last of the name wins all the same
     addFisher(QStringLiteral("Морда"), 33, 1, 1);
     seated({here});
-    auto& g = sw::gs();
+    auto& g = sw::baseLifeState();
     BarLogic::SelectPerson(QStringLiteral("Фома"));
     EXPECT_EQ(g.BarLevelValue, u"57");
     EXPECT_TRUE(g.BarPortrait.isEmpty());
@@ -88,20 +91,22 @@ TEST_F(BarPeople, TheLevelIsTheSkillOfEveryAnglerOfThatName) {
 TEST_F(BarPeople, DrinksForEveryoneBuyAStoryOfTheTellersBase) {
     const int teller = addFisher(QStringLiteral("Фома"), 12, 1, 1);
     seated({teller});
-    auto& g = sw::gs();
-    g.Money = 10;
+    auto& player = sw::playerState();
+    auto& baseLife = sw::baseLifeState();
+    player.Money = 10;
     // Teller and fish are the first; the weight 2800 g, narrowed twice more: 3520, then 4168.
     script({0.0, 0.0, 0.9, 0.9, 0.9});
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Story);
-    EXPECT_DOUBLE_EQ(g.Money, 0);
-    ASSERT_EQ(g.BarConversation.size(), 1);
-    EXPECT_EQ(g.BarConversation[0], QStringLiteral("Фома: T168 T166 Лещ T167 ") + BarLogic::StoryWeight(4168));
+    EXPECT_DOUBLE_EQ(player.Money, 0);
+    ASSERT_EQ(baseLife.BarConversation.size(), 1);
+    EXPECT_EQ(baseLife.BarConversation[0],
+              QStringLiteral("Фома: T168 T166 Лещ T167 ") + BarLogic::StoryWeight(4168));
 
     // One cent short: nothing.
-    g.Money = 9.99;
+    player.Money = 9.99;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
-    EXPECT_DOUBLE_EQ(g.Money, 9.99);
-    EXPECT_EQ(g.BarConversation.size(), 1);
+    EXPECT_DOUBLE_EQ(player.Money, 9.99);
+    EXPECT_EQ(baseLife.BarConversation.size(), 1);
 }
 
 TEST_F(BarPeople, ATellerWhoseBaseHasNoFishCostsNothing) {
@@ -111,18 +116,19 @@ TEST_F(BarPeople, ATellerWhoseBaseHasNoFishCostsNothing) {
         sw::test::useNumberedTexts(458);
         addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}, {QStringLiteral("Река"), 1}});
         seated({addFisher(QStringLiteral("Фома"), 12, region, map)});
-        auto& g = sw::gs();
-        g.Money = 50;
+        auto& player = sw::playerState();
+        auto& baseLife = sw::baseLifeState();
+        player.Money = 50;
         EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing) << region;
-        EXPECT_DOUBLE_EQ(g.Money, 50) << region;
-        EXPECT_TRUE(g.BarConversation.isEmpty()) << region;
+        EXPECT_DOUBLE_EQ(player.Money, 50) << region;
+        EXPECT_TRUE(baseLife.BarConversation.isEmpty()) << region;
     }
 }
 
 TEST_F(BarPeople, WithoutAnglersTheHeaderStandsAlone) {
     BarLogic::Enter();
     EXPECT_EQ(BarLogic::PeopleRows(), QStringList{QStringLiteral("T163:")});
-    EXPECT_EQ(sw::gs().AiInBarCount, 0);
+    EXPECT_EQ(sw::aiState().AiInBarCount, 0);
 }
 
 TEST(BundledNames, TheTradersAreAnglersOfTheWorld) {

@@ -7,6 +7,13 @@
 
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
+#include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/TravelState.h"
 #include "world/GameClock.h"
 
 namespace mainroad {
@@ -32,20 +39,21 @@ TEST_F(ClockTest, IntervalFollowsTheBarTheJourneyAndTheDrink) {
         {"online in the bar keeps a short one", true, true, false, 10, 7500, 7500},
     };
     for (const auto& c : cases) {
-        auto& g = sw::gs();
-        g.InBar = c.inBar;
-        g.IsOnline = c.online;
-        g.IsTravelling = c.travelling;
-        g.Alcohol = c.alcohol;
-        g.ClockInterval = c.before;
-        g.GameMinute = 0;
+        auto& clockState = sw::clockState();
+        auto& player = sw::playerState();
+        clockState.InBar = c.inBar;
+        player.IsOnline = c.online;
+        clockState.IsTravelling = c.travelling;
+        player.Alcohol = c.alcohol;
+        clockState.ClockInterval = c.before;
+        player.GameMinute = 0;
         GameFunc::ClockTick();
-        EXPECT_EQ(g.ClockInterval, c.after) << c.name;
+        EXPECT_EQ(clockState.ClockInterval, c.after) << c.name;
     }
 }
 
 TEST_F(ClockTest, HungerWarnsAtEveryStepBelowFive) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.PlayerName = QStringLiteral("Иван");
     g.Satiety = 4;
     g.WebFeedOn = true;
@@ -69,38 +77,40 @@ TEST_F(ClockTest, HungerWarnsAtEveryStepBelowFive) {
 }
 
 TEST_F(ClockTest, HourlyDropsStopAtZeroAndPauseOnAJourney) {
-    auto& g = sw::gs();
-    g.GameMinute = 50;
-    g.Alcohol = 3;
-    g.Satiety = 70;
-    g.MapFolder = QStringLiteral("oka");
-    g.StayHoursLeft = 10;
-    g.LicenceHours = {0, 2, 0, 1};
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
+    auto& clockState = sw::clockState();
+    player.GameMinute = 50;
+    player.Alcohol = 3;
+    player.Satiety = 70;
+    player.MapFolder = QStringLiteral("oka");
+    travel.StayHoursLeft = 10;
+    travel.LicenceHours = {0, 2, 0, 1};
     ticks(1);
-    EXPECT_EQ(g.Alcohol, 0);
-    EXPECT_EQ(g.Satiety, 65);
-    EXPECT_EQ(g.StayHoursLeft, 9);
-    EXPECT_EQ(g.LicenceHours[1], 1);
-    EXPECT_EQ(g.LicenceHours[2], 0);
-    EXPECT_EQ(g.LicenceHours[3], 0);
-    EXPECT_EQ(g.GameHour, 13);
-    EXPECT_EQ(g.GameMinute, 0);
+    EXPECT_EQ(player.Alcohol, 0);
+    EXPECT_EQ(player.Satiety, 65);
+    EXPECT_EQ(travel.StayHoursLeft, 9);
+    EXPECT_EQ(travel.LicenceHours[1], 1);
+    EXPECT_EQ(travel.LicenceHours[2], 0);
+    EXPECT_EQ(travel.LicenceHours[3], 0);
+    EXPECT_EQ(player.GameHour, 13);
+    EXPECT_EQ(player.GameMinute, 0);
 
     ticks(6);
-    EXPECT_EQ(g.Alcohol, 0);
+    EXPECT_EQ(player.Alcohol, 0);
 
-    g.IsTravelling = true;
-    g.TravelHours = 5;
-    g.Alcohol = 40;
+    clockState.IsTravelling = true;
+    clockState.TravelHours = 5;
+    player.Alcohol = 40;
     ticks(12);
-    EXPECT_EQ(g.TravelHours, 3);
-    EXPECT_EQ(g.Alcohol, 40);
-    EXPECT_EQ(g.Satiety, 60);
-    EXPECT_EQ(g.StayHoursLeft, 8);
+    EXPECT_EQ(clockState.TravelHours, 3);
+    EXPECT_EQ(player.Alcohol, 40);
+    EXPECT_EQ(player.Satiety, 60);
+    EXPECT_EQ(travel.StayHoursLeft, 8);
 }
 
 TEST_F(ClockTest, FullHourTooltipCarriesWeekdayAndMoney) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.GameMinute = 50;
     g.Money = 1234567;
     ticks(1);
@@ -111,21 +121,22 @@ TEST_F(ClockTest, FullHourTooltipCarriesWeekdayAndMoney) {
 }
 
 TEST_F(ClockTest, DrunkPhraseAtTheWaterAboveFifty) {
-    auto& g = sw::gs();
-    g.AtLocation = true;
-    g.BaseName = QStringLiteral("Река Ока");
-    g.LocationIndex = 3;
-    g.GameMinute = 50;
-    g.Alcohol = 55;
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    player.AtLocation = true;
+    player.BaseName = QStringLiteral("Река Ока");
+    map.LocationIndex = 3;
+    player.GameMinute = 50;
+    player.Alcohol = 55;
     ticks(1);
-    EXPECT_EQ(g.Alcohol, 50);
+    EXPECT_EQ(player.Alcohol, 50);
     EXPECT_EQ(fx().count(QStringLiteral("status")), 0);
 
     sw::setRandomSource(std::make_unique<sw::ScriptedRandom>(std::vector<double>{0.5}));
-    g.Alcohol = 56;
-    g.IsOnline = true;
+    player.Alcohol = 56;
+    player.IsOnline = true;
     ticks(6);
-    EXPECT_EQ(g.Alcohol, 51);
+    EXPECT_EQ(player.Alcohol, 51);
     EXPECT_EQ(fx().of(QStringLiteral("status")), QStringList{QStringLiteral("phrase 15")});
     EXPECT_EQ(fx().of(QStringLiteral("send")), QStringList{QStringLiteral("publicmessage@Река Ока@3@phrase 15")});
     // The inspector comes at every full hour at the water.
@@ -133,57 +144,63 @@ TEST_F(ClockTest, DrunkPhraseAtTheWaterAboveFifty) {
 }
 
 TEST_F(ClockTest, StayRunsDownAwayFromHomeOutsideTournaments) {
-    auto& g = sw::gs();
-    g.MapFolder = QStringLiteral("oka");
-    g.StayHoursLeft = 1;
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
+    auto& clockState = sw::clockState();
+    player.MapFolder = QStringLiteral("oka");
+    travel.StayHoursLeft = 1;
     ticks(6);
-    EXPECT_EQ(g.StayHoursLeft, 0);
+    EXPECT_EQ(travel.StayHoursLeft, 0);
     EXPECT_EQ(fx().count(QStringLiteral("stay")), 1);
     ticks(6);
-    EXPECT_EQ(g.StayHoursLeft, -1);
+    EXPECT_EQ(travel.StayHoursLeft, -1);
     EXPECT_EQ(fx().count(QStringLiteral("stay")), 2);
 
-    g.InTournament = true;
+    clockState.InTournament = true;
     ticks(6);
-    EXPECT_EQ(g.StayHoursLeft, -1);
-    g.InTournament = false;
-    g.MapFolder = QStringLiteral("home");
+    EXPECT_EQ(travel.StayHoursLeft, -1);
+    clockState.InTournament = false;
+    player.MapFolder = QStringLiteral("home");
     ticks(6);
-    EXPECT_EQ(g.StayHoursLeft, -1);
+    EXPECT_EQ(travel.StayHoursLeft, -1);
     EXPECT_EQ(fx().count(QStringLiteral("stay")), 2);
 }
 
 TEST_F(ClockTest, SundayFiveOClockEndsOnlyAnOfflineTournament) {
-    auto& g = sw::gs();
-    g.GameHour = 4;
-    g.InTournament = true;
-    g.InOnlineTournament = true;
+    auto& player = sw::playerState();
+    auto& clockState = sw::clockState();
+    player.GameHour = 4;
+    clockState.InTournament = true;
+    clockState.InOnlineTournament = true;
     ticks(6);
     EXPECT_EQ(fx().count(QStringLiteral("results")), 0);
-    g.GameHour = 4;
-    g.InOnlineTournament = false;
+    player.GameHour = 4;
+    clockState.InOnlineTournament = false;
     ticks(6);
     EXPECT_EQ(fx().count(QStringLiteral("results")), 1);
-    g.GameHour = 4;
-    g.WeekDayName = QStringLiteral("Суббота");
+    player.GameHour = 4;
+    player.WeekDayName = QStringLiteral("Суббота");
     ticks(6);
     EXPECT_EQ(fx().count(QStringLiteral("results")), 1);
 }
 
 TEST_F(ClockTest, MidnightFromSundayRunsItsEventsInOrder) {
-    auto& g = sw::gs();
-    g.MapFolder = QStringLiteral("oka");
-    g.StayHoursLeft = 100;
-    g.LocationIndex = 2;
-    g.GameHour = 23;
-    g.GameMinute = 50;
-    g.CookedToday = true;
-    g.HasNewspaper = true;
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
+    auto& map = sw::mapState();
+    auto& catchState = sw::catchState();
+    player.MapFolder = QStringLiteral("oka");
+    travel.StayHoursLeft = 100;
+    map.LocationIndex = 2;
+    player.GameHour = 23;
+    player.GameMinute = 50;
+    catchState.CookedToday = true;
+    player.HasNewspaper = true;
     ticks(1);
-    EXPECT_EQ(g.GameHour, 0);
-    EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
-    EXPECT_FALSE(g.CookedToday);
-    EXPECT_FALSE(g.HasNewspaper);
+    EXPECT_EQ(player.GameHour, 0);
+    EXPECT_EQ(player.WeekDayName, QStringLiteral("Понедельник"));
+    EXPECT_FALSE(catchState.CookedToday);
+    EXPECT_FALSE(player.HasNewspaper);
     const QStringList expected{
         QStringLiteral("bars|"),
         QStringLiteral("tooltip| Воскресенье - Деньги:0 "),
@@ -197,7 +214,7 @@ TEST_F(ClockTest, MidnightFromSundayRunsItsEventsInOrder) {
 }
 
 TEST_F(ClockTest, ADayIs144StepsAndAWeekBringsTheSameDayBack) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     ticks(144);
     EXPECT_EQ(g.GameHour, 12);
     EXPECT_EQ(g.GameMinute, 0);
@@ -218,7 +235,7 @@ TEST_F(ClockTest, ADayIs144StepsAndAWeekBringsTheSameDayBack) {
 }
 
 TEST_F(ClockTest, AnUnknownWeekdayWrapsTheHourButKeepsTheDay) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.WeekDayName = QStringLiteral("воскресенье");
     g.GameHour = 23;
     g.GameMinute = 50;
@@ -232,10 +249,11 @@ TEST_F(ClockTest, AnUnknownWeekdayWrapsTheHourButKeepsTheDay) {
 }
 
 TEST_F(ClockTest, LocationPictureChangesAtDuskNightAndDawnOnly) {
-    auto& g = sw::gs();
-    g.MapFolder = QStringLiteral("oka");
-    g.LocationIndex = 1;
-    g.GameHour = 20;
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
+    player.MapFolder = QStringLiteral("oka");
+    map.LocationIndex = 1;
+    player.GameHour = 20;
     ticks(144);
     QStringList byHour;
     for (const QString& f : fx().of(QStringLiteral("picture"))) byHour << f.section(u'\\', -1);
@@ -243,13 +261,13 @@ TEST_F(ClockTest, LocationPictureChangesAtDuskNightAndDawnOnly) {
                                    "Scene3.jpg", "Scene2.jpg", "Scene.jpg"}));
 
     fx().log.clear();
-    g.LocationIndex = 0;
+    map.LocationIndex = 0;
     ticks(144);
     EXPECT_EQ(fx().count(QStringLiteral("picture")), 0);
 }
 
 TEST_F(ClockTest, ClockTextsPadTheHourAndShowTheMinutes) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.WeekDayName = QStringLiteral("Вторник");
     g.GameHour = 8;
     g.GameMinute = 50;
@@ -263,19 +281,20 @@ TEST_F(ClockTest, ClockTextsPadTheHourAndShowTheMinutes) {
 
 // The last step before midnight on the water, online and drunk, with most outward effects failing.
 void failEffectsBeforeMidnight(RecordingEffects& fx) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& map = sw::mapState();
     fx.failing = QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
-    g.AtLocation = true;
-    g.IsOnline = true;
-    g.Alcohol = 90;
-    g.LocationIndex = 1;
-    g.MapFolder = QStringLiteral("oka");
-    g.GameHour = 23;
-    g.GameMinute = 50;
+    player.AtLocation = true;
+    player.IsOnline = true;
+    player.Alcohol = 90;
+    map.LocationIndex = 1;
+    player.MapFolder = QStringLiteral("oka");
+    player.GameHour = 23;
+    player.GameMinute = 50;
 }
 
 TEST_F(ClockTest, FailingEffectsNeverCostAGameHour) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     failEffectsBeforeMidnight(fx());
     ticks(1);
     EXPECT_EQ(g.GameMinute, 0);
@@ -305,25 +324,26 @@ TEST_F(ClockTest, EachFailingEffectLeavesOneLineNamingIt) {
 }
 
 TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {
-    auto& g = sw::gs();
-    g.Texts = g.Texts.mid(0, 214);
-    g.GameHour = 23;
-    g.GameMinute = 50;
+    auto& config = sw::configState();
+    auto& player = sw::playerState();
+    config.Texts = config.Texts.mid(0, 214);
+    player.GameHour = 23;
+    player.GameMinute = 50;
     sw::test::LogCapture log;
     ticks(1);
     ASSERT_EQ(log.texts(QStringLiteral("stillwater.world")).size(), 1);
     EXPECT_TRUE(log.texts(QStringLiteral("stillwater.world"))[0].startsWith(
         QStringLiteral("clock step, the next weekday's name: ")));
-    EXPECT_EQ(g.GameHour, 0);
-    EXPECT_EQ(g.GameMinute, 0);
-    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(player.GameHour, 0);
+    EXPECT_EQ(player.GameMinute, 0);
+    EXPECT_EQ(player.WeekDayName, QStringLiteral("Воскресенье"));
     EXPECT_EQ(fx().count(QStringLiteral("clock")), 1);
 }
 
 TEST_F(ClockTest, ShowClockWritesTheFishingLabelAndAnnouncesBothTexts) {
     QSignalSpy shown(&sw::events(), &sw::GameEvents::clockShown);
     GameFunc::ShowClock(QStringLiteral("09:00"), QStringLiteral("Вторник 09:00"));
-    EXPECT_EQ(sw::gs().ClockText, QStringLiteral("09:00"));
+    EXPECT_EQ(sw::sceneControlState().ClockText, QStringLiteral("09:00"));
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][0].toString(), QStringLiteral("09:00"));
     EXPECT_EQ(shown[0][1].toString(), QStringLiteral("Вторник 09:00"));
@@ -334,26 +354,27 @@ TEST_F(ClockTest, TimerChangesReachTheTimerOwner) {
     GameClock::SetInterval(GameClock::kTravelInterval);
     GameClock::SetEnabled(false);
     EXPECT_EQ(applied.count(), 2);
-    EXPECT_EQ(sw::gs().ClockInterval, 120);
-    EXPECT_FALSE(sw::gs().ClockEnabled);
+    EXPECT_EQ(sw::clockState().ClockInterval, 120);
+    EXPECT_FALSE(sw::clockState().ClockEnabled);
 }
 
 TEST_F(ClockTest, TheClockStepsEveryFifteenSecondsAndFasterOnAJourney) {
     sw::Scheduler clock(GameClock::Timers());
-    auto& g = sw::gs();
-    g.GameHour = 9;
-    g.GameMinute = 0;
+    auto& player = sw::playerState();
+    auto& clockState = sw::clockState();
+    player.GameHour = 9;
+    player.GameMinute = 0;
     EXPECT_TRUE(clock.Advance(60000).isEmpty()) << "stopped until the end of start-up";
     GameClock::SetEnabled(true);
     clock.Sync();
     EXPECT_TRUE(clock.Advance(14999).isEmpty());
     EXPECT_EQ(clock.Advance(1), QStringList{QStringLiteral("clock")});
-    EXPECT_EQ(g.GameMinute, 10);
-    g.IsTravelling = true;
+    EXPECT_EQ(player.GameMinute, 10);
+    clockState.IsTravelling = true;
     GameClock::SetInterval(GameClock::kTravelInterval);
     EXPECT_EQ(clock.Advance(1200).size(), 10);
-    EXPECT_EQ(g.GameHour, 10);
-    EXPECT_EQ(g.GameMinute, 50);
+    EXPECT_EQ(player.GameHour, 10);
+    EXPECT_EQ(player.GameMinute, 50);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <set>
 
 #include "WorldFixture.h"
+#include "state/AiState.h"
+#include "state/MapState.h"
+#include "state/WorldState.h"
 #include "world/AI.h"
 
 using namespace worldtest;
@@ -10,7 +13,7 @@ using namespace worldtest;
 namespace {
 
 void names(int count, const QString& first = QString()) {
-    auto& g = sw::gs();
+    auto& g = sw::worldState();
     g.AiNames = QStringList{QString()};
     for (int i = 1; i <= count; ++i)
         g.AiNames << (i == 1 && !first.isEmpty() ? first : QStringLiteral("Рыбак %1").arg(i));
@@ -18,10 +21,11 @@ void names(int count, const QString& first = QString()) {
 }
 
 int strongCount() {
-    const auto& g = sw::gs();
+    const auto& world = sw::worldState();
+    const auto& ai = sw::aiState();
     int n = 0;
-    for (int i = 1; i <= g.AiFisherCount; ++i) {
-        const int s = g.AiFishers[static_cast<std::size_t>(i)].Skill;
+    for (int i = 1; i <= world.AiFisherCount; ++i) {
+        const int s = ai.AiFishers[static_cast<std::size_t>(i)].Skill;
         if (s >= 80 && s <= 99) ++n;
     }
     return n;
@@ -40,13 +44,13 @@ TEST_F(Creation, TheStrongShareIsExactWhateverTheSeed) {
             SCOPED_TRACE(testing::Message() << c.fishers << " anglers, " << c.percent << " %, seed " << s);
             seed(s);
             names(c.fishers);
-            sw::gs().AiFisherCount = c.fishers;
-            sw::gs().AiStrongPercent = c.percent;
+            sw::worldState().AiFisherCount = c.fishers;
+            sw::worldState().AiStrongPercent = c.percent;
             AI::CreateFishers();
-            ASSERT_EQ(sw::gs().AiFisherCount, c.fishers);
+            ASSERT_EQ(sw::worldState().AiFisherCount, c.fishers);
             EXPECT_EQ(strongCount(), c.strong);
             for (int i = 1; i <= c.fishers; ++i) {
-                const sw::AiFisher& f = sw::gs().AiFishers[static_cast<std::size_t>(i)];
+                const sw::AiFisher& f = sw::aiState().AiFishers[static_cast<std::size_t>(i)];
                 EXPECT_EQ(f.Name, QStringLiteral("Рыбак %1").arg(i));
                 EXPECT_TRUE((f.Skill >= 1 && f.Skill <= 70) || (f.Skill >= 80 && f.Skill <= 99)) << f.Skill;
                 EXPECT_GE(f.BarPropensity, 1);
@@ -60,10 +64,11 @@ TEST_F(Creation, TheStrongShareIsExactWhateverTheSeed) {
 
 TEST_F(Creation, MostSkillsAreLow) {
     names(1000);
-    sw::gs().AiFisherCount = 1000;
+    sw::worldState().AiFisherCount = 1000;
     AI::CreateFishers();
     int low = 0;
-    for (int i = 1; i <= 1000; ++i) low += sw::gs().AiFishers[static_cast<std::size_t>(i)].Skill <= 20 ? 1 : 0;
+    for (int i = 1; i <= 1000; ++i)
+        low += sw::aiState().AiFishers[static_cast<std::size_t>(i)].Skill <= 20 ? 1 : 0;
     // Three nested draws put about 70 % of the anglers at skill 20 or below.
     EXPECT_GT(low, 600);
 }
@@ -73,10 +78,10 @@ TEST_F(Creation, TheOldTimerHasHisFixedProfile) {
         for (std::uint64_t s : {5u, 6u}) {
             seed(s);
             names(20, spelling);
-            sw::gs().AiFisherCount = 20;
-            sw::gs().AiStrongPercent = 50;
+            sw::worldState().AiFisherCount = 20;
+            sw::worldState().AiStrongPercent = 50;
             AI::CreateFishers();
-            const sw::AiFisher& f = sw::gs().AiFishers[1];
+            const sw::AiFisher& f = sw::aiState().AiFishers[1];
             EXPECT_EQ(f.Name, spelling);
             EXPECT_EQ(f.Skill, 100);
             EXPECT_EQ(f.WaterPropensity, 7);
@@ -87,15 +92,15 @@ TEST_F(Creation, TheOldTimerHasHisFixedProfile) {
 
 TEST_F(Creation, NoMoreAnglersThanNamesAndNoneWithoutThem) {
     names(4);
-    sw::gs().AiFisherCount = 9;
+    sw::worldState().AiFisherCount = 9;
     AI::CreateFishers();
-    EXPECT_EQ(sw::gs().AiFisherCount, 4);
-    ASSERT_EQ(sw::gs().AiFishers.size(), 5u);
-    EXPECT_EQ(sw::gs().AiFishers[4].Name, u"Рыбак 4");
+    EXPECT_EQ(sw::worldState().AiFisherCount, 4);
+    ASSERT_EQ(sw::aiState().AiFishers.size(), 5u);
+    EXPECT_EQ(sw::aiState().AiFishers[4].Name, u"Рыбак 4");
 
-    sw::gs().AiFisherCount = 0;
+    sw::worldState().AiFisherCount = 0;
     AI::CreateFishers();
-    EXPECT_EQ(sw::gs().AiFishers.size(), 1u);
+    EXPECT_EQ(sw::aiState().AiFishers.size(), 1u);
 }
 
 class Placing : public WorldTest {};
@@ -117,7 +122,8 @@ TEST_F(Placing, TheWindowOfRatingsFollowsTheSkill) {
             const int m = AI::ChooseMap(region, c.skill, 0);
             EXPECT_EQ(region, 1);
             ASSERT_GE(m, 1);
-            EXPECT_EQ(sw::gs().WorldTable[1].Maps[static_cast<std::size_t>(m)].MapName, c.base) << c.skill;
+            EXPECT_EQ(sw::aiState().WorldTable[1].Maps[static_cast<std::size_t>(m)].MapName, c.base)
+                << c.skill;
         }
     }
     // Skill 5 accepts 0 to 3: both low bases come up.
@@ -139,7 +145,7 @@ TEST_F(Placing, AnotherRegionIsDrawnAndTheFisherFollowsIt) {
     std::int32_t region = 1;
     EXPECT_EQ(AI::ChooseMap(region, 20, k), 1);
     EXPECT_EQ(region, 2);
-    EXPECT_EQ(sw::gs().AiFishers[static_cast<std::size_t>(k)].RegionIndex, 2);
+    EXPECT_EQ(sw::aiState().AiFishers[static_cast<std::size_t>(k)].RegionIndex, 2);
 }
 
 TEST_F(Placing, TheSearchEndsWhereNoRegionHasTheWindow) {
@@ -151,10 +157,10 @@ TEST_F(Placing, TheSearchEndsWhereNoRegionHasTheWindow) {
     std::int32_t region = 2;
     EXPECT_EQ(AI::ChooseMap(region, 3, k), 2);
     EXPECT_EQ(region, 1);
-    EXPECT_EQ(sw::gs().AiFishers[static_cast<std::size_t>(k)].RegionIndex, 1);
+    EXPECT_EQ(sw::aiState().AiFishers[static_cast<std::size_t>(k)].RegionIndex, 1);
     // A world of regions without bases has nothing to give.
-    sw::gs().WorldTable.resize(1);
-    sw::gs().WorldRegionCount = 0;
+    sw::aiState().WorldTable.resize(1);
+    sw::aiState().WorldRegionCount = 0;
     addRegion(QStringLiteral("Пусто"), {});
     region = 1;
     EXPECT_EQ(AI::ChooseMap(region, 3, k), 0);
@@ -164,11 +170,11 @@ TEST_F(Placing, EveryAnglerLandsOnABaseOfHisRegion) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}, {QStringLiteral("Река"), 5}, {QStringLiteral("Река"), 6}});
     addRegion(QStringLiteral("Б"), {{QStringLiteral("Озеро"), 10}, {QStringLiteral("Карьер"), 3}});
     names(40);
-    sw::gs().AiFisherCount = 40;
-    sw::gs().AiStrongPercent = 20;
+    sw::worldState().AiFisherCount = 40;
+    sw::worldState().AiStrongPercent = 20;
     AI::CreateFishers();
     AI::PlaceAllFishers();
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     for (int i = 1; i <= 40; ++i) {
         const sw::AiFisher& f = g.AiFishers[static_cast<std::size_t>(i)];
         ASSERT_GE(f.RegionIndex, 1);
@@ -188,29 +194,30 @@ TEST_F(Placing, AJourneyMovesAtMostTwentyAnglers) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 0}});
     addRegion(QStringLiteral("Б"), {{QStringLiteral("Озеро"), 0}});
     for (int i = 0; i < 100; ++i) addFisher(QStringLiteral("Рыбак"), 1, 1, 1);
-    for (auto& f : sw::gs().AiFishers) f.MapName = QStringLiteral("нигде");
+    for (auto& f : sw::aiState().AiFishers) f.MapName = QStringLiteral("нигде");
     AI::MoveSomeFishers();
     int moved = 0;
-    for (int i = 1; i <= 100; ++i) moved += sw::gs().AiFishers[static_cast<std::size_t>(i)].MapName != u"нигде";
+    for (int i = 1; i <= 100; ++i)
+        moved += sw::aiState().AiFishers[static_cast<std::size_t>(i)].MapName != u"нигде";
     EXPECT_GE(moved, 10);
     EXPECT_LE(moved, 20);
 }
 
 TEST_F(Placing, NoAnglersOrNoWorldChangesNothing) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 0}});
-    sw::gs().CurrentMap.MapName = QStringLiteral("Пруд");
-    sw::gs().AiMapFishers = {0, 7};
-    sw::gs().AiMapFisherCount = 1;
+    sw::mapState().CurrentMap.MapName = QStringLiteral("Пруд");
+    sw::aiState().AiMapFishers = {0, 7};
+    sw::aiState().AiMapFisherCount = 1;
     AI::PlaceAllFishers();
     AI::MoveSomeFishers();
     AI::ListMapFishers();
-    EXPECT_EQ(sw::gs().AiMapFisherCount, 1);
+    EXPECT_EQ(sw::aiState().AiMapFisherCount, 1);
 
-    sw::gs().WorldTable.resize(1);
-    sw::gs().WorldRegionCount = 0;
+    sw::aiState().WorldTable.resize(1);
+    sw::aiState().WorldRegionCount = 0;
     const int k = addFisher(QStringLiteral("Пётр"), 10, 0, 0);
     AI::PlaceAllFishers();
-    EXPECT_TRUE(sw::gs().AiFishers[static_cast<std::size_t>(k)].MapName.isEmpty());
+    EXPECT_TRUE(sw::aiState().AiFishers[static_cast<std::size_t>(k)].MapName.isEmpty());
 }
 
 TEST_F(Placing, TheCurrentBaseListCountsLetterCase) {
@@ -219,14 +226,15 @@ TEST_F(Placing, TheCurrentBaseListCountsLetterCase) {
     addFisher(QStringLiteral("b"), 10, 1, 3);
     addFisher(QStringLiteral("c"), 10, 1, 2);
     addFisher(QStringLiteral("d"), 10, 1, 1);
-    auto& g = sw::gs();
-    g.CurrentMap.MapName = QStringLiteral("Пруд");
+    auto& map = sw::mapState();
+    auto& ai = sw::aiState();
+    map.CurrentMap.MapName = QStringLiteral("Пруд");
     AI::ListMapFishers();
-    ASSERT_EQ(g.AiMapFisherCount, 2);
-    EXPECT_EQ(g.AiMapFishers, (std::vector<std::int32_t>{0, 1, 4}));
+    ASSERT_EQ(ai.AiMapFisherCount, 2);
+    EXPECT_EQ(ai.AiMapFishers, (std::vector<std::int32_t>{0, 1, 4}));
     // At home with no base loaded nobody is listed, not even an angler without a base.
     addFisher(QStringLiteral("e"), 10, 0, 0);
-    g.CurrentMap.MapName.clear();
+    map.CurrentMap.MapName.clear();
     AI::ListMapFishers();
-    EXPECT_EQ(g.AiMapFisherCount, 0);
+    EXPECT_EQ(ai.AiMapFisherCount, 0);
 }

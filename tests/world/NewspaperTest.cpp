@@ -4,6 +4,7 @@
 #include "WorldFixture.h"
 #include "base/NewsStand.h"
 #include "records/HookedFish.h"
+#include "state/GameState.h"
 #include "world/AI.h"
 #include "world/BazaHeader.h"
 #include "world/Newspaper.h"
@@ -14,7 +15,7 @@ namespace {
 
 class Newspaper : public WorldTest {
 protected:
-    const sw::NewspaperPage& page() const { return sw::gs().Newspaper; }
+    const sw::NewspaperPage& page() const { return sw::aiState().Newspaper; }
     // Four bases in table order with these numbers of anglers (skill 10).
     void basesWithAnglers(const std::vector<int>& counts, std::vector<int> ratings = {}) {
         if (ratings.empty()) ratings.assign(counts.size(), 3);
@@ -43,7 +44,7 @@ TEST_F(Newspaper, TheBusiestBasesHaveFallingCounts) {
         sw::test::useNumberedTexts(458);
         basesWithAnglers(c.counts);
         // Counts left from an earlier page are counted afresh.
-        sw::gs().WorldTable[1].Maps[1].AiCount = 40;
+        sw::aiState().WorldTable[1].Maps[1].AiCount = 40;
         EXPECT_TRUE(GameFunc::ComposeNewspaper());
         EXPECT_EQ((QStringList{page().BaseStat[1], page().BaseStat[2], page().BaseStat[3]}), c.lines);
     }
@@ -56,7 +57,7 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
     addFisher(QStringLiteral("Слабый"), 39, 1, 2);
     addFisher(QStringLiteral("Сильный"), 40, 1, 1);
     // At dawn the roll's two narrowing steps become one: the weight is the fish's only weight.
-    sw::gs().GameHour = 6;
+    sw::playerState().GameHour = 6;
     EXPECT_TRUE(GameFunc::ComposeNewspaper());
     const QString expected = QStringLiteral("T221 Дон. Сильный t166 Сазан t167 1,25 T32. T222: T2");
     for (int n = 1; n <= 4; ++n) {
@@ -67,10 +68,12 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
         EXPECT_LE(secret, 234);
     }
     // 999 g in grams, 1000 g in kilograms.
-    sw::gs().WorldTable[1].Maps[1].Fish[1].MinWeight = sw::gs().WorldTable[1].Maps[1].Fish[1].MaxWeight = 999;
+    sw::aiState().WorldTable[1].Maps[1].Fish[1].MinWeight =
+        sw::aiState().WorldTable[1].Maps[1].Fish[1].MaxWeight = 999;
     GameFunc::ComposeNewspaper();
     EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 999 t95. "))) << qPrintable(page().Reports[1]);
-    sw::gs().WorldTable[1].Maps[1].Fish[1].MinWeight = sw::gs().WorldTable[1].Maps[1].Fish[1].MaxWeight = 1000;
+    sw::aiState().WorldTable[1].Maps[1].Fish[1].MinWeight =
+        sw::aiState().WorldTable[1].Maps[1].Fish[1].MaxWeight = 1000;
     GameFunc::ComposeNewspaper();
     EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 1 T32. "))) << qPrintable(page().Reports[1]);
 }
@@ -78,7 +81,7 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
 TEST_F(Newspaper, WithoutStrongAnglersOrFittingBasesTheLinesStayEmpty) {
     // Only beginners on a base of rating 2: no report, no hint for experts; the page is still
     // composed, and the day is written.
-    sw::gs().WeekDayName = QStringLiteral("Среда");
+    sw::playerState().WeekDayName = QStringLiteral("Среда");
     basesWithAnglers({3}, {2});
     addFish(1, 1, QStringLiteral("Карась"), 100, 300);
     // A strong angler on a base without fish has nothing to report either.
@@ -101,18 +104,19 @@ TEST_F(Newspaper, WithoutStrongAnglersOrFittingBasesTheLinesStayEmpty) {
 TEST_F(Newspaper, TwoHintsByRatingAndTheMondayNotice) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Низкая"), 4}, {QStringLiteral("Высокая"), 5}});
     addRegion(QStringLiteral("Пустой"), {});
-    auto& g = sw::gs();
-    g.TournamentBase = QStringLiteral("Озеро");
-    g.TournamentName = QStringLiteral("Кубок");
+    auto& tournament = sw::tournamentState();
+    auto& player = sw::playerState();
+    tournament.TournamentBase = QStringLiteral("Озеро");
+    tournament.TournamentName = QStringLiteral("Кубок");
     for (std::uint64_t s = 1; s <= 10; ++s) {
         seed(s);
-        g.WeekDayName = QStringLiteral("Понедельник");
+        player.WeekDayName = QStringLiteral("Понедельник");
         GameFunc::ComposeNewspaper();
         EXPECT_EQ(page().Hints[0], u"T212 - Низкая");
         EXPECT_EQ(page().Hints[1], u"T213 - Высокая");
         EXPECT_EQ(page().Tournament, u"T276 Озеро T277. T258: Кубок. T259");
     }
-    g.WeekDayName = QStringLiteral("Вторник");
+    player.WeekDayName = QStringLiteral("Вторник");
     GameFunc::ComposeNewspaper();
     EXPECT_TRUE(page().Tournament.isEmpty());
 }
@@ -121,12 +125,12 @@ TEST_F(Newspaper, AfterAJourneyThatEmptiedABaseItsCountIsZero) {
     basesWithAnglers({2, 1});
     GameFunc::ComposeNewspaper();
     EXPECT_EQ(page().BaseStat[1], u"T109 База1: 2 t235");
-    for (auto& f : sw::gs().AiFishers) {
+    for (auto& f : sw::aiState().AiFishers) {
         f.MapIndex = 2;
         f.MapName = QStringLiteral("База2");
     }
     GameFunc::ComposeNewspaper();
-    EXPECT_EQ(sw::gs().WorldTable[1].Maps[1].AiCount, 0);
+    EXPECT_EQ(sw::aiState().WorldTable[1].Maps[1].AiCount, 0);
     EXPECT_EQ(page().BaseStat[1], u"T109 База2: 3 t235");
 }
 
@@ -137,7 +141,7 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         addRegion(QStringLiteral("А"), {{QStringLiteral("Дон"), 6}});
-        auto& g = sw::gs();
+        auto& g = sw::playerState();
         g.WeekDayName = QStringLiteral("Среда");
         g.Money = 2;
     }
@@ -147,49 +151,52 @@ protected:
 }  // namespace
 
 TEST_F(Stand, OneNewspaperADay) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& provisions = sw::provisionsState();
+    auto& ai = sw::aiState();
     EXPECT_TRUE(NewsStand::BuyNewspaper());
-    EXPECT_EQ(g.Money, 0);
-    EXPECT_TRUE(g.HasNewspaper);
-    EXPECT_EQ(g.NewspaperDay, u"Среда");
-    EXPECT_EQ(g.Newspaper.Weekday, u"Среда");
+    EXPECT_EQ(player.Money, 0);
+    EXPECT_TRUE(player.HasNewspaper);
+    EXPECT_EQ(provisions.NewspaperDay, u"Среда");
+    EXPECT_EQ(ai.Newspaper.Weekday, u"Среда");
     EXPECT_TRUE(ui_->dialogs.empty());
 
-    g.Money = 10;
+    player.Money = 10;
     EXPECT_FALSE(NewsStand::BuyNewspaper());
     ASSERT_EQ(ui_->dialogs.size(), 1u);
     EXPECT_EQ(ui_->dialogs[0].title, u"T75");
     EXPECT_EQ(ui_->dialogs[0].text, u"T237 среда");
-    EXPECT_EQ(g.Money, 10);
+    EXPECT_EQ(player.Money, 10);
 
     // At midnight the flag goes: the next day's paper can be bought.
-    g.HasNewspaper = false;
-    g.WeekDayName = QStringLiteral("Четверг");
+    player.HasNewspaper = false;
+    player.WeekDayName = QStringLiteral("Четверг");
     EXPECT_TRUE(NewsStand::BuyNewspaper());
-    EXPECT_EQ(g.Money, 8);
+    EXPECT_EQ(player.Money, 8);
 }
 
 TEST_F(Stand, TooLittleMoneyOrNoPageCostsNothing) {
-    auto& g = sw::gs();
-    g.Money = 1.5;
+    auto& player = sw::playerState();
+    auto& provisions = sw::provisionsState();
+    player.Money = 1.5;
     EXPECT_FALSE(NewsStand::BuyNewspaper());
     ASSERT_EQ(ui_->dialogs.size(), 1u);
     EXPECT_EQ(ui_->dialogs[0].text, u"T23");
-    EXPECT_FALSE(g.HasNewspaper);
+    EXPECT_FALSE(player.HasNewspaper);
 
     // A language file without the page's texts: no page, no sale.
-    g.Money = 5;
+    player.Money = 5;
     sw::test::useNumberedTexts(100);
     EXPECT_FALSE(NewsStand::BuyNewspaper());
-    EXPECT_EQ(g.Money, 5);
-    EXPECT_FALSE(g.HasNewspaper);
-    EXPECT_TRUE(g.NewspaperDay.isEmpty());
+    EXPECT_EQ(player.Money, 5);
+    EXPECT_FALSE(player.HasNewspaper);
+    EXPECT_TRUE(provisions.NewspaperDay.isEmpty());
 }
 
 namespace {
 
 void keepnet(const QStringList& species) {
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     g.UlovFish.assign(1, HookedFish{});
     for (const QString& s : species) {
         HookedFish f;
@@ -201,7 +208,7 @@ void keepnet(const QStringList& species) {
 
 QStringList keepnetSpecies() {
     QStringList out;
-    const auto& g = sw::gs();
+    const auto& g = sw::keepnetState();
     for (int n = 1; n <= g.UlovCount; ++n) out << g.UlovFish[static_cast<std::size_t>(n)].SpeciesSysName;
     out.sort();
     return out;
@@ -230,14 +237,14 @@ TEST_F(Stand, TheFishBuyersTakeEveryFishOfTheirSpecies) {
     };
     for (const Case& c : cases) {
         ui_->dialogs.clear();
-        sw::gs().Money = 0;
+        sw::playerState().Money = 0;
         keepnet(c.keepnet);
         NewsStand::TakeOffer(c.offer);
         ASSERT_EQ(ui_->dialogs.size(), 1u);
         EXPECT_EQ(ui_->dialogs[0].text, c.message);
         EXPECT_EQ(ui_->dialogs[0].title, c.keepnet.isEmpty() ? u"T75" : u"T279");
         EXPECT_EQ(keepnetSpecies(), c.left);
-        EXPECT_EQ(sw::gs().Money, c.money);
+        EXPECT_EQ(sw::playerState().Money, c.money);
     }
 }
 
@@ -249,39 +256,40 @@ TEST_F(Stand, FiveGoldenCruciansForAHundred) {
     keepnet({gold, gold, QStringLiteral("lesh"), gold, gold});
     NewsStand::TakeOffer(NewsStand::Offer::GoldCrucian);
     EXPECT_EQ(ui_->dialogs.back().text, u"T285");
-    EXPECT_EQ(sw::gs().Money, 2);
+    EXPECT_EQ(sw::playerState().Money, 2);
 
     keepnet({gold, gold, QStringLiteral("lesh"), gold, gold, gold, gold, QStringLiteral("Karas gold"), gold});
     NewsStand::TakeOffer(NewsStand::Offer::GoldCrucian);
     EXPECT_EQ(ui_->dialogs.back().title, u"T279");
     EXPECT_EQ(ui_->dialogs.back().text, u"T286");
     EXPECT_EQ(keepnetSpecies(), (QStringList{QStringLiteral("Karas gold"), gold, gold, QStringLiteral("lesh")}));
-    EXPECT_EQ(sw::gs().Money, 102);
+    EXPECT_EQ(sw::playerState().Money, 102);
 }
 
 TEST_F(Stand, TheBambooRodIsForAPlayerWithoutARod) {
-    auto& g = sw::gs();
-    g.Money = 0;
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
+    player.Money = 0;
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"нет денег!");
-    EXPECT_EQ(g.SpinCount, 0);
+    EXPECT_EQ(tackle.SpinCount, 0);
 
-    g.Money = 1;
+    player.Money = 1;
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"Куплено!");
-    ASSERT_EQ(g.SpinCount, 1);
-    ASSERT_EQ(g.Spins.size(), 2u);
-    EXPECT_EQ(g.Spins[1].SpName, u"bambuk");
-    EXPECT_EQ(g.Spins[1].SpWeight, 1500);
-    EXPECT_EQ(g.Spins[1].SpLeska, 0);
-    EXPECT_NE(g.Spins[1].SpSN, 0);
-    EXPECT_EQ(g.Money, 0);
+    ASSERT_EQ(tackle.SpinCount, 1);
+    ASSERT_EQ(tackle.Spins.size(), 2u);
+    EXPECT_EQ(tackle.Spins[1].SpName, u"bambuk");
+    EXPECT_EQ(tackle.Spins[1].SpWeight, 1500);
+    EXPECT_EQ(tackle.Spins[1].SpLeska, 0);
+    EXPECT_NE(tackle.Spins[1].SpSN, 0);
+    EXPECT_EQ(player.Money, 0);
 
-    g.Money = 5;
+    player.Money = 5;
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"Этот спининг можно купить если у вас нет другого.");
-    EXPECT_EQ(g.SpinCount, 1);
-    EXPECT_EQ(g.Money, 5);
+    EXPECT_EQ(tackle.SpinCount, 1);
+    EXPECT_EQ(player.Money, 5);
 }
 
 TEST_F(Newspaper, TheHubHeaderCountsTheBasesAnglers) {
@@ -289,16 +297,18 @@ TEST_F(Newspaper, TheHubHeaderCountsTheBasesAnglers) {
     addFisher(QStringLiteral("a"), 10, 1, 1);
     addFisher(QStringLiteral("b"), 10, 1, 2);
     addFisher(QStringLiteral("c"), 10, 1, 3);
-    auto& g = sw::gs();
-    g.CurrentMap.MapName = QStringLiteral("Дон");
-    g.Money = 150;
+    auto& map = sw::mapState();
+    auto& player = sw::playerState();
+    auto& hub = sw::hubState();
+    map.CurrentMap.MapName = QStringLiteral("Дон");
+    player.Money = 150;
     GameFunc::ShowBazaHeader();
-    EXPECT_EQ(g.BazaHeader.BaseName, u"Дон");
-    EXPECT_EQ(g.BazaHeader.Anglers, u"T161: 2");
-    EXPECT_EQ(g.BazaHeader.Money, u"150$");
+    EXPECT_EQ(hub.BazaHeader.BaseName, u"Дон");
+    EXPECT_EQ(hub.BazaHeader.Anglers, u"T161: 2");
+    EXPECT_EQ(hub.BazaHeader.Money, u"150$");
     // Online the server's count stays.
-    g.IsOnline = true;
-    g.BazaHeader.Anglers = QStringLiteral("5");
+    player.IsOnline = true;
+    hub.BazaHeader.Anglers = QStringLiteral("5");
     GameFunc::ShowBazaHeader();
-    EXPECT_EQ(g.BazaHeader.Anglers, u"5");
+    EXPECT_EQ(hub.BazaHeader.Anglers, u"5");
 }

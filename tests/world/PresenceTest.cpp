@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 #include "fishing/SceneTimers.h"
 #include "platform/GameTimers.h"
+#include "state/GameState.h"
 #include "world/AI.h"
 
 using namespace worldtest;
@@ -18,7 +19,7 @@ protected:
         addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}, {QStringLiteral("Река"), 1}});
         for (int i = 1; i <= n; ++i) addFisher(QStringLiteral("Рыбак %1").arg(i), 10, 1, 1, water);
         addFisher(QStringLiteral("Чужой"), 10, 1, 2, water);
-        sw::gs().CurrentMap.MapName = QStringLiteral("Пруд");
+        sw::mapState().CurrentMap.MapName = QStringLiteral("Пруд");
         AI::ListMapFishers();
     }
     // The most present over many entries, and checks that each entry lists each angler once.
@@ -27,12 +28,14 @@ protected:
         for (int e = 0; e < entries; ++e) {
             seed(static_cast<std::uint64_t>(e) + 1);
             AI::ShowLocationFishers();
-            const auto& g = sw::gs();
-            EXPECT_EQ(g.LocationPeople.size(), g.AiAtLocationCount + 1);
-            std::set<std::int32_t> once(g.AiAtLocation.begin() + 1, g.AiAtLocation.end());
-            EXPECT_EQ(static_cast<int>(once.size()), g.AiAtLocationCount);
-            EXPECT_FALSE(once.count(g.AiFisherCount)) << "an angler of another base";
-            most = std::max(most, g.AiAtLocationCount);
+            const auto& scene = sw::sceneModel();
+            const auto& ai = sw::aiState();
+            const auto& world = sw::worldState();
+            EXPECT_EQ(scene.LocationPeople.size(), ai.AiAtLocationCount + 1);
+            std::set<std::int32_t> once(ai.AiAtLocation.begin() + 1, ai.AiAtLocation.end());
+            EXPECT_EQ(static_cast<int>(once.size()), ai.AiAtLocationCount);
+            EXPECT_FALSE(once.count(world.AiFisherCount)) << "an angler of another base";
+            most = std::max(most, ai.AiAtLocationCount);
         }
         return most;
     }
@@ -46,7 +49,7 @@ TEST_F(Presence, AtTheLocationAtMostHalfTheBaseLessOne) {
         sw::test::useNumberedTexts(458);
         base(n);
         EXPECT_EQ(mostAtLocation(30), 0) << n;
-        EXPECT_EQ(sw::gs().LocationPeople, QStringList{QStringLiteral("T162:")});
+        EXPECT_EQ(sw::sceneModel().LocationPeople, QStringList{QStringLiteral("T162:")});
     }
     for (int n : {4, 10, 21}) {
         sw::resetGameState();
@@ -61,24 +64,27 @@ TEST_F(Presence, AtTheLocationAtMostHalfTheBaseLessOne) {
 TEST_F(Presence, TheNamesFollowTheHeaderInDrawOrder) {
     base(10);
     AI::ShowLocationFishers();
-    const auto& g = sw::gs();
-    for (int i = 1; i <= g.AiAtLocationCount; ++i)
-        EXPECT_EQ(g.LocationPeople[i], g.AiFishers[static_cast<std::size_t>(g.AiAtLocation[static_cast<std::size_t>(i)])].Name);
+    const auto& ai = sw::aiState();
+    const auto& scene = sw::sceneModel();
+    for (int i = 1; i <= ai.AiAtLocationCount; ++i)
+        EXPECT_EQ(scene.LocationPeople[i],
+                  ai.AiFishers[static_cast<std::size_t>(ai.AiAtLocation[static_cast<std::size_t>(i)])].Name);
 }
 
 TEST_F(Presence, TheBarFillsAtNight) {
     base(8, 1);
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& ai = sw::aiState();
     // Up to 7 tries from 0:00 to 3:59, up to 1 at other hours.
     for (const auto& [hour, most] : {std::pair{2, 7}, std::pair{3, 7}, std::pair{4, 1}, std::pair{23, 1}}) {
-        g.GameHour = hour;
+        player.GameHour = hour;
         int seen = 0;
         for (int e = 0; e < 300; ++e) {
             seed(static_cast<std::uint64_t>(e) + 1);
             AI::ShowBarFishers();
-            ASSERT_EQ(g.BarPeople.size(), g.AiInBarCount + 1);
-            EXPECT_EQ(g.BarPeople[0], u"T163:");
-            seen = std::max(seen, g.AiInBarCount);
+            ASSERT_EQ(ai.BarPeople.size(), ai.AiInBarCount + 1);
+            EXPECT_EQ(ai.BarPeople[0], u"T163:");
+            seen = std::max(seen, ai.AiInBarCount);
         }
         EXPECT_LE(seen, most) << hour;
         EXPECT_GE(seen, most == 1 ? 1 : 4) << hour;
@@ -87,10 +93,10 @@ TEST_F(Presence, TheBarFillsAtNight) {
     sw::resetGameState();
     sw::test::useNumberedTexts(458);
     base(5, 1);
-    sw::gs().GameHour = 12;
+    sw::playerState().GameHour = 12;
     for (int e = 0; e < 50; ++e) {
         AI::ShowBarFishers();
-        EXPECT_EQ(sw::gs().AiInBarCount, 0);
+        EXPECT_EQ(sw::aiState().AiInBarCount, 0);
     }
 }
 
@@ -104,7 +110,7 @@ TEST_F(Presence, APropensityOfOneStaysAwayMoreOften) {
         for (int e = 0; e < 400; ++e) {
             seed(static_cast<std::uint64_t>(e) + 7);
             AI::ShowLocationFishers();
-            present += sw::gs().AiAtLocationCount;
+            present += sw::aiState().AiAtLocationCount;
             tries += 19;
         }
         return static_cast<double>(present) / tries;
@@ -115,13 +121,14 @@ TEST_F(Presence, APropensityOfOneStaysAwayMoreOften) {
 }
 
 TEST_F(Presence, NoAnglersLeaveTheListsToOthers) {
-    auto& g = sw::gs();
-    g.LocationPeople = QStringList{QStringLiteral("игрок")};
-    g.BarPeople = QStringList{QStringLiteral("игрок")};
+    auto& scene = sw::sceneModel();
+    auto& ai = sw::aiState();
+    scene.LocationPeople = QStringList{QStringLiteral("игрок")};
+    ai.BarPeople = QStringList{QStringLiteral("игрок")};
     AI::ShowLocationFishers();
     AI::ShowBarFishers();
-    EXPECT_EQ(g.LocationPeople, QStringList{QStringLiteral("игрок")});
-    EXPECT_EQ(g.BarPeople, QStringList{QStringLiteral("игрок")});
+    EXPECT_EQ(scene.LocationPeople, QStringList{QStringLiteral("игрок")});
+    EXPECT_EQ(ai.BarPeople, QStringList{QStringLiteral("игрок")});
 }
 
 namespace {
@@ -131,21 +138,22 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}});
-        auto& g = sw::gs();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
         ClassFish fish;
         fish.FishName = QStringLiteral("Лещ");
         fish.FishMinVes = 1250;
         fish.FishMaxVes = 1250;
         // At dawn the roll narrows once less: two steps become one, and the weight is the
         // species' only weight.
-        g.GameHour = 6;
+        player.GameHour = 6;
         fish.FishFilter = 2;
-        g.LocationFish.push_back(fish);
-        g.LocationFishCount = 1;
-        for (int s = 1; s <= 100; ++s) g.FishLottery[static_cast<std::size_t>(s)] = 1;
+        map.LocationFish.push_back(fish);
+        map.LocationFishCount = 1;
+        for (int s = 1; s <= 100; ++s) map.FishLottery[static_cast<std::size_t>(s)] = 1;
     }
     void present(int skill) {
-        auto& g = sw::gs();
+        auto& g = sw::aiState();
         const int k = addFisher(QStringLiteral("Старожил"), skill, 1, 1);
         g.AiAtLocation.push_back(k);
         ++g.AiAtLocationCount;
@@ -153,11 +161,11 @@ protected:
     int ticksWithCatch(int ticks) {
         int caught = 0;
         for (int t = 0; t < ticks; ++t) {
-            const QString before = sw::gs().Cons[1];
-            sw::gs().Cons[1].clear();
+            const QString before = sw::sceneModel().Cons[1];
+            sw::sceneModel().Cons[1].clear();
             AI::LocationCatchTick();
-            caught += sw::gs().Cons[1].isEmpty() ? 0 : 1;
-            if (sw::gs().Cons[1].isEmpty()) sw::gs().Cons[1] = before;
+            caught += sw::sceneModel().Cons[1].isEmpty() ? 0 : 1;
+            if (sw::sceneModel().Cons[1].isEmpty()) sw::sceneModel().Cons[1] = before;
         }
         return caught;
     }
@@ -168,14 +176,14 @@ protected:
 TEST_F(Catches, TheChanceGrowsWithSkill) {
     present(100);
     EXPECT_EQ(ticksWithCatch(50), 50);
-    sw::gs().AiFishers[1].Skill = 90;
+    sw::aiState().AiFishers[1].Skill = 90;
     EXPECT_EQ(ticksWithCatch(50), 50);
-    sw::gs().AiFishers[1].Skill = 1;
+    sw::aiState().AiFishers[1].Skill = 1;
     const int rare = ticksWithCatch(2000);
     // 10 in 99.
     EXPECT_GT(rare, 140);
     EXPECT_LT(rare, 270);
-    sw::gs().AiFishers[1].Skill = 50;
+    sw::aiState().AiFishers[1].Skill = 50;
     const int half = ticksWithCatch(2000);
     EXPECT_GT(half, 330);
     EXPECT_LT(half, 480);
@@ -183,42 +191,44 @@ TEST_F(Catches, TheChanceGrowsWithSkill) {
 
 TEST_F(Catches, TheConsoleMovesDownUnderTheNewestCatch) {
     present(100);
-    auto& g = sw::gs();
-    g.Cons[1] = QStringLiteral("один");
-    g.Cons[2] = QStringLiteral("два");
-    g.Cons[3] = QStringLiteral("три");
+    auto& scene = sw::sceneModel();
+    auto& map = sw::mapState();
+    scene.Cons[1] = QStringLiteral("один");
+    scene.Cons[2] = QStringLiteral("два");
+    scene.Cons[3] = QStringLiteral("три");
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], u"Старожил T166 Лещ 1,25 T32");
-    EXPECT_EQ(g.Cons[2], u"один");
-    EXPECT_EQ(g.Cons[3], u"два");
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1,25 T32");
+    EXPECT_EQ(scene.Cons[2], u"один");
+    EXPECT_EQ(scene.Cons[3], u"два");
     // The species keeps its own number of narrowing steps.
-    EXPECT_EQ(g.LocationFish[1].FishFilter, 2);
+    EXPECT_EQ(map.LocationFish[1].FishFilter, 2);
 
-    g.LocationFish[1].FishMinVes = g.LocationFish[1].FishMaxVes = 850;
+    map.LocationFish[1].FishMinVes = map.LocationFish[1].FishMaxVes = 850;
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], u"Старожил T166 Лещ 850 t95");
-    g.LocationFish[1].FishMinVes = g.LocationFish[1].FishMaxVes = 1000;
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 850 t95");
+    map.LocationFish[1].FishMinVes = map.LocationFish[1].FishMaxVes = 1000;
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], u"Старожил T166 Лещ 1 T32");
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1 T32");
 }
 
 TEST_F(Catches, NobodyPresentOrAnEmptySlotLeavesTheConsole) {
-    auto& g = sw::gs();
+    auto& scene = sw::sceneModel();
+    auto& map = sw::mapState();
     addFisher(QStringLiteral("Дома"), 100, 1, 1);
-    g.Cons[1] = QStringLiteral("один");
+    scene.Cons[1] = QStringLiteral("один");
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], u"один");
+    EXPECT_EQ(scene.Cons[1], u"один");
 
     present(100);
-    for (int s = 1; s <= 100; ++s) g.FishLottery[static_cast<std::size_t>(s)] = 0;
+    for (int s = 1; s <= 100; ++s) map.FishLottery[static_cast<std::size_t>(s)] = 0;
     AI::LocationCatchTick();
-    EXPECT_EQ(g.Cons[1], u"один");
-    EXPECT_TRUE(g.Cons[2].isEmpty());
+    EXPECT_EQ(scene.Cons[1], u"один");
+    EXPECT_TRUE(scene.Cons[2].isEmpty());
 }
 
 TEST_F(Catches, ARoundEveryTenSecondsWhileAtTheLocation) {
     present(100);
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     sw::Scheduler s(SceneLogic::Timers());
     g.TimerAiEnabled = true;
     s.Sync();

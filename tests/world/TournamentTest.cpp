@@ -16,6 +16,7 @@
 #include "platform/GameTimers.h"
 #include "platform/Paths.h"
 #include "startup/Loader.h"
+#include "state/GameState.h"
 #include "world/AI.h"
 #include "world/GameClock.h"
 #include "world/Tournament.h"
@@ -28,19 +29,21 @@ class TournamentTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        auto& g = sw::gs();
+        auto& g = sw::worldState();
         g.TournamentTable.resize(1);
         g.TournamentTableCount = 0;
     }
     static void sponsor(const QString& name, const QStringList& lines) {
-        auto& g = sw::gs();
+        auto& g = sw::worldState();
         sw::SponsorTournament t;
         t.Name = name;
         for (std::size_t k = 1; k <= 3; ++k) t.Prizes[k] = lines[static_cast<int>(k) - 1];
         g.TournamentTable.push_back(t);
         ++g.TournamentTableCount;
     }
-    static sw::TournamentPrize prize(int place) { return sw::gs().TournamentPrizes[static_cast<std::size_t>(place)]; }
+    static sw::TournamentPrize prize(int place) {
+        return sw::tournamentState().TournamentPrizes[static_cast<std::size_t>(place)];
+    }
 };
 
 }  // namespace
@@ -49,16 +52,17 @@ protected:
 
 TEST_F(TournamentTest, ASmallTournamentPaysMoneyOnlyFromItsTable) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 1}, {QStringLiteral("Озеро"), 4}});
-    auto& g = sw::gs();
-    g.TournamentPrizes[1].ItemType = QStringLiteral("катушка");
-    g.TournamentPrizes[1].ItemValue = 7;
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
+    tournament.TournamentPrizes[1].ItemType = QStringLiteral("катушка");
+    tournament.TournamentPrizes[1].ItemValue = 7;
     struct Case { double kind, money; int first, second, third; };
     for (const Case c : {Case{0.34, 0.0, 300, 200, 100}, Case{0.99, 0.99, 400, 300, 200}}) {
-        g.TournamentPrizes[1].ItemName = QStringLiteral("uragan5000");
+        tournament.TournamentPrizes[1].ItemName = QStringLiteral("uragan5000");
         script({c.kind, c.money, c.money, c.money, 0.0, 0.0});
-        const int count = g.TournamentCount;
+        const int count = tournament.TournamentCount;
         GameFunc::AnnounceTournament();
-        EXPECT_EQ(g.TournamentName, QStringLiteral("T255"));
+        EXPECT_EQ(tournament.TournamentName, QStringLiteral("T255"));
         EXPECT_EQ(prize(1).PrizeMoney, c.first);
         EXPECT_EQ(prize(2).PrizeMoney, c.second);
         EXPECT_EQ(prize(3).PrizeMoney, c.third);
@@ -67,9 +71,9 @@ TEST_F(TournamentTest, ASmallTournamentPaysMoneyOnlyFromItsTable) {
         EXPECT_EQ(prize(1).ItemType, QStringLiteral("катушка"));
         EXPECT_EQ(prize(1).ItemValue, 7);
         // Levels 3 to 6: the only such base of the region.
-        EXPECT_EQ(g.TournamentBase, QStringLiteral("Озеро"));
-        EXPECT_EQ(g.TournamentCount, count + 1);
-        EXPECT_TRUE(g.TournamentAnnounced);
+        EXPECT_EQ(tournament.TournamentBase, QStringLiteral("Озеро"));
+        EXPECT_EQ(tournament.TournamentCount, count + 1);
+        EXPECT_TRUE(clock.TournamentAnnounced);
     }
 }
 
@@ -78,7 +82,7 @@ TEST_F(TournamentTest, ABigTournamentTakesASponsorsPrizeLines) {
     sponsor(QStringLiteral("Кубок"), {QStringLiteral("1 место:деньги:3000:приз:sp:cardiff66:1"),
                                      QStringLiteral("2 место:деньги:2000:приз:None:нет:0"),
                                      QStringLiteral("3 место:деньги:1000:приз:SP:strela4000:5:лишнее")});
-    auto& g = sw::gs();
+    auto& g = sw::tournamentState();
     g.TournamentPrizes[2] = {QStringLiteral("старое"), QStringLiteral("старое"), 1, QStringLiteral("леска"), 9};
     script({0.0, 0.0, 0.0, 0.99});
     GameFunc::AnnounceTournament();
@@ -103,7 +107,7 @@ TEST_F(TournamentTest, ABigTournamentTakesASponsorsPrizeLines) {
 
 TEST_F(TournamentTest, EveryTypeCodeBecomesItsWord) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Волга"), 8}});
-    auto& g = sw::gs();
+    auto& g = sw::worldState();
     const std::pair<const char*, const char*> codes[] = {
         {"sp", "спининг"}, {"ls", "леска"}, {"prof", "приманка"}, {"kat", "катушка"}, {"ech", "эхолот"}, {"box", "box"}};
     for (const auto& [code, word] : codes) {
@@ -119,13 +123,15 @@ TEST_F(TournamentTest, EveryTypeCodeBecomesItsWord) {
 
 TEST_F(TournamentTest, AFailedAnnouncementLeavesLastWeekWhole) {
     addRegion(QStringLiteral("А"), {{QStringLiteral("Волга"), 8}});
-    auto& g = sw::gs();
-    g.TournamentName = QStringLiteral("Прошлый");
-    g.TournamentBase = QStringLiteral("Пруд");
-    g.TournamentPrizes[1] = {QStringLiteral("cardiff66"), QStringLiteral("cardiff66"), 3000, QStringLiteral("спининг"), 1};
-    g.TournamentCount = 4;
-    g.TournamentAnnounced = false;
-    const auto before = g.TournamentPrizes;
+    auto& tournament = sw::tournamentState();
+    auto& clock = sw::clockState();
+    tournament.TournamentName = QStringLiteral("Прошлый");
+    tournament.TournamentBase = QStringLiteral("Пруд");
+    tournament.TournamentPrizes[1] = {QStringLiteral("cardiff66"), QStringLiteral("cardiff66"), 3000,
+                                      QStringLiteral("спининг"), 1};
+    tournament.TournamentCount = 4;
+    clock.TournamentAnnounced = false;
+    const auto before = tournament.TournamentPrizes;
     // No sponsor tournament to draw; then one whose third line has no number for its money.
     for (bool withTable : {false, true}) {
         if (withTable)
@@ -134,13 +140,13 @@ TEST_F(TournamentTest, AFailedAnnouncementLeavesLastWeekWhole) {
                                              QStringLiteral("3:д:много:п:none:нет:0")});
         script({0.0, 0.0, 0.0, 0.0});
         GameFunc::AnnounceTournament();
-        EXPECT_EQ(g.TournamentName, QStringLiteral("Прошлый")) << withTable;
-        EXPECT_EQ(g.TournamentBase, QStringLiteral("Пруд"));
-        EXPECT_EQ(g.TournamentCount, 4);
-        EXPECT_FALSE(g.TournamentAnnounced);
+        EXPECT_EQ(tournament.TournamentName, QStringLiteral("Прошлый")) << withTable;
+        EXPECT_EQ(tournament.TournamentBase, QStringLiteral("Пруд"));
+        EXPECT_EQ(tournament.TournamentCount, 4);
+        EXPECT_FALSE(clock.TournamentAnnounced);
         for (std::size_t p = 1; p <= 3; ++p) {
-            EXPECT_EQ(g.TournamentPrizes[p].ItemName, before[p].ItemName) << p;
-            EXPECT_EQ(g.TournamentPrizes[p].PrizeMoney, before[p].PrizeMoney) << p;
+            EXPECT_EQ(tournament.TournamentPrizes[p].ItemName, before[p].ItemName) << p;
+            EXPECT_EQ(tournament.TournamentPrizes[p].PrizeMoney, before[p].PrizeMoney) << p;
         }
     }
 }
@@ -175,16 +181,17 @@ protected:
         TournamentTest::SetUp();
         maps_test::writeBase(folder_, QStringLiteral("pond"), maps_test::mapSettings(QStringLiteral("Пруд")) + maps_test::markers(1) +
                                                              QStringList{QStringLiteral("!end")});
-        auto& g = sw::gs();
-        g.MapFolder = QStringLiteral("pond");
+        auto& playerState = sw::playerState();
+        auto& tournament = sw::tournamentState();
+        playerState.MapFolder = QStringLiteral("pond");
         addRegion(QStringLiteral("А"), {{QStringLiteral("Пруд"), 4}, {QStringLiteral("Река"), 4}});
         addFish(1, 1, QStringLiteral("окунь"), 100, 500);
         addFish(1, 2, QStringLiteral("щука"), 1000, 5000, 3);
-        g.TournamentBase = QStringLiteral("Пруд");
-        g.TournamentCount = 1;
+        tournament.TournamentBase = QStringLiteral("Пруд");
+        tournament.TournamentCount = 1;
     }
     static void keepnet(std::initializer_list<int> grams) {
-        auto& g = sw::gs();
+        auto& g = sw::keepnetState();
         for (int w : grams) {
             HookedFish f;
             f.Weight = w;
@@ -200,29 +207,35 @@ protected:
 }  // namespace
 
 TEST_F(TournamentDay, TheStartDrawsAQuarterOfAllAnglersAndEmptiesCatchesAndKeepnet) {
-    auto& g = sw::gs();
+    auto& aiState = sw::aiState();
+    auto& clock = sw::clockState();
+    auto& keepnetState = sw::keepnetState();
+    auto& scene = sw::sceneModel();
+    auto& playerState = sw::playerState();
     for (int i = 1; i <= 6; ++i) addFisher(QStringLiteral("Рыбак %1").arg(i), 10, 1, i % 2 + 1);
-    g.AiFishers[2].Catches.push_back({QStringLiteral("окунь"), 300});
-    g.AiFishers[2].CatchCount = 1;
+    aiState.AiFishers[2].Catches.push_back({QStringLiteral("окунь"), 300});
+    aiState.AiFishers[2].CatchCount = 1;
     // Only a draw of 4 (0.75 and above) takes part, wherever the angler lives.
     script({0.75, 0.74, 0.0, 0.99, 0.5, 0.8});
     ASSERT_TRUE(Tournament::Register());
     ASSERT_TRUE(Tournament::Start()) << (ui_->boxes.empty() ? std::string() : ui_->boxes[0].text.toStdString());
-    EXPECT_TRUE(g.InTournament);
-    EXPECT_EQ(g.AiMapFisherCount, 3);
-    EXPECT_EQ(std::vector<std::int32_t>(g.AiMapFishers.begin() + 1, g.AiMapFishers.end()),
+    EXPECT_TRUE(clock.InTournament);
+    EXPECT_EQ(aiState.AiMapFisherCount, 3);
+    EXPECT_EQ(std::vector<std::int32_t>(aiState.AiMapFishers.begin() + 1, aiState.AiMapFishers.end()),
               (std::vector<std::int32_t>{1, 4, 6}));
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(g.AiFishers[static_cast<std::size_t>(i)].CatchCount, 0) << i;
-    EXPECT_EQ(g.AiFishers[2].Catches.size(), 1u);
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_TRUE(g.AiTimerInTurEnabled);
-    EXPECT_TRUE(g.TimerAiEnabled);
-    EXPECT_EQ(g.BaseName, QStringLiteral("Пруд"));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(aiState.AiFishers[static_cast<std::size_t>(i)].CatchCount, 0) << i;
+    EXPECT_EQ(aiState.AiFishers[2].Catches.size(), 1u);
+    EXPECT_EQ(keepnetState.UlovCount, 0);
+    EXPECT_TRUE(scene.AiTimerInTurEnabled);
+    EXPECT_TRUE(scene.TimerAiEnabled);
+    EXPECT_EQ(playerState.BaseName, QStringLiteral("Пруд"));
     EXPECT_TRUE(ui_->boxes.empty()) << "an empty keepnet needs no warning";
 }
 
 TEST_F(TournamentDay, FishInTheKeepnetAreAskedAboutBeforeTheStartEmptiesIt) {
-    auto& g = sw::gs();
+    auto& keepnetState = sw::keepnetState();
+    auto& clock = sw::clockState();
+    auto& scene = sw::sceneModel();
     keepnet({500, 700});
     ASSERT_TRUE(Tournament::Register());
     ui_->answers = {sw::MsgAnswer::No};
@@ -230,28 +243,29 @@ TEST_F(TournamentDay, FishInTheKeepnetAreAskedAboutBeforeTheStartEmptiesIt) {
     ASSERT_EQ(ui_->boxes.size(), 1u);
     EXPECT_TRUE(ui_->boxes[0].text.contains(QStringLiteral("2 шт.")));
     EXPECT_EQ(ui_->boxes[0].buttons, sw::MsgButtons::YesNo);
-    EXPECT_EQ(g.UlovCount, 2) << "declined: the fish stay";
-    EXPECT_FALSE(g.InTournament) << "declined: the registration is withdrawn";
-    EXPECT_FALSE(g.AiTimerInTurEnabled);
+    EXPECT_EQ(keepnetState.UlovCount, 2) << "declined: the fish stay";
+    EXPECT_FALSE(clock.InTournament) << "declined: the registration is withdrawn";
+    EXPECT_FALSE(scene.AiTimerInTurEnabled);
 
     ASSERT_TRUE(Tournament::Register());
     EXPECT_TRUE(Tournament::Start());
-    EXPECT_EQ(g.UlovCount, 0);
-    EXPECT_TRUE(g.InTournament);
+    EXPECT_EQ(keepnetState.UlovCount, 0);
+    EXPECT_TRUE(clock.InTournament);
 }
 
 TEST_F(TournamentDay, AStrongAnglerCatchesEveryMinuteAWeakOneAboutOneInTen) {
-    auto& g = sw::gs();
+    auto& aiState = sw::aiState();
+    auto& playerState = sw::playerState();
     const int strong = addFisher(QStringLiteral("Мастер"), 90, 1, 2);
     const int weak = addFisher(QStringLiteral("Новичок"), 1, 1, 1);
-    g.AiMapFishers = {0, strong, weak};
-    g.AiMapFisherCount = 2;
+    aiState.AiMapFishers = {0, strong, weak};
+    aiState.AiMapFisherCount = 2;
     // At dawn the weight roll narrows less; the table's own value must not follow.
-    g.GameHour = 6;
+    playerState.GameHour = 6;
     const int ticks = 1000;
     for (int t = 0; t < ticks; ++t) AI::TournamentCatchTick();
-    const sw::AiFisher& s = g.AiFishers[static_cast<std::size_t>(strong)];
-    const sw::AiFisher& w = g.AiFishers[static_cast<std::size_t>(weak)];
+    const sw::AiFisher& s = aiState.AiFishers[static_cast<std::size_t>(strong)];
+    const sw::AiFisher& w = aiState.AiFishers[static_cast<std::size_t>(weak)];
     EXPECT_EQ(s.CatchCount, ticks);
     EXPECT_GT(w.CatchCount, 65);   // 10 in 99
     EXPECT_LT(w.CatchCount, 140);
@@ -263,29 +277,32 @@ TEST_F(TournamentDay, AStrongAnglerCatchesEveryMinuteAWeakOneAboutOneInTen) {
     }
     for (int c = 1; c <= w.CatchCount; ++c)
         EXPECT_EQ(w.Catches[static_cast<std::size_t>(c)].FishName, QStringLiteral("окунь"));
-    EXPECT_EQ(g.WorldTable[1].Maps[2].Fish[1].WeightFilter, 3);
+    EXPECT_EQ(aiState.WorldTable[1].Maps[2].Fish[1].WeightFilter, 3);
 }
 
 TEST_F(TournamentDay, AnAnglerWhoseHomeHasNoFishCatchesNothingAndTheOthersFishOn) {
-    auto& g = sw::gs();
+    auto& aiState = sw::aiState();
+    auto& world = sw::worldState();
     addRegion(QStringLiteral("Б"), {{QStringLiteral("Пустошь"), 1}});
     const int homeless = addFisher(QStringLiteral("Бездомный"), 100, 0, 0);
     const int dry = addFisher(QStringLiteral("Сухарь"), 100, 2, 1);
     const int fine = addFisher(QStringLiteral("Удачник"), 100, 1, 1);
-    g.AiMapFishers = {0, homeless, dry, fine};
-    g.AiMapFisherCount = 3;
+    aiState.AiMapFishers = {0, homeless, dry, fine};
+    aiState.AiMapFisherCount = 3;
     AI::TournamentCatchTick();
-    EXPECT_EQ(g.AiFishers[static_cast<std::size_t>(homeless)].CatchCount, 0);
-    EXPECT_EQ(g.AiFishers[static_cast<std::size_t>(dry)].CatchCount, 0);
-    EXPECT_EQ(g.AiFishers[static_cast<std::size_t>(fine)].CatchCount, 1);
+    EXPECT_EQ(aiState.AiFishers[static_cast<std::size_t>(homeless)].CatchCount, 0);
+    EXPECT_EQ(aiState.AiFishers[static_cast<std::size_t>(dry)].CatchCount, 0);
+    EXPECT_EQ(aiState.AiFishers[static_cast<std::size_t>(fine)].CatchCount, 1);
     // Without anglers (or online) nothing happens.
-    g.AiFisherCount = 0;
+    world.AiFisherCount = 0;
     AI::TournamentCatchTick();
-    EXPECT_EQ(g.AiFishers[static_cast<std::size_t>(fine)].CatchCount, 1);
+    EXPECT_EQ(aiState.AiFishers[static_cast<std::size_t>(fine)].CatchCount, 1);
 }
 
 TEST_F(TournamentDay, TheMinuteCatchRunsFromTheStartToTheResultsWhereverThePlayerIs) {
-    auto& g = sw::gs();
+    auto& aiState = sw::aiState();
+    auto& playerState = sw::playerState();
+    auto& scene = sw::sceneModel();
     addFisher(QStringLiteral("Мастер"), 95, 1, 1);
     sw::Scheduler s(SceneLogic::Timers());
     script({0.99});
@@ -294,18 +311,18 @@ TEST_F(TournamentDay, TheMinuteCatchRunsFromTheStartToTheResultsWhereverThePlaye
     s.Sync();
     EXPECT_FALSE(s.Advance(SceneLogic::kTournamentCatchPeriod - 1).contains(u"tournamentCatch"));
     EXPECT_TRUE(s.Advance(1).contains(u"tournamentCatch"));
-    EXPECT_EQ(g.AiFishers[1].CatchCount, 1);
+    EXPECT_EQ(aiState.AiFishers[1].CatchCount, 1);
     // Leaving a location stops the location's catches, not the tournament's.
-    g.AtLocation = true;
+    playerState.AtLocation = true;
     SceneLogic::LeaveLocation();
     s.Sync();
-    EXPECT_FALSE(g.TimerAiEnabled);
+    EXPECT_FALSE(scene.TimerAiEnabled);
     EXPECT_TRUE(s.Advance(SceneLogic::kTournamentCatchPeriod).contains(u"tournamentCatch"));
-    g.MapFolder = QStringLiteral("kanal");
+    playerState.MapFolder = QStringLiteral("kanal");
     GameFunc::FinishTournament();
     s.Sync();
     EXPECT_FALSE(s.Advance(10 * SceneLogic::kTournamentCatchPeriod).contains(u"tournamentCatch"));
-    EXPECT_EQ(g.AiFishers[1].CatchCount, 2);
+    EXPECT_EQ(aiState.AiFishers[1].CatchCount, 2);
 }
 
 // ---- results ----
@@ -321,41 +338,48 @@ class Results : public TournamentDay {
 protected:
     void SetUp() override {
         TournamentDay::SetUp();
-        auto& g = sw::gs();
-        g.PlayerName = QStringLiteral("Игрок");
-        g.MapFolder = QStringLiteral("kanal");  // factor 1
+        auto& playerState = sw::playerState();
+        auto& tournament = sw::tournamentState();
+        playerState.PlayerName = QStringLiteral("Игрок");
+        playerState.MapFolder = QStringLiteral("kanal");  // factor 1
         GameFunc::SetExperience(0);
-        g.NextLevelExperience = 1000000000;
-        g.TournamentPrizes[1].PrizeMoney = 400;
-        g.TournamentPrizes[2].PrizeMoney = 300;
-        g.TournamentPrizes[3].PrizeMoney = 200;
+        playerState.NextLevelExperience = 1000000000;
+        tournament.TournamentPrizes[1].PrizeMoney = 400;
+        tournament.TournamentPrizes[2].PrizeMoney = 300;
+        tournament.TournamentPrizes[3].PrizeMoney = 200;
     }
     // Participants with these totals (one fish each; 0: nothing caught) against the player's.
     Outcome run(const std::vector<int>& totals, int player) {
-        auto& g = sw::gs();
-        g.AiMapFishers.assign(1, 0);
-        g.AiMapFisherCount = 0;
+        auto& aiState = sw::aiState();
+        auto& keepnetState = sw::keepnetState();
+        auto& clock = sw::clockState();
+        auto& tournament = sw::tournamentState();
+        auto& playerState = sw::playerState();
+        aiState.AiMapFishers.assign(1, 0);
+        aiState.AiMapFisherCount = 0;
         for (std::size_t i = 0; i < totals.size(); ++i) {
             const int k = addFisher(QStringLiteral("Рыбак %1").arg(i + 1), 10, 1, 1);
             if (totals[i] > 0) {
-                g.AiFishers[static_cast<std::size_t>(k)].Catches.push_back({QStringLiteral("окунь"), totals[i]});
-                g.AiFishers[static_cast<std::size_t>(k)].CatchCount = 1;
+                aiState.AiFishers[static_cast<std::size_t>(k)].Catches.push_back(
+                    {QStringLiteral("окунь"), totals[i]});
+                aiState.AiFishers[static_cast<std::size_t>(k)].CatchCount = 1;
             }
-            g.AiMapFishers.push_back(k);
-            ++g.AiMapFisherCount;
+            aiState.AiMapFishers.push_back(k);
+            ++aiState.AiMapFisherCount;
         }
-        g.UlovFish.assign(1, HookedFish{});
-        g.UlovCount = 0;
+        keepnetState.UlovFish.assign(1, HookedFish{});
+        keepnetState.UlovCount = 0;
         if (player > 0) keepnet({player / 2, player - player / 2});
-        g.InTournament = true;
-        g.TournamentDay.clear();
-        const double money = g.Money;
+        clock.InTournament = true;
+        tournament.TournamentDay.clear();
+        const double money = playerState.Money;
         GameFunc::FinishTournament();
         Outcome o;
-        for (std::size_t p = 1; p <= 3; ++p) o.rows << g.TournamentResults.Rows[p];
+        for (std::size_t p = 1; p <= 3; ++p) o.rows << tournament.TournamentResults.Rows[p];
         for (int p = 1; p <= 3; ++p)
             if (o.rows[p - 1].contains(QStringLiteral("Игрок"))) o.place = p;
-        EXPECT_EQ(g.Money - money, o.place ? g.TournamentPrizes[static_cast<std::size_t>(o.place)].PrizeMoney : 0);
+        EXPECT_EQ(playerState.Money - money,
+                  o.place ? tournament.TournamentPrizes[static_cast<std::size_t>(o.place)].PrizeMoney : 0);
         return o;
     }
     static QString holder(const QString& row) { return row.section(QStringLiteral(". "), 0, 0).mid(3); }
@@ -385,7 +409,7 @@ TEST_F(Results, PlacesWithTiesAndThePlayersOnePlace) {
          {900, 800, 500}},
     };
     for (const Case& c : cases) {
-        sw::gs().AiFishers.resize(1);
+        sw::aiState().AiFishers.resize(1);
         const Outcome o = run(c.ai, c.player);
         EXPECT_EQ(o.place, c.place) << c.name;
         for (int p = 0; p < 3; ++p) {
@@ -396,7 +420,7 @@ TEST_F(Results, PlacesWithTiesAndThePlayersOnePlace) {
 }
 
 TEST_F(Results, TheRowsAndHeadingReadAsTheFormShowsThem) {
-    auto& g = sw::gs();
+    auto& g = sw::tournamentState();
     g.TournamentName = QStringLiteral("Кубок");
     g.TournamentPrizes[2].ItemName = QStringLiteral("cardiff66");
     g.TournamentPrizes[2].ItemType = QStringLiteral("спининг");
@@ -414,25 +438,29 @@ TEST_F(Results, TheRowsAndHeadingReadAsTheFormShowsThem) {
 }
 
 TEST_F(Results, ExperienceWinsAndHistoryByPlace) {
-    auto& g = sw::gs();
-    g.TournamentBase = QStringLiteral("Пруд");
+    auto& tournament = sw::tournamentState();
+    auto& aiState = sw::aiState();
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    tournament.TournamentBase = QStringLiteral("Пруд");
     struct Case { std::vector<int> ai; int player, place; std::int64_t experience; int wins; };
     for (const Case& c : {Case{{100}, 200, 1, 300000, 1}, Case{{300}, 200, 2, 200000, 0},
                           Case{{300, 250}, 200, 3, 100000, 0}, Case{{300, 250, 220}, 200, 0, 0, 0}}) {
         GameFunc::SetExperience(0);
-        g.TournamentWins = 0;
-        g.TournamentHistory = QStringLiteral("старое");
-        g.TournamentCount = 5;
-        g.AiFishers.resize(1);
+        tournament.TournamentWins = 0;
+        tournament.TournamentHistory = QStringLiteral("старое");
+        tournament.TournamentCount = 5;
+        aiState.AiFishers.resize(1);
         const QSignalSpy finished(&sw::events(), &sw::GameEvents::tournamentFinished);
         EXPECT_EQ(run(c.ai, c.player).place, c.place);
-        EXPECT_EQ(g.Experience, c.experience) << c.place;
-        EXPECT_EQ(g.TournamentWins, c.wins) << c.place;
-        EXPECT_EQ(g.TournamentHistory, c.place ? QStringLiteral("старое - T397 6 Пруд %1 t398").arg(c.place)
-                                               : QStringLiteral("старое"));
-        EXPECT_EQ(g.TournamentCount, 6);
-        EXPECT_FALSE(g.InTournament);
-        EXPECT_FALSE(g.TournamentAnnounced);
+        EXPECT_EQ(playerState.Experience, c.experience) << c.place;
+        EXPECT_EQ(tournament.TournamentWins, c.wins) << c.place;
+        EXPECT_EQ(
+            tournament.TournamentHistory,
+            c.place ? QStringLiteral("старое - T397 6 Пруд %1 t398").arg(c.place) : QStringLiteral("старое"));
+        EXPECT_EQ(tournament.TournamentCount, 6);
+        EXPECT_FALSE(clock.InTournament);
+        EXPECT_FALSE(clock.TournamentAnnounced);
         EXPECT_EQ(finished.count(), 1);
     }
 }
@@ -443,7 +471,7 @@ TEST_F(Results, TheAnglersTotalsAreScaledByTheBaseThePlayerIsAt) {
                          Case{"rybhoz", 0.5, 1.5}, Case{"ucha", 0.0, 0.5}, Case{"home", 0.5, 1.25}, Case{"", 0.2, 1.1}})
         EXPECT_DOUBLE_EQ(Tournament::BaseFactor(QString::fromUtf8(c.folder), c.r), c.factor) << c.folder;
     // Whole grams, fractions dropped; the player's own total is not scaled.
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     g.MapFolder = QStringLiteral("volga");
     script({0.5});  // factor 1.75
     const Outcome o = run({999}, 1500);
@@ -452,24 +480,26 @@ TEST_F(Results, TheAnglersTotalsAreScaledByTheBaseThePlayerIsAt) {
 }
 
 TEST_F(Results, ATournamentIsPaidOnce) {
-    auto& g = sw::gs();
-    g.TournamentCount = 3;
+    auto& tournament = sw::tournamentState();
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    tournament.TournamentCount = 3;
     run({100}, 500);
-    const double money = g.Money;
-    const std::int64_t experience = g.Experience;
-    EXPECT_EQ(g.TournamentDay, QStringLiteral("4"));
+    const double money = playerState.Money;
+    const std::int64_t experience = playerState.Experience;
+    EXPECT_EQ(tournament.TournamentDay, QStringLiteral("4"));
     // No new announcement since: the tournament cannot be entered, and results drawn for it
     // again (a registration kept over a save and a load) pay nothing.
     EXPECT_FALSE(Tournament::Open());
     EXPECT_FALSE(Tournament::Register());
-    EXPECT_FALSE(g.InTournament);
-    g.InTournament = true;
+    EXPECT_FALSE(clock.InTournament);
+    clock.InTournament = true;
     const QSignalSpy finished(&sw::events(), &sw::GameEvents::tournamentFinished);
     GameFunc::FinishTournament();
-    EXPECT_EQ(g.Money, money);
-    EXPECT_EQ(g.Experience, experience);
+    EXPECT_EQ(playerState.Money, money);
+    EXPECT_EQ(playerState.Experience, experience);
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_FALSE(g.InTournament);
+    EXPECT_FALSE(clock.InTournament);
     // Next Monday's announcement opens the next one.
     addRegion(QStringLiteral("Б"), {{QStringLiteral("Ока"), 4}});
     script({0.5, 0.0, 0.0, 0.0, 0.0, 0.0});
@@ -480,11 +510,13 @@ TEST_F(Results, ATournamentIsPaidOnce) {
 // ---- prizes ----
 
 TEST_F(Results, ItemPrizesLandInTheTackleWithNewSerialNumbers) {
-    auto& g = sw::gs();
-    g.RodCatalog = {{}, {QStringLiteral("Cardiff66"), 900, 66}, {QStringLiteral("carp9000"), 500, 90}};
-    g.RodCatalogCount = 2;
-    g.ReelCatalog = {{}, {QStringLiteral("uragan5000"), 700, 80, 3, 4, 500}};
-    g.ReelCatalogCount = 1;
+    auto& catalog = sw::catalogState();
+    auto& mapState = sw::mapState();
+    auto& tackle = sw::tackleState();
+    catalog.RodCatalog = {{}, {QStringLiteral("Cardiff66"), 900, 66}, {QStringLiteral("carp9000"), 500, 90}};
+    catalog.RodCatalogCount = 2;
+    catalog.ReelCatalog = {{}, {QStringLiteral("uragan5000"), 700, 80, 3, 4, 500}};
+    catalog.ReelCatalogCount = 1;
     ClassProfit lure;
     lure.ProfitImya = QStringLiteral("Воблер Уокер");
     lure.ProfitSysName = QStringLiteral("walker");
@@ -493,9 +525,9 @@ TEST_F(Results, ItemPrizesLandInTheTackleWithNewSerialNumbers) {
     lure.ProfitQuality = 70;
     lure.ProfitType = QStringLiteral("vobler");
     lure.ProfitSubType = QStringLiteral("fish");
-    g.ProfitCatalog = {ClassProfit{}, lure};
-    g.ProfitCatalogCount = 1;
-    g.CurrentMap.MapEQuality = 50;  // the shop's percentage does not apply to prizes
+    catalog.ProfitCatalog = {ClassProfit{}, lure};
+    catalog.ProfitCatalogCount = 1;
+    mapState.CurrentMap.MapEQuality = 50;  // the shop's percentage does not apply to prizes
 
     auto award = [](const char* type, const char* name) {
         sw::TournamentPrize p;
@@ -512,52 +544,57 @@ TEST_F(Results, ItemPrizesLandInTheTackleWithNewSerialNumbers) {
     award("спининг", "нет такой");
     award("SP", "cardiff66");
 
-    ASSERT_EQ(g.SpinCount, 1);
-    EXPECT_EQ(g.Spins[1].SpName, QStringLiteral("Cardiff66"));
-    EXPECT_EQ(g.Spins[1].SpWeight, 66);
-    EXPECT_EQ(g.Spins[1].SpKatushka, 0);
-    EXPECT_EQ(g.Spins[1].SpLeska, 0);
-    EXPECT_EQ(g.Spins[1].SpHook, 0);
-    EXPECT_EQ(g.Spins[1].SpProfit, 0);
-    ASSERT_EQ(g.ReelCount, 1);
-    EXPECT_EQ(g.Reels[1].Name, QStringLiteral("uragan5000"));
-    EXPECT_EQ(g.Reels[1].Quality, 80);
-    EXPECT_EQ(g.Reels[1].Resource, 500);
-    EXPECT_EQ(g.Reels[1].SpeedSetting, 0);
-    ASSERT_EQ(g.ProfitCount, 1);
-    EXPECT_EQ(g.Profits[1].ProfitImya, QStringLiteral("Воблер Уокер"));
-    EXPECT_EQ(g.Profits[1].ProfitFishName, QStringLiteral("vobler S"));
-    EXPECT_EQ(g.Profits[1].ProfitSubType, QStringLiteral("fish"));
-    ASSERT_EQ(g.LineCount, 1);
-    EXPECT_EQ(g.Lines[1].Strength, 13);
-    EXPECT_EQ(g.Lines[1].Price, 50);
-    EXPECT_EQ(g.Lines[1].Length, 100);
-    ASSERT_EQ(g.EchoSounderCount, 2);
-    EXPECT_EQ(g.EchoSounders[1], QStringLiteral("waterscan"));
-    EXPECT_EQ(g.EchoSounders[2], QStringLiteral("waterscan"));
+    ASSERT_EQ(tackle.SpinCount, 1);
+    EXPECT_EQ(tackle.Spins[1].SpName, QStringLiteral("Cardiff66"));
+    EXPECT_EQ(tackle.Spins[1].SpWeight, 66);
+    EXPECT_EQ(tackle.Spins[1].SpKatushka, 0);
+    EXPECT_EQ(tackle.Spins[1].SpLeska, 0);
+    EXPECT_EQ(tackle.Spins[1].SpHook, 0);
+    EXPECT_EQ(tackle.Spins[1].SpProfit, 0);
+    ASSERT_EQ(tackle.ReelCount, 1);
+    EXPECT_EQ(tackle.Reels[1].Name, QStringLiteral("uragan5000"));
+    EXPECT_EQ(tackle.Reels[1].Quality, 80);
+    EXPECT_EQ(tackle.Reels[1].Resource, 500);
+    EXPECT_EQ(tackle.Reels[1].SpeedSetting, 0);
+    ASSERT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Profits[1].ProfitImya, QStringLiteral("Воблер Уокер"));
+    EXPECT_EQ(tackle.Profits[1].ProfitFishName, QStringLiteral("vobler S"));
+    EXPECT_EQ(tackle.Profits[1].ProfitSubType, QStringLiteral("fish"));
+    ASSERT_EQ(tackle.LineCount, 1);
+    EXPECT_EQ(tackle.Lines[1].Strength, 13);
+    EXPECT_EQ(tackle.Lines[1].Price, 50);
+    EXPECT_EQ(tackle.Lines[1].Length, 100);
+    ASSERT_EQ(tackle.EchoSounderCount, 2);
+    EXPECT_EQ(tackle.EchoSounders[1], QStringLiteral("waterscan"));
+    EXPECT_EQ(tackle.EchoSounders[2], QStringLiteral("waterscan"));
 
-    const std::set<std::int32_t> serials{g.Spins[1].SpSN, g.Reels[1].SerialNumber, g.Profits[1].ProfitSN,
-                                         g.Lines[1].SerialNumber};
+    const std::set<std::int32_t> serials{tackle.Spins[1].SpSN, tackle.Reels[1].SerialNumber,
+                                         tackle.Profits[1].ProfitSN, tackle.Lines[1].SerialNumber};
     EXPECT_EQ(serials.size(), 4u);
     for (std::int32_t sn : serials) EXPECT_GE(sn, 10000000);
 }
 
 TEST_F(Results, AnItemPrizeIsPaidWithThePlaceAndASmallOneHasNone) {
-    auto& g = sw::gs();
-    g.ReelCatalog = {{}, {QStringLiteral("strela4000"), 400, 60, 1, 2, 300}};
-    g.ReelCatalogCount = 1;
-    g.TournamentPrizes[1] = {QStringLiteral("strela4000"), QStringLiteral("strela4000"), 2000, QStringLiteral("катушка"), 1};
+    auto& catalog = sw::catalogState();
+    auto& tournament = sw::tournamentState();
+    auto& tackle = sw::tackleState();
+    auto& aiState = sw::aiState();
+    auto& playerState = sw::playerState();
+    catalog.ReelCatalog = {{}, {QStringLiteral("strela4000"), 400, 60, 1, 2, 300}};
+    catalog.ReelCatalogCount = 1;
+    tournament.TournamentPrizes[1] = {QStringLiteral("strela4000"), QStringLiteral("strela4000"), 2000,
+                                      QStringLiteral("катушка"), 1};
     run({100}, 500);
-    EXPECT_EQ(g.ReelCount, 1);
+    EXPECT_EQ(tackle.ReelCount, 1);
     // An item name that matches nothing: money, experience and history all the same.
-    g.TournamentPrizes[1].ItemName = QStringLiteral("нет такой");
+    tournament.TournamentPrizes[1].ItemName = QStringLiteral("нет такой");
     GameFunc::SetExperience(0);
-    g.AiFishers.resize(1);
-    const double money = g.Money;
+    aiState.AiFishers.resize(1);
+    const double money = playerState.Money;
     run({100}, 500);
-    EXPECT_EQ(g.ReelCount, 1);
-    EXPECT_EQ(g.Money, money + 2000);
-    EXPECT_EQ(g.Experience, 300000);
+    EXPECT_EQ(tackle.ReelCount, 1);
+    EXPECT_EQ(playerState.Money, money + 2000);
+    EXPECT_EQ(playerState.Experience, 300000);
 }
 
 // ---- a whole week ----
@@ -565,7 +602,7 @@ TEST_F(Results, AnItemPrizeIsPaidWithThePlaceAndASmallOneHasNone) {
 namespace {
 
 QString folderOf(const QString& baseName) {
-    for (const sw::RegionEntry& r : sw::gs().Regions)
+    for (const sw::RegionEntry& r : sw::worldState().Regions)
         for (const sw::RegionMap& m : r.Maps)
             if (m.Name == baseName) return m.MapFolder;
     return {};
@@ -585,86 +622,97 @@ TEST(TournamentWeek, AnnouncementRegistrationDayAndResultsInTheRunningGame) {
     sw::test::ScopedRecordingUi ui;
     LoadResurse::ScreenSteps steps;
     LoadResurse::LoadAllResources(steps);
-    auto& g = sw::gs();
-    g.PlayerName = QStringLiteral("Игрок");
+    auto& playerState = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& world = sw::worldState();
+    auto& tournament = sw::tournamentState();
+    auto& mapState = sw::mapState();
+    auto& travel = sw::travelState();
+    auto& keepnetState = sw::keepnetState();
+    auto& aiState = sw::aiState();
+    auto& scene = sw::sceneModel();
+    playerState.PlayerName = QStringLiteral("Игрок");
     GameFunc::SetExperience(0);
-    g.NextLevelExperience = 1000;
-    g.ClockEnabled = true;
-    ASSERT_GT(g.AiFisherCount, 0);
+    playerState.NextLevelExperience = 1000;
+    clock.ClockEnabled = true;
+    ASSERT_GT(world.AiFisherCount, 0);
 
     sw::Scheduler s(GameClock::Timers());
     s.add(SceneLogic::Timers());
     const std::int64_t tick = GameClock::kNormalInterval;
     // Sunday 23:50 -> Monday 0:00: the announcement.
-    g.WeekDayName = QStringLiteral("Воскресенье");
-    g.GameHour = 23;
-    g.GameMinute = 50;
+    playerState.WeekDayName = QStringLiteral("Воскресенье");
+    playerState.GameHour = 23;
+    playerState.GameMinute = 50;
     const QSignalSpy announced(&sw::events(), &sw::GameEvents::tournamentChanged);
     s.Advance(tick);
-    EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
-    EXPECT_EQ(g.TournamentCount, 1);
-    EXPECT_TRUE(g.TournamentAnnounced);
-    ASSERT_FALSE(g.TournamentBase.isEmpty());
+    EXPECT_EQ(playerState.WeekDayName, QStringLiteral("Понедельник"));
+    EXPECT_EQ(tournament.TournamentCount, 1);
+    EXPECT_TRUE(clock.TournamentAnnounced);
+    ASSERT_FALSE(tournament.TournamentBase.isEmpty());
     EXPECT_GE(announced.count(), 1);
 
     // The player travels to the base (the anglers there are listed) and waits for Saturday.
-    g.MapFolder = folderOf(g.TournamentBase);
-    ASSERT_FALSE(g.MapFolder.isEmpty()) << g.TournamentBase.toStdString();
-    g.CurrentMap.LoadMap(g.MapFolder);
-    g.StayHoursLeft = 1000;
+    playerState.MapFolder = folderOf(tournament.TournamentBase);
+    ASSERT_FALSE(playerState.MapFolder.isEmpty()) << tournament.TournamentBase.toStdString();
+    mapState.CurrentMap.LoadMap(playerState.MapFolder);
+    travel.StayHoursLeft = 1000;
     AI::ListMapFishers();
     QString poster;
     EXPECT_TRUE(MainMenuLogic::PosterShown(&poster));
     EXPECT_EQ(BazaLogic::TournamentRegistration(), BazaLogic::Registration::Nothing) << "not on Monday";
-    while (!(g.WeekDayName == u"Суббота" && g.GameHour == 5)) s.Advance(tick);
+    while (!(playerState.WeekDayName == u"Суббота" && playerState.GameHour == 5)) s.Advance(tick);
 
     // Saturday 5:00: registration and the start; the player agrees to lose the fish he had.
     HookedFish old;
     old.Weight = 9000;
-    g.UlovFish.push_back(old);
-    g.UlovCount = 1;
+    keepnetState.UlovFish.push_back(old);
+    keepnetState.UlovCount = 1;
     ASSERT_EQ(BazaLogic::TournamentRegistration(), BazaLogic::Registration::Open);
     ASSERT_TRUE(Tournament::Register());
     ASSERT_TRUE(Tournament::Start());
     s.Sync();
-    EXPECT_EQ(g.UlovCount, 0);
-    const int participants = g.AiMapFisherCount;
-    EXPECT_GT(participants, g.AiFisherCount / 8);
-    EXPECT_LT(participants, g.AiFisherCount / 2);
+    EXPECT_EQ(keepnetState.UlovCount, 0);
+    const int participants = aiState.AiMapFisherCount;
+    EXPECT_GT(participants, world.AiFisherCount / 8);
+    EXPECT_LT(participants, world.AiFisherCount / 2);
 
     // The player lands one good fish during the day.
     HookedFish mine;
     mine.Weight = 2500;
-    g.UlovFish.push_back(mine);
-    g.UlovCount = 1;
+    keepnetState.UlovFish.push_back(mine);
+    keepnetState.UlovCount = 1;
 
     // Until Sunday 5:00, one clock step every 15 s and one catch round a minute.
     const QSignalSpy finished(&sw::events(), &sw::GameEvents::tournamentFinished);
-    const double money = g.Money;
+    const double money = playerState.Money;
     int steps15 = 0;
-    while (g.InTournament && steps15 < 200) {
+    while (clock.InTournament && steps15 < 200) {
         s.Advance(tick);
         ++steps15;
     }
     EXPECT_EQ(steps15, 144) << "a game day of ten-minute steps";
-    EXPECT_EQ(g.WeekDayName, QStringLiteral("Воскресенье"));
-    EXPECT_EQ(g.GameHour, 5);
+    EXPECT_EQ(playerState.WeekDayName, QStringLiteral("Воскресенье"));
+    EXPECT_EQ(playerState.GameHour, 5);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_FALSE(g.AiTimerInTurEnabled);
-    EXPECT_EQ(g.TournamentCount, 2);
-    EXPECT_FALSE(g.TournamentAnnounced);
+    EXPECT_FALSE(scene.AiTimerInTurEnabled);
+    EXPECT_EQ(tournament.TournamentCount, 2);
+    EXPECT_FALSE(clock.TournamentAnnounced);
     int caught = 0;
-    for (int i = 1; i <= g.AiMapFisherCount; ++i) caught += g.AiFishers[static_cast<std::size_t>(g.AiMapFishers[static_cast<std::size_t>(i)])].CatchCount;
+    for (int i = 1; i <= aiState.AiMapFisherCount; ++i)
+        caught +=
+            aiState.AiFishers[static_cast<std::size_t>(aiState.AiMapFishers[static_cast<std::size_t>(i)])]
+                .CatchCount;
     EXPECT_GT(caught, participants) << "36 minute rounds for every participant";
-    for (std::size_t p = 1; p <= 3; ++p) EXPECT_FALSE(g.TournamentResults.Rows[p].isEmpty()) << p;
-    const bool placed = !g.TournamentHistory.isEmpty();
-    EXPECT_EQ(g.Money > money, placed);
-    EXPECT_EQ(g.Experience > 0, placed);
+    for (std::size_t p = 1; p <= 3; ++p) EXPECT_FALSE(tournament.TournamentResults.Rows[p].isEmpty()) << p;
+    const bool placed = !tournament.TournamentHistory.isEmpty();
+    EXPECT_EQ(playerState.Money > money, placed);
+    EXPECT_EQ(playerState.Experience > 0, placed);
 
     // A day later nothing more is drawn up or paid.
-    const double after = g.Money;
+    const double after = playerState.Money;
     for (int i = 0; i < 144; ++i) s.Advance(tick);
-    EXPECT_EQ(g.Money, after);
+    EXPECT_EQ(playerState.Money, after);
     EXPECT_EQ(finished.count(), 1);
 
     sw::setRandomSource(std::move(previousRandom));

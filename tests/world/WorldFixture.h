@@ -24,7 +24,7 @@ protected:
         previousClock_ =
             sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 0))));
         sw::test::useNumberedTexts(458);
-        sw::gs().GameHour = 12;
+        sw::playerState().GameHour = 12;
     }
     void TearDown() override {
         sw::setRandomSource(std::move(previousRandom_));
@@ -35,7 +35,7 @@ protected:
 
     // Region r (appended in order) with bases of these names and ratings.
     static void addRegion(const QString& name, const std::vector<std::pair<QString, int>>& bases) {
-        auto& g = sw::gs();
+        auto& g = sw::aiState();
         sw::WorldRegion r;
         r.RegionName = name;
         for (const auto& [mapName, rating] : bases) {
@@ -50,7 +50,8 @@ protected:
         ++g.WorldRegionCount;
     }
     static void addFish(int region, int map, const QString& name, int minWeight, int maxWeight, int filter = 1) {
-        sw::WorldMap& m = sw::gs().WorldTable[static_cast<std::size_t>(region)].Maps[static_cast<std::size_t>(map)];
+        sw::WorldMap& m =
+            sw::aiState().WorldTable[static_cast<std::size_t>(region)].Maps[static_cast<std::size_t>(map)];
         sw::WorldFish f;
         f.FishName = name;
         f.MinWeight = minWeight;
@@ -61,19 +62,21 @@ protected:
     }
     // Angler k (appended) on base `map` of `region`.
     static int addFisher(const QString& name, int skill, int region, int map, int water = 5) {
-        auto& g = sw::gs();
+        auto& ai = sw::aiState();
+        auto& world = sw::worldState();
         sw::AiFisher f;
         f.Name = name;
         f.Skill = skill;
         f.RegionIndex = region;
         f.MapIndex = map;
         if (region >= 1 && map >= 1)
-            f.MapName = g.WorldTable[static_cast<std::size_t>(region)].Maps[static_cast<std::size_t>(map)].MapName;
+            f.MapName =
+                ai.WorldTable[static_cast<std::size_t>(region)].Maps[static_cast<std::size_t>(map)].MapName;
         f.WaterPropensity = water;
         f.BarPropensity = 10 - water;
-        g.AiFishers.push_back(f);
-        g.AiFisherCount = static_cast<std::int32_t>(g.AiFishers.size()) - 1;
-        return g.AiFisherCount;
+        ai.AiFishers.push_back(f);
+        world.AiFisherCount = static_cast<std::int32_t>(ai.AiFishers.size()) - 1;
+        return world.AiFisherCount;
     }
 
     std::unique_ptr<sw::RandomSource> previousRandom_;

@@ -5,6 +5,8 @@
 
 #include "WorldFixture.h"
 #include "platform/Paths.h"
+#include "state/AiState.h"
+#include "state/FishState.h"
 #include "world/AI.h"
 
 using namespace worldtest;
@@ -31,7 +33,7 @@ void location(const QString& sys, const QString& folder, const QStringList& fish
 }
 
 void species(const QString& name, int minWeight, int maxWeight, int status, int filter) {
-    auto& g = sw::gs();
+    auto& g = sw::fishState();
     if (g.FishSpecies.empty()) g.FishSpecies.resize(1);
     ClassFish f;
     f.FishName = name;
@@ -77,7 +79,7 @@ protected:
 TEST_F(WorldTableBuild, RegionsBasesRatingsAndFishOfEveryLocation) {
     const QStringList before = allFiles(tmp_.path());
     AI::BuildWorldTable();
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     ASSERT_EQ(g.WorldRegionCount, 2);
     const sw::WorldRegion& a = g.WorldTable[1];
     EXPECT_EQ(a.RegionName, u"Первая");
@@ -119,7 +121,7 @@ TEST_F(WorldTableBuild, ABaseWithBrokenFilesCostsThatBaseOnly) {
                {QStringLiteral("!<set"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                 QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("Рейтинг:высокий")});
     AI::BuildWorldTable();
-    const auto& g = sw::gs();
+    const auto& g = sw::aiState();
     ASSERT_EQ(g.WorldRegionCount, 2);
     EXPECT_EQ(g.WorldTable[1].Maps[1].MapRating, 0);
     EXPECT_EQ(g.WorldTable[1].Maps[1].FishCount, 0);
@@ -131,16 +133,16 @@ TEST_F(WorldTableBuild, ABaseWithBrokenFilesCostsThatBaseOnly) {
 TEST(WorldTableLimits, AHundredBasesAtMostAndNoRegionFolder) {
     sw::test::TempProgramFolder tmp;
     AI::BuildWorldTable();
-    EXPECT_EQ(sw::gs().WorldRegionCount, 0);
+    EXPECT_EQ(sw::aiState().WorldRegionCount, 0);
 
     QStringList many;
     for (int i = 0; i < 120; ++i) many << QStringLiteral("b%1:1:2:База %1:3:d:4").arg(i);
     writeDigit(QStringLiteral("\\data\\regions\\x.rgn"), QStringList{QStringLiteral("x"), QStringLiteral("X"),
                                                                          QStringLiteral("bases>")} + many);
     AI::BuildWorldTable();
-    ASSERT_EQ(sw::gs().WorldRegionCount, 1);
-    EXPECT_EQ(sw::gs().WorldTable[1].MapCount, 100);
+    ASSERT_EQ(sw::aiState().WorldRegionCount, 1);
+    EXPECT_EQ(sw::aiState().WorldTable[1].MapCount, 100);
     // None of these bases has files: each is there with rating 0 and no fish.
-    EXPECT_EQ(sw::gs().WorldTable[1].Maps[100].MapName, u"База 99");
-    EXPECT_EQ(sw::gs().WorldTable[1].Maps[100].MapRating, 0);
+    EXPECT_EQ(sw::aiState().WorldTable[1].Maps[100].MapName, u"База 99");
+    EXPECT_EQ(sw::aiState().WorldTable[1].Maps[100].MapRating, 0);
 }

@@ -14,6 +14,15 @@
 #include "online/OnlineClient.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/PictureButton.h"
+#include "state/AiState.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
+#include "state/TravelState.h"
+#include "state/WorldState.h"
 #include "support/ServerFixture.h"
 #include "travel/Trip.h"
 #include "travel/screens/MapLarge.h"
@@ -37,16 +46,16 @@ protected:
 
     void goOnline() {
         Online::OpenEntry();
-        sw::gs().ServerPort = server.port();
+        sw::onlineState().ServerPort = server.port();
         Online::Connect();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::gs().IsOnline);
+        ASSERT_TRUE(sw::playerState().IsOnline);
     }
     // Another player of the game's base, sitting in its bar.
     std::unique_ptr<sw::test::RawClient> inTheBar(const QString& name, int level) {
         auto peer = std::make_unique<sw::test::RawClient>(server.port());
-        EXPECT_TRUE(peer->identify(name, sw::gs().BaseName, level));
-        EXPECT_TRUE(peer->send({u"location"_s, {sw::gs().BaseName, u"555"_s}}));
+        EXPECT_TRUE(peer->identify(name, sw::playerState().BaseName, level));
+        EXPECT_TRUE(peer->send({u"location"_s, {sw::playerState().BaseName, u"555"_s}}));
         EXPECT_TRUE(peer->sync());
         return peer;
     }
@@ -67,20 +76,23 @@ protected:
     // Buys the unofficial ticket from Петля, sitting in the bar, and takes the day's voucher to
     // the first base of the region that is neither home nor a house: the journey starts.
     void travelOnTheTicket() {
-        auto& g = sw::gs();
+        auto& ai = sw::aiState();
+        auto& regionState = sw::regionState();
+        auto& world = sw::worldState();
+        auto& clock = sw::clockState();
         Bar& bar = Bar::instance();
-        g.BarPeople << u"Петля"_s;
+        ai.BarPeople << u"Петля"_s;
         emit sw::events().barChanged();
-        bar.List1->setCurrentRow(static_cast<int>(g.BarPeople.size()) - 1);
+        bar.List1->setCurrentRow(static_cast<int>(ai.BarPeople.size()) - 1);
         bar.List1DblClick();
         BuyPutevka& petlya = BuyPutevka::instance();
         ASSERT_TRUE(petlya.isVisible());
         emit petlya.Label1->clicked();
-        ASSERT_TRUE(g.HasUnofficialTicket);
+        ASSERT_TRUE(regionState.HasUnofficialTicket);
         RegionForm& region = RegionForm::instance();
         ASSERT_TRUE(region.isVisible());
         ASSERT_TRUE(bar.isVisible());
-        const auto& shown = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+        const auto& shown = world.Regions[static_cast<std::size_t>(regionState.TripRegionIndex)];
         int target = 0;
         for (int j = 1; j <= shown.MapCount && target == 0; ++j)
             if (const QString& f = shown.Maps[static_cast<std::size_t>(j)].MapFolder; f != u"home" && f != u"kashirka")
@@ -90,18 +102,19 @@ protected:
         TripSelect::instance().TransportClick(u"plane"_s);
         ASSERT_TRUE(region.Frame1->isVisible());
         region.VoucherClick(1);
-        ASSERT_TRUE(g.IsTravelling);
+        ASSERT_TRUE(clock.IsTravelling);
     }
 
     sw::test::LocalServer server;
 };
 
 TEST_F(BarOnlineTest, OnlineTheListIsTheRoomsAndFollowsEveryChange) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
     enterProfile();
     // An offline visit first, late at night when the bar is full: whoever of the computer
     // anglers was drawn there stays out of the online bar.
-    g.GameHour = 2;
+    player.GameHour = 2;
     enterTheBar();
     Bar::instance().Label1Click();
     goOnline();
@@ -124,78 +137,83 @@ TEST_F(BarOnlineTest, OnlineTheListIsTheRoomsAndFollowsEveryChange) {
     QTest::keyClick(&bar, Qt::Key_Minus);
     const auto notice = petr->waitFor(u"publicmessage"_s);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->fields, (QStringList{g.PlayerName, u"Игнорирую сообщения от игрока Ольга"_s}));
+    EXPECT_EQ(notice->fields, (QStringList{player.PlayerName, u"Игнорирую сообщения от игрока Ольга"_s}));
     EXPECT_EQ(rows(), (QStringList{header, u"Пётр"_s, u"*Ольга"_s}));
     EXPECT_EQ(bar.List1->currentRow(), 2);
 
     // He leaves: her row moves up, and the keys still act on her.
-    ASSERT_TRUE(petr->send({u"outlocation"_s, {g.BaseName, u"555"_s}}));
+    ASSERT_TRUE(petr->send({u"outlocation"_s, {player.BaseName, u"555"_s}}));
     ASSERT_TRUE(barShows({header, u"*Ольга"_s}));
     EXPECT_EQ(bar.List1->currentRow(), 1);
     QTest::keyClick(&bar, Qt::Key_Plus);
     EXPECT_EQ(rows(), (QStringList{header, u"Ольга"_s}));
-    EXPECT_TRUE(g.BlackList.isEmpty());
+    EXPECT_TRUE(online.BlackList.isEmpty());
     // Minus on the header does nothing.
     bar.List1->setCurrentRow(0);
     QTest::keyClick(&bar, Qt::Key_Minus);
     EXPECT_EQ(rows(), (QStringList{header, u"Ольга"_s}));
-    EXPECT_TRUE(g.BlackList.isEmpty());
+    EXPECT_TRUE(online.BlackList.isEmpty());
     bar.Label1Click();
 }
 
 TEST_F(BarOnlineTest, AJourneyOnTheTicketLeavesTheBarAsItsOwnCloseDoes) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& baseLife = sw::baseLifeState();
+    auto& regionState = sw::regionState();
+    auto& travel = sw::travelState();
     enterProfile();
-    g.Money = 5000;
+    player.Money = 5000;
     enterTheBar();
     Bar& bar = Bar::instance();
     // A drunk player's clock runs fast in the bar.
-    g.Alcohol = 80;
+    player.Alcohol = 80;
     GameFunc::ClockTick();
-    const int barPace = g.ClockInterval;
+    const int barPace = clock.ClockInterval;
     ASSERT_LT(barPace, GameClock::kNormalInterval);
 
     travelOnTheTicket();
-    EXPECT_FALSE(g.InBar);
-    EXPECT_FALSE(g.BarChatterOn);
+    EXPECT_FALSE(clock.InBar);
+    EXPECT_FALSE(baseLife.BarChatterOn);
     EXPECT_FALSE(bar.Timer1.isActive());
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_FALSE(g.HasUnofficialTicket);
-    EXPECT_EQ(g.TicketStatus, u"black"_s);
+    EXPECT_FALSE(regionState.HasUnofficialTicket);
+    EXPECT_EQ(travel.TicketStatus, u"black"_s);
     ASSERT_TRUE(MoveToBase::instance().isVisible());
     // On the road the hours pass at the road's pace, whatever the player drank.
-    EXPECT_EQ(g.ClockInterval, GameClock::kTravelInterval);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kTravelInterval);
     GameFunc::ClockTick();
-    EXPECT_EQ(g.ClockInterval, GameClock::kTravelInterval);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kTravelInterval);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!g.IsTravelling, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.IsTravelling, 20000);
     EXPECT_TRUE(MapLarge::instance().isVisible());
     EXPECT_FALSE(bar.isVisible());
-    EXPECT_FALSE(g.InBar);
-    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    EXPECT_FALSE(clock.InBar);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
     GameFunc::ClockTick();
-    EXPECT_EQ(g.ClockInterval, GameClock::kNormalInterval);
+    EXPECT_EQ(clock.ClockInterval, GameClock::kNormalInterval);
 }
 
 TEST_F(BarOnlineTest, OnlineTheRoomSeesThePlayerLeaveTheBarForTheRoad) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     enterProfile();
-    g.Money = 5000;
+    player.Money = 5000;
     goOnline();
     auto olga = inTheBar(u"Ольга"_s, 7);
     enterTheBar();
     ASSERT_TRUE(barShows({sw::Text(162) + u':', u"Ольга"_s}));
-    const QString barBase = g.BaseName;
-    ASSERT_TRUE(server.relay().roomNames({barBase, 555}).contains(g.PlayerName));
+    const QString barBase = player.BaseName;
+    ASSERT_TRUE(server.relay().roomNames({barBase, 555}).contains(player.PlayerName));
 
     travelOnTheTicket();
-    EXPECT_FALSE(g.InBar);
+    EXPECT_FALSE(clock.InBar);
     const auto left = olga->waitFor(u"outplayerinloc"_s);
     ASSERT_TRUE(left);
-    EXPECT_EQ(left->fields, QStringList{g.PlayerName});
+    EXPECT_EQ(left->fields, QStringList{player.PlayerName});
     ASSERT_TRUE(olga->sync());
-    EXPECT_FALSE(server.relay().roomNames({barBase, 555}).contains(g.PlayerName));
-    EXPECT_TRUE(server.relay().roomNames({g.BaseName, 0}).contains(g.PlayerName));
+    EXPECT_FALSE(server.relay().roomNames({barBase, 555}).contains(player.PlayerName));
+    EXPECT_TRUE(server.relay().roomNames({player.BaseName, 0}).contains(player.PlayerName));
     // Once: he left the bar, and the road's message found him in no room of it.
     for (const auto& m : olga->drain()) EXPECT_NE(m.keyword, u"outplayerinloc"_s);
 }

@@ -29,6 +29,15 @@
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
+#include "state/CatalogState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/InventoryState.h"
+#include "state/PlayerState.h"
+#include "state/ProvisionsState.h"
+#include "state/SceneControlState.h"
+#include "state/TackleState.h"
+#include "state/TravelState.h"
 #include "tackle/screens/Inv_Others.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/Prodazha.h"
@@ -52,11 +61,14 @@ int hungerReminders(sw::test::RecordingUi& ui) {
 using BaseLifeWalkTest = WalkTest;
 
 TEST_F(BaseLifeWalkTest, AHungryPlayerBuysFoodAndEatsFromTheProvisions) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& catalog = sw::catalogState();
+    auto& provisionsState = sw::provisionsState();
+    auto& sceneControl = sw::sceneControlState();
     enterProfile();
     MainMenu& menu = MainMenu::instance();
-    g.Satiety = 4;
-    g.GameHour = 12;
+    player.Satiety = 4;
+    player.GameHour = 12;
     menu.Timer1Timer();
     EXPECT_EQ(hungerReminders(*ui), 1);
 
@@ -70,11 +82,12 @@ TEST_F(BaseLifeWalkTest, AHungryPlayerBuysFoodAndEatsFromTheProvisions) {
     grocery.Label2Click();
     ASSERT_GT(grocery.List1->count(), 0);
     EXPECT_EQ(grocery.List1->currentRow(), 0);
-    EXPECT_EQ(grocery.Label5->text(), sw::Text(29) + QStringLiteral(": %1$").arg(g.FoodCatalog[1].Price));
-    const double money = g.Money;
+    EXPECT_EQ(grocery.Label5->text(),
+              sw::Text(29) + QStringLiteral(": %1$").arg(catalog.FoodCatalog[1].Price));
+    const double money = player.Money;
     grocery.List1DblClick();
-    ASSERT_EQ(g.FoodStockCount, 1);
-    EXPECT_DOUBLE_EQ(g.Money, money - g.FoodCatalog[1].Price);
+    ASSERT_EQ(provisionsState.FoodStockCount, 1);
+    EXPECT_DOUBLE_EQ(player.Money, money - catalog.FoodCatalog[1].Price);
     EXPECT_EQ(ui->dialogs.back().text, sw::Text(37));
     grocery.Label4Click();
     EXPECT_FALSE(grocery.isVisible());
@@ -95,12 +108,12 @@ TEST_F(BaseLifeWalkTest, AHungryPlayerBuysFoodAndEatsFromTheProvisions) {
     EXPECT_EQ(prov.List1->count(), 0);  // no shelf until one is chosen
     prov.Label3Click();
     ASSERT_EQ(prov.List1->count(), 1);
-    const int portions = g.FoodStock[1].Portions;
+    const int portions = provisionsState.FoodStock[1].Portions;
     EXPECT_EQ(prov.Label1->text(), QStringLiteral("%1 ").arg(portions) + sw::Text(346));
-    const int satiety = g.FoodStock[1].Satiety;
+    const int satiety = provisionsState.FoodStock[1].Satiety;
     prov.List1DblClick();
-    EXPECT_EQ(g.Satiety, 4 + satiety);
-    EXPECT_EQ(g.SatietyShown, g.Satiety);
+    EXPECT_EQ(player.Satiety, 4 + satiety);
+    EXPECT_EQ(sceneControl.SatietyShown, player.Satiety);
     EXPECT_EQ(prov.Label1->text(), QStringLiteral("%1 ").arg(portions - 1) + sw::Text(346));
 
     // The reminder stops.
@@ -111,17 +124,19 @@ TEST_F(BaseLifeWalkTest, AHungryPlayerBuysFoodAndEatsFromTheProvisions) {
 }
 
 TEST_F(BaseLifeWalkTest, TheBarItsMenuTheResaleAndLeaving) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
+    auto& inventory = sw::inventoryState();
     enterProfile();
     MainMenu::instance().Label11Click();
     Baza& hub = Baza::instance();
     ASSERT_NE(hub.Image[4], nullptr);
-    g.Satiety = 20;
+    player.Satiety = 20;
     emit hub.Image[4]->clicked();
     Bar& bar = Bar::instance();
     ASSERT_TRUE(bar.isVisible());
     EXPECT_FALSE(hub.isVisible());
-    EXPECT_TRUE(g.InBar);
+    EXPECT_TRUE(clock.InBar);
     EXPECT_TRUE(bar.Timer1.isActive());
     EXPECT_EQ(bar.List1->item(0)->text(), sw::Text(163) + u':');
     EXPECT_EQ(bar.LabelEat->width(), 20);
@@ -140,20 +155,20 @@ TEST_F(BaseLifeWalkTest, TheBarItsMenuTheResaleAndLeaving) {
     Prodazha& sale = Prodazha::instance();
     ASSERT_TRUE(sale.isVisible());
     EXPECT_EQ(sale.List1->count(), 0);
-    EXPECT_TRUE(g.ResaleMode.isEmpty());
+    EXPECT_TRUE(inventory.ResaleMode.isEmpty());
     sale.hide();
 
     // The menu: a dish, paid, and the menu closes.
     bar.Label7Click();
     BarMenu& menu = BarMenu::instance();
     ASSERT_TRUE(menu.isVisible());
-    EXPECT_TRUE(g.BarMenuOpen);
-    const double money = g.Money;
+    EXPECT_TRUE(clock.BarMenuOpen);
+    const double money = player.Money;
     menu.LMassEatDblClick(2);
-    EXPECT_EQ(g.Satiety, 35);
-    EXPECT_DOUBLE_EQ(g.Money, money - 3);
+    EXPECT_EQ(player.Satiety, 35);
+    EXPECT_DOUBLE_EQ(player.Money, money - 3);
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_FALSE(g.BarMenuOpen);
+    EXPECT_FALSE(clock.BarMenuOpen);
     EXPECT_EQ(bar.LabelEat->width(), 35);
 
     // Leaving with the menu open: it closes, the chatter stops, the hub comes back.
@@ -163,12 +178,13 @@ TEST_F(BaseLifeWalkTest, TheBarItsMenuTheResaleAndLeaving) {
     EXPECT_FALSE(bar.Timer1.isActive());
     EXPECT_FALSE(bar.isVisible());
     EXPECT_TRUE(hub.isVisible());
-    EXPECT_FALSE(g.InBar);
-    EXPECT_FALSE(g.BarMenuOpen);
+    EXPECT_FALSE(clock.InBar);
+    EXPECT_FALSE(clock.BarMenuOpen);
 }
 
 TEST_F(BaseLifeWalkTest, TheBarsOfficialSellsTheRareSpeciesLicenceAtTheBarPrice) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& travel = sw::travelState();
     enterProfile();
     MainMenu::instance().Label11Click();
     emit Baza::instance().Image[4]->clicked();
@@ -180,13 +196,13 @@ TEST_F(BaseLifeWalkTest, TheBarsOfficialSellsTheRareSpeciesLicenceAtTheBarPrice)
     bar.List1DblClick();
     BuyLicenseLeft& official = BuyLicenseLeft::instance();
     ASSERT_TRUE(official.isVisible());
-    g.Money = 300;
+    player.Money = 300;
     emit official.Label1->clicked();
-    EXPECT_TRUE(g.HasRareLicence);
-    EXPECT_DOUBLE_EQ(g.Money, 50);
+    EXPECT_TRUE(travel.HasRareLicence);
+    EXPECT_DOUBLE_EQ(player.Money, 50);
     // Held once, it is not sold again.
     emit official.Label1->clicked();
-    EXPECT_DOUBLE_EQ(g.Money, 50);
+    EXPECT_DOUBLE_EQ(player.Money, 50);
     official.hide();
     bar.Label1Click();
 }
@@ -204,7 +220,7 @@ TEST_F(BaseLifeWalkTest, MixerNotepadAndMailbox) {
     Mixer& mixer = Mixer::instance();
     ASSERT_TRUE(mixer.isVisible());
     mixer.ShowCategory(QStringLiteral("prik"));
-    EXPECT_EQ(mixer.List2->count(), sw::gs().PrikormkaBaseCount);
+    EXPECT_EQ(mixer.List2->count(), sw::tackleState().PrikormkaBaseCount);
     mixer.Label1Click();
     EXPECT_FALSE(mixer.isVisible());
     backpack.hide();

@@ -11,6 +11,7 @@
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/Loader.h"
+#include "state/GameState.h"
 
 namespace mainroad {
 

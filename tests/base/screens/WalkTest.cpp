@@ -23,6 +23,18 @@
 #include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/Loader.h"
+#include "state/CatchState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/KeepnetState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
+#include "state/SaveState.h"
+#include "state/SceneControlState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
+#include "state/WorldState.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/Shop.h"
 #include "travel/Region.h"
@@ -36,17 +48,24 @@ namespace mainroad {
 namespace {
 
 TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
-    auto& g = sw::gs();
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    auto& mapState = sw::mapState();
+    auto& regionState = sw::regionState();
+    auto& world = sw::worldState();
     MainMenu& menu = MainMenu::instance();
     EXPECT_TRUE(menu.Timer1.isActive());
     EXPECT_EQ(menu.Timer1.interval(), 15000);
 
     enterProfile();
     ASSERT_TRUE(menu.isVisible());
-    EXPECT_EQ(g.ClockText, sw::ClockTimeText(g.GameHour, g.GameMinute));  // before any clock step
-    EXPECT_EQ(g.CurrentMap.MapName, QStringLiteral("Домашний пруд"));
+    EXPECT_EQ(sceneControl.ClockText,
+              sw::ClockTimeText(player.GameHour, player.GameMinute));  // before any clock step
+    EXPECT_EQ(mapState.CurrentMap.MapName, QStringLiteral("Домашний пруд"));
     EXPECT_EQ(menu.Label12->text(), QStringLiteral("150$"));
-    EXPECT_EQ(g.TripRegionIndex > 0 ? g.Regions[static_cast<std::size_t>(g.TripRegionIndex)].SysName : QString(),
+    EXPECT_EQ(regionState.TripRegionIndex > 0
+                  ? world.Regions[static_cast<std::size_t>(regionState.TripRegionIndex)].SysName
+                  : QString(),
               QStringLiteral("rostov"));
 
     // To the hub: the header, the weekday, no poster without an announced tournament.
@@ -72,10 +91,10 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     hub.Image6Click();
     RegionForm& region = RegionForm::instance();
     ASSERT_TRUE(region.isVisible());
-    const auto& rostov = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    const auto& rostov = world.Regions[static_cast<std::size_t>(regionState.TripRegionIndex)];
     EXPECT_EQ(region.windowTitle(), rostov.Name);
     EXPECT_EQ(static_cast<int>(region.But_Base.size()) - 1, rostov.MapCount);
-    EXPECT_EQ(region.arr_left->isVisible(), g.ArrLeftVisible);
+    EXPECT_EQ(region.arr_left->isVisible(), regionState.ArrLeftVisible);
     EXPECT_TRUE(region.arr_left->isVisible() || region.arr_right->isVisible() || region.arr_up->isVisible());
     if (region.arr_up->isVisible()) {
         region.ArrowClick(static_cast<int>(RegionLogic::Direction::Up));
@@ -136,16 +155,16 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     ASSERT_FALSE(map.LocPic.isEmpty());
     map.LocPicClick(1);
     ASSERT_TRUE(Scene::instance().isVisible());
-    EXPECT_TRUE(g.AtLocation);
-    g.GameHour = 20;
-    g.GameMinute = 50;
+    EXPECT_TRUE(player.AtLocation);
+    player.GameHour = 20;
+    player.GameMinute = 50;
     menu.Timer1Timer();
-    EXPECT_EQ(g.ClockText, QStringLiteral("21:00"));
-    EXPECT_FALSE(g.ClockHint.isEmpty());
+    EXPECT_EQ(sceneControl.ClockText, QStringLiteral("21:00"));
+    EXPECT_FALSE(sceneControl.ClockHint.isEmpty());
     // Leaving the location shows the base map; its back label the main menu.
     emit Scene::instance().Label3->clicked();
     EXPECT_FALSE(Scene::instance().isVisible());
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(player.AtLocation);
     ASSERT_TRUE(map.isVisible());
     emit map.Label1->clicked();
     EXPECT_FALSE(map.isVisible());
@@ -161,7 +180,8 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
 }
 
 TEST_F(WalkTest, TheHubOpensTheFishBuyerTheSaleAndTheRecords) {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& catchState = sw::catchState();
     enterProfile();
     MainMenu::instance().Label11Click();
     Baza& hub = Baza::instance();
@@ -177,11 +197,11 @@ TEST_F(WalkTest, TheHubOpensTheFishBuyerTheSaleAndTheRecords) {
     EXPECT_FALSE(frmSellAllFish::instance().isVisible());
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, sw::Text(104));
-    g.UlovFish.resize(2);
-    g.UlovCount = 1;
+    keepnet.UlovFish.resize(2);
+    keepnet.UlovCount = 1;
     hub.Image2Click();
     EXPECT_TRUE(frmSellAllFish::instance().isVisible());
-    EXPECT_EQ(g.SellAllBox.action, QStringLiteral("sellFish"));
+    EXPECT_EQ(catchState.SellAllBox.action, QStringLiteral("sellFish"));
     frmSellAllFish::instance().hide();
     frmSellAllFish::instance().setWindowModality(Qt::NonModal);
 }
@@ -189,7 +209,7 @@ TEST_F(WalkTest, TheHubOpensTheFishBuyerTheSaleAndTheRecords) {
 // The maker's site and the magazine open in the browser only as web addresses, and only
 // through the one checked opener; a site that is no web address opens nothing.
 TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
-    auto& g = sw::gs();
+    auto& g = sw::catchState();
     enterProfile();
     MainMenu& menu = MainMenu::instance();
     About& about = About::instance();
@@ -238,11 +258,13 @@ TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
 }
 
 TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {
-    auto& g = sw::gs();
+    auto& tournament = sw::tournamentState();
+    auto& player = sw::playerState();
+    auto& clock = sw::clockState();
     enterProfile();
-    g.TournamentBase = g.BaseName.toUpper();
-    g.TournamentName = QStringLiteral("Кубок");
-    g.TournamentAnnounced = true;
+    tournament.TournamentBase = player.BaseName.toUpper();
+    tournament.TournamentName = QStringLiteral("Кубок");
+    clock.TournamentAnnounced = true;
     MainMenu::instance().Label11Click();
     Baza& hub = Baza::instance();
     EXPECT_TRUE(hub.Picture1->isVisible());
@@ -252,13 +274,13 @@ TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {
 TEST_F(WalkTest, ClosingTheMainMenuSavesOrAsks) {
     enterProfile();
     MainMenu& menu = MainMenu::instance();
-    sw::gs().SaveBlocked = true;
+    sw::saveState().SaveBlocked = true;
     ui->answers = {sw::MsgAnswer::No};
     EXPECT_FALSE(menu.close());
     EXPECT_TRUE(menu.isVisible());
     EXPECT_TRUE(ends.empty());
 
-    sw::gs().SaveBlocked = false;
+    sw::saveState().SaveBlocked = false;
     EXPECT_TRUE(menu.close());
     EXPECT_TRUE(QFileInfo::exists(folder.abs(QStringLiteral("Users/Рыбак/var.sav"))));
     EXPECT_EQ(ends, std::vector<int>{0});
@@ -267,7 +289,7 @@ TEST_F(WalkTest, ClosingTheMainMenuSavesOrAsks) {
 TEST_F(WalkTest, ABaseThatCannotLoadStopsTheEntryWithoutSaving) {
     enterProfile();
     MainMenu::instance().hide();
-    sw::gs().MapFolder = QStringLiteral("no-such-base");
+    sw::playerState().MapFolder = QStringLiteral("no-such-base");
     MainMenu::EnterProfile();
     EXPECT_FALSE(MainMenu::instance().isVisible());
     EXPECT_EQ(ends, std::vector<int>{1});
@@ -278,16 +300,21 @@ TEST_F(WalkTest, ABaseThatCannotLoadStopsTheEntryWithoutSaving) {
 // A trip from the region window: the transport, the voucher, the journey on the travel map and
 // the arrival at the new base's map, where the player fishes; the saved game keeps the stay.
 TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& world = sw::worldState();
+    auto& regionState = sw::regionState();
+    auto& clock = sw::clockState();
+    auto& mapState = sw::mapState();
+    auto& travel = sw::travelState();
     enterProfile();
-    g.Money = 5000;
+    player.Money = 5000;
     MainMenu& menu = MainMenu::instance();
     menu.Label11Click();
     Baza& hub = Baza::instance();
     hub.Image6Click();
     RegionForm& region = RegionForm::instance();
     ASSERT_TRUE(region.isVisible());
-    const auto& rostov = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    const auto& rostov = world.Regions[static_cast<std::size_t>(regionState.TripRegionIndex)];
     int target = 0;
     for (int j = 1; j <= rostov.MapCount && target == 0; ++j)
         if (rostov.Maps[static_cast<std::size_t>(j)].MapFolder != u"home" &&
@@ -314,48 +341,48 @@ TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
     EXPECT_FALSE(region.isVisible());
     EXPECT_FALSE(hub.isVisible());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(g.IsTravelling);
+    EXPECT_TRUE(clock.IsTravelling);
     EXPECT_EQ(menu.Timer1.interval(), GameClock::kTravelInterval);
-    EXPECT_EQ(g.MapFolder, dest.MapFolder);
-    EXPECT_EQ(g.Money, 5000 - dest.Price - Trip::Fare(QStringLiteral("plane"), dest.Distance));
+    EXPECT_EQ(player.MapFolder, dest.MapFolder);
+    EXPECT_EQ(player.Money, 5000 - dest.Price - Trip::Fare(QStringLiteral("plane"), dest.Distance));
 
     // The journey runs on its own timer until the marker has arrived.
-    QTRY_VERIFY_WITH_TIMEOUT(!g.IsTravelling, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.IsTravelling, 20000);
     MapLarge& map = MapLarge::instance();
     ASSERT_TRUE(map.isVisible());
     EXPECT_FALSE(journey.isVisible());
     EXPECT_EQ(menu.Timer1.interval(), GameClock::kNormalInterval);
-    EXPECT_EQ(map.Label3->text(), g.BaseName);
-    EXPECT_EQ(g.CurrentMap.MapSysName, dest.MapFolder);
+    EXPECT_EQ(map.Label3->text(), player.BaseName);
+    EXPECT_EQ(mapState.CurrentMap.MapSysName, dest.MapFolder);
     ASSERT_FALSE(map.LocPic.isEmpty());
     map.LocPicClick(1);
     ASSERT_TRUE(Scene::instance().isVisible());
-    EXPECT_TRUE(g.AtLocation);
+    EXPECT_TRUE(player.AtLocation);
     emit Scene::instance().Label3->clicked();
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(player.AtLocation);
 
-    g.LicenceHours = {0, 5, 0, 7};
-    g.CarClass = QStringLiteral("normal");
-    g.Houses.push_back({dest.MapFolder, 60000, dest.Name});
-    g.HouseCount = 1;
-    g.ClubKey = QStringLiteral("fisher");
+    travel.LicenceHours = {0, 5, 0, 7};
+    travel.CarClass = QStringLiteral("normal");
+    travel.Houses.push_back({dest.MapFolder, 60000, dest.Name});
+    travel.HouseCount = 1;
+    travel.ClubKey = QStringLiteral("fisher");
     ASSERT_TRUE(SaveLoadGame::SaveGame());
-    g.MapFolder = QStringLiteral("home");
-    g.StayHoursLeft = 0;
-    g.LicenceHours = {};
-    g.CarClass.clear();
-    g.Houses.resize(1);
-    g.HouseCount = 0;
-    g.ClubKey.clear();
+    player.MapFolder = QStringLiteral("home");
+    travel.StayHoursLeft = 0;
+    travel.LicenceHours = {};
+    travel.CarClass.clear();
+    travel.Houses.resize(1);
+    travel.HouseCount = 0;
+    travel.ClubKey.clear();
     ASSERT_EQ(SaveLoadGame::LoadGame(), SaveLoadGame::LoadResult::Loaded);
-    EXPECT_EQ(g.MapFolder, dest.MapFolder);
-    EXPECT_EQ(g.StayHoursLeft, 24);
-    EXPECT_EQ(g.TicketStatus, QStringLiteral("license"));
-    EXPECT_EQ(g.LicenceHours[3], 7);
-    EXPECT_EQ(g.CarClass, QStringLiteral("normal"));
-    ASSERT_EQ(g.HouseCount, 1);
-    EXPECT_EQ(g.Houses[1].Name, dest.Name);
-    EXPECT_EQ(g.ClubKey, QStringLiteral("fisher"));
+    EXPECT_EQ(player.MapFolder, dest.MapFolder);
+    EXPECT_EQ(travel.StayHoursLeft, 24);
+    EXPECT_EQ(travel.TicketStatus, QStringLiteral("license"));
+    EXPECT_EQ(travel.LicenceHours[3], 7);
+    EXPECT_EQ(travel.CarClass, QStringLiteral("normal"));
+    ASSERT_EQ(travel.HouseCount, 1);
+    EXPECT_EQ(travel.Houses[1].Name, dest.Name);
+    EXPECT_EQ(travel.ClubKey, QStringLiteral("fisher"));
     emit map.Label1->clicked();
 }
 

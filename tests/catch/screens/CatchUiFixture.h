@@ -28,7 +28,10 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "records/HookedFish.h"
-#include "state/GameState.h"
+#include "state/CatchState.h"
+#include "state/ConfigState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
 #include "support/Builders.h"
 #include "support/TestSupport.h"
 
@@ -37,19 +40,21 @@ namespace catchui {
 class CatchUiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& g = sw::gs();
+        auto& config = sw::configState();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
         sw::test::useNumberedTexts(460);
-        g.Texts[32] = QStringLiteral("кг");
-        g.Texts[95] = QStringLiteral("Г");
-        g.Texts[243] = QStringLiteral("гр");
-        g.RankTitles = QStringList{QString()};
-        for (int i = 1; i <= 20; ++i) g.RankTitles << QStringLiteral("R%1").arg(i);
+        config.Texts[32] = QStringLiteral("кг");
+        config.Texts[95] = QStringLiteral("Г");
+        config.Texts[243] = QStringLiteral("гр");
+        config.RankTitles = QStringList{QString()};
+        for (int i = 1; i <= 20; ++i) config.RankTitles << QStringLiteral("R%1").arg(i);
         SetLanguage::ApplyLanguage();
-        g.ProfileName = QStringLiteral("Вася");
-        g.PlayerName = g.ProfileName;
-        g.BaseName = QStringLiteral("Домашний пруд");
-        g.LocationKey = QStringLiteral("home:loc3");
-        g.ExperienceCheck = QStringLiteral("0");
+        player.ProfileName = QStringLiteral("Вася");
+        player.PlayerName = player.ProfileName;
+        player.BaseName = QStringLiteral("Домашний пруд");
+        map.LocationKey = QStringLiteral("home:loc3");
+        player.ExperienceCheck = QStringLiteral("0");
         folder.mkdir(QStringLiteral("Users/Вася"));
         folder.mkdir(QStringLiteral("Data"));
         folder.writeBytes(QStringLiteral("Data/TabRecords.cfg"), {});
@@ -63,7 +68,7 @@ protected:
                  &frmSellAllFish::instance(), &TabRecord::instance(), &Statistica::instance(),
                  &MyInfo::instance(), &MyStatus::instance()})
             w->hide();
-        sw::gs().UlovWindow = {};
+        sw::catchState().UlovWindow = {};
         sw::setClock(std::make_unique<sw::SystemClock>());
         sw::setRandomSource(std::make_unique<sw::SeededRandom>(7));
     }

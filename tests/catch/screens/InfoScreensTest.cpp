@@ -8,6 +8,12 @@
 
 #include "catch/Progress.h"
 #include "records/ClassFish.h"
+#include "state/CatchState.h"
+#include "state/FishState.h"
+#include "state/KeepnetState.h"
+#include "state/PlayerState.h"
+#include "state/TournamentState.h"
+#include "state/TravelState.h"
 
 namespace catchui {
 namespace {
@@ -16,7 +22,7 @@ class InfoScreens : public CatchUiTest {
 protected:
     void SetUp() override {
         CatchUiTest::SetUp();
-        auto& g = sw::gs();
+        auto& g = sw::fishState();
         g.FishSpecies.assign(3, ClassFish{});
         g.FishSpecies[1].FishName = QStringLiteral("Окунь");
         g.FishSpecies[2].FishName = QStringLiteral("Лещ");
@@ -112,20 +118,24 @@ TEST_F(InfoScreens, TheStatisticsListTheLogAndKeepTheColumnsOnOneLine) {
 }
 
 TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& tournament = sw::tournamentState();
+    auto& travel = sw::travelState();
+    auto& catchState = sw::catchState();
     GameFunc::SetExperience(1234);
-    g.Level = 10;
-    g.TotalFishCaught = 17;
-    g.TournamentWins = 2;
-    g.TournamentHistory = QStringLiteral("1 место");
-    g.ClubKey = QStringLiteral("fisher");
-    g.ClubShopDiscount = 5;
-    g.ClubTripDiscount = 10;
+    player.Level = 10;
+    keepnet.TotalFishCaught = 17;
+    tournament.TournamentWins = 2;
+    tournament.TournamentHistory = QStringLiteral("1 место");
+    travel.ClubKey = QStringLiteral("fisher");
+    travel.ClubShopDiscount = 5;
+    travel.ClubTripDiscount = 10;
     MyStatus& w = MyStatus::instance();
     w.Open();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("T393: ") + g.RankTitle);
-    EXPECT_EQ(g.StatusStarCount, QStringLiteral("2"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("T393: ") + catchState.RankTitle);
+    EXPECT_EQ(catchState.StatusStarCount, QStringLiteral("2"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("T394: 10"));
     EXPECT_EQ(w.Label3->text(), QStringLiteral("T395: 1234"));
     EXPECT_EQ(w.Label5->text(), QStringLiteral("T396: 17"));
@@ -141,7 +151,7 @@ TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
     QImage clear(150, 150, QImage::Format_RGB32);
     clear.fill(Qt::white);
     ASSERT_TRUE(clear.save(folder.abs(QStringLiteral("images/pic/clear.jpg"))));
-    g.ClubKey.clear();
+    travel.ClubKey.clear();
     w.FormActivate();
     EXPECT_TRUE(w.Label7->text().isEmpty());
     EXPECT_EQ(w.Image2->pixmap().size(), w.Image2->size());
@@ -160,8 +170,8 @@ TEST_F(InfoScreens, TheHubLeadsToTheStatisticsAndTheStatusAndRefusesTheNewspaper
     EXPECT_TRUE(MyStatus::instance().isVisible());
 
     hub.Open();
-    sw::gs().IsOnline = true;
-    sw::gs().HasNewspaper = true;
+    sw::playerState().IsOnline = true;
+    sw::playerState().HasNewspaper = true;
     click(hub.Label2);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Не доступно во время сетевой игры"));

@@ -6,6 +6,10 @@
 
 #include "catch/Keepnet.h"
 #include "catch/WebPosts.h"
+#include "state/CatchState.h"
+#include "state/KeepnetState.h"
+#include "state/ProvisionsState.h"
+#include "state/TackleState.h"
 
 namespace catchui {
 namespace {
@@ -16,7 +20,7 @@ TEST_F(CatchUiTest, ALandedFishIsListedWithItsRowAndTheTotal) {
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 999));
     ASSERT_TRUE(land(QStringLiteral("Лещ"), QStringLiteral("lesh"), 1250));
     Ulov& w = Ulov::instance();
-    w.ShowUlov(sw::gs().UlovCount);
+    w.ShowUlov(sw::keepnetState().UlovCount);
 
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь 999 г"), QStringLiteral("Лещ ") + dec("1.25") + QStringLiteral(" кг")}));
@@ -35,7 +39,7 @@ TEST_F(CatchUiTest, ALandedFishIsListedWithItsRowAndTheTotal) {
 TEST_F(CatchUiTest, TheLandingNetOpensTheWindowWithoutTheKeepnetButton) {
     // The landing net and the blast call the keepnet logic directly.
     Ulov::instance();
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     hook(2, QStringLiteral("Щука"), QStringLiteral("shuka"), 3000);
     g.CurSpin = 1;
     g.Spins.resize(2);
@@ -60,10 +64,10 @@ TEST_F(CatchUiTest, AClickOnARowOffersTheActionsOfItsWeightBand) {
         bool liveBait, fry, smoke;
     } cases[] = {{100, true, false, false}, {101, false, false, false}, {501, false, true, true},
                  {1999, false, true, true}, {2000, false, false, false}};
-    sw::gs().HasSmokehouse = true;
+    sw::tackleState().HasSmokehouse = true;
     for (const auto& c : cases) ASSERT_TRUE(land(QStringLiteral("Плотва"), QStringLiteral("plotva"), c.weight));
     Ulov& w = Ulov::instance();
-    w.ShowUlov(sw::gs().UlovCount);
+    w.ShowUlov(sw::keepnetState().UlovCount);
     for (int row = 0; row < 5; ++row) {
         clickRow(w.List1, row);
         const auto& c = cases[row];
@@ -77,42 +81,44 @@ TEST_F(CatchUiTest, AClickOnARowOffersTheActionsOfItsWeightBand) {
 }
 
 TEST_F(CatchUiTest, LiveBaitFryingAndReleaseWorkOnTheClickedFish) {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& tackle = sw::tackleState();
+    auto& provisions = sw::provisionsState();
     ASSERT_TRUE(land(QStringLiteral("Уклейка"), QStringLiteral("ukleyka"), 60));
     ASSERT_TRUE(land(QStringLiteral("Лещ"), QStringLiteral("lesh"), 1999));
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 300));
     Ulov& w = Ulov::instance();
 
-    w.ShowUlov(g.UlovCount);
+    w.ShowUlov(keepnet.UlovCount);
     clickRow(w.List1, 0);
     click(w.Label3);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(g.UlovCount, 2);
-    ASSERT_EQ(g.ProfitCount, 1);
-    EXPECT_EQ(g.Profits[1].ProfitSysName, QStringLiteral("zhivec"));
+    EXPECT_EQ(keepnet.UlovCount, 2);
+    ASSERT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Profits[1].ProfitSysName, QStringLiteral("zhivec"));
 
     // The last fish took the freed place: the bream is now the second row.
-    w.ShowUlov(g.UlovCount);
+    w.ShowUlov(keepnet.UlovCount);
     ASSERT_EQ(rows(w.List1).size(), 2);
     clickRow(w.List1, 1);
     ASSERT_EQ(w.Label1->text(), QStringLiteral("Лещ ") + dec("1.999") + QStringLiteral(" кг"));
     click(w.Label7);
     EXPECT_FALSE(w.isVisible());
-    ASSERT_EQ(g.FoodStockCount, 1);
-    EXPECT_EQ(g.FoodStock[1].Satiety, 38);
-    EXPECT_EQ(g.UlovCount, 1);
+    ASSERT_EQ(provisions.FoodStockCount, 1);
+    EXPECT_EQ(provisions.FoodStock[1].Satiety, 38);
+    EXPECT_EQ(keepnet.UlovCount, 1);
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("T364"));
 
-    w.ShowUlov(g.UlovCount);
+    w.ShowUlov(keepnet.UlovCount);
     clickRow(w.List1, 0);
     click(w.Label9);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(g.UlovCount, 0);
+    EXPECT_EQ(keepnet.UlovCount, 0);
 }
 
 TEST_F(CatchUiTest, TheExitLabelClosesAndTheNextOpeningShowsTheKeepnetAnew) {
-    auto& g = sw::gs();
+    auto& g = sw::keepnetState();
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 300));
     Ulov& w = Ulov::instance();
     w.ShowUlov(g.UlovCount);
@@ -127,7 +133,7 @@ TEST_F(CatchUiTest, TheExitLabelClosesAndTheNextOpeningShowsTheKeepnetAnew) {
 TEST_F(CatchUiTest, TheMouseOverAnActionMakesItBoldAndTheBackgroundUndoesIt) {
     ASSERT_TRUE(land(QStringLiteral("Лещ"), QStringLiteral("lesh"), 800));
     Ulov& w = Ulov::instance();
-    w.ShowUlov(sw::gs().UlovCount);
+    w.ShowUlov(sw::keepnetState().UlovCount);
     clickRow(w.List1, 0);
     hoverOver(w.Label7);
     EXPECT_TRUE(w.Label7->font().bold());
@@ -139,24 +145,25 @@ TEST_F(CatchUiTest, TheMouseOverAnActionMakesItBoldAndTheBackgroundUndoesIt) {
 }
 
 TEST_F(CatchUiTest, ADoubleClickOnAFreshFishOpensTheSendFormAndAStaleOneIsRefused) {
-    auto& g = sw::gs();
+    auto& keepnet = sw::keepnetState();
+    auto& catchState = sw::catchState();
     ASSERT_TRUE(land(QStringLiteral("Щука"), QStringLiteral("shuka"), 1500));
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 300));
-    g.UlovFish[2].Fresh = false;  // as after loading a saved game
+    keepnet.UlovFish[2].Fresh = false;  // as after loading a saved game
     Ulov& w = Ulov::instance();
 
-    w.ShowUlov(g.UlovCount);
+    w.ShowUlov(keepnet.UlovCount);
     doubleClickRow(w.List1, 1);
     EXPECT_FALSE(Otpravka::instance().isVisible());
     ASSERT_FALSE(ui->dialogs.empty());
     EXPECT_EQ(ui->dialogs.back().text, QStringLiteral("Протухла!"));
 
-    w.ShowUlov(g.UlovCount);
+    w.ShowUlov(keepnet.UlovCount);
     doubleClickRow(w.List1, 0);
     EXPECT_TRUE(Otpravka::instance().isVisible());
-    EXPECT_EQ(g.RecordPostSpeciesNo, 83);
-    EXPECT_EQ(g.RecordPostWeight, 1500);
-    EXPECT_EQ(g.UlovCount, 2);  // the fish stays in the keepnet
+    EXPECT_EQ(catchState.RecordPostSpeciesNo, 83);
+    EXPECT_EQ(catchState.RecordPostWeight, 1500);
+    EXPECT_EQ(keepnet.UlovCount, 2);  // the fish stays in the keepnet
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "catch/PostAnswer.h"
 #include "catch/WebPosts.h"
+#include "state/CatchState.h"
+#include "state/PlayerState.h"
 
 namespace catchui {
 namespace {
@@ -28,7 +30,7 @@ TEST_F(CatchUiTest, OnlyAPostThatCouldNotLeaveIsReported) {
 }
 
 TEST_F(CatchUiTest, ARecordPostWithoutAnAddressShowsTheNoAddressAnswer) {
-    sw::gs().RecordPostBait = QStringLiteral("red worm");
+    sw::catchState().RecordPostBait = QStringLiteral("red worm");
     Otpravka& w = Otpravka::instance();
     w.Open();
     EXPECT_TRUE(w.Label3->text().contains(QStringLiteral("не задан")));
@@ -36,7 +38,7 @@ TEST_F(CatchUiTest, ARecordPostWithoutAnAddressShowsTheNoAddressAnswer) {
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, GameFunc::WebPostAnswer(sw::WebPostResult::NoAddress));
-    EXPECT_EQ(sw::gs().RecordPostBait, QStringLiteral("red_worm"));
+    EXPECT_EQ(sw::catchState().RecordPostBait, QStringLiteral("red_worm"));
 }
 
 TEST_F(CatchUiTest, CancelClosesTheSendFormWithoutPosting) {
@@ -57,7 +59,7 @@ TEST_F(CatchUiTest, AStatusPostWithoutAnAddressShowsTheNoAddressAnswer) {
 }
 
 TEST_F(CatchUiTest, TheSwitchMarksTheCurrentStateAndSetsTheFeed) {
-    auto& g = sw::gs();
+    auto& g = sw::playerState();
     TransOnOf& w = TransOnOf::instance();
     w.Open();
     EXPECT_TRUE(w.Label2->styleSheet().contains(QStringLiteral("red")));
@@ -78,7 +80,7 @@ TEST_F(CatchUiTest, TheSwitchMarksTheCurrentStateAndSetsTheFeed) {
 }
 
 TEST_F(CatchUiTest, WithAnAddressTheSendFormNamesTheSite) {
-    sw::gs().ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");
+    sw::catchState().ResultSiteAddress = QStringLiteral("http://127.0.0.1:9");
     sw::setWebPostTimeout(200);
     Otpravka& w = Otpravka::instance();
     w.Open();

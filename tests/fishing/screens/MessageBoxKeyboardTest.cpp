@@ -14,6 +14,7 @@
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
 #include "startup/screens/QtUiPort.h"
+#include "state/TackleState.h"
 #include "travel/screens/MapLarge.h"
 
 using namespace scene_test;
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFishingScreen) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     sw::QtUiPort port;  // the live box, as the game clock reaches it
     Scene& scene = fish();
     const int r = addRod();

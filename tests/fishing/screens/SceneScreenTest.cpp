@@ -20,6 +20,18 @@
 #include "fishing/screens/ScenePicture.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
+#include "state/BiteState.h"
+#include "state/CatalogState.h"
+#include "state/ClockState.h"
+#include "state/ConfigState.h"
+#include "state/DuelState.h"
+#include "state/EchoState.h"
+#include "state/FishState.h"
+#include "state/MapState.h"
+#include "state/PlayerState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
 #include "travel/screens/MapLarge.h"
 
 using namespace scene_test;
@@ -68,11 +80,13 @@ protected:
 };
 
 TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
-    auto& g = sw::gs();
+    auto& mapState = sw::mapState();
+    auto& sceneModel = sw::sceneModel();
+    auto& player = sw::playerState();
     Scene& scene = enter(2);
     EXPECT_TRUE(scene.isVisible());
     EXPECT_FALSE(MapLarge::instance().isVisible());
-    EXPECT_EQ(g.LocationIndex, 2);
+    EXPECT_EQ(mapState.LocationIndex, 2);
     EXPECT_EQ(scene.size(), QSize(641, 545));
     EXPECT_TRUE(scene.FPS.isActive());
     EXPECT_TRUE(scene.SoundTimer.isActive());
@@ -81,7 +95,7 @@ TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
 
     const int r = addRod();
     putInSlot(r, 1);
-    g.DeathForEnabled[1] = true;  // a floatless rig hooked a fish on a rod that is not active
+    sceneModel.DeathForEnabled[1] = true;  // a floatless rig hooked a fish on a rod that is not active
     scene.refresh();
     EXPECT_TRUE(scene.DeathFor[1].isActive());
     EXPECT_EQ(scene.DeathFor[1].interval(), 3000);
@@ -89,7 +103,7 @@ TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
     EXPECT_FALSE(scene.DeathFor[1].isActive());
     EXPECT_FALSE(scene.isVisible());
     EXPECT_TRUE(MapLarge::instance().isVisible());
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(player.AtLocation);
     EXPECT_FALSE(rod(r).SpInWater);
     EXPECT_FALSE(scene.SoundTimer.isActive());
     EXPECT_EQ(played(QStringLiteral("/clback.wav")), 1);
@@ -98,7 +112,8 @@ TEST_F(SceneScreen, ALocationIsEnteredFromTheMapAndLeftByTheExitLabel) {
 // The window manager's close is the exit label: the game is never left with rods in the water
 // behind a hidden screen, nor without a window.
 TEST_F(SceneScreen, ClosingTheWindowLeavesTheLocationLikeTheExitLabel) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& sceneModel = sw::sceneModel();
     Scene& scene = enter(1);
     const int r = addRod();
     putInSlot(r, 1);
@@ -106,14 +121,14 @@ TEST_F(SceneScreen, ClosingTheWindowLeavesTheLocationLikeTheExitLabel) {
     EXPECT_FALSE(scene.close());
     EXPECT_FALSE(scene.isVisible());
     EXPECT_TRUE(MapLarge::instance().isVisible());
-    EXPECT_FALSE(g.AtLocation);
+    EXPECT_FALSE(player.AtLocation);
     EXPECT_FALSE(rod(r).SpInWater);
-    EXPECT_EQ(g.SpeenPic[1].Tag, 0);
+    EXPECT_EQ(sceneModel.SpeenPic[1].Tag, 0);
     EXPECT_FALSE(scene.SoundTimer.isActive());
 }
 
 TEST_F(SceneScreen, TheMapsWayBackIsRefusedDuringATournament) {
-    auto& g = sw::gs();
+    auto& g = sw::clockState();
     MapLarge& map = MapLarge::instance();
     map.show();
     g.InTournament = true;
@@ -131,19 +146,20 @@ TEST_F(SceneScreen, TheMapsWayBackIsRefusedDuringATournament) {
 }
 
 TEST_F(SceneScreen, AnAmbientIntervalOfZeroNeverStartsTheSoundTimer) {
-    sw::gs().AmbientSoundInterval = 0;
+    sw::configState().AmbientSoundInterval = 0;
     Scene& scene = enter(1);
-    EXPECT_TRUE(sw::gs().SoundTimerEnabled);
+    EXPECT_TRUE(sw::sceneModel().SoundTimerEnabled);
     EXPECT_FALSE(scene.SoundTimer.isActive());
 }
 
 TEST_F(SceneScreen, ACastLandsWhereTheModelSaysAndTheFrameShowsRodAndFloat) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& sceneModel = sw::sceneModel();
     Scene& scene = enter(1);
     const int r = addRod();
     putInSlot(r, 1);
     QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(1).center());
-    ASSERT_EQ(g.CurSpin, r);
+    ASSERT_EQ(tackle.CurSpin, r);
 
     script({0.7, 0.0, 0.0});  // down-right by one pixel
     QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(250, 300));
@@ -152,13 +168,13 @@ TEST_F(SceneScreen, ACastLandsWhereTheModelSaysAndTheFrameShowsRodAndFloat) {
     ticks(scene, 20);
     ASSERT_FALSE(rod(r).SpAnimEnabled);
     EXPECT_EQ(rod(r).SpPoplX, 251);
-    EXPECT_TRUE(g.Popl[1].Visible);
-    EXPECT_EQ(g.Popl[1].Left, 251);
+    EXPECT_TRUE(sceneModel.Popl[1].Visible);
+    EXPECT_EQ(sceneModel.Popl[1].Left, 251);
 
     const QImage frame = scene.picture()->grab().toImage();
     const QRect rodRect = scene.slotRect(1);
     EXPECT_TRUE(near(frame.pixel(rodRect.center().x(), rodRect.top() + 20), kRod));
-    EXPECT_TRUE(near(frame.pixel(g.Popl[1].Left + 3, g.Popl[1].Top + 3), kFloat));
+    EXPECT_TRUE(near(frame.pixel(sceneModel.Popl[1].Left + 3, sceneModel.Popl[1].Top + 3), kFloat));
     EXPECT_TRUE(near(frame.pixel(100, 150), kWater));
     EXPECT_FALSE(near(frame.pixel(rodRect.center().x() + 60, rodRect.top() + 20), kRod));
 }
@@ -185,7 +201,7 @@ TEST_F(SceneScreen, ThePhysicalKeysWorkInTheRussianLayout) {
         EXPECT_TRUE(rod(r).SpPodtyazhkaEnabled);
         key(&scene, QEvent::KeyRelease, 0x420, QStringLiteral("р"));
         EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
-        sw::gs().HasLandingNet = true;
+        sw::tackleState().HasLandingNet = true;
         key(&scene, QEvent::KeyPress, 0x410, QStringLiteral("а"));
         EXPECT_TRUE(scene.Timer_podsak.isActive());
         TearDown();
@@ -193,12 +209,13 @@ TEST_F(SceneScreen, ThePhysicalKeysWorkInTheRussianLayout) {
 }
 
 TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& sceneControl = sw::sceneControlState();
     Scene& scene = enter(1);
     const int r = addRod();
     putInSlot(r, 1);
     key(&scene, QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
-    EXPECT_EQ(g.CurSpin, r);
+    EXPECT_EQ(tackle.CurSpin, r);
     key(&scene, QEvent::KeyPress, 0x423, QStringLiteral("у"));  // echo sounder, none chosen
     ASSERT_EQ(ui_->dialogs.size(), 1u);
     EXPECT_EQ(ui_->dialogs[0].text, QStringLiteral("T143"));
@@ -209,7 +226,7 @@ TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
     key(&scene, QEvent::KeyPress, 0x419, QStringLiteral("й"));
     EXPECT_TRUE(scene.Frame5->isVisible());
     for (const QChar c : QStringLiteral("клюёт")) key(scene.Text3, QEvent::KeyPress, 0, QString(c));
-    EXPECT_EQ(g.ChatLineText, QStringLiteral("клюёт"));
+    EXPECT_EQ(sceneControl.ChatLineText, QStringLiteral("клюёт"));
     // A click on the water took the keyboard: what is typed next still goes into the line,
     // and "т" (the notepad's key) and "и" (the blast's) are letters there.
     QSignalSpy notepad(&sw::events(), &sw::GameEvents::notepadOpened);
@@ -217,19 +234,20 @@ TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
     key(&scene, QEvent::KeyPress, u' ', QStringLiteral(" "));
     key(&scene, QEvent::KeyPress, 0x422, QStringLiteral("т"));
     key(&scene, QEvent::KeyPress, 0x418, QStringLiteral("и"));
-    EXPECT_EQ(g.ChatLineText, QStringLiteral("клюёт ти"));
+    EXPECT_EQ(sceneControl.ChatLineText, QStringLiteral("клюёт ти"));
     EXPECT_EQ(notepad.count(), 0);
     EXPECT_EQ(ui_->dialogs.size(), 1u) << "no refusal of a blast";
     QTest::keyClick(scene.Text3, Qt::Key_Return);
     EXPECT_FALSE(scene.Frame5->isVisible());
-    EXPECT_FALSE(g.ChatLineOpen);
+    EXPECT_FALSE(sceneControl.ChatLineOpen);
 }
 
 TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
-    auto& g = sw::gs();
+    auto& sceneControl = sw::sceneControlState();
+    auto& tackle = sw::tackleState();
     Scene& scene = enter(1);
     scene.showStatusLine(QStringLiteral("hello"));
-    EXPECT_EQ(g.StatusText, QStringLiteral("hello"));
+    EXPECT_EQ(sceneControl.StatusText, QStringLiteral("hello"));
     EXPECT_TRUE(scene.Timer_Messanger.isActive());
     EXPECT_EQ(scene.Timer_Messanger.interval(), 5000);
 
@@ -260,32 +278,34 @@ TEST_F(SceneScreen, TheStatusLineClearsItselfAndSlotsAndPanelsAnswerClicks) {
     scene.refresh();
     QTest::mouseDClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(3).center());
     EXPECT_FALSE(rod(r).SpInWater);
-    EXPECT_EQ(g.SpinsInWater, 0);
+    EXPECT_EQ(tackle.SpinsInWater, 0);
 }
 
 // The point clicked on the depth profile is told on the status line: a modal box would stop
 // the main tick while a fish is on.
 TEST_F(SceneScreen, AClickOnTheDepthProfileTellsThePointWithoutHoldingUpTheGame) {
-    auto& g = sw::gs();
+    auto& echo = sw::echoState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& sceneModel = sw::sceneModel();
     Scene& scene = enter(1);
-    g.EchoSounderShown = true;
-    g.EchoSounderLayout = sw::EchoLayout::Waterscan;  // its profile box: 254 x 81 at (194, 310)
-    g.Profile.ScaleWidth = 508;
-    g.Profile.ScaleHeight = 162;
+    echo.EchoSounderShown = true;
+    echo.EchoSounderLayout = sw::EchoLayout::Waterscan;  // its profile box: 254 x 81 at (194, 310)
+    echo.Profile.ScaleWidth = 508;
+    echo.Profile.ScaleHeight = 162;
     scene.refresh();
     ui_->dialogs.clear();
     QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(204, 320));
-    EXPECT_EQ(g.StatusText, QStringLiteral("20 : 20"));
+    EXPECT_EQ(sceneControl.StatusText, QStringLiteral("20 : 20"));
     EXPECT_TRUE(scene.Timer_Messanger.isActive());
     EXPECT_TRUE(ui_->dialogs.empty());
     EXPECT_TRUE(ui_->boxes.empty());
-    EXPECT_TRUE(g.FpsEnabled);
+    EXPECT_TRUE(sceneModel.FpsEnabled);
 }
 
 // A long status message stays inside its corner of the bar: nothing of it runs under the
 // landing net or out of the area that is repainted when the message is cleared.
 TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     g.HasLandingNet = true;
     Scene& scene = enter(1);
     scene.refresh();
@@ -309,7 +329,7 @@ TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
 // The tension bars show their gradient over the design width: a low tension shows only its
 // calm start, the red end only near the red zone.
 TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneModel();
     Scene& scene = enter(1);
     const QRgb blue = kBarCalm;
     struct Case { int width; QRgb atItsEnd; };
@@ -339,7 +359,7 @@ TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {
 // the nibble, the real bite, the strike, the fight and the end of it (landed or lost).
 TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt) {
     Scene& s = enter();
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     g.SendPanelOpen = true;
     s.refresh();
     auto move = [](QWidget* w) {
@@ -359,15 +379,19 @@ TEST_F(SceneScreen, ThePointerOverTheSendPanelKeepsItOpenAndOverTheWaterClosesIt
 // panel must not come back when the scene is shown again.
 TEST_F(SceneScreen, APanelClosedWhileTheSceneIsHiddenStaysClosedWhenItReturns) {
     Scene& s = enter();
-    auto& g = sw::gs();
+    auto& sceneModel = sw::sceneModel();
+    auto& sceneControl = sw::sceneControlState();
+    auto& duel = sw::duelState();
     struct Panel {
         const char* name;
         QFrame* frame;
         bool* open;
     };
-    for (const Panel& p : {Panel{"bait picker", s.Frame1, &g.BaitPickerOpen}, Panel{"send panel", s.Frame2, &g.SendPanelOpen},
-                           Panel{"duel offer", s.Frame3, &g.DuelOfferOpen}, Panel{"duel countdown", s.Frame4, &g.DuelCountdownShown},
-                           Panel{"chat line", s.Frame5, &g.ChatLineOpen}}) {
+    for (const Panel& p : {Panel{"bait picker", s.Frame1, &sceneModel.BaitPickerOpen},
+                           Panel{"send panel", s.Frame2, &sceneControl.SendPanelOpen},
+                           Panel{"duel offer", s.Frame3, &duel.DuelOfferOpen},
+                           Panel{"duel countdown", s.Frame4, &duel.DuelCountdownShown},
+                           Panel{"chat line", s.Frame5, &sceneControl.ChatLineOpen}}) {
         *p.open = true;
         s.refresh();
         ASSERT_TRUE(p.frame->isVisible()) << p.name;
@@ -387,10 +411,15 @@ TEST_F(SceneScreen, APanelClosedWhileTheSceneIsHiddenStaysClosedWhenItReturns) {
 }
 
 TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
-    auto& g = sw::gs();
-    g.BiteRarity = 18;
-    g.NewSpeciesOption = QStringLiteral("new=yes");  // the fixture's species is not in the check table
-    ClassFish& master = g.FishSpecies[1];
+    auto& config = sw::configState();
+    auto& fish = sw::fishState();
+    auto& catalog = sw::catalogState();
+    auto& mapState = sw::mapState();
+    auto& bite = sw::biteState();
+    auto& sceneModel = sw::sceneModel();
+    config.BiteRarity = 18;
+    config.NewSpeciesOption = QStringLiteral("new=yes");  // the fixture's species is not in the check table
+    ClassFish& master = fish.FishSpecies[1];
     master.FishMaxVes = 1000;
     master.FishMinVes = 100;
     master.FishMaxGlubina = 500;
@@ -409,23 +438,23 @@ TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     prefs.NasadkaListCount = 1;
     prefs.PatternList << QStringLiteral("utop");
     prefs.PatternListCount = 1;
-    g.SpeciesTables[1] = prefs;
-    g.SpeciesLookup.insert(QStringLiteral("testfish"), 1);
+    fish.SpeciesTables[1] = prefs;
+    fish.SpeciesLookup.insert(QStringLiteral("testfish"), 1);
     sw::BitePattern utop;
     utop.Name = QStringLiteral("utop");
     utop.StepCount = 6;
     utop.Steps.assign(7, sw::BiteStep{0, 1, QStringLiteral("vertically")});
-    g.BitePatterns.resize(1);
-    g.BitePatterns.push_back(utop);
-    g.BitePatternCount = 1;
+    catalog.BitePatterns.resize(1);
+    catalog.BitePatterns.push_back(utop);
+    catalog.BitePatternCount = 1;
 
     Scene& scene = enter(1);
-    ASSERT_EQ(g.LocationFishCount, 1);
+    ASSERT_EQ(mapState.LocationFishCount, 1);
     const int r = addRod();
     putInSlot(r, 1);
     // Water 2 m deep, the bait 10 cm above the bottom, where the species feeds.
     for (int row = 1; row <= 10; ++row)
-        for (int col = 1; col <= 10; ++col) g.DepthGrid.at(row, col).Depth = 200;
+        for (int col = 1; col <= 10; ++col) mapState.DepthGrid.at(row, col).Depth = 200;
     rod(r).SpPoplWeight = 190;
     QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(1).center());
 
@@ -444,7 +473,7 @@ TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     }
     ASSERT_TRUE(rod(r).SpKlevEnabled || rod(r).MainKlevEnabled) << "no bite after " << n << " ticks";
     EXPECT_EQ(draws->remaining(), 0u);
-    EXPECT_EQ(g.HookedFishSlots[1].Weight, 190);
+    EXPECT_EQ(bite.HookedFishSlots[1].Weight, 190);
     EXPECT_EQ(played(QStringLiteral("/kluet.wav")), 1);
 
     // The nibble dips the float until the fish takes the bait for real.
@@ -454,7 +483,7 @@ TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     key(&scene, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
     ticks(scene, 6);
     ASSERT_TRUE(rod(r).FishInHOOK);
-    EXPECT_EQ(g.SpeenPic[1].Picture, sw::RodPicture::SpIzgib(1));
+    EXPECT_EQ(sceneModel.SpeenPic[1].Picture, sw::RodPicture::SpIzgib(1));
 
     // Retrieve until the fish is landed at the bank or lost.
     key(&scene, QEvent::KeyPress, Qt::Key_G, QStringLiteral("g"));
@@ -466,7 +495,7 @@ TEST_F(SceneScreen, TheWholeWayFromTheMapToTheEndOfAFight) {
     EXPECT_FALSE(rod(r).FishInHOOK);
     EXPECT_FALSE(rod(r).SpeenReset);  // the rod waits for its next cast
     // A 190 g fish comes to the bank under the retrieve; an escape is told by its splash.
-    const bool landed = rod(r).SpPoplY == g.CurrentMap.LocMinTop + 2;
+    const bool landed = rod(r).SpPoplY == mapState.CurrentMap.LocMinTop + 2;
     EXPECT_TRUE(landed || played(QStringLiteral("/pluh.wav")) > 0);
     EXPECT_FALSE(scene.DeathFor[1].isActive());
 }

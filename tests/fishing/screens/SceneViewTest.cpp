@@ -97,7 +97,7 @@ TEST_F(SceneViewTest, EachEchoSounderLayoutHasItsFace) {
         {sw::EchoLayout::Waterscan, "\\images\\interface\\ec2.gif", {152, 224}, {184, 272}, {194, 310, 254, 81}, false},
         {sw::EchoLayout::Fishfinder, "\\images\\interface\\ec3.gif", {144, 168}, {392, 200}, {224, 336, 222, 80}, true},
     };
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     for (const auto& c : cases) {
         g.EchoSounderLayout = c.layout;
         g.EchoSounderShown = false;
@@ -114,7 +114,7 @@ TEST_F(SceneViewTest, EachEchoSounderLayoutHasItsFace) {
 }
 
 TEST_F(SceneViewTest, TheProfileClickIsWrittenInTheBoxScale) {
-    auto& g = sw::gs();
+    auto& g = sw::echoState();
     g.EchoSounderShown = true;
     g.EchoSounderLayout = sw::EchoLayout::Waterscan;  // a box of 254 x 81
     g.Profile.ScaleWidth = 254 * 2;
@@ -125,7 +125,7 @@ TEST_F(SceneViewTest, TheProfileClickIsWrittenInTheBoxScale) {
 }
 
 TEST_F(SceneViewTest, TheLandingNetReachesOutAndComesBackOverWhereItDipped) {
-    auto& g = sw::gs();
+    auto& g = sw::sceneControlState();
     EXPECT_EQ(SceneView::landingNetRect(), QRect(320, 480, 60, 130)) << "at rest beside the bar";
     g.LandingNetAt = 222;
     const std::vector<int> tops{480, 470, 460, 450, 430, 415, 400, 415, 425, 435, 450, 480};

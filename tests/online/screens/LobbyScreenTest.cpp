@@ -17,6 +17,10 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
 #include "server/Relay.h"
+#include "state/ClockState.h"
+#include "state/OnlineState.h"
+#include "state/OnlineTourState.h"
+#include "state/PlayerState.h"
 #include "support/ServerFixture.h"
 #include "travel/screens/MapLarge.h"
 
@@ -36,7 +40,7 @@ protected:
         ASSERT_TRUE(Baza::instance().isVisible());
         server = std::make_unique<sw::test::LocalServer>();
         Online::OpenEntry();
-        sw::gs().ServerPort = server->port();
+        sw::onlineState().ServerPort = server->port();
         Online::Connect();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
     }
@@ -46,7 +50,7 @@ protected:
     }
     // Another player in the lobby of the player's base.
     std::unique_ptr<sw::test::RawClient> player(const QString& name) {
-        const QString base = sw::gs().BaseName;
+        const QString base = sw::playerState().BaseName;
         auto p = std::make_unique<sw::test::RawClient>(server->port());
         EXPECT_TRUE(p->identify(name, base));
         EXPECT_TRUE(p->send({u"location"_s, {base, u"777"_s}}));
@@ -71,7 +75,7 @@ TEST_F(LobbyScreenTest, TheHubComesBackByTheExitAndByTheCancel) {
     EXPECT_TRUE(hub.isVisible());
 
     // The owner's ways out: "Выход" is not one; the window's frame cancels, and the fee comes back.
-    const double money = sw::gs().Money;
+    const double money = sw::playerState().Money;
     hub.Image16Click();
     emit lobby.Label6->clicked();
     ASSERT_TRUE(lobby.Frame1->isVisible());
@@ -79,7 +83,7 @@ TEST_F(LobbyScreenTest, TheHubComesBackByTheExitAndByTheCancel) {
     lobby.txtNazv->setText(u"Кубок"_s);
     emit lobby.txtNazv->textEdited(u"Кубок"_s);
     emit lobby.Label9->clicked();
-    EXPECT_EQ(sw::gs().Money, money - 100);
+    EXPECT_EQ(sw::playerState().Money, money - 100);
     EXPECT_FALSE(lobby.Frame1->isVisible());
     EXPECT_TRUE(lobby.Label16->isVisible() && lobby.Label15->isVisible());
     EXPECT_FALSE(lobby.Label7->isVisible());
@@ -87,13 +91,16 @@ TEST_F(LobbyScreenTest, TheHubComesBackByTheExitAndByTheCancel) {
     lobby.close();
     ASSERT_TRUE(until([&] { return !lobby.isVisible(); }));
     EXPECT_TRUE(hub.isVisible());
-    EXPECT_EQ(sw::gs().Money, money);
+    EXPECT_EQ(sw::playerState().Money, money);
 }
 
 TEST_F(LobbyScreenTest, TheStartLeadsToTheBaseMapAndTheResultsShowOnTheFishingScreen) {
-    auto& g = sw::gs();
+    auto& playerState = sw::playerState();
+    auto& onlineTour = sw::onlineTourState();
+    auto& clock = sw::clockState();
     auto petr = player(u"Пётр"_s);
-    ASSERT_TRUE(petr->send({u"createtur"_s, {g.BaseName, u"Чаша"_s, u"10"_s, u"Общий вес"_s, u""_s}}));
+    ASSERT_TRUE(
+        petr->send({u"createtur"_s, {playerState.BaseName, u"Чаша"_s, u"10"_s, u"Общий вес"_s, u""_s}}));
     ASSERT_TRUE(petr->sync());
     Baza::instance().Image16Click();
     OnlineTurnir& lobby = OnlineTurnir::instance();
@@ -101,7 +108,7 @@ TEST_F(LobbyScreenTest, TheStartLeadsToTheBaseMapAndTheResultsShowOnTheFishingSc
     emit lobby.lstTurnirs->itemClicked(lobby.lstTurnirs->item(0));
     ASSERT_TRUE(until([&] { return lobby.lblVznos->text() == u"10"_s; }));
     emit lobby.lstTurnirs->itemDoubleClicked(lobby.lstTurnirs->item(0));
-    ASSERT_TRUE(g.OnlineTournamentJoined);
+    ASSERT_TRUE(onlineTour.OnlineTournamentJoined);
     emit lobby.Command2->clicked();
     ASSERT_TRUE(until([&] { return lobby.List2->count() == 1; }));
 
@@ -114,11 +121,11 @@ TEST_F(LobbyScreenTest, TheStartLeadsToTheBaseMapAndTheResultsShowOnTheFishingSc
     ASSERT_TRUE(until([&] { return !lobby.isVisible(); }));
     EXPECT_TRUE(MapLarge::instance().isVisible());
     EXPECT_FALSE(Baza::instance().isVisible());
-    EXPECT_TRUE(g.InOnlineTournament);
+    EXPECT_TRUE(clock.InOnlineTournament);
 
     Scene& scene = Scene::instance();
     server->relay().tournaments().finish(u"Чаша"_s);
-    ASSERT_TRUE(until([&] { return g.OnlineResults.Visible; }));
+    ASSERT_TRUE(until([&] { return onlineTour.OnlineResults.Visible; }));
     TurResultFrame* frame = TurResultFrame::existing();
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisibleTo(&scene));

@@ -11,6 +11,7 @@
 #include "profiles/ProgramEnd.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
+#include "state/GameState.h"
 #include "support/SaveFixture.h"
 
 using namespace saves;
@@ -44,10 +45,10 @@ TEST_F(EnterProfile, ASoundSaveIsLoadedAndTheNewspaperFlagCleared) {
     enter();
     EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(sw::gs().Money, 1234.75);
-    EXPECT_EQ(sw::gs().SpinCount, 2);
-    EXPECT_EQ(sw::gs().Level, 7);
-    EXPECT_FALSE(sw::gs().HasNewspaper);
+    EXPECT_EQ(sw::playerState().Money, 1234.75);
+    EXPECT_EQ(sw::tackleState().SpinCount, 2);
+    EXPECT_EQ(sw::playerState().Level, 7);
+    EXPECT_FALSE(sw::playerState().HasNewspaper);
     EXPECT_TRUE(ui->boxes.empty());
 }
 
@@ -97,10 +98,10 @@ TEST_F(EnterProfile, AProfileWithoutASaveStartsFromTheStartUpValues) {
     list.List1->setCurrentItem(items[0]);
     list.Label6Click();
     EXPECT_EQ(entered.count(), 1);
-    EXPECT_EQ(sw::gs().ProfileName, QStringLiteral("Новичок"));
-    EXPECT_EQ(sw::gs().Level, 1);
-    EXPECT_EQ(sw::gs().NextLevelExperience, 1000);
-    EXPECT_EQ(sw::gs().SpinCount, 0);
+    EXPECT_EQ(sw::playerState().ProfileName, QStringLiteral("Новичок"));
+    EXPECT_EQ(sw::playerState().Level, 1);
+    EXPECT_EQ(sw::playerState().NextLevelExperience, 1000);
+    EXPECT_EQ(sw::tackleState().SpinCount, 0);
     EXPECT_TRUE(ui->boxes.empty());
 }
 

@@ -13,7 +13,7 @@
 #include "profiles/SecretStore.h"
 #include "profiles/screens/DialBox.h"
 #include "profiles/screens/PlayersList.h"
-#include "state/GameState.h"
+#include "state/PlayerState.h"
 #include "support/TestSupport.h"
 
 #include <fcntl.h>
@@ -114,15 +114,15 @@ TEST(Profiles, DeleteForgetsTheStoredOnlinePassword) {
 
 TEST(Profiles, BeginProfileStartsProgressAfresh) {
     test::TempProgramFolder f;
-    gs().Level = 9;
-    gs().NextLevelExperience = 77;
+    playerState().Level = 9;
+    playerState().NextLevelExperience = 77;
     Profiles::BeginProfile(QStringLiteral("Ivan"));
-    EXPECT_EQ(gs().PlayerName, QStringLiteral("Ivan"));
-    EXPECT_EQ(gs().ProfileName, QStringLiteral("Ivan"));
-    EXPECT_EQ(gs().Level, 1);
-    EXPECT_EQ(gs().LevelCheck, LevelCheckFactor);
-    EXPECT_EQ(gs().ExperienceCheck, QStringLiteral("0"));
-    EXPECT_EQ(gs().NextLevelExperience, 1000);
+    EXPECT_EQ(playerState().PlayerName, QStringLiteral("Ivan"));
+    EXPECT_EQ(playerState().ProfileName, QStringLiteral("Ivan"));
+    EXPECT_EQ(playerState().Level, 1);
+    EXPECT_EQ(playerState().LevelCheck, LevelCheckFactor);
+    EXPECT_EQ(playerState().ExperienceCheck, QStringLiteral("0"));
+    EXPECT_EQ(playerState().NextLevelExperience, 1000);
 }
 
 TEST(SingleInstance, SecondHolderIsRefusedUntilReleased) {
@@ -202,13 +202,13 @@ TEST(PlayersListScreen, CreateEnterAndDeleteThroughTheScreen) {
     list.List1->clearSelection();
     list.List1->setCurrentItem(nullptr);
     list.Label6Click();
-    EXPECT_TRUE(gs().PlayerName.isEmpty());
+    EXPECT_TRUE(playerState().PlayerName.isEmpty());
 
     list.List1->setCurrentRow(0);
-    gs().HasNewspaper = true;
+    playerState().HasNewspaper = true;
     list.Label6Click();
-    EXPECT_EQ(gs().PlayerName, QStringLiteral("Рыбак"));
-    EXPECT_FALSE(gs().HasNewspaper);
+    EXPECT_EQ(playerState().PlayerName, QStringLiteral("Рыбак"));
+    EXPECT_FALSE(playerState().HasNewspaper);
 
     // Delete answered No keeps the profile; Yes removes it.
     list.List1->setCurrentRow(0);

@@ -10,7 +10,8 @@
 
 #include "profiles/screens/PlayersList.h"
 #include "startup/screens/StartForm.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/SceneModelState.h"
 #include "support/TestSupport.h"
 
 using namespace sw;
@@ -25,7 +26,7 @@ TEST(StartFormScreen, AFailedStartUpNamesTheFileAndShowsNoProfileList) {
     EXPECT_TRUE(ui->boxes[0].text.contains(QStringLiteral("config.cfg"))) << ui->boxes[0].text.toStdString();
     EXPECT_TRUE(start.failure.contains(QStringLiteral("config.cfg")));
     EXPECT_FALSE(PlayersList::instance().isVisible());
-    EXPECT_EQ(gs().Popl[1].Height, 13);
+    EXPECT_EQ(sceneModel().Popl[1].Height, 13);
 }
 
 TEST(StartFormScreen, TheLoaderRunsWhileTheSplashIsUpAndItsFaultWaitsForTheTimer) {
@@ -45,9 +46,9 @@ TEST(StartFormScreen, TheLoaderRunsWhileTheSplashIsUpAndItsFaultWaitsForTheTimer
     // interface pictures stopped the loading, and nobody has been told yet.
     QElapsedTimer waited;
     waited.start();
-    while (gs().TextCount == 0 && waited.elapsed() < 1000) QCoreApplication::processEvents();
+    while (configState().TextCount == 0 && waited.elapsed() < 1000) QCoreApplication::processEvents();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    EXPECT_GE(gs().TextCount, 458);
+    EXPECT_GE(configState().TextCount, 458);
     EXPECT_TRUE(ui->boxes.empty());
 
     // The timer reports the fault of the step that failed, and no profile list is shown.

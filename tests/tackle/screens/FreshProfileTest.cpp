@@ -31,11 +31,13 @@ protected:
         sw::setProgramFolder(game);
         sw::resetGameState();
         LoadResurse::LoadAllResources(LoadResurse::ScreenSteps{});
-        auto& g = sw::gs();
-        ASSERT_EQ(g.Money, 150.0);
-        g.CurrentMap.LoadMap(QStringLiteral("home"));
-        g.CurrentMap.LoadLocation(1);
-        g.SpinsInWater = 0;
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
+        auto& tackle = sw::tackleState();
+        ASSERT_EQ(player.Money, 150.0);
+        map.CurrentMap.LoadMap(QStringLiteral("home"));
+        map.CurrentMap.LoadLocation(1);
+        tackle.SpinsInWater = 0;
     }
     void TearDown() override {
         if (!previous_.isNull()) sw::setProgramFolder(previous_);
@@ -59,23 +61,26 @@ const char* const kPurchases[][2] = {
     {"speen", "Бамбуковая удочка"}, {"leska", "1 кг"}, {"hook", "Крючок №16"}, {"akses", "Нева 1000"}, {"prof", "Червь"}};
 
 TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheRules) {
-    auto& g = sw::gs();
+    auto& player = sw::playerState();
+    auto& tackle = sw::tackleState();
+    auto& inventory = sw::inventoryState();
+    auto& scene = sw::sceneModel();
     for (const auto& p : kPurchases) {
         const auto rows = ShopLogic::Listing(QString::fromLatin1(p[0]));
         const int r = rowOf(rows, QString::fromUtf8(p[1]));
         ASSERT_GE(r, 0) << p[1];
         EXPECT_EQ(ShopLogic::Buy(rows[static_cast<std::size_t>(r)]), ShopLogic::Outcome::Bought) << p[1];
     }
-    EXPECT_LT(g.Money, 150.0);
-    EXPECT_GE(g.Money, 0.0);
+    EXPECT_LT(player.Money, 150.0);
+    EXPECT_GE(player.Money, 0.0);
     // The player reads Russian names; saves and pictures keep the catalogue's keys.
-    EXPECT_EQ(g.Spins[1].SpName, QStringLiteral("bambuk"));
-    EXPECT_EQ(g.Hooks[1].Name, QStringLiteral("hook16"));
-    EXPECT_EQ(g.Reels[1].Name, QStringLiteral("neva1000"));
+    EXPECT_EQ(tackle.Spins[1].SpName, QStringLiteral("bambuk"));
+    EXPECT_EQ(tackle.Hooks[1].Name, QStringLiteral("hook16"));
+    EXPECT_EQ(tackle.Reels[1].Name, QStringLiteral("neva1000"));
     EXPECT_EQ(InventoryLogic::RodNames(), QStringList{QStringLiteral("Бамбуковая удочка")});
 
     InventoryLogic::Activate();
-    g.InventoryFromScene = true;
+    inventory.InventoryFromScene = true;
     ASSERT_TRUE(InventoryLogic::ChooseRod(0).showPutOnWater);
     for (const char* kind : {"leska", "hook", "kat", "prof"}) {
         const auto tab = InventoryLogic::OpenTab(QString::fromLatin1(kind));
@@ -84,15 +89,16 @@ TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheRules) {
         EXPECT_TRUE(InventoryLogic::OpenTab(QString::fromLatin1(kind)).rows.empty()) << kind;
     }
     ASSERT_TRUE(InventoryLogic::PutRodOnWater());
-    EXPECT_TRUE(g.Spins[1].SpInWater);
-    EXPECT_EQ(g.SpinsInWater, 1);
-    EXPECT_EQ(g.SpeenPic[1].Tag, 1);
-    EXPECT_EQ(g.Spins[1].SpScenePicIndex, 1);
+    EXPECT_TRUE(tackle.Spins[1].SpInWater);
+    EXPECT_EQ(tackle.SpinsInWater, 1);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, 1);
+    EXPECT_EQ(tackle.Spins[1].SpScenePicIndex, 1);
     EXPECT_TRUE(ui->dialogs.empty());
 }
 
 TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheWindows) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     Shop& shop = Shop::instance();
     shop.Open();
     for (const auto& p : kPurchases) {
@@ -107,7 +113,7 @@ TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheWindows) {
         EXPECT_EQ(shop.LabelMoney->text(), ShopLogic::MoneyText());
     }
     shop.hide();
-    ASSERT_EQ(g.SpinCount, 1);
+    ASSERT_EQ(tackle.SpinCount, 1);
 
     Inventar& inv = Inventar::instance();
     inv.Open(true);
@@ -125,17 +131,17 @@ TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheWindows) {
     EXPECT_FALSE(inv.Label5->text().isEmpty());  // the line slot shows the line
     // Double click on the reel slot takes it off; the list shows it again on the next tab.
     QTest::mouseDClick(inv.Image7, Qt::LeftButton, {}, inv.Image7->rect().center());
-    EXPECT_EQ(g.Spins[1].SpKatushka, 0);
+    EXPECT_EQ(tackle.Spins[1].SpKatushka, 0);
     inv.OpenTab(QStringLiteral("kat"));
     ASSERT_EQ(inv.List1->count(), 1);
     const QPoint reelRow = inv.List1->visualItemRect(inv.List1->item(0)).center();
     QTest::mouseClick(inv.List1->viewport(), Qt::LeftButton, {}, reelRow);
     QTest::mouseDClick(inv.List1->viewport(), Qt::LeftButton, {}, reelRow);
-    EXPECT_NE(g.Spins[1].SpKatushka, 0);
+    EXPECT_NE(tackle.Spins[1].SpKatushka, 0);
 
     QTest::mouseClick(inv.Label13, Qt::LeftButton, {}, inv.Label13->rect().center());
-    EXPECT_TRUE(g.Spins[1].SpInWater);
-    EXPECT_EQ(g.SpeenPic[1].Tag, 1);
+    EXPECT_TRUE(tackle.Spins[1].SpInWater);
+    EXPECT_EQ(scene.SpeenPic[1].Tag, 1);
     EXPECT_FALSE(inv.isVisible());
 }
 

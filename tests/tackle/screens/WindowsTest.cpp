@@ -7,6 +7,9 @@
 
 #include "catch/screens/frmSellAllFish.h"
 #include "platform/screens/TwipsWidgets.h"
+#include "state/CatchState.h"
+#include "state/PlayerState.h"
+#include "state/TackleState.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/SetDev.h"
@@ -38,17 +41,17 @@ TEST_F(ShopTest, ShopSellsALureInTheChosenSizeAndRewritesTheMoney) {
     ASSERT_EQ(shop.List1->count(), 1);
     dclickRow(shop.List1, 0);
     EXPECT_TRUE(shop.Picture3->isVisibleTo(&shop));
-    EXPECT_EQ(sw::gs().ProfitCount, 0);
+    EXPECT_EQ(sw::tackleState().ProfitCount, 0);
     QTest::mouseClick(shop.Label11, Qt::LeftButton, {}, shop.Label11->rect().center());
-    ASSERT_EQ(sw::gs().ProfitCount, 1);
-    EXPECT_EQ(sw::gs().Profits[1].ProfitFishName, QStringLiteral("vobler b"));
+    ASSERT_EQ(sw::tackleState().ProfitCount, 1);
+    EXPECT_EQ(sw::tackleState().Profits[1].ProfitFishName, QStringLiteral("vobler b"));
     EXPECT_FALSE(shop.Picture3->isVisibleTo(&shop));
     EXPECT_EQ(shop.LabelMoney->text(), QStringLiteral("$120"));
     EXPECT_EQ(shop.Label3->text(), QStringLiteral("T37"));
     EXPECT_TRUE(shop.Timer2.isActive());
 
     // Re-entering shows an empty list and the current money.
-    sw::gs().Money = 7;
+    sw::playerState().Money = 7;
     shop.ShopSkip();
     EXPECT_EQ(shop.List1->count(), 0);
     EXPECT_EQ(shop.LabelMoney->text(), QStringLiteral("$7"));
@@ -69,7 +72,7 @@ TEST_F(ShopTest, ShopSignOpensOnlyAWebAddress) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.site);
-        sw::gs().ResultSiteAddress = QString::fromLatin1(c.site);
+        sw::catchState().ResultSiteAddress = QString::fromLatin1(c.site);
         ui->openedUrls.clear();
         Shop::instance().Label12Click();
         EXPECT_EQ(ui->openedUrls, c.opened);
@@ -77,7 +80,7 @@ TEST_F(ShopTest, ShopSignOpensOnlyAWebAddress) {
 }
 
 TEST_F(ShopTest, BackpackDoubleClicksMountTakeOffAndDiscard) {
-    auto& g = sw::gs();
+    auto& g = sw::tackleState();
     ownRod();
     ownHook(31, QStringLiteral("a"));
     ownHook(32, QStringLiteral("b"));
@@ -132,7 +135,7 @@ TEST_F(ShopTest, SetDevButtonsAndBoxKeepTheDepthInRange) {
     rod(k).SpLeska = 21;
     rod(k).Gruzilo = QStringLiteral("poplavok");
     rod(k).SpPoplWeight = 195;
-    sw::gs().CurSpin = k;
+    sw::tackleState().CurSpin = k;
     SetDev& d = SetDev::instance();
     d.Open();
     EXPECT_EQ(d.Text1->text(), QStringLiteral("195"));

@@ -10,6 +10,10 @@
 
 #include "base/screens/Baza.h"
 #include "platform/screens/PictureButton.h"
+#include "state/ClockState.h"
+#include "state/RegionState.h"
+#include "state/TravelState.h"
+#include "state/WorldState.h"
 #include "travel/Trip.h"
 #include "travel/screens/PropertyScreens.h"
 #include "travel/screens/RegionForm.h"
@@ -23,27 +27,30 @@ using namespace Qt::StringLiterals;
 using HouseTripTest = WalkTest;
 
 TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysOneRegion) {
-    auto& g = sw::gs();
+    auto& regionState = sw::regionState();
+    auto& world = sw::worldState();
+    auto& travel = sw::travelState();
+    auto& clock = sw::clockState();
     enterProfile();
     MainMenu::instance().Label11Click();
     Baza::instance().Image6Click();
     RegionForm& region = RegionForm::instance();
     ASSERT_TRUE(region.isVisible());
-    const int home = g.TripRegionIndex;
+    const int home = regionState.TripRegionIndex;
 
     // A house at a paid base of another region.
     int houseRegion = 0, houseMap = 0;
-    for (int r = 1; r <= g.RegionCount && houseRegion == 0; ++r) {
-        const sw::RegionEntry& e = g.Regions[static_cast<std::size_t>(r)];
+    for (int r = 1; r <= world.RegionCount && houseRegion == 0; ++r) {
+        const sw::RegionEntry& e = world.Regions[static_cast<std::size_t>(r)];
         for (int j = 1; r != home && j <= e.MapCount && houseMap == 0; ++j)
             if (const QString& f = e.Maps[static_cast<std::size_t>(j)].MapFolder; f != u"home" && f != u"kashirka")
                 houseRegion = r, houseMap = j;
     }
     ASSERT_GT(houseRegion, 0);
-    const sw::RegionEntry& there = g.Regions[static_cast<std::size_t>(houseRegion)];
+    const sw::RegionEntry& there = world.Regions[static_cast<std::size_t>(houseRegion)];
     const sw::RegionMap& houseBase = there.Maps[static_cast<std::size_t>(houseMap)];
-    g.Houses.push_back({houseBase.MapFolder, 60000, houseBase.Name});
-    g.HouseCount = 1;
+    travel.Houses.push_back({houseBase.MapFolder, 60000, houseBase.Name});
+    travel.HouseCount = 1;
 
     TripSelect& chooser = TripSelect::instance();
     QWidget elsewhere;
@@ -68,10 +75,10 @@ TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysO
         ASSERT_EQ(houses.List1->count(), 1);
         emit houses.Label2->clicked();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
-        EXPECT_TRUE(g.TripToOwnHouse);
+        EXPECT_TRUE(travel.TripToOwnHouse);
         w.close();
         EXPECT_FALSE(chooser.isVisible());
-        EXPECT_FALSE(g.TripToOwnHouse);
+        EXPECT_FALSE(travel.TripToOwnHouse);
 
         // The window shows the house's region: its caption, and buttons that name its bases.
         EXPECT_EQ(region.windowTitle(), there.Name);
@@ -89,7 +96,7 @@ TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysO
         EXPECT_EQ(Trip::Destination()->Name, houseBase.Name);
         EXPECT_EQ(region.VoucherLabel[1]->text(), u"%1 y.e."_s.arg(houseBase.Price));
         emit region.Label7->clicked();
-        EXPECT_FALSE(g.IsTravelling);
+        EXPECT_FALSE(clock.IsTravelling);
     }
 }
 
