@@ -202,7 +202,8 @@ struct RodStock {
 // Rod n with its own line, hook, reel and worms, bought and set up in scene slot `slot`, cast:
 // the float rests on the water at (x, y) over section (4, 5) with the bait 120 deep.
 inline ClassSpin& castFloatRod(int n, int slot, int x, int y, const RodStock& stock) {
-    auto& g = sw::gs();
+    auto& tackle = sw::tackleState();
+    auto& scene = sw::sceneModel();
     ClassSpin rod;
     rod.SpName = QStringLiteral("rod%1").arg(n);
     rod.SpWeight = stock.rodWeight;
@@ -219,14 +220,14 @@ inline ClassSpin& castFloatRod(int n, int slot, int x, int y, const RodStock& st
     ClassProfit scratch;
     scratch.AddProfit(QStringLiteral("червь"), QStringLiteral("cherv"), stock.baits, 3, 100, QStringLiteral("profit"),
                       rod.SpProfit, QStringLiteral("S"), QStringLiteral("bio"));
-    OwnedTackle::Append(g.Spins, g.SpinCount, rod);
-    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
+    OwnedTackle::Append(tackle.Spins, tackle.SpinCount, rod);
+    ClassSpin& r = tackle.Spins[static_cast<std::size_t>(n)];
     r.GetIndexed();
-    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+    auto& pic = scene.SpeenPic[static_cast<std::size_t>(slot)];
     pic.Tag = n;
     pic.Visible = true;
     r.SpInWater = true;
-    ++g.SpinsInWater;
+    ++tackle.SpinsInWater;
     GameFunc::RebindSceneRods();
     r.SpeenReset = true;
     r.SpPoplVisible = true;
@@ -236,7 +237,7 @@ inline ClassSpin& castFloatRod(int n, int slot, int x, int y, const RodStock& st
     r.SpCurSecY = 5;
     r.GlubinaNasadki = 120;
     r.RemPolozheniePopl = QStringLiteral("vertically");
-    auto& popl = g.Popl[static_cast<std::size_t>(slot)];
+    auto& popl = scene.Popl[static_cast<std::size_t>(slot)];
     popl.Left = r.SpPoplX;
     popl.Top = r.SpPoplY;
     return r;

@@ -25,7 +25,7 @@ void loadWorld() {
 }
 
 void mostAnglers() {
-    auto& g = sw::gs();
+    auto& g = sw::worldState();
     g.AiNames = QStringList{QString()};
     for (int i = 1; i <= kMostAnglers; ++i) g.AiNames << QStringLiteral("Рыбак %1").arg(i);
     g.AiNameCount = kMostAnglers;
@@ -54,23 +54,25 @@ void largestCompany() {
     loadWorld();
     mostAnglers();
     AI::CreateFishers();
-    auto& g = sw::gs();
-    g.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
-    g.CurrentMap.LoadLocation(1);
+    auto& map = sw::mapState();
+    auto& ai = sw::aiState();
+    map.CurrentMap.LoadMap(QStringLiteral("veshenskaya"));
+    map.CurrentMap.LoadLocation(1);
     for (int i = 1; i <= kMostAnglers; ++i) {
-        g.AiFishers[static_cast<std::size_t>(i)].MapName = g.CurrentMap.MapName;
-        g.AiFishers[static_cast<std::size_t>(i)].Skill = 95;  // every round lands a fish
+        ai.AiFishers[static_cast<std::size_t>(i)].MapName = map.CurrentMap.MapName;
+        ai.AiFishers[static_cast<std::size_t>(i)].Skill = 95;  // every round lands a fish
     }
     AI::ListMapFishers();
-    g.AiAtLocation.assign(1, 0);
-    for (int c = 1; c < kMostAnglers / 2; ++c) g.AiAtLocation.push_back(g.AiMapFishers[static_cast<std::size_t>(c)]);
-    g.AiAtLocationCount = kMostAnglers / 2 - 1;
+    ai.AiAtLocation.assign(1, 0);
+    for (int c = 1; c < kMostAnglers / 2; ++c)
+        ai.AiAtLocation.push_back(ai.AiMapFishers[static_cast<std::size_t>(c)]);
+    ai.AiAtLocationCount = kMostAnglers / 2 - 1;
 }
 
 void BM_CatchRoundLargestCompany(benchmark::State& state) {
     largestCompany();
     for (auto _ : state) AI::LocationCatchTick();
-    state.counters["present"] = sw::gs().AiAtLocationCount;
+    state.counters["present"] = sw::aiState().AiAtLocationCount;
 }
 BENCHMARK(BM_CatchRoundLargestCompany)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,6 @@
 #include "data/Security.h"
 #include "platform/Paths.h"
 #include "startup/Loader.h"
-#include "state/GameState.h"
 
 namespace {
 

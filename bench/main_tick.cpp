@@ -13,13 +13,15 @@
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
 
 namespace {
 
 void hook(int n) {
-    auto& g = sw::gs();
-    ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
-    auto& f = g.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
+    auto& tackle = sw::tackleState();
+    auto& bite = sw::biteState();
+    ClassSpin& r = tackle.Spins[static_cast<std::size_t>(n)];
+    auto& f = bite.HookedFishSlots[static_cast<std::size_t>(r.SpScenePicIndex)];
     f.Weight = 2500;
     f.Vinoslivost = 1.0e9;
     f.Accuratnost = 60;
@@ -33,20 +35,23 @@ void hook(int n) {
 void setUpSession(int biteRollTicks) {
     sw::resetGameState();
     sw::setRandomSource(std::make_unique<sw::SeededRandom>(42));
-    auto& g = sw::gs();
-    g.Spins[0].SpName = QStringLiteral("zero");
-    g.GameHour = 12;
-    g.BiteRarity = 18;
-    auto& m = g.CurrentMap;
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    auto& config = sw::configState();
+    auto& map = sw::mapState();
+    tackle.Spins[0].SpName = QStringLiteral("zero");
+    player.GameHour = 12;
+    config.BiteRarity = 18;
+    auto& m = map.CurrentMap;
     m.LocMinLeft = 20;
     m.LocMaxLeft = 620;
     m.LocMaxTop = 100;
     m.LocMinTop = 400;
     m.LocDimensionX = 12;
     m.LocDimensionY = 12;
-    g.DepthGrid.reset(12, 12);
+    map.DepthGrid.reset(12, 12);
     for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 100 + 5 * r + c;
+        for (int c = 1; c <= 12; ++c) map.DepthGrid.at(r, c).Depth = 100 + 5 * r + c;
     // One species fills the lottery, so every roll draws a fish and tests it.
     ClassFish fish;
     fish.SysName = QStringLiteral("okun");
@@ -55,17 +60,17 @@ void setUpSession(int biteRollTicks) {
     fish.FishMinVes = 50;
     fish.FishFilter = 3;
     fish.FishPercent = 100;
-    g.LocationFish.push_back(fish);
-    g.LocationTables.resize(2);
-    g.LocationFishCount = 1;
-    for (int i = 1; i <= 100; ++i) g.FishLottery[static_cast<std::size_t>(i)] = 1;
-    g.BiteRollTicks = biteRollTicks;
+    map.LocationFish.push_back(fish);
+    map.LocationTables.resize(2);
+    map.LocationFishCount = 1;
+    for (int i = 1; i <= 100; ++i) map.FishLottery[static_cast<std::size_t>(i)] = 1;
+    map.BiteRollTicks = biteRollTicks;
 
     for (int slot = 1; slot <= 3; ++slot) {
         ClassSpin& r = bench::castFloatRod(slot, slot, 200 + 100 * slot, 250, {1000000, 1000, 1000000, 1000000});
         r.SpProvodkaSpeed = 1;
     }
-    g.CurSpin = 1;
+    tackle.CurSpin = 1;
     hook(1);
 }
 
@@ -82,12 +87,15 @@ void loadPictures() {
 void runTicks(benchmark::State& state, int biteRollTicks, bool redraw = false) {
     if (redraw) loadPictures();
     setUpSession(static_cast<int>(biteRollTicks));
-    auto& g = sw::gs();
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    auto& sceneModel = sw::sceneModel();
+    auto& tackle = sw::tackleState();
     Scene* scene = nullptr;
     if (redraw) {
-        g.ScenePicture = QStringLiteral("\\Data\\Maps\\home\\Loc1\\Scene.jpg");
-        g.AtLocation = true;
-        for (std::size_t n = 1; n <= 3; ++n) g.SpeenPic[n].Left = sw::SceneModel::SlotDesignLeft[n];
+        sceneControl.ScenePicture = QStringLiteral("\\Data\\Maps\\home\\Loc1\\Scene.jpg");
+        player.AtLocation = true;
+        for (std::size_t n = 1; n <= 3; ++n) sceneModel.SpeenPic[n].Left = sw::SceneModel::SlotDesignLeft[n];
         scene = &Scene::instance();
         scene->show();
         scene->refresh();
@@ -95,13 +103,13 @@ void runTicks(benchmark::State& state, int biteRollTicks, bool redraw = false) {
     }
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        ClassSpin& active = g.Spins[1];
+        ClassSpin& active = tackle.Spins[1];
         active.SpPodtyazhkaEnabled = (ticks & 1) == 0;
         SceneLogic::FpsTick();
-        if (!g.Spins[1].FishInHOOK) hook(1);
+        if (!tackle.Spins[1].FishInHOOK) hook(1);
         for (int n = 2; n <= 3; ++n) {
             // The idle rods go back to waiting whenever a roll left them nibbling.
-            ClassSpin& r = g.Spins[static_cast<std::size_t>(n)];
+            ClassSpin& r = tackle.Spins[static_cast<std::size_t>(n)];
             if (r.SpKlevEnabled || r.MainKlevEnabled || r.FishInHOOK || !r.SpeenReset) {
                 r.KlevSkip();
                 r.SpeenReset = true;

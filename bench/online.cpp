@@ -34,6 +34,7 @@
 #include "online/Protocol.h"
 #include "platform/TextCodec.h"
 #include "server/Relay.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -188,16 +189,19 @@ void clientReads(const QByteArray& bytes, bool apply) {
 
 void presenceBurst(benchmark::State& state, const QByteArray& bytes, bool apply) {
     sw::resetGameState();
-    auto& g = sw::gs();
-    g.Texts.resize(163);  // the people list's header, text 162
-    g.Texts[162] = QStringLiteral("Рыбаки рядом");
-    g.AtLocation = true;
+    auto& config = sw::configState();
+    auto& player = sw::playerState();
+    auto& sceneModel = sw::sceneModel();
+    auto& online = sw::onlineState();
+    config.Texts.resize(163);  // the people list's header, text 162
+    config.Texts[162] = QStringLiteral("Рыбаки рядом");
+    player.AtLocation = true;
     for (auto _ : state) {
         MdTCP::HandleLine("listplayers");  // an empty room to start with
         clientReads(bytes, apply);
     }
-    benchmark::DoNotOptimize(g.LocationPeople.size());
-    state.counters["listed"] = static_cast<double>(g.LocationPlayers.size());
+    benchmark::DoNotOptimize(sceneModel.LocationPeople.size());
+    state.counters["listed"] = static_cast<double>(online.LocationPlayers.size());
     state.SetItemsProcessed(state.iterations() * kPresenceMessages);
 }
 

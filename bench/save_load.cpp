@@ -47,31 +47,40 @@ Fixture& fixture() {
 
 void fillRichProfile() {
     sw::resetGameState();
-    auto& g = sw::gs();
-    g.PlayerName = g.ProfileName = kProfile;
-    g.Money = 123456.25;
-    g.MapFolder = QStringLiteral("oka");
-    g.WeekDayName = QStringLiteral("Среда");
-    g.Level = 20;
-    g.LevelCheck = 20 * sw::LevelCheckFactor;
-    g.Experience = 250000;
-    g.ExperienceCheck = GameFunc::ReverseText(QStringLiteral("250000"));
-    g.NextLevelExperience = 836683;
-    g.OnlinePassword = QStringLiteral("secret");
-    for (int k = 1; k <= 3; ++k) g.TournamentPrizes[static_cast<std::size_t>(k)].ItemName = QStringLiteral("Приз");
+    auto& player = sw::playerState();
+    auto& online = sw::onlineState();
+    auto& tournament = sw::tournamentState();
+    auto& tackle = sw::tackleState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& travel = sw::travelState();
+    auto& groundbait = sw::groundbaitState();
+    player.PlayerName = player.ProfileName = kProfile;
+    player.Money = 123456.25;
+    player.MapFolder = QStringLiteral("oka");
+    player.WeekDayName = QStringLiteral("Среда");
+    player.Level = 20;
+    player.LevelCheck = 20 * sw::LevelCheckFactor;
+    player.Experience = 250000;
+    player.ExperienceCheck = GameFunc::ReverseText(QStringLiteral("250000"));
+    player.NextLevelExperience = 836683;
+    online.OnlinePassword = QStringLiteral("secret");
+    for (int k = 1; k <= 3; ++k)
+        tournament.TournamentPrizes[static_cast<std::size_t>(k)].ItemName = QStringLiteral("Приз");
     const auto serial = [](int kind, int k) { return 10000000 + kind * 100000 + k; };
     for (int k = 1; k <= 60; ++k) {
-        g.Hooks.push_back({QStringLiteral("Крючок %1").arg(k), 10 + k, 80, 10, serial(1, k)});
-        g.Lines.push_back({3 + k % 5, 40 + k, 100, serial(2, k)});
+        tackle.Hooks.push_back({QStringLiteral("Крючок %1").arg(k), 10 + k, 80, 10, serial(1, k)});
+        tackle.Lines.push_back({3 + k % 5, 40 + k, 100, serial(2, k)});
     }
-    g.HookCount = g.LineCount = 60;
+    tackle.HookCount = tackle.LineCount = 60;
     for (int k = 1; k <= 120; ++k)
-        g.Profits.push_back(ClassProfit{QStringLiteral("Червь"), QStringLiteral("cherv"), 30, 5, 60, QStringLiteral("profit"),
-                                        serial(3, k), QString(), QStringLiteral("profit S"), QStringLiteral("bio")});
-    g.ProfitCount = 120;
+        tackle.Profits.push_back(ClassProfit{QStringLiteral("Червь"), QStringLiteral("cherv"), 30, 5, 60,
+                                             QStringLiteral("profit"), serial(3, k), QString(),
+                                             QStringLiteral("profit S"), QStringLiteral("bio")});
+    tackle.ProfitCount = 120;
     for (int k = 1; k <= 30; ++k)
-        g.Reels.push_back({QStringLiteral("Катушка %1").arg(k), 300, 90, 4, 6, serial(4, k), 2, 1500});
-    g.ReelCount = 30;
+        tackle.Reels.push_back({QStringLiteral("Катушка %1").arg(k), 300, 90, 4, 6, serial(4, k), 2, 1500});
+    tackle.ReelCount = 30;
     for (int k = 1; k <= 30; ++k) {
         ClassSpin r;
         r.SpName = QStringLiteral("Удилище %1").arg(k);
@@ -83,9 +92,9 @@ void fillRichProfile() {
         r.SpProfit = serial(3, k);
         r.IndexHook = r.IndexLeska = r.IndexKat = r.IndexProfit = k;
         r.GlubinaNasadki = 150;
-        g.Spins.push_back(r);
+        tackle.Spins.push_back(r);
     }
-    g.SpinCount = 30;
+    tackle.SpinCount = 30;
     for (int k = 1; k <= 150; ++k) {
         HookedFish f;
         f.Name = QStringLiteral("Лещ %1 г").arg(500 + k);
@@ -98,26 +107,28 @@ void fillRichProfile() {
         f.CatchDate = QStringLiteral("14.12.2026");
         f.Location = QStringLiteral("oka:loc2");
         f.Profile = kProfile;
-        g.UlovFish.push_back(f);
+        keepnet.UlovFish.push_back(f);
     }
-    g.UlovCount = 150;
+    keepnet.UlovCount = 150;
     for (int k = 1; k <= 25; ++k) {
-        g.DrinkStock.push_back({QStringLiteral("Пиво"), QStringLiteral("pivo"), 40, 2, 5});
-        g.FoodStock.push_back({QStringLiteral("Хлеб"), QStringLiteral("hleb"), 15, 3, 7, 20});
+        provisions.DrinkStock.push_back({QStringLiteral("Пиво"), QStringLiteral("pivo"), 40, 2, 5});
+        provisions.FoodStock.push_back({QStringLiteral("Хлеб"), QStringLiteral("hleb"), 15, 3, 7, 20});
     }
-    g.DrinkStockCount = g.FoodStockCount = 25;
+    provisions.DrinkStockCount = provisions.FoodStockCount = 25;
     for (int k = 1; k <= 6; ++k) {
-        g.Houses.push_back({QStringLiteral("oka"), 60000, QStringLiteral("Ока")});
-        g.PrikormkaBases.push_back({QStringLiteral("Гречка"), QStringLiteral("grechka"), 0});
+        travel.Houses.push_back({QStringLiteral("oka"), 60000, QStringLiteral("Ока")});
+        tackle.PrikormkaBases.push_back({QStringLiteral("Гречка"), QStringLiteral("grechka"), 0});
     }
-    g.HouseCount = g.PrikormkaBaseCount = 6;
+    travel.HouseCount = tackle.PrikormkaBaseCount = 6;
     for (int k = 1; k <= 12; ++k) {
-        g.Aromats.push_back({QStringLiteral("Ваниль"), QStringLiteral("vanil"), 25, 4});
-        g.PrikormkaMixes.push_back({QStringLiteral("Ваниль"), QStringLiteral("Смесь"), QStringLiteral("grechka"), QStringLiteral("none"), 10});
+        tackle.Aromats.push_back({QStringLiteral("Ваниль"), QStringLiteral("vanil"), 25, 4});
+        groundbait.PrikormkaMixes.push_back({QStringLiteral("Ваниль"), QStringLiteral("Смесь"),
+                                             QStringLiteral("grechka"), QStringLiteral("none"), 10});
     }
-    g.AromatCount = g.PrikormkaMixCount = 12;
-    g.EchoSounders = {QString(), QStringLiteral("depth scan"), QStringLiteral("waterscan"), QStringLiteral("fishfinder")};
-    g.EchoSounderCount = 3;
+    tackle.AromatCount = groundbait.PrikormkaMixCount = 12;
+    tackle.EchoSounders = {QString(), QStringLiteral("depth scan"), QStringLiteral("waterscan"),
+                           QStringLiteral("fishfinder")};
+    tackle.EchoSounderCount = 3;
 }
 
 // Saves once and notes the sizes of the fifteen files.

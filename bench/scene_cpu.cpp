@@ -17,6 +17,7 @@
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -54,36 +55,42 @@ void BM_SceneCpuThreeRodsWaiting(benchmark::State& state) {
     sw::resetGameState();
     sw::setRandomSource(std::make_unique<sw::SeededRandom>(42));
     loadPictures(scratch);
-    auto& g = sw::gs();
-    g.Spins[0].SpName = QStringLiteral("zero");
-    g.GameHour = 12;
-    g.BiteRarity = 18;
-    g.BiteRollTicks = 40;
-    g.AmbientSoundInterval = 15000;
-    g.MapFolder = QStringLiteral("home");
-    g.ScenePicture = QStringLiteral("\\Data\\Maps\\home\\Loc1\\Scene.jpg");
-    auto& m = g.CurrentMap;
+    auto& tackle = sw::tackleState();
+    auto& player = sw::playerState();
+    auto& config = sw::configState();
+    auto& map = sw::mapState();
+    auto& sceneControl = sw::sceneControlState();
+    auto& sceneModel = sw::sceneModel();
+    tackle.Spins[0].SpName = QStringLiteral("zero");
+    player.GameHour = 12;
+    config.BiteRarity = 18;
+    map.BiteRollTicks = 40;
+    config.AmbientSoundInterval = 15000;
+    player.MapFolder = QStringLiteral("home");
+    sceneControl.ScenePicture = QStringLiteral("\\Data\\Maps\\home\\Loc1\\Scene.jpg");
+    auto& m = map.CurrentMap;
     m.LocMinLeft = 20;
     m.LocMaxLeft = 620;
     m.LocMaxTop = 150;
     m.LocMinTop = 430;
     m.LocDimensionX = 12;
     m.LocDimensionY = 11;
-    g.DepthGrid.reset(11, 12);
+    map.DepthGrid.reset(11, 12);
     for (int r = 1; r <= 11; ++r)
-        for (int c = 1; c <= 12; ++c) g.DepthGrid.at(r, c).Depth = 120;
+        for (int c = 1; c <= 12; ++c) map.DepthGrid.at(r, c).Depth = 120;
     for (int n = 1; n <= 3; ++n) {
         ClassSpin& r = bench::castFloatRod(n, n, 150 + 120 * n, 260, {100000, 50, 1000, 100});
         r.SpPoplHeight = 13;
-        g.SpeenPic[static_cast<std::size_t>(n)].Left = sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(n)];
-        auto& popl = g.Popl[static_cast<std::size_t>(n)];
+        sceneModel.SpeenPic[static_cast<std::size_t>(n)].Left =
+            sw::SceneModel::SlotDesignLeft[static_cast<std::size_t>(n)];
+        auto& popl = sceneModel.Popl[static_cast<std::size_t>(n)];
         popl.Height = 13;
         popl.Visible = true;
     }
-    g.CurSpin = 1;
-    g.FpsEnabled = true;
-    g.SoundTimerEnabled = true;
-    g.AtLocation = true;
+    tackle.CurSpin = 1;
+    sceneModel.FpsEnabled = true;
+    sceneModel.SoundTimerEnabled = true;
+    player.AtLocation = true;
 
     Scene& scene = Scene::instance();
     scene.show();

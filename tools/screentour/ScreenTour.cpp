@@ -103,17 +103,18 @@ QString longest(const T& list, F name) {
 }
 
 QString longestSpecies() {
-    return longest(gs().FishSpecies, [](const ClassFish& f) { return f.FishName; });
+    return longest(fishState().FishSpecies, [](const ClassFish& f) { return f.FishName; });
 }
 
 // The longest name a catch line can carry after «поймал».
 QString longestCaughtName() {
-    return longest(gs().FishSpecies, [](const ClassFish& f) { return GameFunc::CaughtFishName(f.FishName); });
+    return longest(fishState().FishSpecies,
+                   [](const ClassFish& f) { return GameFunc::CaughtFishName(f.FishName); });
 }
 
 QString longestBase() {
     QString best;
-    for (const RegionEntry& r : gs().Regions)
+    for (const RegionEntry& r : worldState().Regions)
         for (const RegionMap& m : r.Maps)
             if (m.Name.size() > best.size()) best = m.Name;
     return best;
@@ -123,13 +124,14 @@ QString longestBase() {
 // destination.
 template <class F>
 void chooseDestination(F measure) {
-    auto& g = gs();
-    const RegionEntry& r = g.Regions[static_cast<std::size_t>(g.TripRegionIndex)];
+    auto& world = sw::worldState();
+    auto& region = sw::regionState();
+    const RegionEntry& r = world.Regions[static_cast<std::size_t>(region.TripRegionIndex)];
     std::int32_t best = 0;
     for (std::int32_t j = 1; j <= r.MapCount && j < static_cast<std::int32_t>(r.Maps.size()); ++j)
         if (best == 0 || measure(r.Maps[static_cast<std::size_t>(j)]) > measure(r.Maps[static_cast<std::size_t>(best)]))
             best = j;
-    g.TripMapIndex = best;
+    region.TripMapIndex = best;
 }
 
 // The data of a program folder, without the program itself.
@@ -149,7 +151,7 @@ void copyFolder(const QString& from, const QString& to) {
 
 // A keepnet entry as the catch registration leaves it.
 void keep(const ClassFish& species, std::int32_t grams) {
-    auto& g = gs();
+    auto& g = keepnetState();
     HookedFish f;
     f.Name = GameFunc::UlovCaption(species.FishName, grams);
     f.SpeciesName = species.FishName;
@@ -166,18 +168,20 @@ void keep(const ClassFish& species, std::int32_t grams) {
 }
 
 void writeCatchLog() {
-    const auto& g = gs();
+    const auto& fish = sw::fishState();
+    const auto& catalog = sw::catalogState();
     QByteArray log;
     const QString base = longestBase();
     int i = 0;
-    for (const ClassFish& f : g.FishSpecies) {
+    for (const ClassFish& f : fish.FishSpecies) {
         if (f.FishName.isEmpty()) continue;
         for (int k = 0; k < 3; ++k, ++i)
-            log += cp1251::encode(QStringLiteral("%1:%2:28.12.2026:%3:%4:%5\r\n")
-                                      .arg(f.FishName, base)
-                                      .arg(99999 - i * 37)
-                                      .arg(longest(g.ProfitCatalog, [](const ClassProfit& p) { return p.ProfitImya; }))
-                                      .arg(12));
+            log += cp1251::encode(
+                QStringLiteral("%1:%2:28.12.2026:%3:%4:%5\r\n")
+                    .arg(f.FishName, base)
+                    .arg(99999 - i * 37)
+                    .arg(longest(catalog.ProfitCatalog, [](const ClassProfit& p) { return p.ProfitImya; }))
+                    .arg(12));
     }
     QFile file(programFolder() + QStringLiteral("/Users/") + longPlayerName() + QStringLiteral("/fishlog.txt"));
     file.open(QIODevice::WriteOnly);
@@ -220,7 +224,7 @@ QWidget* shown(W& w) {
 
 // A rod with line, hook, reel and ten units of bait, as the shop and the backpack leave it.
 int ownRod(const QString& name, const QString& rig, const QString& bait, const QString& type) {
-    auto& g = gs();
+    auto& g = tackleState();
     const int n = g.SpinCount + 1;
     ClassSpin rod;
     rod.SpName = name;
@@ -247,14 +251,15 @@ int ownRod(const QString& name, const QString& rig, const QString& bait, const Q
 
 // Rod `idx` in the water in slot `slot`, as the backpack's command leaves it.
 void putInSlot(int idx, int slot, int left) {
-    auto& g = gs();
-    auto& pic = g.SpeenPic[static_cast<std::size_t>(slot)];
+    auto& sceneModel = sw::sceneModel();
+    auto& tackle = sw::tackleState();
+    auto& pic = sceneModel.SpeenPic[static_cast<std::size_t>(slot)];
     pic.Tag = idx;
     pic.Visible = true;
     pic.Left = left;
     pic.Top = SceneModel::RodNormalTop;
-    g.Spins[static_cast<std::size_t>(idx)].SpInWater = true;
-    ++g.SpinsInWater;
+    tackle.Spins[static_cast<std::size_t>(idx)].SpInWater = true;
+    ++tackle.SpinsInWater;
     GameFunc::RebindSceneRods();
 }
 
@@ -331,35 +336,42 @@ void setUpWorld(const QString& shippedFolder, const QString& scratch) {
     setProgramFolder(scratch);
     resetGameState();
     LoadResurse::LoadAllResources({});
-    auto& g = gs();
+    auto& player = sw::playerState();
+    auto& keepnetState = sw::keepnetState();
+    auto& tournament = sw::tournamentState();
+    auto& travel = sw::travelState();
+    auto& tackle = sw::tackleState();
+    auto& world = sw::worldState();
+    auto& fish = sw::fishState();
     QDir(scratch).mkpath(QStringLiteral("Users/") + longPlayerName());
     Profiles::BeginProfile(longPlayerName());
-    g.Money = 9999999;
-    g.Level = 23;
-    g.Experience = 1234567;
-    g.TotalFishCaught = 99999;
-    g.TournamentWins = 99;
-    g.ExperienceCheck = GameFunc::ExperienceCheckText(g.Experience);
-    g.TournamentHistory = QStringLiteral("1 место (%1); 3 место (%1); 2 место (%1); 5 место (%1)").arg(longestBase());
-    g.ClubKey = QStringLiteral("sport fishing");
-    g.ClubShopDiscount = 15;
-    g.ClubTripDiscount = 15;
-    g.HasSmokehouse = true;
-    g.HasLandingNet = true;
+    player.Money = 9999999;
+    player.Level = 23;
+    player.Experience = 1234567;
+    keepnetState.TotalFishCaught = 99999;
+    tournament.TournamentWins = 99;
+    player.ExperienceCheck = GameFunc::ExperienceCheckText(player.Experience);
+    tournament.TournamentHistory =
+        QStringLiteral("1 место (%1); 3 место (%1); 2 место (%1); 5 место (%1)").arg(longestBase());
+    travel.ClubKey = QStringLiteral("sport fishing");
+    travel.ClubShopDiscount = 15;
+    travel.ClubTripDiscount = 15;
+    tackle.HasSmokehouse = true;
+    tackle.HasLandingNet = true;
     // A car, every licence for a long time and a house at every base.
-    g.CarClass = QStringLiteral("super");
-    g.LicenceHours = {0, 99999, 99999, 99999};
-    for (const RegionEntry& r : g.Regions)
+    travel.CarClass = QStringLiteral("super");
+    travel.LicenceHours = {0, 99999, 99999, 99999};
+    for (const RegionEntry& r : world.Regions)
         for (std::size_t j = 1; j < r.Maps.size(); ++j) {
-            g.Houses.push_back({r.Maps[j].MapFolder, 9999999, r.Maps[j].Name});
-            ++g.HouseCount;
+            travel.Houses.push_back({r.Maps[j].MapFolder, 9999999, r.Maps[j].Name});
+            ++travel.HouseCount;
         }
     writeCatchLog();
     buyEverything();
     const ClassFish* big = nullptr;
-    for (const ClassFish& f : g.FishSpecies)
+    for (const ClassFish& f : fish.FishSpecies)
         if (!f.FishName.isEmpty() && (!big || f.FishName.size() > big->FishName.size())) big = &f;
-    for (const ClassFish& f : g.FishSpecies)
+    for (const ClassFish& f : fish.FishSpecies)
         if (!f.FishName.isEmpty()) keep(f, 12345);
     if (big) keep(*big, 99999);
     MainMenu::EnterProfile();
@@ -418,13 +430,15 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Рыбалка", "Scene", [] {
-        auto& g = gs();
-        g.MapFolder = QStringLiteral("home");
-        g.CurrentMap.LoadMap(g.MapFolder);
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
+        auto& sceneModel = sw::sceneModel();
+        player.MapFolder = QStringLiteral("home");
+        map.CurrentMap.LoadMap(player.MapFolder);
         BaseMap::EnterLocation(1);
         // The catch console full of the longest lines the anglers' catches write.
         for (std::size_t n = 1; n <= 3; ++n)
-            g.Cons[n] = longPlayerName() + u' ' + Text(166) + u' ' + longestCaughtName() + u' ' +
+            sceneModel.Cons[n] = longPlayerName() + u' ' + Text(166) + u' ' + longestCaughtName() + u' ' +
                         GameFunc::FormatWeight(149999);
         Scene& w = Scene::instance();
         w.refresh();
@@ -449,7 +463,7 @@ std::vector<Stop> stops() {
         chooseDestination([](const RegionMap& m) { return m.Price; });
         RegionForm& w = RegionForm::instance();
         w.showCentred();
-        gs().VoucherPanelVisible = true;
+        regionState().VoucherPanelVisible = true;
         w.SyncVoucherPanel();
         return shown(w);
     });
@@ -462,16 +476,17 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("В пути", "MoveToBase", [] {
-        auto& g = gs();
-        g.TravelHours = 320;
-        g.MarkerLeft = Trip::kMarkerStartLeft;
-        g.MarkerTop = Trip::kMarkerStartTop;
+        auto& clock = sw::clockState();
+        auto& travel = sw::travelState();
+        clock.TravelHours = 320;
+        travel.MarkerLeft = Trip::kMarkerStartLeft;
+        travel.MarkerTop = Trip::kMarkerStartTop;
         MoveToBase& w = MoveToBase::instance();
         w.ShowJourney();
         return shown(w);
     });
     add("ГИБДД", "Gibdd", [] {
-        auto& n = gs().GibddView;
+        auto& n = travelState().GibddView;
         n.Message = Text(391) + QStringLiteral(": 500 y.e. ") + Text(392);
         n.Fine = QStringLiteral("500 y.e.");
         Gibdd::instance().ShowNotice();
@@ -483,7 +498,7 @@ std::vector<Stop> stops() {
     });
     // The inspector in his worst mood with every fine and more than the player has.
     add("Рыбинспектор", "RybInspector", [] {
-        auto& n = gs().InspectorView;
+        auto& n = travelState().InspectorView;
         n.Picture = QStringLiteral("\\images\\interface\\inspector2.jpg");
         n.Lines[1] = Text(315) + QStringLiteral(": 999999 y.e.");
         n.Lines[2] = Text(318) + QStringLiteral(": 2000 y.e.");
@@ -534,7 +549,7 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Настройка снасти", "SetDev", [] {
-        auto& g = gs();
+        auto& g = tackleState();
         g.CurSpin = 1;
         if (g.SpinCount >= 1) {
             g.Spins[1].Gruzilo = QStringLiteral("poplavok");
@@ -553,7 +568,7 @@ std::vector<Stop> stops() {
     });
     add("Садок", "Ulov", [] {
         Ulov& w = Ulov::instance();
-        w.ShowUlov(gs().UlovCount);
+        w.ShowUlov(keepnetState().UlovCount);
         selectRow(w.List1, longestRow(w.List1));
         w.List1Click();
         return shown(w);
@@ -564,7 +579,7 @@ std::vector<Stop> stops() {
     });
     add("Газета", "Gazeta", [] {
         // The longest lines a page can carry.
-        auto& p = gs().Newspaper;
+        auto& p = aiState().Newspaper;
         p.Weekday = QStringLiteral("Воскресенье");
         for (std::size_t n = 1; n <= 4; ++n)
             p.Reports[n] = QStringLiteral("Репортаж с базы Подкаменная Тунгуска. Лёха Спиннингист поймал ") +
@@ -585,25 +600,27 @@ std::vector<Stop> stops() {
     add("Скупщик рыбы", "FishOcenka", [] {
         // A sale that fills the list; the keepnet and the money the later stops show stay as
         // they were.
-        auto& g = gs();
-        const auto keepnet = g.UlovFish;
-        const auto count = g.UlovCount;
-        const double money = g.Money;
-        g.UlovFish.resize(1);
-        g.UlovCount = 0;
+        auto& keepnetState = sw::keepnetState();
+        auto& player = sw::playerState();
+        auto& fish = sw::fishState();
+        const auto keepnet = keepnetState.UlovFish;
+        const auto count = keepnetState.UlovCount;
+        const double money = player.Money;
+        keepnetState.UlovFish.resize(1);
+        keepnetState.UlovCount = 0;
         // At the species' own prices: the longest name and the dearest fish, each at its
         // greatest weight.
         const auto sell = [&](const ClassFish& f) {
             for (int n = 0; n < 7; ++n) {
                 keep(f, f.FishMaxVes);
-                HookedFish& e = g.UlovFish.back();
+                HookedFish& e = keepnetState.UlovFish.back();
                 e.Cena = f.FishCena;
                 e.Stavka = f.FishStavka;
                 e.ProcOcenka = f.FishProcOcenka;
             }
         };
         const ClassFish* dearest = nullptr;
-        for (const ClassFish& f : g.FishSpecies) {
+        for (const ClassFish& f : fish.FishSpecies) {
             if (f.FishName == longestSpecies()) sell(f);
             if (f.FishStavka > 0 &&
                 (!dearest || sw::BuyerPrice(f.FishMaxVes, f.FishStavka, f.FishCena) >
@@ -614,13 +631,13 @@ std::vector<Stop> stops() {
         FishOcenka& w = FishOcenka::instance();
         w.Open();
         w.Label2Click();
-        g.UlovFish = keepnet;
-        g.UlovCount = count;
-        g.Money = money;
+        keepnetState.UlovFish = keepnet;
+        keepnetState.UlovCount = count;
+        player.Money = money;
         return shown(w);
     });
     add("Подтверждение", "frmSellAllFish", [] {
-        auto& g = gs();
+        auto& g = catchState();
         g.SellAllBox.textToShow = QStringLiteral("Вы уверены что хотите продать всю рыбу?");
         g.SellAllBox.action = QStringLiteral("sellFish");
         frmSellAllFish::instance().Open();
@@ -636,14 +653,14 @@ std::vector<Stop> stops() {
     });
     add("Сетевая игра", "FrmTCP", [] {
         FrmTCP& w = FrmTCP::instance();
-        auto& g = sw::gs();
+        auto& g = sw::playerState();
         g.IsOnline = false;
         Online::OpenEntry();
         w.Combo1->setCurrentText(QStringLiteral("Kelvarro Reserved"));
         return shown(w);
     });
     add("Статистика сервера", "ServerStat", [] {
-        auto& g = sw::gs();
+        auto& g = sw::onlineState();
         g.ServerStatTitle = QStringLiteral("Информация о сервере Kelvarro Reserved");
         g.ServerStatLines = {QStringLiteral("Рыбаков на сервере: 1284"), QStringLiteral("Рыбаков на базах: 977"),
                              QStringLiteral("Турниров сегодня: 12"), QString(),
@@ -653,7 +670,7 @@ std::vector<Stop> stops() {
         return shown(ServerStat::instance());
     });
     add("Пароль", "frmParol", [] {
-        sw::gs().OnlinePassword = QStringLiteral("очень-длинный-пароль-рыбака");
+        sw::onlineState().OnlinePassword = QStringLiteral("очень-длинный-пароль-рыбака");
         frmParol::instance().open();
         return shown(frmParol::instance());
     });
@@ -680,7 +697,7 @@ std::vector<Stop> stops() {
     add("Бар", "Bar", [] {
         Bar& w = Bar::instance();
         w.Enter();
-        auto& g = gs();
+        auto& g = baseLifeState();
         g.BarConversation << longPlayerName() + QStringLiteral(": ") + Text(458)
                           << longPlayerName() + QStringLiteral(": ") + Text(168) + u' ' + Text(166) + u' ' +
                                  longestCaughtName() + u' ' + Text(167) + QStringLiteral(" 12,345 ") +
@@ -719,7 +736,7 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Мои припасы", "MoyaProviziya", [] {
-        auto& g = gs();
+        auto& g = playerState();
         for (const QString& shelf : {GroceryLogic::kFood, GroceryLogic::kDrinks}) {
             const int rows = static_cast<int>(GroceryLogic::ChooseShelf(shelf).size());
             for (int r = 0; r < rows; ++r) GroceryLogic::Buy(r);
@@ -741,7 +758,8 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Блокнот", "NotepadMy", [] {
-        gs().NotepadText = QStringLiteral("Лещ у коряги, 3 м, на манку с опарышем.\nКарась — утром у камышей.");
+        baseLifeState().NotepadText =
+            QStringLiteral("Лещ у коряги, 3 м, на манку с опарышем.\nКарась — утром у камышей.");
         NotepadMy::instance().Open();
         return shown(NotepadMy::instance());
     });
@@ -777,19 +795,21 @@ std::vector<Stop> stops() {
         return shown(ShowMycar::instance());
     });
     add("Тур недели", "Tur", [] {
-        auto& g = gs();
-        g.TripOfferBase = longestBase();
-        for (const RegionEntry& r : g.Regions)
+        auto& tournament = sw::tournamentState();
+        auto& world = sw::worldState();
+        tournament.TripOfferBase = longestBase();
+        for (const RegionEntry& r : world.Regions)
             for (const RegionMap& m : r.Maps)
-                if (m.Description.size() > g.TripOfferText.size()) g.TripOfferText = m.Description;
-        g.TripOfferDays = 5;
-        g.TripOfferPrice = 999999;
-        g.TripOfferTransport = QStringLiteral("plane");
+                if (m.Description.size() > tournament.TripOfferText.size())
+                    tournament.TripOfferText = m.Description;
+        tournament.TripOfferDays = 5;
+        tournament.TripOfferPrice = 999999;
+        tournament.TripOfferTransport = QStringLiteral("plane");
         Tur::instance().Open();
         return shown(Tur::instance());
     });
     add("Недвижимость", "Nedvizhimost", [] {
-        gs().CurrentMap.MapName = longestBase();
+        mapState().CurrentMap.MapName = longestBase();
         Nedvizhimost::instance().Open();
         return shown(Nedvizhimost::instance());
     });
@@ -810,13 +830,14 @@ std::vector<Stop> stops() {
     // nibble on the float, a fish on the lure rod with the fishfinder on, the landing net, the
     // bait picker beside the open side panels.
     add("Рыбалка: две удочки", "Scene", [] {
-        auto& g = gs();
-        g.MapFolder = QStringLiteral("home");
-        g.CurrentMap.LoadMap(g.MapFolder);
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
+        player.MapFolder = QStringLiteral("home");
+        map.CurrentMap.LoadMap(player.MapFolder);
         BaseMap::EnterLocation(1);
-        g.GameHour = 12;
-        g.Satiety = 70;
-        g.Alcohol = 10;
+        player.GameHour = 12;
+        player.Satiety = 70;
+        player.Alcohol = 10;
         GameFunc::ShowNeedsBars();
         Scene& scene = Scene::instance();
         scene.refresh();
@@ -839,29 +860,31 @@ std::vector<Stop> stops() {
     });
     add("Рыбалка: поклёвка", "Scene", [] {
         const int r = playRods().floatRod;
-        ClassSpin& rod = gs().Spins[static_cast<std::size_t>(r)];
+        ClassSpin& rod = tackleState().Spins[static_cast<std::size_t>(r)];
         rod.SpKlevEnabled = true;
         rod.Poklevka(r);
         return afterFrames(1);
     });
     add("Рыбалка: рыба на крючке", "Scene", [] {
-        auto& g = gs();
-        g.EchoSounders = {QString(), QStringLiteral("fishfinder")};
-        g.EchoSounderCount = 1;
-        g.CurEchoSounder = 1;
+        auto& tackle = sw::tackleState();
+        auto& bite = sw::biteState();
+        auto& echo = sw::echoState();
+        tackle.EchoSounders = {QString(), QStringLiteral("fishfinder")};
+        tackle.EchoSounderCount = 1;
+        tackle.CurEchoSounder = 1;
         SceneLogic::SlotClick(2);
         SceneLogic::ToggleEchoSounder();
-        ClassSpin& rod = g.Spins[static_cast<std::size_t>(playRods().lureRod)];
-        g.HookedFishSlots[2].Weight = 1800;
-        g.HookedFishSlots[2].Vinoslivost = 200;
+        ClassSpin& rod = tackle.Spins[static_cast<std::size_t>(playRods().lureRod)];
+        bite.HookedFishSlots[2].Weight = 1800;
+        bite.HookedFishSlots[2].Vinoslivost = 200;
         rod.FishInHOOK = true;
         rod.SpPoplVisible = false;
         rod.SpSledVisible = true;
         GameFunc::MakeSwimPath(2);
         GameFunc::SetRodBend(2);
         rod.SetupUkazatelSpeed();
-        g.FishMarkOn = true;
-        g.FishMarkSize = 2;
+        echo.FishMarkOn = true;
+        echo.FishMarkSize = 2;
         // The pull-up is held for the frames, so the tension is up when the picture is taken.
         rod.SpPodtyazhkaEnabled = true;
         QWidget* w = afterFrames(40);
@@ -869,7 +892,7 @@ std::vector<Stop> stops() {
         return w;
     });
     add("Рыбалка: подсачек", "Scene", [] {
-        SceneLogic::KeyDown(gs().KeyPodsak);
+        SceneLogic::KeyDown(keyState().KeyPodsak);
         for (int i = 0; i < 6; ++i) SceneLogic::LandingNetTick();
         return afterFrames(1);
     });
@@ -882,36 +905,43 @@ std::vector<Stop> stops() {
     // Online on the same water: the send panel for the longest name with the longest catch,
     // food and drink lines, the duel's offer and its countdown.
     add("Рыбалка: передача игроку", "Scene", [] {
-        auto& g = gs();
+        auto& fish = sw::fishState();
+        auto& provisions = sw::provisionsState();
+        auto& catalog = sw::catalogState();
+        auto& player = sw::playerState();
+        auto& online = sw::onlineState();
+        auto& sceneModel = sw::sceneModel();
+        auto& sceneControl = sw::sceneControlState();
         BaitPicker::Close();
-        for (const ClassFish& f : g.FishSpecies)
+        for (const ClassFish& f : fish.FishSpecies)
             if (f.FishName == longestSpecies()) keep(f, 12345);
-        g.FoodStock = {FoodItem{}};
-        g.FoodStockCount = 0;
-        for (const FoodItem& f : g.FoodCatalog)
-            if (!f.Name.isEmpty()) OwnedTackle::Append(g.FoodStock, g.FoodStockCount, f);
-        g.DrinkStock = {DrinkItem{}};
-        g.DrinkStockCount = 0;
-        for (const DrinkItem& d : g.DrinkCatalog)
-            if (!d.Name.isEmpty()) OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, d);
-        g.Money = 987654;
-        g.SceneLevelLine = Text(445) + QStringLiteral(": 99");
-        g.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
-        g.PeopleRow = 1;
+        provisions.FoodStock = {FoodItem{}};
+        provisions.FoodStockCount = 0;
+        for (const FoodItem& f : catalog.FoodCatalog)
+            if (!f.Name.isEmpty()) OwnedTackle::Append(provisions.FoodStock, provisions.FoodStockCount, f);
+        provisions.DrinkStock = {DrinkItem{}};
+        provisions.DrinkStockCount = 0;
+        for (const DrinkItem& d : catalog.DrinkCatalog)
+            if (!d.Name.isEmpty()) OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, d);
+        player.Money = 987654;
+        online.SceneLevelLine = Text(445) + QStringLiteral(": 99");
+        sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
+        online.PeopleRow = 1;
         Transfers::PreparePanel();
-        g.PrivateMessageText = QStringLiteral("Клюёт у тебя на мотыля?");
-        g.SendPanelOpen = true;
+        online.PrivateMessageText = QStringLiteral("Клюёт у тебя на мотыля?");
+        sceneControl.SendPanelOpen = true;
         return afterFrames(1);
     });
     add("Рыбалка: вызов на дуэль", "Scene", [] {
-        auto& g = gs();
-        g.SendPanelOpen = false;
-        g.DuelChallenger = longPlayerName();
-        g.DuelOfferOpen = true;
+        auto& sceneControl = sw::sceneControlState();
+        auto& duel = sw::duelState();
+        sceneControl.SendPanelOpen = false;
+        duel.DuelChallenger = longPlayerName();
+        duel.DuelOfferOpen = true;
         return afterFrames(1);
     });
     add("Рыбалка: дуэль", "Scene", [] {
-        auto& g = gs();
+        auto& g = duelState();
         g.DuelOfferOpen = false;
         g.DuelSecondsLeft = 400;
         g.DuelCountdownShown = true;
@@ -923,15 +953,16 @@ std::vector<Stop> stops() {
     });
     add("Итоги турнира", "TurnResultat", [] {
         // The longest title, names, totals and prize items the shipped world can bring.
-        auto& g = gs();
+        auto& world = sw::worldState();
+        auto& tournament = sw::tournamentState();
         QString angler = longPlayerName();
-        for (const QString& n : g.AiNames)
+        for (const QString& n : world.AiNames)
             if (n.size() > angler.size()) angler = n;
         // The prize whose row reads longest, as the results write it.
         QString title;
         TournamentPrize item;
         QString longestRow;
-        for (const SponsorTournament& t : g.TournamentTable) {
+        for (const SponsorTournament& t : world.TournamentTable) {
             if (t.Name.size() > title.size()) title = t.Name;
             for (const QString& line : t.Prizes) {
                 const QStringList f = line.split(u':');
@@ -940,7 +971,7 @@ std::vector<Stop> stops() {
                 candidate.ItemType = Tournament::ItemTypeWord(f[4]);
                 candidate.ItemName = f[5];
                 candidate.PrizeMoney = 99999;
-                g.TournamentPrizes[1] = candidate;
+                tournament.TournamentPrizes[1] = candidate;
                 const QString row = Tournament::RowText(1, angler, 9999999);
                 if (row.size() > longestRow.size()) {
                     longestRow = row;
@@ -948,8 +979,8 @@ std::vector<Stop> stops() {
                 }
             }
         }
-        for (std::size_t p = 1; p <= 3; ++p) g.TournamentPrizes[p] = item;
-        auto& v = g.TournamentResults;
+        for (std::size_t p = 1; p <= 3; ++p) tournament.TournamentPrizes[p] = item;
+        auto& v = tournament.TournamentResults;
         v.Heading = Text(266);
         v.Title = Text(267) + QStringLiteral(". ") + Text(268) + QStringLiteral(": ") + title;
         v.PrizePlaces = Text(269);
@@ -960,7 +991,7 @@ std::vector<Stop> stops() {
     // The online tournament: the owner's lobby with the longest names and sums, the creation
     // panel with the species goal, the countdown, and the results on the fishing screen.
     add("Онлайн-турниры", "OnlineTurnir", [] {
-        auto& g = gs();
+        auto& g = onlineTourState();
         const QString tour = QString(sw::proto::kMaxTourNameLength, u'Ж');
         g.LobbyVisible = true;
         g.LobbyBrowsing = true;
@@ -983,24 +1014,25 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Онлайн-турнир: новый", "OnlineTurnir", [] {
-        auto& g = gs();
-        g.LobbyChatShown = false;
-        g.OnlineTournamentJoined = false;
-        g.LobbyStartShown = g.LobbyCancelShown = false;
-        g.LobbyExitShown = true;
-        g.LobbyNewName = QString(sw::proto::kMaxTourNameLength, u'Ж');
+        auto& onlineTour = sw::onlineTourState();
+        auto& map = sw::mapState();
+        onlineTour.LobbyChatShown = false;
+        onlineTour.OnlineTournamentJoined = false;
+        onlineTour.LobbyStartShown = onlineTour.LobbyCancelShown = false;
+        onlineTour.LobbyExitShown = true;
+        onlineTour.LobbyNewName = QString(sw::proto::kMaxTourNameLength, u'Ж');
         OnlineTour::ShowCreatePanel();
         OnlineTour::SetFeeArrows(OnlineTour::kFeeArrowsMax);
-        g.CurrentMap.LoadMap(QStringLiteral("home"));
+        map.CurrentMap.LoadMap(QStringLiteral("home"));
         OnlineTour::ChooseGoal(QStringLiteral("Конкретный вид"));
-        g.LobbySpecies << longestSpecies();
-        g.LobbyNewSpecies = longestSpecies();
+        onlineTour.LobbySpecies << longestSpecies();
+        onlineTour.LobbyNewSpecies = longestSpecies();
         OnlineTurnir& w = OnlineTurnir::instance();
         w.refresh();
         return shown(w);
     });
     add("Онлайн-турнир: отсчёт", "OnlineTurnir", [] {
-        auto& g = gs();
+        auto& g = onlineTourState();
         g.LobbyCreateShown = false;
         g.LobbyBrowsing = false;
         g.LobbyCountdownShown = true;
@@ -1011,15 +1043,17 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Рыбалка: итоги онлайн-турнира", "Scene", [] {
-        auto& g = gs();
-        g.LobbyVisible = false;
-        g.LobbyCountdownShown = false;
+        auto& onlineTour = sw::onlineTourState();
+        auto& player = sw::playerState();
+        auto& map = sw::mapState();
+        onlineTour.LobbyVisible = false;
+        onlineTour.LobbyCountdownShown = false;
         OnlineTurnir::instance().refresh();
-        g.MapFolder = QStringLiteral("home");
-        g.CurrentMap.LoadMap(g.MapFolder);
+        player.MapFolder = QStringLiteral("home");
+        map.CurrentMap.LoadMap(player.MapFolder);
         BaseMap::EnterLocation(1);
         Scene& w = Scene::instance();
-        sw::OnlineResultsView& v = g.OnlineResults;
+        sw::OnlineResultsView& v = onlineTour.OnlineResults;
         const QString name = longPlayerName();
         const QString species = longestSpecies();
         const QString weight = GameFunc::FormatWeight(99999999);
