@@ -5,7 +5,11 @@
 #include "fishing/SceneInput.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneModel.h"
-#include "state/GameState.h"
+#include "state/ConfigState.h"
+#include "state/EchoState.h"
+#include "state/GroundbaitState.h"
+#include "state/SceneControlState.h"
+#include "state/SceneModelState.h"
 #include "world/AI.h"
 
 namespace SceneLogic {
@@ -19,33 +23,39 @@ std::function<void()> announced(std::function<void()> tick) {
     };
 }
 
-sw::GameTimer fixed(const char* name, bool sw::GameState::*flag, std::int32_t period, void (*tick)()) {
-    return {QString::fromLatin1(name), [flag] { return sw::gs().*flag; }, [period] { return period; },
-            announced(tick), {}};
+// A timer of a fixed period that runs while `on` reads its flag set.
+sw::GameTimer fixed(const char* name, bool (*on)(), std::int32_t period, void (*tick)()) {
+    return {QString::fromLatin1(name), on, [period] { return period; }, announced(tick), {}};
 }
 
 sw::TimerTable makeTable() {
-    using G = sw::GameState;
     sw::TimerTable t;
-    t.push_back(fixed("mainTick", &G::FpsEnabled, kFramePeriod, &FpsTick));
+    t.push_back(fixed("mainTick", [] { return sw::sceneModel().FpsEnabled; }, kFramePeriod, &FpsTick));
     t.push_back({QStringLiteral("ambientSound"), [] { return sw::sceneModel().SoundTimerEnabled; },
                  [] { return sw::configState().AmbientSoundInterval; }, announced(&SoundTick), {}});
     for (std::int32_t n = 1; n <= 3; ++n)
         t.push_back({QStringLiteral("slackLine%1").arg(n),
                      [n] { return sw::sceneModel().DeathForEnabled[static_cast<std::size_t>(n)]; },
                      [] { return kLossPeriod; }, announced([n] { DeathForTick(n); }), {}});
-    t.push_back(fixed("landingNet", &G::LandingNetOn, kLandingNetPeriod, &LandingNetTick));
-    t.push_back(fixed("snag", &G::TimerZacepEnabled, kSnagPeriod, &ZacepTick));
-    t.push_back(fixed("fishMark", &G::FishMarkTimerOn, kFishMarkPeriod, &GameFunc::FishMarkTimerTick));
+    t.push_back(fixed("landingNet", [] { return sw::sceneControlState().LandingNetOn; }, kLandingNetPeriod,
+                      &LandingNetTick));
+    t.push_back(fixed("snag", [] { return sw::sceneModel().TimerZacepEnabled; }, kSnagPeriod, &ZacepTick));
+    t.push_back(fixed("fishMark", [] { return sw::echoState().FishMarkTimerOn; }, kFishMarkPeriod,
+                      &GameFunc::FishMarkTimerTick));
     t.push_back({QStringLiteral("sounderSweep"), &FishfinderSweeping, [] { return kSweepPeriod; },
                  announced(&GameFunc::SweepTick), {}});
-    t.push_back(fixed("groundbaitBall", &G::TimerPrikOn, kBallPeriod, &GameFunc::PrikormkaBallTick));
-    t.push_back(fixed("ripples", &G::TimerWolOn, kRipplePeriod, &GameFunc::RippleTick));
-    sw::GameTimer status = fixed("statusLine", &G::StatusLineTimerOn, kStatusLinePeriod, &StatusLineTick);
+    t.push_back(fixed("groundbaitBall", [] { return sw::groundbaitState().TimerPrikOn; }, kBallPeriod,
+                      &GameFunc::PrikormkaBallTick));
+    t.push_back(fixed("ripples", [] { return sw::groundbaitState().TimerWolOn; }, kRipplePeriod,
+                      &GameFunc::RippleTick));
+    sw::GameTimer status = fixed("statusLine", [] { return sw::sceneControlState().StatusLineTimerOn; },
+                                 kStatusLinePeriod, &StatusLineTick);
     status.restarts = [] { return sw::sceneControlState().StatusLinesShown; };
     t.push_back(std::move(status));
-    t.push_back(fixed("anglersCatch", &G::TimerAiEnabled, kAnglersCatchPeriod, &AI::LocationCatchTick));
-    t.push_back(fixed("tournamentCatch", &G::AiTimerInTurEnabled, kTournamentCatchPeriod, &AI::TournamentCatchTick));
+    t.push_back(fixed("anglersCatch", [] { return sw::sceneModel().TimerAiEnabled; }, kAnglersCatchPeriod,
+                      &AI::LocationCatchTick));
+    t.push_back(fixed("tournamentCatch", [] { return sw::sceneModel().AiTimerInTurEnabled; },
+                      kTournamentCatchPeriod, &AI::TournamentCatchTick));
     return t;
 }
 
