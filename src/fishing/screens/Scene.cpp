@@ -1,7 +1,6 @@
 #include "fishing/screens/Scene.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -309,10 +308,7 @@ void Scene::placeChatLine() {
             [](const QString& t) { sw::sceneControlState().ChatLineText = t; });
     Command9 = gameButton(Frame5, QRect(268, 2, 69, 22), QStringLiteral("Послать"));
     Command9->setFocusPolicy(Qt::NoFocus);
-    connect(Command9, &QPushButton::clicked, this, [this] {
-        sw::sceneControlState().ChatLineText = Text3->text();
-        SceneLogic::KeyPress(13);
-    });
+    connect(Command9, &QPushButton::clicked, this, &Scene::sendChatLine);
     Frame5->hide();
 }
 
@@ -571,10 +567,15 @@ void Scene::leave() {
 
 void Scene::keyPressEvent(QKeyEvent* e) {
     // While the chat line is open everything typed is for it, also after a click on the water
-    // took the keyboard from it: the keys go back to the line rather than nowhere.
-    if (Frame5->isVisible() && sw::sceneControlState().ChatLineOpen) {
-        Text3->setFocus();
-        QCoreApplication::sendEvent(Text3, e);
+    // took the keyboard from it. A key the line had and left alone (a bare Shift or Ctrl) comes
+    // up here and ends here. A key that came here because the line had lost the keyboard gives
+    // it back: the line takes the next keys itself, and this one is typed into it here. It is
+    // never sent back to the line, which would hand a key it has no use for up again.
+    if (chatLineTakesKeys()) {
+        if (focusWidget() != Text3) {
+            Text3->setFocus();
+            typeIntoChatLine(e);
+        }
         return;
     }
     if (const int ignore = ignoreKeyCode(e); ignore && sw::playerState().IsOnline) {
@@ -596,12 +597,38 @@ void Scene::keyPressEvent(QKeyEvent* e) {
     }
 }
 
+bool Scene::chatLineTakesKeys() const { return Frame5->isVisible() && sw::sceneControlState().ChatLineOpen; }
+
+void Scene::typeIntoChatLine(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        sendChatLine();
+        return;
+    }
+    if (e->key() == Qt::Key_Backspace) {
+        Text3->backspace();
+        return;
+    }
+    // Only what writes a character: a combination with Ctrl, Alt or Meta is a command.
+    const QString text = e->text();
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    if (text.isEmpty() || !text.front().isPrint()) return;
+    Text3->insert(text);
+}
+
+void Scene::sendChatLine() {
+    sw::sceneControlState().ChatLineText = Text3->text();
+    SceneLogic::KeyPress(13);
+}
+
 void Scene::keyReleaseEvent(QKeyEvent* e) {
     // The keyboard's auto-repeat sends releases while the key is still held; the retrieve
     // and the pull-up end only when it really comes up.
     if (e->isAutoRepeat()) return;
     if (const int k = physicalKeyCode(e)) {
-        held_.removeAll(k);
+        // A key typed into the open chat line is no game key; one held down before the line
+        // opened (the retrieve) still comes up.
+        const bool wasHeld = held_.removeAll(k) > 0;
+        if (chatLineTakesKeys() && !wasHeld) return;
         SceneLogic::KeyUp(k);
     }
 }
@@ -624,8 +651,7 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text3 && event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-            sw::sceneControlState().ChatLineText = Text3->text();
-            SceneLogic::KeyPress(13);
+            sendChatLine();
             return true;
         }
         return false;

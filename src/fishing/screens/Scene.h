@@ -141,6 +141,11 @@ private:
     void placeDuelBoxes();
     void placeButtons(QFrame* panel, std::initializer_list<PanelButton> buttons);
     void picturePressed(QPoint p, Qt::MouseButton button);
+    // A key that reached the screen while the chat line is open but without the keyboard: its
+    // character goes into the line, Return sends it, Backspace takes one back.
+    void typeIntoChatLine(const QKeyEvent* e);
+    bool chatLineTakesKeys() const;
+    void sendChatLine();
     void syncWidgets();
     // Repaints what the view model moved (a panel's slide) without a change of the session.
     void redrawView();

@@ -1,0 +1,209 @@
+// No key and no combination of keys crashes or hangs a window. Every window of the screen tour,
+// the fishing screen with each of its panels open (the chat line with and without the keyboard,
+// the send panel, the bait picker, the duel's boxes) and the bar's chat line get a seeded storm
+// of keystrokes as a player's hands make them: every modifier alone and together, both layouts,
+// digits, function keys, Tab and the backward Tab, the arrows and the editing keys, Escape,
+// Return and Menu. A window closed by a key is opened again, a few times, so the storm reaches
+// it whatever its keys do.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <iostream>
+
+#include "Keyboard.h"
+#include "ScreenTour.h"
+#include "platform/screens/TimerForwarder.h"
+#include "profiles/ProgramEnd.h"
+#include "profiles/SecretStore.h"
+#include "state/BaseLifeState.h"
+#include "state/SceneControlState.h"
+#include "fishing/screens/Scene.h"
+#include "base/screens/Bar.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kStrokesPerWindow = 240;
+constexpr int kReopens = 3;
+
+// A window that hands a key back to a child that hands it up again sends one key round for
+// ever, until the stack runs out. The watch sees every delivery of a key: the same key reaching
+// the same receiver twice is such a round, which it names and stops there.
+class KeyLoopWatch final : public QObject {
+public:
+    KeyLoopWatch() { qApp->installEventFilter(this); }
+    ~KeyLoopWatch() override { qApp->removeEventFilter(this); }
+    KeyLoopWatch(const KeyLoopWatch&) = delete;
+    KeyLoopWatch& operator=(const KeyLoopWatch&) = delete;
+
+    // A new key comes from the keyboard.
+    void nextKey() { seen_.clear(); }
+    QStringList loops;
+    QString where;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        const QPair<const void*, const void*> delivery{e, watched};
+        if (!seen_.contains(delivery)) {
+            seen_.insert(delivery);
+            return false;
+        }
+        const QString loop = QStringLiteral("%1: the key %2 (modifiers %3) comes round to %4 again")
+                                 .arg(where)
+                                 .arg(key->key(), 0, 16)
+                                 .arg(key->modifiers().toInt(), 0, 16)
+                                 .arg(watched->metaObject()->className());
+        if (!loops.contains(loop)) loops << loop;
+        return true;
+    }
+
+private:
+    QSet<QPair<const void*, const void*>> seen_;
+};
+
+// What the storm plays on: a stop of the tour, or one of the extra states after it.
+struct StormState {
+    QString name;
+    std::function<QWidget*()> open;
+};
+
+std::vector<StormState> stormStates() {
+    std::vector<StormState> states;
+    for (const sw::tour::Stop& stop : sw::tour::stops()) {
+        states.push_back({stop.name, stop.open});
+        if (stop.name == QStringLiteral("Рыбалка: дуэль")) {
+            states.push_back({QStringLiteral("Рыбалка: строка чата"), [] {
+                                  Scene& s = Scene::instance();
+                                  sw::sceneControlState().ChatLineOpen = true;
+                                  s.refresh();
+                                  s.show();
+                                  sw::tour::settle();
+                                  return static_cast<QWidget*>(&s);
+                              }});
+            // A click on the water took the keyboard from the open chat line.
+            states.push_back({QStringLiteral("Рыбалка: строка чата без клавиатуры"), [] {
+                                  Scene& s = Scene::instance();
+                                  sw::sceneControlState().ChatLineOpen = true;
+                                  s.refresh();
+                                  s.show();
+                                  s.setFocus();
+                                  sw::tour::settle();
+                                  return static_cast<QWidget*>(&s);
+                              }});
+        }
+        if (stop.name == QStringLiteral("Бар")) {
+            const auto open = stop.open;
+            states.push_back({QStringLiteral("Бар: строка чата"), [open] {
+                                  QWidget* w = open();
+                                  sw::baseLifeState().BarChatOpen = true;
+                                  Bar::instance().refresh();
+                                  sw::tour::settle();
+                                  return w;
+                              }});
+        }
+    }
+    return states;
+}
+
+void closePopups() {
+    for (int i = 0; i < 10; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) return;
+        popup->close();
+    }
+}
+
+QWidget* bringUp(QWidget* w) {
+    w->raise();
+    w->activateWindow();
+    QApplication::processEvents();
+    return w;
+}
+
+// The window the player is typing into: the one that has the keyboard, else the state's own.
+bool somewhereToType(QWidget* w) {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus && focus->isVisible()) return true;
+    if (!w->isVisible()) return false;
+    bringUp(w);
+    return QGuiApplication::focusWindow() != nullptr;
+}
+
+class KeyStormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new QTemporaryDir;
+        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
+    }
+    static void TearDownTestSuite() {
+        sw::tour::hideAll();
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+    KeyStormTest() {
+        previousStore_ = sw::setSecretStore(std::make_unique<sw::MemorySecretStore>());
+        previousEnd_ = sw::SetProgramEndHandler([this](int) { ++programEnds_; });
+    }
+    ~KeyStormTest() override {
+        sw::SetProgramEndHandler(std::move(previousEnd_));
+        sw::ClearProgramEndRequest();
+        sw::setSecretStore(std::move(previousStore_));
+    }
+
+    sw::test::ScopedRecordingUi ui_;
+    int programEnds_ = 0;
+    static QTemporaryDir* scratch_;
+
+private:
+    std::unique_ptr<sw::SecretStore> previousStore_;
+    sw::ProgramEndHandler previousEnd_;
+};
+
+QTemporaryDir* KeyStormTest::scratch_ = nullptr;
+
+TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
+    KeyLoopWatch watch;
+    sw::test::Keyboard board;
+    board.onSend([&watch] { watch.nextKey(); });
+    const std::vector<StormState> states = stormStates();
+    QSet<QString> windows;
+    unsigned seed = 34;
+    for (const StormState& state : states) {
+        watch.where = state.name;
+        QWidget* w = state.open();
+        ASSERT_NE(w, nullptr) << state.name.toStdString();
+        windows << QString::fromLatin1(w->metaObject()->className());
+        bringUp(w);
+        sw::test::KeyStorm storm(seed++);
+        int reopened = 0;
+        for (int i = 0; i < kStrokesPerWindow; ++i) {
+            if (!somewhereToType(w)) {
+                if (reopened++ == kReopens) break;
+                closePopups();
+                sw::tour::hideAll();
+                w = bringUp(state.open());
+                if (!somewhereToType(w)) break;
+            }
+            // The questions a key brings up are answered both ways.
+            ui_->answers.push_back(i % 2 ? sw::MsgAnswer::No : sw::MsgAnswer::Yes);
+            storm.strike(board);
+            if (i % 8 == 0) QApplication::processEvents();
+        }
+        ui_->answers.clear();
+        closePopups();
+        sw::tour::hideAll();
+    }
+    std::cout << "key storm: " << windows.size() << " windows in " << states.size() << " states, "
+              << board.sent() << " key events\n";
+    EXPECT_TRUE(watch.loops.isEmpty()) << watch.loops.join(u'\n').toStdString();
+}
+
+}  // namespace

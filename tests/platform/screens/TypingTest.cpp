@@ -1,0 +1,183 @@
+// What a player types into a text field of the game lands in that field, capitals, the
+// editing combinations and the game's own letter keys among it, and none of it is taken for a
+// game key by the window around the field.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "Keyboard.h"
+#include "ScreenTour.h"
+#include "base/screens/Bar.h"
+#include "base/screens/NotepadMy.h"
+#include "fishing/screens/Scene.h"
+#include "online/screens/FrmTCP.h"
+#include "online/screens/OnlineTurnir.h"
+#include "platform/GameEvents.h"
+#include "profiles/screens/DialBox.h"
+#include "state/BaseLifeState.h"
+#include "state/SceneControlState.h"
+#include "support/TestSupport.h"
+#include "tackle/screens/SetDev.h"
+
+namespace {
+
+QWidget* openStop(const QString& name) {
+    for (const sw::tour::Stop& stop : sw::tour::stops())
+        if (stop.name == name) return stop.open();
+    ADD_FAILURE() << "no stop " << name.toStdString();
+    return nullptr;
+}
+
+// A field as the tests read and clear it.
+QString textOf(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
+    if (auto* page = qobject_cast<QPlainTextEdit*>(field)) return page->toPlainText();
+    return {};
+}
+
+void clear(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->clear();
+    if (auto* page = qobject_cast<QPlainTextEdit*>(field)) page->clear();
+}
+
+struct Field {
+    const char* what;
+    // Opens the window with the field shown and returns the field.
+    QWidget* (*open)();
+    // Typed plainly before the capital; a field of numbers takes digits.
+    const char* typed;
+    // The field after the typing and Shift+K, and after Ctrl+A, Ctrl+V and Backspace.
+    const char16_t* afterCapital;
+    const char16_t* pasted;
+    const char16_t* afterBackspace;
+};
+
+QWidget* fishingChat() {
+    openStop(QStringLiteral("Рыбалка"));
+    sw::sceneControlState().ChatLineOpen = true;
+    Scene::instance().refresh();
+    return Scene::instance().Text3;
+}
+
+QWidget* barChat() {
+    openStop(QStringLiteral("Бар"));
+    sw::baseLifeState().BarChatOpen = true;
+    Bar::instance().refresh();
+    return Bar::instance().Text3;
+}
+
+class TypingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new QTemporaryDir;
+        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
+    }
+    static void TearDownTestSuite() {
+        sw::tour::hideAll();
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+    sw::test::ScopedRecordingUi ui_;
+    static QTemporaryDir* scratch_;
+};
+
+QTemporaryDir* TypingTest::scratch_ = nullptr;
+
+TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
+    const Field fields[] = {
+        {"fishing chat line", fishingChat, "q", u"qK", u"Лещ у коряги", u"Лещ у коряг"},
+        {"private message", [] {
+             openStop(QStringLiteral("Рыбалка: передача игроку"));
+             return static_cast<QWidget*>(Scene::instance().Text1);
+         }, "q", u"qK", u"Клюёт?", u"Клюёт"},
+        {"money gift", [] { return static_cast<QWidget*>(Scene::instance().Text2); }, "12", u"12", u"500", u"50"},
+        {"bar chat line", barChat, "q", u"qK", u"Привет всем", u"Привет все"},
+        {"lobby chat line", [] {
+             openStop(QStringLiteral("Онлайн-турниры"));
+             return static_cast<QWidget*>(OnlineTurnir::instance().Text3);
+         }, "q", u"qK", u"Кто со мной?", u"Кто со мной"},
+        {"tournament name", [] {
+             openStop(QStringLiteral("Онлайн-турнир: новый"));
+             return static_cast<QWidget*>(OnlineTurnir::instance().txtNazv);
+         }, "q", u"qK", u"Кубок Оки", u"Кубок Ок"},
+        {"tournament fee", [] { return static_cast<QWidget*>(OnlineTurnir::instance().txtVznos); }, "q", u"qK",
+         u"300", u"30"},
+        {"notepad", [] {
+             openStop(QStringLiteral("Блокнот"));
+             return static_cast<QWidget*>(NotepadMy::instance().Text1);
+         }, "q", u"qK", u"Лещ на манку", u"Лещ на манк"},
+        {"profile name", [] {
+             openStop(QStringLiteral("Новый профиль"));
+             return static_cast<QWidget*>(DialBox::instance().Text1);
+         }, "q", u"qK", u"Рыболов", u"Рыболо"},
+        {"password", [] {
+             openStop(QStringLiteral("Пароль"));
+             return static_cast<QWidget*>(frmParol::instance().txtParol);
+         }, "q", u"qK", u"секрет", u"секре"},
+        {"server choice", [] {
+             openStop(QStringLiteral("Сетевая игра"));
+             return static_cast<QWidget*>(FrmTCP::instance().Combo1->lineEdit());
+         }, "q", u"qK", u"Kelvarro Tour", u"Kelvarro Tou"},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        QWidget* field = f.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isVisible());
+        QWidget* window = field->window();
+        window->raise();
+        window->activateWindow();
+        field->setFocus();
+        QApplication::processEvents();
+        clear(field);
+        QApplication::clipboard()->setText(QString::fromUtf16(f.pasted));
+
+        QSignalSpy scene(&sw::events(), &sw::GameEvents::sceneChanged);
+        QSignalSpy bar(&sw::events(), &sw::GameEvents::barChanged);
+        QSignalSpy lobby(&sw::events(), &sw::GameEvents::onlineTourChanged);
+        sw::test::Keyboard board(window->windowHandle());
+        board.type(QString::fromLatin1(f.typed));
+        board.shiftLetter('k');
+        EXPECT_EQ(textOf(field), QString::fromUtf16(f.afterCapital));
+        board.ctrlLetter('a');
+        board.ctrlLetter('v');
+        board.backspace();
+        QApplication::processEvents();
+        EXPECT_EQ(textOf(field), QString::fromUtf16(f.afterBackspace));
+        EXPECT_TRUE(field->hasFocus() || !window->isActiveWindow());
+        EXPECT_EQ(scene.count(), 0);
+        EXPECT_EQ(bar.count(), 0);
+        EXPECT_EQ(lobby.count(), 0);
+        sw::tour::hideAll();
+    }
+}
+
+// The fishing chat line keeps what is typed after a click on the water took the keyboard from
+// it: the next key goes into the line and the line has the keyboard again.
+TEST_F(TypingTest, TheFishingChatLineTakesTheKeyboardBack) {
+    auto* line = static_cast<QLineEdit*>(fishingChat());
+    Scene& scene = Scene::instance();
+    scene.activateWindow();
+    QApplication::processEvents();
+    line->setText(QStringLiteral("клю"));
+    scene.setFocus();
+    QSignalSpy changes(&sw::events(), &sw::GameEvents::sceneChanged);
+    sw::test::Keyboard board(scene.windowHandle());
+    board.setRussian(true);
+    board.stroke(sw::test::Keyboard::letter('r'));  // "к" in the Russian layout
+    board.shiftLetter('j');                         // "О"
+    board.lone(Qt::Key_Shift, Qt::ShiftModifier);
+    board.ctrlLetter('a');
+    EXPECT_EQ(line->text(), QStringLiteral("клюкО"));
+    EXPECT_EQ(scene.focusWidget(), line);
+    EXPECT_EQ(changes.count(), 0);
+    sw::tour::hideAll();
+}
+
+}  // namespace
