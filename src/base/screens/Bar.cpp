@@ -251,6 +251,9 @@ void Bar::Command9Click() {
 }
 
 void Bar::keyPressEvent(QKeyEvent* e) {
+    // What the chat line left alone (a bare Shift, Ctrl with a key it has no use for) is no key
+    // of the bar.
+    if (sw::fieldHasKeyboard(this)) return QWidget::keyPressEvent(e);
     if (const int ignore = Scene::ignoreKeyCode(e); ignore && sw::playerState().IsOnline) {
         // The row chosen is a row of the list the rules hold: the list is drawn from it first.
         showPeople();

@@ -566,16 +566,16 @@ void Scene::leave() {
 }
 
 void Scene::keyPressEvent(QKeyEvent* e) {
+    // A key that a text field of the screen had and left alone (a bare Shift, Ctrl with a key
+    // the field has no use for) ends here: nothing typed into a field is a game key.
+    if (sw::fieldHasKeyboard(this)) return;
     // While the chat line is open everything typed is for it, also after a click on the water
-    // took the keyboard from it. A key the line had and left alone (a bare Shift or Ctrl) comes
-    // up here and ends here. A key that came here because the line had lost the keyboard gives
-    // it back: the line takes the next keys itself, and this one is typed into it here. It is
-    // never sent back to the line, which would hand a key it has no use for up again.
+    // took the keyboard from it: the line gets the keyboard back, so that the next keys reach
+    // it directly, and this one is typed into it here. It is never sent back to the line, which
+    // would hand a key it has no use for up here again.
     if (chatLineTakesKeys()) {
-        if (focusWidget() != Text3) {
-            Text3->setFocus();
-            typeIntoChatLine(e);
-        }
+        Text3->setFocus();
+        typeIntoChatLine(e);
         return;
     }
     if (const int ignore = ignoreKeyCode(e); ignore && sw::playerState().IsOnline) {
@@ -625,10 +625,10 @@ void Scene::keyReleaseEvent(QKeyEvent* e) {
     // and the pull-up end only when it really comes up.
     if (e->isAutoRepeat()) return;
     if (const int k = physicalKeyCode(e)) {
-        // A key typed into the open chat line is no game key; one held down before the line
-        // opened (the retrieve) still comes up.
+        // A key typed into a field or the open chat line is no game key; one held down before
+        // (the retrieve) still comes up.
         const bool wasHeld = held_.removeAll(k) > 0;
-        if (chatLineTakesKeys() && !wasHeld) return;
+        if (!wasHeld && (sw::fieldHasKeyboard(this) || chatLineTakesKeys())) return;
         SceneLogic::KeyUp(k);
     }
 }

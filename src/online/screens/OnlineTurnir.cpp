@@ -356,6 +356,9 @@ void OnlineTurnir::rulesClosed() {
 void OnlineTurnir::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("OnlineTurnir")); }
 
 void OnlineTurnir::keyPressEvent(QKeyEvent* e) {
+    // What a field left alone (a bare Shift, Ctrl with a key it has no use for) is no key of the
+    // lobby.
+    if (sw::fieldHasKeyboard(this)) return QWidget::keyPressEvent(e);
     const QString typed = e->text();
     const int c = typed.isEmpty() ? -1 : sw::cp1251::code(typed.front());
     if (c >= 0 && !sw::onlineTourState().LobbyChatShown) {

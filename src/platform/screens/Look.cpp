@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 
@@ -222,6 +225,14 @@ void showPicture(QLabel* label, const QString& relative) {
         return;
     }
     label->setPixmap(pm.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool fieldHasKeyboard(const QWidget* window) {
+    const QWidget* f = window->focusWidget();
+    if (!f || !f->isVisible()) return false;
+    if (qobject_cast<const QLineEdit*>(f) || qobject_cast<const QPlainTextEdit*>(f)) return true;
+    const auto* page = qobject_cast<const QTextEdit*>(f);
+    return page && !page->isReadOnly();
 }
 
 bool lostToAnotherWindow(QWidget* w) {

@@ -156,6 +156,10 @@ QPixmap programPicture(const QString& relative);
 // The picture scaled into the label; a missing one leaves the label empty.
 void showPicture(QLabel* label, const QString& relative);
 
+// True when a text field of `window` (a line, a page, an editable list) has the keyboard: a key
+// that comes up from it to the window is one the field left alone, never a key of the window.
+bool fieldHasKeyboard(const QWidget* window);
+
 // True when the window lost activation to another window of the game (not to nothing, as when
 // the whole program goes to the background).
 bool lostToAnotherWindow(QWidget* w);

@@ -96,7 +96,10 @@ TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
              openStop(QStringLiteral("Рыбалка: передача игроку"));
              return static_cast<QWidget*>(Scene::instance().Text1);
          }, "q", u"qK", u"Клюёт?", u"Клюёт"},
-        {"money gift", [] { return static_cast<QWidget*>(Scene::instance().Text2); }, "12", u"12", u"500", u"50"},
+        {"money gift", [] {
+             openStop(QStringLiteral("Рыбалка: передача игроку"));
+             return static_cast<QWidget*>(Scene::instance().Text2);
+         }, "12", u"12", u"500", u"50"},
         {"bar chat line", barChat, "q", u"qK", u"Привет всем", u"Привет все"},
         {"lobby chat line", [] {
              openStop(QStringLiteral("Онлайн-турниры"));
@@ -106,8 +109,10 @@ TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
              openStop(QStringLiteral("Онлайн-турнир: новый"));
              return static_cast<QWidget*>(OnlineTurnir::instance().txtNazv);
          }, "q", u"qK", u"Кубок Оки", u"Кубок Ок"},
-        {"tournament fee", [] { return static_cast<QWidget*>(OnlineTurnir::instance().txtVznos); }, "q", u"qK",
-         u"300", u"30"},
+        {"tournament fee", [] {
+             openStop(QStringLiteral("Онлайн-турнир: новый"));
+             return static_cast<QWidget*>(OnlineTurnir::instance().txtVznos);
+         }, "q", u"qK", u"300", u"30"},
         {"notepad", [] {
              openStop(QStringLiteral("Блокнот"));
              return static_cast<QWidget*>(NotepadMy::instance().Text1);
