@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kStrokesPerWindow = 240;
+constexpr int kStrokesPerWindow = 500;
 constexpr int kReopens = 3;
 
 // A window that hands a key back to a child that hands it up again sends one key round for
@@ -176,6 +177,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
     const std::vector<StormState> states = stormStates();
     QSet<QString> windows;
     unsigned seed = 34;
+    int reopens = 0;
     for (const StormState& state : states) {
         watch.where = state.name;
         QWidget* w = state.open();
@@ -187,6 +189,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
         for (int i = 0; i < kStrokesPerWindow; ++i) {
             if (!somewhereToType(w)) {
                 if (reopened++ == kReopens) break;
+                ++reopens;
                 closePopups();
                 sw::tour::hideAll();
                 w = bringUp(state.open());
@@ -202,7 +205,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
         sw::tour::hideAll();
     }
     std::cout << "key storm: " << windows.size() << " windows in " << states.size() << " states, "
-              << board.sent() << " key events\n";
+              << board.sent() << " key events, " << reopens << " windows opened again after a key closed them\n";
     EXPECT_TRUE(watch.loops.isEmpty()) << watch.loops.join(u'\n').toStdString();
 }
 

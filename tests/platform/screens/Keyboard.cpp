@@ -86,7 +86,7 @@ const std::vector<ModifierKey>& Keyboard::modifiers() {
 
 const KeyCap& Keyboard::letter(char latin) {
     for (const KeyCap& k : keys())
-        if (k.latinKey == QChar::toUpper(static_cast<char32_t>(latin))) return k;
+        if (k.latinKey == static_cast<int>(QChar::toUpper(static_cast<char32_t>(latin)))) return k;
     return keys().front();
 }
 
