@@ -229,11 +229,13 @@ TEST_F(SceneScreen, CharacterKeysReachTheModelInBothLayouts) {
     EXPECT_EQ(sceneControl.ChatLineText, QStringLiteral("клюёт"));
     // A click on the water took the keyboard: what is typed next still goes into the line,
     // and "т" (the notepad's key) and "и" (the blast's) are letters there.
+    // Each key goes where the keyboard is: the first gives the line the keyboard back.
     QSignalSpy notepad(&sw::events(), &sw::GameEvents::notepadOpened);
     scene.setFocus();
-    key(&scene, QEvent::KeyPress, u' ', QStringLiteral(" "));
-    key(&scene, QEvent::KeyPress, 0x422, QStringLiteral("т"));
-    key(&scene, QEvent::KeyPress, 0x418, QStringLiteral("и"));
+    key(scene.focusWidget(), QEvent::KeyPress, u' ', QStringLiteral(" "));
+    EXPECT_EQ(scene.focusWidget(), scene.Text3);
+    key(scene.focusWidget(), QEvent::KeyPress, 0x422, QStringLiteral("т"));
+    key(scene.focusWidget(), QEvent::KeyPress, 0x418, QStringLiteral("и"));
     EXPECT_EQ(sceneControl.ChatLineText, QStringLiteral("клюёт ти"));
     EXPECT_EQ(notepad.count(), 0);
     EXPECT_EQ(ui_->dialogs.size(), 1u) << "no refusal of a blast";
