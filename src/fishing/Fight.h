@@ -12,6 +12,10 @@ inline constexpr double RodIncrementCap = 15.0;
 inline constexpr double ReelIncrementCap = 18.0;
 inline constexpr double RedZone = 135.0;
 inline constexpr double Overflow = 163.0;
+// A fish from this weight on comes closer on the retrieve only while the pull-up's credit lasts.
+inline constexpr std::int32_t PullUpWeight = 500;
+// A fish from this weight on is not landed by the retrieve: at the bank it waits for the net.
+inline constexpr std::int32_t LandingNetWeight = 1000;
 // No reel the game hands out (shop, prizes, the bar's deal, transfers) comes near these; a
 // reel above them was tampered with and is brought back to a plain one.
 inline constexpr std::int32_t ReelQualityCeiling = 1000;

@@ -160,7 +160,7 @@ void ClassSpin::Provodka() {
     sw::RodSlotPicture* pic = fishing::rodPictureOf(*this);
 
     SpProvPol = !SpProvPol;
-    if (FishInHOOK && fish && !(TimeEnabProvodka <= 0 && weight >= 500)) {
+    if (FishInHOOK && fish && !(TimeEnabProvodka <= 0 && weight >= Fight::PullUpWeight)) {
         fish->SwimOffsetX = 0;
         fish->SwimOffsetY = 0;
         fish->SwimStartX = SpPoplX;
@@ -179,7 +179,7 @@ void ClassSpin::Provodka() {
     SpCurSpeed = SpProvodkaSpeed;
 
     if (SpPoplY >= w.MinTop) {
-        if (FishInHOOK && weight < 1000) {
+        if (FishInHOOK && weight < Fight::LandingNetWeight) {
             // The keepnet opens whether or not the fish passed its registration.
             GameFunc::RegisterCatch(SpScenePicIndex);
             GameFunc::ShowUlov(sw::keepnetState().UlovCount);

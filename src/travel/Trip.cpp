@@ -120,6 +120,8 @@ std::int32_t Speed(const QString& transport, const QString& carClass) {
     return 0;
 }
 
+bool IsOwnHouseBase(const QString& mapFolder) { return mapFolder == u"kashirka" || mapFolder == u"home"; }
+
 std::int32_t Fare(const QString& transport, std::int32_t distance) {
     const std::int64_t d = std::max(0, distance);
     if (transport == u"plane") return static_cast<std::int32_t>(d / 10);
@@ -176,7 +178,7 @@ Choice SelComplete(const QString& nachem, std::int32_t stoimost) {
     travel.TravelCost = stoimost;
     travel.TravelStepLeft = plan->stepLeft;
     travel.TravelStepTop = plan->stepTop;
-    if (dest->MapFolder == u"kashirka" || dest->MapFolder == u"home") travel.TripToOwnHouse = true;
+    if (IsOwnHouseBase(dest->MapFolder)) travel.TripToOwnHouse = true;
     if (travel.TripToOwnHouse) return freeJourney(false);
     if (travel.TripIsTour) return freeJourney(true);
     regionState.VoucherPanelVisible = true;

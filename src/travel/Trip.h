@@ -29,6 +29,10 @@ std::int32_t Speed(const QString& transport, const QString& carClass);
 // The fare over `distance` km: a tenth of it by plane, 4 % by train, nothing by car.
 std::int32_t Fare(const QString& transport, std::int32_t distance);
 
+// The bases a trip to which is always the journey to the player's own house, free and without a
+// voucher (map folders compared exactly).
+bool IsOwnHouseBase(const QString& mapFolder);
+
 struct Plan {
     std::int32_t hours = 0;     // game hours, at least 1
     std::int32_t stepLeft = 0;  // twips per tick, at least 1

@@ -159,8 +159,9 @@ void fullHour(sw::ClockEffects& fx) {
     const QString tip = QStringLiteral(" ") + player.WeekDayName + QStringLiteral(" - Деньги:") +
                         sw::MoneyText(player.Money) + QStringLiteral(" ");
     effect("tool tip", [&] { fx.clockToolTip(tip); });
-    if (player.Alcohol > 0 && !clock.IsTravelling) player.Alcohol = std::max(0, player.Alcohol - 5);
-    if (player.Satiety > 0 && !clock.IsTravelling) player.Satiety = std::max(0, player.Satiety - 5);
+    constexpr std::int32_t drop = GameClock::kNeedsDropPerHour;
+    if (player.Alcohol > 0 && !clock.IsTravelling) player.Alcohol = std::max(0, player.Alcohol - drop);
+    if (player.Satiety > 0 && !clock.IsTravelling) player.Satiety = std::max(0, player.Satiety - drop);
     if (player.AtLocation && player.Alcohol > 50) {
         sw::Randomize();
         const int k = sw::OneOf(28);

@@ -50,6 +50,8 @@ std::optional<QString> NextWeekday(const QString& today);
 namespace GameClock {
 inline constexpr std::int32_t kNormalInterval = 15000;
 inline constexpr std::int32_t kTravelInterval = 120;
+// Satiety and alcohol fall by this at every full hour (not while travelling).
+inline constexpr std::int32_t kNeedsDropPerHour = 5;
 // Change the timer; both emit sw::events().timersChanged(), so the main menu's QTimer
 // follows at once.
 void SetInterval(std::int32_t ms);
