@@ -1,6 +1,11 @@
 #include "server/GameServer.h"
 
 #include <QTcpSocket>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+
+#include "server/Log.h"
 
 namespace sw::server {
 
@@ -9,19 +14,22 @@ namespace {
 // outruns the server waits in its own socket rather than in the server's memory.
 constexpr qint64 kReadChunk = 64 * 1024;
 constexpr int kClosingGraceMs = 5000;
+// How long a stop waits for the players' games to close their side.
+constexpr int kStopGraceMs = 3000;
 }  // namespace
 
-GameServer::GameServer(Limits limits, QObject* parent) : QObject(parent), limits_(limits) {
+GameServer::GameServer(Limits limits, std::shared_ptr<AddressShares> shares, QObject* parent)
+    : QObject(parent), limits_(limits) {
     clock_.start();
     Relay::Hooks hooks;
     hooks.write = [this](ConnectionId id, const QByteArray& bytes) { write(id, bytes); };
     hooks.close = [this](ConnectionId id) { closeLater(id, false); };
     hooks.monotonicMs = [this] { return monotonic_ ? monotonic_() : clock_.elapsed(); };
-    hooks.now = [] { return QDateTime::currentDateTimeUtc(); };
+    hooks.now = [this] { return wall_ ? wall_() : QDateTime::currentDateTimeUtc(); };
     hooks.log = [this](const QString& line) {
         if (log_) log_(line);
     };
-    relay_ = std::make_unique<Relay>(std::move(hooks), limits);
+    relay_ = std::make_unique<Relay>(std::move(hooks), limits, std::move(shares));
     connect(&server_, &QTcpServer::newConnection, this, &GameServer::acceptPending);
     connect(&tick_, &QTimer::timeout, this, [this] { relay_->tick(); });
     tick_.start(1000);
@@ -82,10 +90,12 @@ void GameServer::closeLater(ConnectionId id, bool discard) {
     QMetaObject::invokeMethod(
         s,
         [this, s, id, discard] {
+            if (stopping_) return;  // the stop closes it
             if (!discard) {
                 s->disconnectFromHost();
                 // A peer that never takes the last words does not hold the socket for ever.
                 QTimer::singleShot(kClosingGraceMs, s, [this, s, id] {
+                    if (stopping_) return;
                     s->abort();
                     ended(id);
                 });
@@ -106,6 +116,71 @@ void GameServer::ended(ConnectionId id) {
     if (!s) return;
     s->disconnect(this);
     s->deleteLater();
+}
+
+}  // namespace sw::server
+
+namespace sw::server {
+
+void GameServer::stop() {
+    if (stopping_) return;
+    stopping_ = true;
+    server_.close();
+    tick_.stop();
+    const QList<ConnectionId> ids = sockets_.keys();
+    for (ConnectionId id : ids) {
+        QTcpSocket* s = sockets_.value(id);
+        s->disconnect(this);
+        // What the game still sends is read and dropped: left unread, it would turn the close
+        // into a reset.
+        connect(s, &QTcpSocket::readyRead, this, [s] { s->readAll(); });
+        connect(s, &QTcpSocket::bytesWritten, this, [this, id] { endWriting(id); });
+        connect(s, &QTcpSocket::disconnected, this, [this, id] { closedWhileStopping(id); });
+        connect(s, &QTcpSocket::errorOccurred, this, [this, id](QAbstractSocket::SocketError) { closedWhileStopping(id); });
+        s->flush();
+        endWriting(id);
+    }
+    QTimer::singleShot(kStopGraceMs, this, [this] {
+        const QList<ConnectionId> left = sockets_.keys();
+        for (ConnectionId id : left) {
+            if (QTcpSocket* s = sockets_.value(id)) s->abort();
+            closedWhileStopping(id);
+        }
+    });
+    // Said from the event loop, also when nobody was connected: the caller has returned first.
+    QMetaObject::invokeMethod(this, [this] {
+        if (sockets_.isEmpty()) finishStop();
+    }, Qt::QueuedConnection);
+}
+
+void GameServer::endWriting(ConnectionId id) {
+    QTcpSocket* s = sockets_.value(id);
+    if (!s || halfClosed_.contains(id) || s->bytesToWrite() > 0) return;
+    if (s->state() != QAbstractSocket::ConnectedState) return closedWhileStopping(id);
+    halfClosed_.insert(id);
+    // Only the sending side: the peer reads what is left and then the end, and closes its own
+    // side, which ends the socket here.
+    if (::shutdown(static_cast<int>(s->socketDescriptor()), SHUT_WR) != 0) {
+        qCWarning(sw::lcServer, "closing a connection at the stop: %s", std::strerror(errno));
+        s->abort();
+        closedWhileStopping(id);
+    }
+}
+
+void GameServer::closedWhileStopping(ConnectionId id) {
+    halfClosed_.remove(id);
+    QTcpSocket* s = sockets_.take(id);
+    if (s) {
+        s->disconnect(this);
+        s->deleteLater();
+    }
+    if (sockets_.isEmpty()) finishStop();
+}
+
+void GameServer::finishStop() {
+    if (stopped_) return;
+    stopped_ = true;
+    emit stopped();
 }
 
 }  // namespace sw::server

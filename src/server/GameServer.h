@@ -3,6 +3,10 @@
 // handed to the Relay, and the Relay's writes and closes carried out. Every message is written
 // whole and flushed at once, with low delay set on the socket. A socket may report its end from
 // inside a write; the relay takes it in once the message it is handling is done.
+//
+// A stop closes every connection from the server's side, so each player's game sees its
+// connection end, and then says `stopped`.
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
@@ -22,20 +26,35 @@ namespace sw::server {
 class GameServer : public QObject {
     Q_OBJECT
 public:
-    explicit GameServer(Limits limits = {}, QObject* parent = nullptr);
+    // `shares` counts the connections of each address together with other servers (see
+    // Relay); without one this server counts its own.
+    explicit GameServer(Limits limits = {}, std::shared_ptr<AddressShares> shares = nullptr, QObject* parent = nullptr);
     ~GameServer() override;
 
     // Port 0 takes any free port (port() tells which).
     bool listen(const QHostAddress& address, quint16 port);
+    void stopListening() { server_.close(); }
     quint16 port() const { return server_.serverPort(); }
     QString errorString() const { return server_.errorString(); }
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
     // The clock the relay counts its time by, in ms (duels, the time to identify, the budgets);
     // tests set one of their own.
     void setMonotonicClock(std::function<std::int64_t()> ms) { monotonic_ = std::move(ms); }
+    // The wall clock the game time and the tournaments' hours are told by; tests set one.
+    void setWallClock(std::function<QDateTime()> now) { wall_ = std::move(now); }
+
+    // Listens no more and ends every connection: what was written to it goes out, then the
+    // server's side closes, and the game on the other side sees the end. The relay hears of
+    // none of it (the server is going). `stopped` once every peer has closed its side too, or
+    // after a grace at most.
+    void stop();
+    bool stopping() const { return stopping_; }
 
     Relay& relay() { return *relay_; }
     const Relay& relay() const { return *relay_; }
+
+signals:
+    void stopped();
 
 private:
     void acceptPending();
@@ -43,6 +62,10 @@ private:
     void write(ConnectionId id, const QByteArray& bytes);
     void closeLater(ConnectionId id, bool discard);
     void ended(ConnectionId id);
+    // While stopping: the server's side of the connection is closed once all is written.
+    void endWriting(ConnectionId id);
+    void closedWhileStopping(ConnectionId id);
+    void finishStop();
 
     QTcpServer server_;
     QTimer tick_;
@@ -53,6 +76,10 @@ private:
     ConnectionId next_ = 1;
     std::function<void(const QString&)> log_;
     std::function<std::int64_t()> monotonic_;
+    std::function<QDateTime()> wall_;
+    bool stopping_ = false;
+    bool stopped_ = false;
+    QSet<ConnectionId> halfClosed_;  // while stopping: the server's side is closed
     std::unique_ptr<Relay> relay_;
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/TextCodec.h"
-#include "server/Log.h"
+#include "server/GameTime.h"
 
 namespace sw::server {
 
@@ -21,8 +21,6 @@ bool isGift(const QString& k) {
     return false;
 }
 
-constexpr qint64 kSecondsPerGameStep = 15;  // as the game's own clock: ten minutes per 15 s
-constexpr qint64 kGameMinutesPerStep = 10;
 constexpr int kBasesInStatistics = 10;
 constexpr std::int64_t kDuelMs = std::int64_t{proto::kDuelSeconds} * 1000;
 
@@ -38,9 +36,10 @@ bool Relay::Budget::take(double n, std::int64_t nowMs) {
     return true;
 }
 
-Relay::Relay(Hooks hooks, Limits limits)
+Relay::Relay(Hooks hooks, Limits limits, std::shared_ptr<AddressShares> shares)
     : hooks_(std::move(hooks)),
       limits_(limits),
+      shares_(shares ? std::move(shares) : std::make_shared<AddressShares>(limits.maxConnectionsPerAddress)),
       tours_([this](ConnectionId to, const Message& m) { send(to, m); }, limits.tournaments) {
     salt_.resize(16);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salt_.data()),
@@ -97,20 +96,11 @@ QString Relay::addressKey(const QHostAddress& peer) {
 bool Relay::accept(ConnectionId id, const QString& address) {
     const Inside inside(*this);
     if (connectionCount() >= limits_.maxConnections || connections_.count(id)) return false;
-    if (!address.isEmpty() && perAddress_.value(address) >= limits_.maxConnectionsPerAddress) {
-        // Said once while the address stays at its bound: a peer that keeps trying fills no log.
-        if (!refusedAddresses_.contains(address)) {
-            refusedAddresses_.insert(address);
-            qCWarning(sw::lcServer, "refused connections from %s: it holds %d already", qPrintable(address),
-                      limits_.maxConnectionsPerAddress);
-        }
-        return false;
-    }
+    if (!shares_->take(address)) return false;
     const std::int64_t now = hooks_.monotonicMs();
     Connection c;
     c.id = id;
     c.address = address;
-    if (!address.isEmpty()) ++perAddress_[address];
     c.acceptedAt = now;
     c.messages = {limits_.messageBurst, limits_.messagesPerSecond, limits_.messageBurst, now};
     c.bytes = {limits_.byteBurst, limits_.bytesPerSecond, limits_.byteBurst, now};
@@ -182,11 +172,7 @@ void Relay::forget(ConnectionId id) {
     tours_.left(id);
     forgetDuels(id);
     if (c->identified) byName_.remove(c->name);
-    if (!c->address.isEmpty()) {
-        const auto n = perAddress_.find(c->address);
-        if (n != perAddress_.end() && --*n <= 0) perAddress_.erase(n);
-        refusedAddresses_.remove(c->address);
-    }
+    shares_->give(c->address);
     connections_.erase(id);
 }
 
@@ -360,6 +346,9 @@ void Relay::identify(Connection& c, const Message& m) {
     if (!claims_.contains(name) && claims_.size() < limits_.maxClaimedNames) claims_.insert(name, key);
     log(QStringLiteral("%1 на сервере, база «%2»").arg(name, c.base));
     if (name != wanted) send(c.id, {QStringLiteral("rename"), {name}});
+    // Every player online keeps the server's time from the first moment, the one its
+    // tournaments are told by.
+    send(c.id, gameTime(hooks_.now()));
 }
 
 QByteArray Relay::digest(const QString& password) const {
@@ -492,8 +481,7 @@ QStringList Relay::statistics() const {
 }
 
 Message Relay::gameTime(const QDateTime& at) {
-    const qint64 seconds = std::max<qint64>(0, at.toSecsSinceEpoch());
-    const qint64 minutes = seconds / kSecondsPerGameStep * kGameMinutesPerStep;
+    const qint64 minutes = gametime::minutesAt(at);
     const qint64 day = minutes / (24 * 60);
     const qint64 ofDay = minutes % (24 * 60);
     // Day 0 of the count is a Thursday, as the calendar's.

@@ -20,19 +20,20 @@
 #include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "online/Protocol.h"
+#include "server/AddressShares.h"
 #include "server/Tournaments.h"
 
 namespace sw::server {
@@ -40,7 +41,8 @@ namespace sw::server {
 struct Limits {
     int maxConnections = 1000;
     // Connections from one address (an IPv6 network of 64 bits counts as one address): one
-    // machine cannot take every seat. Players behind one router share it.
+    // machine cannot take every seat. Players behind one router share it. Servers that share
+    // one AddressShares count against its bound instead, together.
     int maxConnectionsPerAddress = 8;
     // What one connection may send: every line, read or refused, spends one message; every
     // byte one byte. Each budget refills at its rate per second up to its burst.
@@ -93,7 +95,9 @@ public:
         std::function<void(const QString&)> log;  // may be empty
     };
 
-    explicit Relay(Hooks hooks, Limits limits = {});
+    // `shares` counts the connections of each address; without one the relay keeps its own,
+    // bounded by the limits.
+    explicit Relay(Hooks hooks, Limits limits = {}, std::shared_ptr<AddressShares> shares = nullptr);
 
     // A new connection from an address (as addressKey() gives it; empty: not counted); false
     // when the server, or that address's share of it, is full (the caller closes it). The
@@ -216,8 +220,7 @@ private:
     QHash<QString, ConnectionId> byName_;
     QHash<QString, QByteArray> claims_;  // name -> salted password digest, for this run
     std::map<Room, std::vector<ConnectionId>> rooms_;
-    QHash<QString, int> perAddress_;  // connections of each address
-    QSet<QString> refusedAddresses_;  // at their bound and told so in the log
+    std::shared_ptr<AddressShares> shares_;
     Tournaments tours_;
     int depth_ = 0;                        // calls from outside under way (Inside)
     std::vector<ConnectionId> endedMeanwhile_;

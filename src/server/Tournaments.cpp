@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/TextCodec.h"
+#include "server/GameTime.h"
 
 namespace sw::server {
 
@@ -23,10 +24,6 @@ Goal goalOf(const QString& text) {
     if (g == u"конкретный вид") return Goal::Species;
     return Goal::None;
 }
-
-// Ten game minutes pass in fifteen seconds of the wall clock, as on the game's own clock.
-constexpr qint64 kSecondsPerStep = 15;
-constexpr qint64 kMinutesPerStep = 10;
 
 // What a result may carry, as the game reads it: counts within 32 bits, weights within what a
 // message carries. A member who reports the heaviest catches over and over fills his sum up to
@@ -137,10 +134,8 @@ void Tournaments::handle(const Sender& from, const Message& m, const QDateTime& 
         Tournament* t = findMutable(m.field(1));
         if (!t || t->owner != from.id || t->stage != Stage::Countdown) return;
         // The run ends on a full game hour at least gameHours away.
-        const qint64 secs = now.toSecsSinceEpoch();
-        const qint64 minutes = secs / kSecondsPerStep * kMinutesPerStep;
-        const qint64 endMinutes = (minutes / 60 + limits_.gameHours + 1) * 60;
-        t->endsAt = endMinutes / kMinutesPerStep * kSecondsPerStep;
+        const qint64 endMinutes = (gametime::minutesAt(now) / 60 + limits_.gameHours + 1) * 60;
+        t->endsAt = gametime::secondsAt(endMinutes);
         t->stage = Stage::Running;
         toMembers(*t, {QStringLiteral("turstart"), {num((endMinutes / 60) % 24)}});
     } else if (k == u"turcancel") {

@@ -1,7 +1,8 @@
-// The game server for a local network: `stillwater-server [--port N] [--address A]
-// [--per-address N]`. It listens on the first server's port (3015) of every address unless told
-// otherwise, takes at most N connections from one address (8 unless told otherwise), and
-// writes who comes and goes to its standard output.
+// The game servers for a local network: `stillwater-server [--port N] [--address A]
+// [--per-address N]`. It serves the three servers of the connection form on the first port
+// (3015 unless told otherwise) and the next two, on every address unless told otherwise, takes
+// at most N connections from one address over all three (8 unless told otherwise), writes who
+// comes and goes to its standard output, and stops cleanly on SIGINT or SIGTERM.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -10,7 +11,8 @@
 
 #include "online/Protocol.h"
 #include "records/ServerChoices.h"
-#include "server/GameServer.h"
+#include "server/Servers.h"
+#include "server/StopSignals.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ void say(const QString& line) {
     std::fputs(qPrintable(line + u'\n'), stdout);
     std::fflush(stdout);
 }
+
+void logLine(const QString& line) { say(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line); }
+
+// The highest first port: the three servers' ports must all be ports.
+constexpr int kHighestFirstPort = 65535 - static_cast<int>(sw::server::Servers::kCount - 1);
 
 }  // namespace
 
@@ -29,7 +36,8 @@ int main(int argc, char** argv) {
     args.setApplicationDescription(QStringLiteral("Игровой сервер «Тихой заводи» для локальной сети."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Показать эту справку."));
     const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Порт сервера (по умолчанию %1; 0 — любой свободный).")
+                                  QStringLiteral("Порт первого сервера, два других — на следующих портах "
+                                                 "(по умолчанию %1; 0 — любые свободные).")
                                       .arg(sw::online::kDefaultFirstPort),
                                   QStringLiteral("порт"), QString::number(sw::online::kDefaultFirstPort));
     const QCommandLineOption address(QStringLiteral("address"),
@@ -52,9 +60,9 @@ int main(int argc, char** argv) {
         say(args.helpText());
         return 0;
     }
-    const auto portNumber = sw::proto::strictWhole(args.value(port), 0, 65535);
+    const auto portNumber = sw::proto::strictWhole(args.value(port), 0, kHighestFirstPort);
     if (!portNumber) {
-        std::fputs("Порт должен быть целым числом от 0 до 65535.\n", stderr);
+        std::fputs(qPrintable(QStringLiteral("Порт должен быть целым числом от 0 до %1.\n").arg(kHighestFirstPort)), stderr);
         return 2;
     }
     const auto perAddressCount = sw::proto::strictWhole(args.value(perAddress), 1, defaults.maxConnections);
@@ -70,17 +78,31 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    sw::server::Limits limits;
-    limits.maxConnectionsPerAddress = static_cast<int>(*perAddressCount);
-    sw::server::GameServer server(limits);
-    server.setLog([](const QString& line) {
-        say(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line);
-    });
-    if (!server.listen(listenOn, static_cast<quint16>(*portNumber))) {
-        std::fputs(qPrintable(QStringLiteral("Не удалось занять порт %1: %2\n").arg(*portNumber).arg(server.errorString())),
-                   stderr);
+    // Before anything can be stopped, so that no stop goes by unheard.
+    QString refused;
+    const auto stopSignals = sw::server::StopSignals::install(refused);
+    if (!stopSignals) {
+        std::fputs(qPrintable(QStringLiteral("Не удалось перехватить сигналы остановки: %1\n").arg(refused)), stderr);
         return 1;
     }
-    say(QStringLiteral("Сервер «Тихой заводи» ждёт игроков на порту %1").arg(server.port()));
+
+    sw::server::Limits limits;
+    limits.maxConnectionsPerAddress = static_cast<int>(*perAddressCount);
+    sw::server::Servers servers(limits);
+    servers.setLog(logLine);
+    if (!servers.listen(listenOn, static_cast<quint16>(*portNumber))) {
+        std::fputs(qPrintable(QStringLiteral("Не удалось занять %1\n").arg(servers.errorString())), stderr);
+        return 1;
+    }
+    for (std::size_t i = 0; i < sw::server::Servers::kCount; ++i)
+        say(QStringLiteral("Сервер «%1» ждёт игроков на порту %2").arg(servers.name(i)).arg(servers.server(i).port()));
+
+    // Every game on the other side sees its connection end, saves and ends; then the program.
+    QObject::connect(stopSignals.get(), &sw::server::StopSignals::requested, &servers, [&servers] {
+        if (servers.server(0).stopping()) return;
+        logLine(QStringLiteral("сервер остановлен"));
+        servers.stop();
+    });
+    QObject::connect(&servers, &sw::server::Servers::stopped, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -33,13 +33,7 @@ protected:
     ~EndToEndTest() override { Online::ResetConnection(); }
 
     // Through the connection form's steps, until the server holds the player.
-    void goOnline() {
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server->port();
-        Online::Connect();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::playerState().IsOnline);
-    }
+    void goOnline() { ASSERT_TRUE(sw::test::connectTheGame(*server)); }
     // The player stands at location 2 of the base, as the game announces it on entering.
     void atLocation() {
         auto& player = sw::playerState();

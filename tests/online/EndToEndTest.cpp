@@ -99,16 +99,23 @@ TEST_F(EndToEndTest, AnIgnoredNeighbourIsToldAndNotHeard) {
     for (std::size_t n = 1; n <= 7; ++n) EXPECT_FALSE(sceneControl.OnlineConsole[n].contains(u"эй"_s)) << n;
 }
 
-TEST_F(EndToEndTest, TheClockTakesTheServersTime) {
-    goOnline();
+TEST_F(EndToEndTest, TheClockTakesTheServersTimeFromTheFirstMomentAndWhenAsked) {
+    // The saved game's own clock says Sunday evening; the server's, Monday 01:30.
+    constexpr qint64 kWeek = 7 * 24 * 6 * 15;
+    const QDateTime monday = QDateTime::fromSecsSinceEpoch(100'000 * kWeek + (4 * 24 + 1) * 6 * 15 + 3 * 15, Qt::UTC);
+    server->setWallClock(monday);
     auto& g = sw::playerState();
+    g.GameHour = 21;
+    g.GameMinute = 10;
+    goOnline();
+    auto shown = [&] { return QStringList{g.WeekDayName, QString::number(g.GameHour), QString::number(g.GameMinute)}; };
+    EXPECT_EQ(shown(), (QStringList{u"Понедельник"_s, u"1"_s, u"30"_s}));
+
+    server->setWallClock(monday.addSecs(15 * 6 * 3));
     g.WeekDayName.clear();
-    const auto before = sw::server::Relay::gameTime(QDateTime::currentDateTime());
     ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g.WeekDayName.isEmpty(); }, kWaitMs));
-    const auto after = sw::server::Relay::gameTime(QDateTime::currentDateTime());
-    const QStringList shown{g.WeekDayName, QString::number(g.GameHour), QString::number(g.GameMinute)};
-    EXPECT_TRUE(shown == before.fields || shown == after.fields) << shown.join(u' ').toStdString();
+    EXPECT_EQ(shown(), (QStringList{u"Понедельник"_s, u"4"_s, u"30"_s}));
 }
 
 TEST_F(EndToEndTest, AServerThatStopsSavesTheGameAndSaysSo) {

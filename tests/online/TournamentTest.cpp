@@ -57,11 +57,7 @@ protected:
 
     void goOnline() {
         server = std::make_unique<sw::test::LocalServer>();
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server->port();
-        Online::Connect();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::playerState().IsOnline);
+        ASSERT_TRUE(sw::test::connectTheGame(*server));
     }
     // Another player in the base's lobby.
     std::unique_ptr<sw::test::RawClient> player(const QString& name) {

@@ -2,8 +2,6 @@
 // presence and chat by room, the answers, and the bounds on what one connection may do.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "online/Protocol.h"
@@ -361,6 +359,39 @@ TEST(Server, AnswersStatisticsHeadCountLevelAndTime) {
     EXPECT_EQ(t->whole(3) % 10, 0);
 }
 
+TEST(Server, EveryPlayerKeepsTheServersClockFromTheIdentificationAndTournamentsRunByIt) {
+    // A Monday 20:00 of the game time, a week well into the count.
+    constexpr qint64 kWeek = 7 * 24 * 6 * 15;
+    const QDateTime monday8pm = QDateTime::fromSecsSinceEpoch(100'000 * kWeek + (4 * 24 + 20) * 6 * 15, Qt::UTC);
+    Room r;
+    r.server.setWallClock(monday8pm);
+    RawClient& ivan = r.join(u"Иван"_s, 777);
+    r.server.setWallClock(monday8pm.addSecs(40));
+    RawClient& petr = r.join(u"Пётр"_s, 777);
+    EXPECT_EQ(ivan.identifiedTime, msg(u"time"_s, {u"Понедельник"_s, u"20"_s, u"0"_s}));
+    EXPECT_EQ(petr.identifiedTime, msg(u"time"_s, {u"Понедельник"_s, u"20"_s, u"20"_s}));
+
+    // The run ends on the hour it announces, by the same clock.
+    ivan.send(msg(u"createtur"_s, {kLake, u"Кубок"_s, u"10"_s, u"Общий вес"_s, QString()}));
+    petr.send(msg(u"entertur"_s, {u"Кубок"_s, u"2"_s}));
+    r.settle();
+    ivan.send(msg(u"turprestart"_s, {u"Кубок"_s}));
+    ivan.send(msg(u"turstart"_s, {u"Кубок"_s}));
+    EXPECT_EQ(ivan.waitFor(u"turstart"_s), msg(u"turstart"_s, {u"23"_s}));
+    EXPECT_EQ(petr.waitFor(u"turstart"_s), msg(u"turstart"_s, {u"23"_s}));
+    const qint64 endsAt = r.server.relay().tournaments().find(u"Кубок"_s)->endsAt;
+    r.server.setWallClock(QDateTime::fromSecsSinceEpoch(endsAt - 1, Qt::UTC));
+    r.server.advanceClock(0);
+    petr.send(msg(u"givetime"_s, {u"me"_s}));
+    EXPECT_EQ(petr.waitFor(u"time"_s), msg(u"time"_s, {u"Понедельник"_s, u"22"_s, u"50"_s}));
+    EXPECT_TRUE(r.server.relay().tournaments().find(u"Кубок"_s));
+    r.server.setWallClock(QDateTime::fromSecsSinceEpoch(endsAt, Qt::UTC));
+    r.server.advanceClock(0);
+    EXPECT_TRUE(petr.waitFor(u"turresult"_s));
+    petr.send(msg(u"givetime"_s, {u"me"_s}));
+    EXPECT_EQ(petr.waitFor(u"time"_s), msg(u"time"_s, {u"Понедельник"_s, u"23"_s, u"0"_s}));
+}
+
 TEST(Server, GameTimeRunsTenMinutesPerFifteenSeconds) {
     using sw::server::Relay;
     const struct {
@@ -522,24 +553,6 @@ TEST(Server, ALargeRoomIsListedAsFarAsOneMessageHolds) {
     const auto parsed = sw::proto::parse(sw::proto::ToClient, last.chopped(1));
     ASSERT_TRUE(parsed.message);
     EXPECT_GT(parsed.message->fields.size(), 200);
-}
-
-TEST(Server, TheProgramStartsWithOneCommandAndTellsItsPort) {
-    QProcess server;
-    server.start(QStringLiteral(SW_GAME_DIR "/stillwater-server"), {u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s});
-    ASSERT_TRUE(server.waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.canReadLine(); }, 10000));
-    const QString line = QString::fromUtf8(server.readLine());
-    const auto port = QRegularExpression(u"(\\d+)\\s*$"_s).match(line);
-    ASSERT_TRUE(port.hasMatch()) << line.toStdString();
-    {
-        RawClient ivan(static_cast<quint16>(port.captured(1).toUInt()));
-        ASSERT_TRUE(ivan.identify(u"Иван"_s));
-        ivan.send(msg(u"kolplayerinbase"_s, {kLake}));
-        EXPECT_EQ(ivan.waitFor(u"kolplayerinbase"_s), msg(u"kolplayerinbase"_s, {u"1"_s}));
-    }
-    server.terminate();
-    EXPECT_TRUE(server.waitForFinished(5000));
 }
 
 }  // namespace

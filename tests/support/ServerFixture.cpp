@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <sys/socket.h>
 
+#include "online/OnlineClient.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
+
 namespace sw::test {
 
 std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::ConnectionId, const QByteArray&)> write,
@@ -21,6 +25,7 @@ std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::Connec
 LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
     real_.start();
     server_->setMonotonicClock([this] { return real_.elapsed() + ahead_; });
+    server_->setWallClock([this] { return wall_ ? *wall_ : QDateTime::currentDateTimeUtc(); });
     if (!server_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the test server cannot listen: " + server_->errorString().toStdString());
 }
@@ -28,6 +33,17 @@ LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<serve
 void LocalServer::advanceClock(std::int64_t ms) {
     ahead_ += ms;
     relay().tick();
+}
+
+void LocalServer::setWallClock(const QDateTime& at) { wall_ = at; }
+
+bool connectTheGame(LocalServer& server) {
+    auto& player = sw::playerState();
+    Online::OpenEntry();
+    sw::onlineState().ServerPort = server.port();
+    player.WeekDayName.clear();
+    Online::Connect();
+    return QTest::qWaitFor([&] { return player.IsOnline && !player.WeekDayName.isEmpty(); }, 5000);
 }
 
 RawClient::RawClient(quint16 port, const QHostAddress& from) {
@@ -127,8 +143,19 @@ bool RawClient::identify(const QString& name, const QString& base, int level, co
             inbox.removeAt(i);
             break;
         }
+    identifiedTime.reset();
+    const qsizetype before = inbox.size();
     send({QStringLiteral("identification"), {name, base, QString::number(level), version, password}});
-    return sync();
+    auto timeAt = [&]() -> qsizetype {
+        for (qsizetype i = before; i < inbox.size(); ++i)
+            if (inbox[i].keyword == u"time") return i;
+        return -1;
+    };
+    (void)QTest::qWaitFor([&] { return timeAt() >= 0 || socket_.state() == QAbstractSocket::UnconnectedState; }, 5000);
+    const qsizetype at = timeAt();
+    if (at < 0) return false;
+    identifiedTime = inbox.takeAt(at);
+    return true;
 }
 
 void RawClient::reset() {

@@ -1,6 +1,7 @@
 #pragma once
-// The game server for tests: one in this process on 127.0.0.1 at a free port, and raw
-// protocol clients (a socket speaking sw::proto) that talk to it.
+// The game server for tests: one in this process on 127.0.0.1 at a free port, raw protocol
+// clients (a socket speaking sw::proto) that talk to it, and the game itself going online to
+// it.
 //
 //     sw::test::LocalServer server;
 //     sw::test::RawClient ivan(server.port());
@@ -8,6 +9,7 @@
 //     ivan.send({u"location"_s, {u"Озеро"_s, u"3"_s}});
 //     auto list = ivan.waitFor(u"listplayers"_s);
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
@@ -36,12 +38,21 @@ public:
     server::Relay& relay() { return server_->relay(); }
     // Moves the server's clock on and lets it look at what is due (its once-a-second tick).
     void advanceClock(std::int64_t ms);
+    // From now on the server's wall clock (the game time, the tournaments' hours) stands at
+    // `at`, until set again; the real one before.
+    void setWallClock(const QDateTime& at);
 
 private:
     std::unique_ptr<server::GameServer> server_;
     QElapsedTimer real_;
     std::int64_t ahead_ = 0;
+    std::optional<QDateTime> wall_;
 };
+
+// The game goes online to the server through the connection form's steps; true once the
+// server holds the player and the game has taken the time the server answers the
+// identification with, so nothing of the greeting is still on its way.
+bool connectTheGame(LocalServer& server);
 
 class RawClient {
 public:
@@ -67,7 +78,9 @@ public:
     // and what it wrote before it is in the inbox. False when no answer came (not identified,
     // or closed).
     bool sync(int timeoutMs = 5000);
-    // Waits for "root" (when it has not come yet; it leaves the inbox), then identifies; true when the server kept the connection open.
+    // Waits for "root" (when it has not come yet; it leaves the inbox), then identifies and
+    // waits for the time the server answers with (it leaves the inbox for `identifiedTime`);
+    // true when it came, so the server kept the connection open.
     bool identify(const QString& name, const QString& base = QStringLiteral("Озеро"), int level = 1,
                   const QString& password = QString(), const QString& version = QString::fromUtf16(proto::kGameVersionText));
     // Waits until the server closes the connection.
@@ -77,6 +90,7 @@ public:
 
     QList<proto::Message> inbox;  // received, not yet taken
     QList<QByteArray> refused;    // lines the client's rules refused (should stay empty)
+    std::optional<proto::Message> identifiedTime;  // the server's answer to the identification
 
 private:
     void read();

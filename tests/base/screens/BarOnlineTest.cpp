@@ -44,13 +44,7 @@ protected:
         WalkTest::TearDown();
     }
 
-    void goOnline() {
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server.port();
-        Online::Connect();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.relay().playerCount() == 1; }, kWaitMs));
-        ASSERT_TRUE(sw::playerState().IsOnline);
-    }
+    void goOnline() { ASSERT_TRUE(sw::test::connectTheGame(server)); }
     // Another player of the game's base, sitting in its bar.
     std::unique_ptr<sw::test::RawClient> inTheBar(const QString& name, int level) {
         auto peer = std::make_unique<sw::test::RawClient>(server.port());

@@ -39,10 +39,7 @@ protected:
         MainMenu::instance().Label11Click();
         ASSERT_TRUE(Baza::instance().isVisible());
         server = std::make_unique<sw::test::LocalServer>();
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server->port();
-        Online::Connect();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+        ASSERT_TRUE(sw::test::connectTheGame(*server));
     }
     void TearDown() override {
         Online::ResetConnection();
