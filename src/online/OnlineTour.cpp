@@ -423,7 +423,8 @@ void InfoReceived(const Message& m) {
     const QString about = g.LobbyInfoAsked.isEmpty() ? QString() : g.LobbyInfoAsked.takeFirst();
     g.LobbyFund = m.field(1);
     g.LobbyFee = m.field(2);
-    g.LobbyGoal = m.field(3) + QStringLiteral(" - ") + m.field(4);
+    // The detail (the species) only when the goal has one: no dash hanging after "Общий вес".
+    g.LobbyGoal = m.field(4).isEmpty() ? m.field(3) : m.field(3) + QStringLiteral(" - ") + m.field(4);
     // The server answers a name it does not know with no goal: nothing to join.
     g.LobbyInfoFor = m.field(3).isEmpty() ? QString() : about;
     changed();

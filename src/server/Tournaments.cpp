@@ -94,6 +94,17 @@ Message Tournaments::teamList(const Tournament* t) const {
     return {QStringLiteral("listplayersintur"), {field}};
 }
 
+Message Tournaments::info(const Tournament* t) {
+    return t ? Message{QStringLiteral("turinfo"), {num(t->fund), num(t->fee), t->goal, t->species}}
+             : Message{QStringLiteral("turinfo"), {QStringLiteral("0"), QStringLiteral("0"), QString(), QString()}};
+}
+
+void Tournaments::announceTeams(const Tournament& t) {
+    // The fund too: every member sees the one the server holds, not the one he was last told.
+    toMembers(t, teamList(&t));
+    toMembers(t, info(&t));
+}
+
 void Tournaments::refuse(ConnectionId id, std::int64_t refund) {
     // The game has already taken the fee it was told of: it gets it back and leaves the lobby.
     send_(id, {QStringLiteral("turcancel"), {num(refund)}});
@@ -113,9 +124,7 @@ void Tournaments::handle(const Sender& from, const Message& m, const QDateTime& 
         send_(from.id, {QStringLiteral("listtur"), {field}});
     } else if (k == u"turinfo") {
         // Every question is answered, so the game can tell which answer is which.
-        const Tournament* t = find(m.field(1));
-        send_(from.id, t ? Message{QStringLiteral("turinfo"), {num(t->fund), num(t->fee), t->goal, t->species}}
-                         : Message{QStringLiteral("turinfo"), {QStringLiteral("0"), QStringLiteral("0"), QString(), QString()}});
+        send_(from.id, info(find(m.field(1))));
     } else if (k == u"listplayersintur") {
         send_(from.id, teamList(find(m.field(1))));
     } else if (k == u"createtur") {
@@ -199,7 +208,7 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
         if (Member* me = memberOf(*t, from.id)) {
             if (t->stage != Stage::Open || me->team == team) return;
             me->team = team;
-            toMembers(*t, teamList(t));
+            announceTeams(*t);
             return;
         }
     }
@@ -209,7 +218,7 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
     if (!ok) return refuse(from.id, t ? t->fee : 0);
     t->members.push_back({from.id, from.name, team, t->fee});
     t->fund += t->fee;
-    toMembers(*t, teamList(t));
+    announceTeams(*t);
 }
 
 void Tournaments::cancel(Tournament& t) {
@@ -226,7 +235,7 @@ void Tournaments::remove(Tournament& t, ConnectionId id) {
     // A player who leaves before the start leaves his fee in the fund.
     t.members.erase(std::remove_if(t.members.begin(), t.members.end(), [id](const Member& m) { return m.id == id; }),
                     t.members.end());
-    toMembers(t, teamList(&t));
+    announceTeams(t);
 }
 
 void Tournaments::left(ConnectionId id) {

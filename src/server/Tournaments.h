@@ -94,6 +94,10 @@ private:
     void remove(Tournament& t, ConnectionId id);
     void toMembers(const Tournament& t, const proto::Message& m);
     proto::Message teamList(const Tournament* t) const;
+    // "turinfo": the fund, the fee, the goal and its species (zeros and nothing for none).
+    static proto::Message info(const Tournament* t);
+    // The teams changed: every member is told them and the fund.
+    void announceTeams(const Tournament& t);
     void refuse(ConnectionId id, std::int64_t refund);
 
     Send send_;

@@ -126,7 +126,7 @@ TEST_F(OnlineTourTest, TheOwnerCreatesPlayersJoinAndSwitchAndTheCountdownStartsT
         return onlineTour.LobbyTeam1 == QStringList{u"Иван"_s} && onlineTour.LobbyInfoFor == u"Кубок"_s;
     }));
     EXPECT_EQ(onlineTour.LobbyFund, u"100"_s);
-    EXPECT_EQ(onlineTour.LobbyGoal, u"Общий вес - "_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Общий вес"_s);
 
     // Пётр looks, joins team 1 and moves to team 2: the owner's lists follow.
     auto petr = player(u"Пётр"_s);
@@ -222,7 +222,7 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     OnlineTour::ClickTour(0);
     ASSERT_TRUE(until([&] { return onlineTour.LobbyInfoFor == u"Чаша"_s; }));
     EXPECT_EQ(onlineTour.LobbyFee, u"150"_s);
-    EXPECT_EQ(onlineTour.LobbyGoal, u"Кол-во рыбы - "_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Кол-во рыбы"_s);
     ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Пётр"_s}; }));
 
     playerState.Money = 149.5;
@@ -246,6 +246,57 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     EXPECT_FALSE(onlineTour.LobbyToBaseMap);
     EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
+}
+
+TEST_F(OnlineTourTest, EveryMemberTheOwnerIncludedSeesTheOneFundAfterEachJoinAndLeave) {
+    goOnline();
+    openLobby();
+    auto& onlineTour = sw::onlineTourState();
+    fill(u"Кубок"_s, u"10"_s, u"Общий вес"_s);
+    OnlineTour::Create();
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyInfoFor == u"Кубок"_s; }));
+    EXPECT_EQ(onlineTour.LobbyFund, u"10"_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Общий вес"_s);  // no detail, no dash
+
+    // The others join as the game joins: the entry, then the teams and the information asked.
+    auto join = [&](sw::test::RawClient& p) {
+        p.send({u"entertur"_s, {u"Кубок"_s, u"1"_s}});
+        p.send({u"listplayersintur"_s, {u"Кубок"_s}});
+        p.send({u"turinfo"_s, {u"Кубок"_s}});
+    };
+    // The fund each raw member was told last, once everything sent so far is answered.
+    auto lastFund = [](sw::test::RawClient& p) {
+        EXPECT_TRUE(p.sync());
+        QString fund;
+        for (const Message& m : p.inbox)
+            if (m.keyword == u"turinfo") fund = m.field(1);
+        p.inbox.clear();
+        return fund;
+    };
+    auto ownerSees = [&](const QString& fund) { return until([&] { return onlineTour.LobbyFund == fund; }); };
+
+    auto petr = player(u"Пётр"_s);
+    join(*petr);
+    EXPECT_EQ(lastFund(*petr), u"20"_s);
+    EXPECT_TRUE(ownerSees(u"20"_s)) << onlineTour.LobbyFund.toStdString();
+
+    auto maria = player(u"Мария"_s);
+    join(*maria);
+    EXPECT_EQ(lastFund(*maria), u"30"_s);
+    EXPECT_EQ(lastFund(*petr), u"30"_s);
+    EXPECT_TRUE(ownerSees(u"30"_s)) << onlineTour.LobbyFund.toStdString();
+
+    // A member who leaves before the start leaves his fee in the fund; the others are told so
+    // with the teams.
+    maria->send({u"outtour"_s, {u"Кубок"_s}});
+    ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Иван"_s, u"Пётр"_s}; }));
+    EXPECT_EQ(lastFund(*petr), u"30"_s);
+    EXPECT_EQ(onlineTour.LobbyFund, u"30"_s);
+    EXPECT_EQ(tour(u"Кубок"_s)->fund, 30);
+
+    // A goal with a detail keeps it after the dash.
+    MdTCP::HandleMessage(u"turinfo@300@100@Конкретный вид@Лещ"_s);
+    EXPECT_EQ(onlineTour.LobbyGoal, u"Конкретный вид - Лещ"_s);
 }
 
 TEST_F(OnlineTourTest, CreatingTestsNameFeeGoalAndMoneyBeforeAnythingIsSentOrPaid) {

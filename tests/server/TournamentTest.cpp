@@ -98,21 +98,22 @@ TEST(Tournament, IsCreatedListedJoinedSwitchedAndStartedByItsOwner) {
     s.say(kPetr, u"turinfo@Чаша"_s);
     EXPECT_EQ(s.last(kPetr), msg(u"turinfo"_s, {u"0"_s, u"0"_s, u""_s, u""_s}));
 
-    // Пётр joins: the fund grows by the fee, every member hears the new teams.
+    // Пётр joins: the fund grows by the fee, every member hears the new teams and the fund.
     s.say(kPetr, u"entertur@Кубок@1"_s);
-    EXPECT_EQ(s.last(kIvan), msg(u"listplayersintur"_s, {u"Иван$1#Пётр$1#"_s}));
-    EXPECT_EQ(s.last(kPetr), msg(u"listplayersintur"_s, {u"Иван$1#Пётр$1#"_s}));
+    const QList<Message> joined{msg(u"listplayersintur"_s, {u"Иван$1#Пётр$1#"_s}),
+                                msg(u"turinfo"_s, {u"200"_s, u"100"_s, u"Общий вес"_s, u""_s})};
+    EXPECT_EQ(s.take(kIvan), joined);
+    EXPECT_EQ(s.take(kPetr), joined);
     EXPECT_TRUE(s.take(kOlga).isEmpty());
-    s.say(kPetr, u"turinfo@Кубок"_s);
-    EXPECT_EQ(s.last(kPetr).field(1), u"200"_s);
 
     // Both in team 1: no start yet.
     s.say(kIvan, u"turprestart@Кубок"_s);
     EXPECT_TRUE(s.take(kIvan).isEmpty());
     s.say(kPetr, u"entertur@Кубок@2"_s);
-    EXPECT_EQ(s.last(kIvan), msg(u"listplayersintur"_s, {u"Иван$1#Пётр$2#"_s}));
-    s.say(kPetr, u"turinfo@Кубок"_s);
-    EXPECT_EQ(s.last(kPetr).field(1), u"200"_s) << "a switch costs nothing";
+    const QList<Message> switched{msg(u"listplayersintur"_s, {u"Иван$1#Пётр$2#"_s}),
+                                  msg(u"turinfo"_s, {u"200"_s, u"100"_s, u"Общий вес"_s, u""_s})};
+    EXPECT_EQ(s.take(kIvan), switched);
+    EXPECT_EQ(s.take(kPetr), switched) << "a switch costs nothing";
 
     // Only the owner counts down and starts.
     s.say(kPetr, u"turprestart@Кубок"_s);
@@ -258,13 +259,13 @@ TEST(Tournament, LeavingBeforeTheStartForfeitsTheFeeAndTheOwnersLeavingCancels) 
     s.cupWithTwoTeams();
     s.say(kOlga, u"entertur@Кубок@2"_s);
     s.inbox.clear();
-    // Пётр leaves the lobby: out, without a refund; the others hear the teams.
+    // Пётр leaves the lobby: out, without a refund; the others hear the teams and the fund.
     s.say(kPetr, u"outtour@Кубок"_s);
     EXPECT_TRUE(s.take(kPetr).isEmpty());
-    EXPECT_EQ(s.last(kIvan), msg(u"listplayersintur"_s, {u"Иван$1#Ольга$2#"_s}));
-    s.say(kIvan, u"turinfo@Кубок"_s);
-    EXPECT_EQ(s.last(kIvan).field(1), u"300"_s);
-    s.inbox.clear();
+    const QList<Message> left{msg(u"listplayersintur"_s, {u"Иван$1#Ольга$2#"_s}),
+                              msg(u"turinfo"_s, {u"300"_s, u"100"_s, u"Общий вес"_s, u""_s})};
+    EXPECT_EQ(s.take(kIvan), left);
+    EXPECT_EQ(s.take(kOlga), left);
     // "true" (nothing joined) and another name change nothing.
     s.say(kOlga, u"outtour@true"_s);
     s.say(kOlga, u"outtour@Чаша"_s);
