@@ -1,6 +1,7 @@
 // The online client against the real game server on the loopback, with a second player speaking
 // the protocol through a raw socket: what one player does reaches the other as the server
 // relays it. Every wait is on an event, with a bound.
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -118,15 +119,31 @@ TEST_F(EndToEndTest, TheClockTakesTheServersTimeFromTheFirstMomentAndWhenAsked) 
     EXPECT_EQ(shown(), (QStringList{u"Понедельник"_s, u"4"_s, u"30"_s}));
 }
 
-TEST_F(EndToEndTest, AServerThatStopsSavesTheGameAndSaysSo) {
+class ServerGoneTest : public EndToEndTest {
+protected:
+    void expectSavedAndEnded() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+        EXPECT_FALSE(sw::playerState().IsOnline);
+        EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+    }
+};
+
+TEST_F(ServerGoneTest, AServerThatIsGoneSavesTheGameAndSaysSo) {
     goOnline();
     ASSERT_FALSE(SaveLoadGame::HasSavedGame());
     server.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
-    EXPECT_FALSE(sw::playerState().IsOnline);
-    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
-    ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+    expectSavedAndEnded();
+}
+
+TEST_F(ServerGoneTest, AServerThatStopsCleanlySavesTheGameAndSaysSo) {
+    goOnline();
+    ASSERT_FALSE(SaveLoadGame::HasSavedGame());
+    QSignalSpy stopped(&server->server(), &sw::server::GameServer::stopped);
+    server->server().stop();
+    expectSavedAndEnded();
+    EXPECT_TRUE(stopped.wait(kWaitMs) || !stopped.isEmpty());
 }
 
 class FloodTest : public EndToEndTest {
