@@ -129,6 +129,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Label4, &sw::HotSpot::clicked, this, &Bar::Label4Click);
     connect(Label5, &sw::HotSpot::clicked, this, &Bar::Label5Click);
     connect(Label1, &sw::HotSpot::clicked, this, &Bar::Label1Click);
+    sw::closeOnEscape(this, Label1);
 
     timers_ = new sw::TimerForwarder(BarLogic::Timers(), this);
     timers_->bind(Timer1, u"barChatter");

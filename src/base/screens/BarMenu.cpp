@@ -63,6 +63,7 @@ BarMenu::BarMenu() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
                                  QStringLiteral("#3c2410"));
     sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &BarMenu::Label4Click);
+    sw::closeOnEscape(this, Label4);
 }
 
 void BarMenu::Open() {

@@ -77,6 +77,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label2->setStyleSheet(sw::look::text("#1c2733"));
     setLabel2Bold(false);
     connect(Label2, &sw::HotSpot::clicked, this, &Baza::Label2Click);
+    sw::closeOnEscape(this, Label2);
     connect(Label2, &sw::HotSpot::hovered, this, [this] { setLabel2Bold(true); });
 
     auto zone = [this](sw::HotSpot*& z, int n, int left, int top, int width, int height, int hint) {

@@ -57,6 +57,7 @@ Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
                                  base_ui::kShelfInk);
     sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &Gastronom::Label4Click);
+    sw::closeOnEscape(this, Label4);
 }
 
 void Gastronom::Open() { sw::showCentred(this); }

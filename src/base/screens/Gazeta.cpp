@@ -51,6 +51,7 @@ Gazeta::Gazeta() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label7 = new sw::HotSpot(this);
     Label7->setGeometry(sw::twRect(7470 - 375, 0, 375, 375));
     connect(Label7, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, Label7);
 }
 
 void Gazeta::fill() {

@@ -72,6 +72,7 @@ Mixer::Mixer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label2, &sw::HotSpot::clicked, this, &Mixer::Label2Click);
     connect(Label8, &sw::HotSpot::clicked, this, &Mixer::Label8Click);
     connect(Label1, &sw::HotSpot::clicked, this, &Mixer::Label1Click);
+    sw::closeOnEscape(this, Label1);
     sw::boldWhileHovered(Label8);
 }
 

@@ -54,6 +54,7 @@ MoyaProviziya::MoyaProviziya() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindow
                                  base_ui::kShelfInk);
     sw::boldWhileHovered(Label4);
     connect(Label4, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, Label4);
 }
 
 void MoyaProviziya::Open() {

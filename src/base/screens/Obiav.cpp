@@ -50,6 +50,7 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setGeometry(sw::twRect(510, 5205, 1290, 300));
     connect(Label5, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, Label5);
 }
 
 void Obiav::Open() { sw::showCentred(this); }

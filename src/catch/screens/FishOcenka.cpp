@@ -46,6 +46,7 @@ FishOcenka::FishOcenka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     Label3 = sw::makeCaptionSpot(this, {4380, 4020, 1470, 360}, QStringLiteral("Свернуть"), QStringLiteral("black"));
     sw::boldWhileHovered(Label3);
     connect(Label3, &HotSpot::clicked, this, &FishOcenka::Label3Click);
+    sw::closeOnEscape(this, Label3);
 }
 
 void FishOcenka::Open() {

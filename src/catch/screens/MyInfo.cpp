@@ -34,6 +34,7 @@ MyInfo::MyInfo() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("white"));
     connect(Label1, &HotSpot::clicked, this, &MyInfo::Label1Click);
+    sw::closeOnEscape(this, Label1);
     connect(Label2, &HotSpot::clicked, this, &MyInfo::Label2Click);
     connect(Label3, &HotSpot::clicked, this, &MyInfo::Label3Click);
     connect(Label4, &HotSpot::clicked, this, &MyInfo::Label4Click);

@@ -76,6 +76,7 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label4 = sw::makeCaptionSpot(this, {2880, 3360, 1575, 255}, QStringLiteral("Закрыть"), QStringLiteral("white"));
     connect(Label11, &HotSpot::clicked, this, &MyStatus::Label11Click);
     connect(Label4, &HotSpot::clicked, this, &MyStatus::Label4Click);
+    sw::closeOnEscape(this, Label4);
     sw::boldWhileHovered(Label11);
     sw::boldWhileHovered(Label4);
 }

@@ -44,6 +44,7 @@ Otpravka::Otpravka() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     command(Label2, 2820, QStringLiteral("Отмена"));
     connect(Label1, &HotSpot::clicked, this, &Otpravka::Label1Click);
     connect(Label2, &HotSpot::clicked, this, &Otpravka::Label2Click);
+    sw::closeOnEscape(this, Label2);
 }
 
 void Otpravka::Open() {

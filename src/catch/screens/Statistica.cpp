@@ -76,6 +76,7 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
                                  QStringLiteral("black"), 9);
     sw::boldWhileHovered(Label1);
     connect(Label1, &HotSpot::clicked, this, &Statistica::Label1Click);
+    sw::closeOnEscape(this, Label1);
 }
 
 void Statistica::Open() {

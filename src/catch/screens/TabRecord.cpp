@@ -33,6 +33,7 @@ TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
     connect(Label1, &HotSpot::clicked, this, &TabRecord::Label1Click);
+    sw::closeOnEscape(this, Label1);
     connect(Label1, &HotSpot::hovered, this,
             [this] { catch_ui::setTextColour(Label1, QStringLiteral("blue")); });
 }

@@ -116,6 +116,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label2->setAlignment(Qt::AlignCenter);
     catch_ui::setTextColour(Label2, QStringLiteral("white"));
     connect(Label2, &HotSpot::clicked, this, &Ulov::Label2Click);
+    sw::closeOnEscape(this, Label2);
     connect(Label2, &HotSpot::hovered, this, [this] { hover(Label2, {}); });
 
     connect(&sw::events(), &sw::GameEvents::keepnetChanged, this, &Ulov::Refresh);

@@ -45,6 +45,7 @@ frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWind
     answer(lblNo, 3060, QStringLiteral("НЕТ"));
     connect(lblYes, &HotSpot::clicked, this, &frmSellAllFish::lblYesClick);
     connect(lblNo, &HotSpot::clicked, this, &frmSellAllFish::lblNoClick);
+    sw::closeOnEscape(this, lblNo);
     connect(lblYes, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblYes, 10); });
     connect(lblNo, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblNo, 10); });
 }

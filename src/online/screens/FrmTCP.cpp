@@ -58,6 +58,7 @@ FrmTCP::FrmTCP() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     connect(Combo1, &QComboBox::currentTextChanged, this, [](const QString& t) { Online::ChooseServer(t); });
     connect(Command9, &QPushButton::clicked, this, [] { Online::Connect(); });
     connect(Command11, &QPushButton::clicked, this, [] { Online::Back(); });
+    sw::closeOnEscape(this, Command11);
 
     timers_ = new sw::TimerForwarder(Online::Timers(), this);
     timers_->bind(Timer2, u"connectTimeout");
@@ -110,6 +111,7 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     sw::boldWhileHovered(close);
     Label4 = close;
     connect(close, &sw::HotSpot::clicked, this, &ServerStat::close);
+    sw::closeOnEscape(this, close);
     connect(&sw::events(), &sw::GameEvents::onlineChanged, this, &ServerStat::refresh);
 }
 
@@ -165,6 +167,7 @@ frmParol::frmParol() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialo
     connect(txtParol, &QLineEdit::returnPressed, this, &frmParol::cmdOKClick);
     connect(cmdOK, &QPushButton::clicked, this, &frmParol::cmdOKClick);
     connect(cmdCancel, &QPushButton::clicked, this, &frmParol::cmdCancelClick);
+    sw::closeOnEscape(this, cmdCancel);
 }
 
 void frmParol::open() {
@@ -190,10 +193,3 @@ void frmParol::paintEvent(QPaintEvent*) {
     sw::paintProgramBackground(this, QStringLiteral("\\images\\interface\\parol.jpg"));
 }
 
-void frmParol::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        cmdCancelClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}

@@ -67,7 +67,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(class QKeyEvent* e) override;
 
 private:
     frmParol();

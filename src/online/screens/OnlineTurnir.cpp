@@ -162,6 +162,7 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
         {&OnlineTurnir::Label15, QRect(110, 420, 110, 26), QStringLiteral("Отменить"), [] { OnlineTour::Cancel(); }},
         {&OnlineTurnir::Label7, QRect(530, 420, 100, 26), QStringLiteral("Выход"), [] { OnlineTour::Exit(); }},
     });
+sw::closeOnEscape(this, Label7);
     placeCreatePanel();
     placeCountdownAndChat();
 

@@ -76,6 +76,8 @@ GameMessageBox::GameMessageBox(const QString& text, const QString& title, MsgBut
         yesButton->setGeometry(right - kButtonWidth, top, kButtonWidth, kButtonHeight);
     }
     yesButton->setFocus();
+    // Escape is the answer No, or the only ОК.
+    closeOnEscape(this, noButton ? noButton : yesButton);
 }
 
 MsgAnswer GameMessageBox::ask() {

@@ -1,11 +1,13 @@
 #include "platform/screens/Look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
@@ -290,36 +292,72 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
 
 namespace {
 
-// Escape and the pointer's moves over the window, for its close spot.
-class CloseKeys final : public QObject {
+// Escape for the window's close control: a click on the control, while the player could click
+// it himself.
+class EscapeClicks final : public QObject {
 public:
-    CloseKeys(QWidget* window, HotSpot* spot, std::function<void()> close)
-        : QObject(window), spot_(spot), close_(std::move(close)) {}
+    EscapeClicks(QWidget* window, QWidget* control) : QObject(window), control_(control) {
+        setObjectName(QStringLiteral("swEscapeClicks"));
+    }
+    QWidget* control() const { return control_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-            close_();
-            return true;
-        }
-        if (e->type() == QEvent::MouseMove) setBold(spot_, false);
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+        const auto* key = static_cast<const QKeyEvent*>(e);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        auto* window = static_cast<QWidget*>(parent());
+        if (!control_ || !control_->isVisibleTo(window) || !control_->isEnabled()) return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(control_.data()))
+            button->click();
+        else
+            QMetaObject::invokeMethod(control_.data(), "clicked", Qt::DirectConnection);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+
+// The close spot turns regular again when the pointer moves over the window.
+class RegularOnMove final : public QObject {
+public:
+    RegularOnMove(QWidget* window, HotSpot* spot) : QObject(window), spot_(spot) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove && spot_) setBold(spot_, false);
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    HotSpot* spot_;
-    std::function<void()> close_;
+    QPointer<HotSpot> spot_;
 };
 
 }  // namespace
+
+void closeOnEscape(QWidget* window, QWidget* control) {
+    if (auto* before = window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(before);
+        delete before;
+    }
+    window->installEventFilter(new EscapeClicks(window, control));
+}
+
+QWidget* escapeControl(const QWidget* window) {
+    const auto* e = window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly);
+    return e ? e->control() : nullptr;
+}
 
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close) {
     HotSpot* spot = makeCaptionSpot(window, twips, QStringLiteral("Закрыть"), colour);
     boldWhileHovered(spot);
-    QObject::connect(spot, &HotSpot::clicked, window, close);
+    QObject::connect(spot, &HotSpot::clicked, window, std::move(close));
     window->setMouseTracking(true);
-    window->installEventFilter(new CloseKeys(window, spot, std::move(close)));
+    window->installEventFilter(new RegularOnMove(window, spot));
+    closeOnEscape(window, spot);
     return spot;
 }
 

@@ -133,9 +133,16 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
 void boldWhileHovered(HotSpot* s);
 // The "Закрыть" of a window without a frame of the system: a caption spot at `twips`, bold
 // under the pointer and regular again over the window, running `close` when clicked; Escape
-// pressed anywhere in the window (and left alone by what has the keyboard) runs it as well.
+// closes the window through it (closeOnEscape).
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close);
+// Escape pressed anywhere in `window` (and left alone by what has the keyboard) clicks
+// `control`, the window's close control, while the control is shown and enabled: the window
+// closes exactly as the control closes it, with its own steps. A window that has no close
+// control gets none, and Escape does nothing there. A second call replaces the first.
+void closeOnEscape(QWidget* window, QWidget* control);
+// The control that Escape clicks in `window`; null when there is none.
+QWidget* escapeControl(const QWidget* window);
 
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {

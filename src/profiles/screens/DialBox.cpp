@@ -45,6 +45,7 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setStyleSheet(sw::look::text("white"));
     connect(message, &sw::ClickLabel::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, message);
 
     Text1 = new QLineEdit(this);
     Text1->setGeometry(twRect(600, 1800, 3015, 285));
@@ -151,7 +152,7 @@ void DialBox::mousePressEvent(QMouseEvent*) { hide(); }
 void DialBox::keyPressEvent(QKeyEvent* e) {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     // Enter in the input row creates the profile (the row's own signal); it does not close.
-    if (e->key() == Qt::Key_Escape || (enter && !Text1->isVisible())) {
+    if (enter && !Text1->isVisible()) {
         hide();
         return;
     }

@@ -82,6 +82,7 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     close->setAlignment(Qt::AlignCenter);
     close->setStyleSheet(sw::look::text("white"));
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, close);
     connect(close, &sw::HotSpot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
     close->setFont(sw::verdanaFont(9));
     Label2 = close;
@@ -130,6 +131,7 @@ ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* close = makeSpot(this, 3720, 2880, 735, 735);
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, close);
 }
 
 void ecform::Open() {

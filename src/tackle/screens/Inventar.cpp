@@ -110,6 +110,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
         InventHide();
         ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     });
+    sw::closeOnEscape(this, close);
     auto* mixer = makeSpot(this, 6480, 5280, 735, 615);
     connect(mixer, &sw::HotSpot::clicked, this, [] { Mixer::instance().Open(); });
 

@@ -33,6 +33,7 @@ Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
     exit->setText(QStringLiteral("Выход"));
     exit->setAlignment(Qt::AlignCenter);
     connect(exit, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, exit);
     exit->setFont(sw::verdanaFont(9));
     connect(exit, &sw::HotSpot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
     Label2 = exit;

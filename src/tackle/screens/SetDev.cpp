@@ -88,6 +88,7 @@ SetDev::SetDev() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     close->setStyleSheet(white);
     close->setAlignment(Qt::AlignCenter);
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, close);
 }
 
 void SetDev::Open() {

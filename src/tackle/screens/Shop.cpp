@@ -111,6 +111,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     back->setFont(sw::verdanaFont(9));
     back->setAlignment(Qt::AlignCenter);
     connect(back, &sw::HotSpot::clicked, this, [this] { leave(true); });
+    sw::closeOnEscape(this, back);
     auto* butBack = makeSpot(this, 7260, 5190, 1650, 420);
     connect(butBack, &sw::HotSpot::clicked, this, [this] { leave(false); });
     auto* site = makeSpot(this, 120, 120, 2175, 735);

@@ -176,6 +176,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label1->setStyleSheet(sw::look::text("white"));
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
+    sw::closeOnEscape(this, Label1);
     connect(Label1, &sw::HotSpot::hovered, this, [this] { setLabel1Bold(true); });
 
     FrameRegDesc = new QFrame(this);

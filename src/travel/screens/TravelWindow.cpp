@@ -56,6 +56,7 @@ sw::HotSpot* TravelWindow::action(int x, int y, int w, int h, const QString& cap
 sw::HotSpot* TravelWindow::closeLabel(int x, int y, int w, int h) {
     sw::HotSpot* c = action(x, y, w, h, SetLanguage::Caption(pictureKey_, QStringLiteral("Label4")));
     connect(c, &sw::HotSpot::clicked, this, &TravelWindow::close);
+    sw::closeOnEscape(this, c);
     return c;
 }
 

@@ -51,6 +51,7 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setStyleSheet(sw::look::text("black"));
     connect(Label7, &sw::HotSpot::clicked, this, &QWidget::hide);
+    sw::closeOnEscape(this, Label7);
 }
 
 void TurnResultat::Open() {

@@ -1,0 +1,118 @@
+// Escape closes every window of the game that has a close control, exactly as a click on that
+// control does (its own steps: leaving the bar, putting the keepnet away, the hub coming back),
+// and does nothing in a window without one. The fishing screen keeps the player on the water.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <iostream>
+
+#include "Keyboard.h"
+#include "ScreenTour.h"
+#include "platform/screens/Look.h"
+#include "profiles/ProgramEnd.h"
+#include "state/BaseLifeState.h"
+#include "state/ClockState.h"
+#include "state/KeepnetState.h"
+#include "state/OnlineState.h"
+#include "state/OnlineTourState.h"
+#include "state/PlayerState.h"
+#include "state/RegionState.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// What a close leaves behind: the windows on screen and what the closes of the game change.
+QStringList stateAfter() {
+    QStringList s;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) s << QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName();
+    s.sort();
+    const auto& player = sw::playerState();
+    s << QStringLiteral("money %1, in bar %2, at location %3")
+             .arg(player.Money)
+             .arg(sw::clockState().InBar)
+             .arg(player.AtLocation);
+    s << QStringLiteral("keepnet %1").arg(sw::keepnetState().UlovCount);
+    s << QStringLiteral("voucher panel %1").arg(sw::regionState().VoucherPanelVisible);
+    s << QStringLiteral("server statistics %1").arg(sw::onlineState().ServerStatVisible);
+    s << QStringLiteral("lobby %1").arg(sw::onlineTourState().LobbyVisible);
+    s << QStringLiteral("notepad %1").arg(sw::baseLifeState().NotepadText);
+    return s;
+}
+
+void pressEscape(QWidget* w) {
+    w->raise();
+    w->activateWindow();
+    QApplication::processEvents();
+    sw::test::Keyboard board(w->windowHandle());
+    for (const sw::test::KeyCap& k : sw::test::Keyboard::keys())
+        if (k.latinKey == Qt::Key_Escape) board.stroke(k);
+    sw::tour::settle();
+}
+
+class EscapeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new QTemporaryDir;
+        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
+    }
+    static void TearDownTestSuite() {
+        sw::tour::hideAll();
+        delete scratch_;
+        scratch_ = nullptr;
+    }
+    EscapeTest() { previousEnd_ = sw::SetProgramEndHandler([](int) {}); }
+    ~EscapeTest() override {
+        sw::SetProgramEndHandler(std::move(previousEnd_));
+        sw::ClearProgramEndRequest();
+    }
+    sw::test::ScopedRecordingUi ui_;
+    static QTemporaryDir* scratch_;
+
+private:
+    sw::ProgramEndHandler previousEnd_;
+};
+
+QTemporaryDir* EscapeTest::scratch_ = nullptr;
+
+TEST_F(EscapeTest, EscapeDoesWhatTheCloseControlDoesAndNothingWhereThereIsNone) {
+    QStringList closing, staying;
+    for (const sw::tour::Stop& stop : sw::tour::stops()) {
+        SCOPED_TRACE(stop.name.toStdString());
+        QWidget* w = stop.open();
+        ASSERT_NE(w, nullptr);
+        QWidget* control = sw::escapeControl(w);
+        if (control && control->isVisibleTo(w)) {
+            const QStringList before = stateAfter();
+            pressEscape(w);
+            const QStringList byEscape = stateAfter();
+            EXPECT_NE(before, byEscape) << "Escape closed nothing";
+            sw::tour::hideAll();
+            w = stop.open();
+            control = sw::escapeControl(w);
+            ASSERT_NE(control, nullptr);
+            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+            sw::tour::settle();
+            EXPECT_EQ(byEscape, stateAfter());
+            closing << stop.screen;
+        } else {
+            const QStringList before = stateAfter();
+            pressEscape(w);
+            EXPECT_EQ(before, stateAfter()) << "Escape did something in a window without a close control";
+            staying << stop.screen;
+        }
+        sw::tour::hideAll();
+    }
+    closing.removeDuplicates();
+    staying.removeDuplicates();
+    std::cout << "closed by Escape: " << closing.join(QStringLiteral(", ")).toStdString() << "\n"
+              << "without a close control: " << staying.join(QStringLiteral(", ")).toStdString() << "\n";
+    // The fishing screen is never left by Escape, pressed by accident while playing a fish.
+    EXPECT_TRUE(staying.contains(QStringLiteral("Scene")));
+    EXPECT_FALSE(closing.contains(QStringLiteral("Scene")));
+}
+
+}  // namespace
