@@ -37,7 +37,9 @@ namespace {
 class LiveClockEffects final : public ClockEffects {
 public:
     void needsBars() override { GameFunc::ShowNeedsBars(); }
-    void dialog(const QString& title, const QString& text) override { ui().showReminder(title, text); }
+    void dialog(const QString& title, const QString& text) override {
+        ui().showReminder(title, text, [] { return GameFunc::HungerReminderDue(); });
+    }
     void feedPost(const QString& text) override { GameFunc::PostFeedEvent(text); }
     void statusLine(const QString& text) override { GameFunc::ShowStatusLine(text); }
     void onlineSend(const QString& message) override {
@@ -216,12 +218,14 @@ void fullHour(sw::ClockEffects& fx) {
 
 }  // namespace
 
+bool HungerReminderDue() { return sw::playerState().Satiety < 5; }
+
 void ClockTick() {
     auto& g = sw::playerState();
     auto& fx = sw::clockEffects();
     g.GameMinute += 10;
     effect("needs bars", [&] { fx.needsBars(); });
-    if (g.Satiety < 5) {
+    if (HungerReminderDue()) {
         effect("hunger reminder", [&] { fx.dialog(sw::Text(75), sw::Text(357)); });
         if (g.WebFeedOn)
             effect("hunger feed post", [&] { fx.feedPost(g.PlayerName + QStringLiteral(" хочет есть")); });

@@ -65,6 +65,8 @@ namespace GameFunc {
 // One ten-minute step of game time. The time update always completes: a failing effect is
 // passed over and the step goes on.
 void ClockTick();
+// Whether the player is hungry enough to be reminded at each step (satiety below 5).
+bool HungerReminderDue();
 // Writes the time into the fishing screen's clock label (gs().ClockText) and announces
 // both texts (sw::events().clockShown) to the other screens that show the clock.
 void ShowClock(const QString& timeText, const QString& weekdayText);

@@ -1,7 +1,10 @@
 #include "platform/screens/Look.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -241,11 +244,23 @@ bool lostToAnotherWindow(QWidget* w) {
     return w->isVisible() && !w->isActiveWindow() && QGuiApplication::focusWindow() != nullptr;
 }
 
-QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen) {
+namespace {
+
+long long area(const QRect& r) { return r.isEmpty() ? 0LL : static_cast<long long>(r.width()) * r.height(); }
+
+long long coveredOf(const QRect& box, const QList<QRect>& rects) {
+    long long sum = 0;
+    for (const QRect& r : rects) sum += area(box.intersected(r));
+    return sum;
+}
+
+}  // namespace
+
+QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen, const QList<QRect>& controls) {
+    const int maxX = std::max(screen.left(), screen.right() + 1 - size.width());
+    const int maxY = std::max(screen.top(), screen.bottom() + 1 - size.height());
     const auto keepOn = [&](QPoint p) {
-        p.setX(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
-        p.setY(std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
-        return p;
+        return QPoint(std::clamp(p.x(), screen.left(), maxX), std::clamp(p.y(), screen.top(), maxY));
     };
     const int midX = inUse.center().x() - size.width() / 2;
     const int midY = inUse.center().y() - size.height() / 2;
@@ -255,16 +270,56 @@ QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen) {
         keepOn({inUse.right() + 1, midY}),            // right
         keepOn({inUse.left() - size.width(), midY}),  // left
     };
-    const auto covered = [&](QPoint p) {
-        const QRect c = QRect(p, size).intersected(inUse);
-        return c.isEmpty() ? 0LL : static_cast<long long>(c.width()) * c.height();
-    };
+    for (const QPoint p : sides)
+        if (area(QRect(p, size).intersected(inUse)) == 0) return p;
+
+    // No side has room: the places worth trying are those where an edge of the box meets an
+    // edge of the screen, the window or a control, and a grid between them.
+    QList<int> xs{screen.left(), maxX, midX, inUse.left() - size.width(), inUse.right() + 1};
+    QList<int> ys{screen.top(), maxY, midY, inUse.top() - size.height(), inUse.bottom() + 1};
+    for (const QRect& c : controls) {
+        xs << c.left() - size.width() << c.right() + 1;
+        ys << c.top() - size.height() << c.bottom() + 1;
+    }
+    constexpr int kGrid = 16;
+    for (int x = screen.left(); x <= maxX; x += kGrid) xs << x;
+    for (int y = screen.top(); y <= maxY; y += kGrid) ys << y;
     QPoint best = sides[0];
-    for (const QPoint p : sides) {
-        if (covered(p) == 0) return p;
-        if (covered(p) < covered(best)) best = p;
+    long long bestControls = coveredOf(QRect(best, size), controls);
+    long long bestWindow = area(QRect(best, size).intersected(inUse));
+    for (const int x : xs) {
+        for (const int y : ys) {
+            const QPoint p = keepOn({x, y});
+            const QRect box(p, size);
+            const long long onControls = coveredOf(box, controls);
+            if (onControls > bestControls) continue;
+            const long long onWindow = area(box.intersected(inUse));
+            if (onControls < bestControls || onWindow < bestWindow) {
+                best = p;
+                bestControls = onControls;
+                bestWindow = onWindow;
+            }
+        }
     }
     return best;
+}
+
+QList<QRect> clickTargets(const QWidget* window) {
+    QList<QRect> targets;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        const bool pointing = w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+                             qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+                             qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const HotSpot*>(w) ||
+                             qobject_cast<const ClickLabel*>(w) || qobject_cast<const CommandLabel*>(w);
+        if (!control && !pointing) continue;
+        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        // What is parked outside the window is out of the player's reach.
+        if (r.intersects(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()))) targets << r;
+    }
+    return targets;
 }
 
 void centreOnScreen(QWidget* w) {

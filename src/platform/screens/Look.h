@@ -172,9 +172,14 @@ bool fieldHasKeyboard(const QWidget* window);
 bool lostToAnotherWindow(QWidget* w);
 
 // Where a window of `size` stands beside `inUse` on `screen`: above, below, right or left of it,
-// the first side where it covers none of it (centred along that side and kept on the screen);
-// with no room on any side, the place of the four that covers the least of it.
-QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen);
+// the first side where it covers none of it (centred along that side and kept on the screen).
+// With no room on any side it goes where it covers none of `controls` (the click targets of
+// `inUse`, in screen coordinates) and the least of `inUse`; where every place covers a control,
+// where it covers the least of them.
+QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen, const QList<QRect>& controls = {});
+// What a click in `window` is meant for, in screen coordinates: every shown button, field,
+// list, hot spot and clickable label inside it.
+QList<QRect> clickTargets(const QWidget* window);
 
 // Centres the window on the screen.
 void centreOnScreen(QWidget* w);

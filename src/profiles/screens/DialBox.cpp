@@ -10,6 +10,7 @@
 
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/GameEvents.h"
 #include "platform/UiPort.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
@@ -58,24 +59,31 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
     // Escape reaches the box through the window beside which it stands.
     qApp->installEventFilter(this);
+    // The reminder goes once its reason has gone (the player has eaten).
+    connect(&sw::events(), &sw::GameEvents::needsChanged, this, &DialBox::needsChanged);
 }
 
 void DialBox::showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys) {
     present(title, text, withInput, keys, false);
 }
 
-void DialBox::showReminder(const QString& title, const QString& text) {
+void DialBox::showReminder(const QString& title, const QString& text, std::function<bool()> stillDue) {
     // Another message stays until the player has read it: the reminder comes again at the
     // next step.
     if (isVisible() && !reminder_) return;
+    reminderDue_ = std::move(stillDue);
     present(title, text, false, Keyboard::Leave, true);
 }
 
-void DialBox::refuseFocus(bool refuse) {
-    if (windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) == refuse) return;
+void DialBox::needsChanged() {
+    if (showsReminder() && reminderDue_ && !reminderDue_()) hide();
+}
+
+void DialBox::setFlagQuietly(Qt::WindowType flag, bool on) {
+    if (windowFlags().testFlag(flag) == on) return;
     // New window flags hide a shown window; the caller shows it again.
     changingFlags_ = true;
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus, refuse);
+    setWindowFlag(flag, on);
     changingFlags_ = false;
 }
 
@@ -98,16 +106,27 @@ void DialBox::present(const QString& title, const QString& text, bool withInput,
     const bool wasAside = alreadyShown && standingAside_;
     standingAside_ = aside && (wasAside || !isActiveWindow());
     setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
-    refuseFocus(standingAside_);
+    // A box beside another window must leave that window active, or a click that closes the
+    // box would close the keepnet, the shop or the bar behind it too.
+    setFlagQuietly(Qt::WindowDoesNotAcceptFocus, standingAside_);
+    bool overWindow = false;
     if (standingAside_) {
-        // The reminder stands beside the window in use, so that it covers none of its
-        // controls; a message about what the player just did stands in the middle.
+        // The reminder stands beside the window in use; with no room there it covers none of
+        // that window's controls and as little of the rest as it can, and lets the clicks
+        // through to it. A message about what the player just did stands in the middle.
         QWidget* inUse = returnTo_.data();
         const QScreen* screen = inUse ? inUse->screen() : nullptr;
-        if (reminder && inUse && inUse->isVisible() && screen)
-            move(sw::placeBeside(size(), inUse->frameGeometry(), screen->availableGeometry()));
-        else
+        if (reminder && inUse && inUse->isVisible() && screen) {
+            const QRect window = inUse->frameGeometry();
+            const QPoint at = sw::placeBeside(size(), window, screen->availableGeometry(), sw::clickTargets(inUse));
+            overWindow = QRect(at, size()).intersects(window);
+            move(at);
+        } else {
             sw::centreOnScreen(this);
+        }
+    }
+    setFlagQuietly(Qt::WindowTransparentForInput, overWindow);
+    if (standingAside_) {
         show();
         raise();
     } else {
@@ -184,6 +203,7 @@ void DialBox::hideEvent(QHideEvent* e) {
     returnTo_ = nullptr;
     standingAside_ = false;
     reminder_ = false;
+    reminderDue_ = nullptr;
     QWidget::hideEvent(e);
 }
 

@@ -4,6 +4,7 @@
 // becomes active. The window that had the keyboard gets it back when the box goes.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,10 @@ public:
     void showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys = Keyboard::Take);
     // The reminder that comes back at every clock step (hunger). It never takes the place of
     // another message still on screen (that one stays until the player closes it, the reminder
-    // comes at a later step), and it stands beside the window in use, not over its controls.
-    void showReminder(const QString& title, const QString& text);
+    // comes at a later step), and it stands beside the window in use, not over its controls;
+    // where it has to stand over that window it takes none of its clicks. It closes by itself
+    // when a change of the needs leaves `stillDue` false.
+    void showReminder(const QString& title, const QString& text, std::function<bool()> stillDue = {});
 
     // True while the box is shown without the keyboard.
     bool standsAside() const { return isVisible() && standingAside_; }
@@ -52,14 +55,14 @@ private:
     DialBox();
 
     void present(const QString& title, const QString& text, bool withInput, Keyboard keys, bool reminder);
-    // Whether a click may make the box the active window: a box beside another window must
-    // leave that window active, or a click that closes the box would close the keepnet, the
-    // shop or the bar behind it too.
-    void refuseFocus(bool refuse);
+    // Sets a window flag, keeping the box's hide steps out of the hide that new flags bring.
+    void setFlagQuietly(Qt::WindowType flag, bool on);
+    void needsChanged();
 
     QPointer<QWidget> returnTo_;   // the window that had the keyboard before the box took it
     bool standingAside_ = false;
     bool reminder_ = false;
+    std::function<bool()> reminderDue_;  // while the reminder is shown: whether its reason holds
     bool changingFlags_ = false;   // the window is hidden only to take new window flags
     bool refusing_ = false;        // the refusal of a name is on screen: the box stays
 };

@@ -9,12 +9,16 @@
 #include <QTest>
 #include <functional>
 
+#include "base/Needs.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
+#include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
 #include "startup/screens/QtUiPort.h"
+#include "state/PlayerState.h"
 #include "state/TackleState.h"
+#include "world/GameClock.h"
 #include "travel/screens/MapLarge.h"
 
 using namespace scene_test;
@@ -241,3 +245,33 @@ TEST_F(MessageBoxKeyboard, ARefusedProfileNameLeavesTheBoxOpenWithTheNameReadyTo
 }
 
 }  // namespace
+
+// The hunger reminder comes at each clock step while the player is hungry, over the fishing
+// screen (which leaves it no room beside) on none of its controls and taking none of its
+// clicks, and goes by itself once he has eaten.
+TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePlayerHasEaten) {
+    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    Scene& scene = fish();
+    DialBox& box = DialBox::instance();
+    auto& player = sw::playerState();
+    player.Satiety = 4;
+    GameFunc::ClockTick();
+    ASSERT_TRUE(box.showsReminder());
+    const QRect at = box.frameGeometry();
+    if (at.intersects(scene.frameGeometry())) EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    for (const QRect& control : sw::clickTargets(&scene)) EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
+
+    // Still hungry after a bite: it stays, and comes again at the next step.
+    GameFunc::EatPortion(0);
+    EXPECT_TRUE(box.showsReminder());
+    box.hide();
+    GameFunc::ClockTick();
+    EXPECT_TRUE(box.showsReminder());
+
+    GameFunc::EatPortion(30);
+    EXPECT_FALSE(box.isVisible());
+    GameFunc::ClockTick();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&scene));
+    sw::setUiPort(std::move(previous));
+}
