@@ -1016,6 +1016,7 @@ std::vector<Stop> stops() {
     add("Онлайн-турнир: новый", "OnlineTurnir", [] {
         auto& onlineTour = sw::onlineTourState();
         auto& map = sw::mapState();
+        onlineTour.LobbyVisible = true;
         onlineTour.LobbyChatShown = false;
         onlineTour.OnlineTournamentJoined = false;
         onlineTour.LobbyStartShown = onlineTour.LobbyCancelShown = false;
@@ -1033,6 +1034,7 @@ std::vector<Stop> stops() {
     });
     add("Онлайн-турнир: отсчёт", "OnlineTurnir", [] {
         auto& g = onlineTourState();
+        g.LobbyVisible = true;
         g.LobbyCreateShown = false;
         g.LobbyBrowsing = false;
         g.LobbyCountdownShown = true;

@@ -257,21 +257,26 @@ TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePla
     player.Satiety = 4;
     GameFunc::ClockTick();
     ASSERT_TRUE(box.showsReminder());
+    EXPECT_TRUE(activeIs(&scene)) << "the reminder took the keyboard";
     const QRect at = box.frameGeometry();
-    if (at.intersects(scene.frameGeometry())) EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    if (at.intersects(scene.frameGeometry())) {
+        EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    }
     for (const QRect& control : sw::clickTargets(&scene)) EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
 
     // Still hungry after a bite: it stays, and comes again at the next step.
     GameFunc::EatPortion(0);
     EXPECT_TRUE(box.showsReminder());
     box.hide();
+    EXPECT_TRUE(activeIs(&scene)) << "closing it took the keyboard";
     GameFunc::ClockTick();
     EXPECT_TRUE(box.showsReminder());
 
+    EXPECT_TRUE(activeIs(&scene)) << "the reminder came back with the keyboard";
     GameFunc::EatPortion(30);
     EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(activeIs(&scene)) << "it went without giving the keyboard back";
     GameFunc::ClockTick();
     EXPECT_FALSE(box.isVisible());
-    EXPECT_TRUE(activeIs(&scene));
     sw::setUiPort(std::move(previous));
 }

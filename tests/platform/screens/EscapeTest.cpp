@@ -89,19 +89,20 @@ TEST_F(EscapeTest, EscapeDoesWhatTheCloseControlDoesAndNothingWhereThereIsNone) 
             const QStringList before = stateAfter();
             pressEscape(w);
             const QStringList byEscape = stateAfter();
-            EXPECT_NE(before, byEscape) << "Escape closed nothing";
+            EXPECT_NE(before.join(u'\n').toStdString(), byEscape.join(u'\n').toStdString()) << "Escape closed nothing";
             sw::tour::hideAll();
             w = stop.open();
             control = sw::escapeControl(w);
             ASSERT_NE(control, nullptr);
             QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
             sw::tour::settle();
-            EXPECT_EQ(byEscape, stateAfter());
+            EXPECT_EQ(byEscape.join(u'\n').toStdString(), stateAfter().join(u'\n').toStdString());
             closing << stop.screen;
         } else {
             const QStringList before = stateAfter();
             pressEscape(w);
-            EXPECT_EQ(before, stateAfter()) << "Escape did something in a window without a close control";
+            EXPECT_EQ(before.join(u'\n').toStdString(), stateAfter().join(u'\n').toStdString())
+                << "Escape did something in a window without a close control";
             staying << stop.screen;
         }
         sw::tour::hideAll();

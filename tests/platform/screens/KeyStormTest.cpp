@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QSet>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int kStrokesPerWindow = 500;
-constexpr int kReopens = 3;
+constexpr int kReopens = 25;
 
 // A window that hands a key back to a child that hands it up again sends one key round for
 // ever, until the stack runs out. The watch sees every delivery of a key: the same key reaching
@@ -129,11 +130,12 @@ QWidget* bringUp(QWidget* w) {
     return w;
 }
 
-// The window the player is typing into: the one that has the keyboard, else the state's own.
+// The window the player is typing into: the one that has the keyboard, else the state's own
+// (gone when a key closed a box that deletes itself).
 bool somewhereToType(QWidget* w) {
     const QWindow* focus = QGuiApplication::focusWindow();
     if (focus && focus->isVisible()) return true;
-    if (!w->isVisible()) return false;
+    if (!w || !w->isVisible()) return false;
     bringUp(w);
     return QGuiApplication::focusWindow() != nullptr;
 }
@@ -180,7 +182,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
     int reopens = 0;
     for (const StormState& state : states) {
         watch.where = state.name;
-        QWidget* w = state.open();
+        QPointer<QWidget> w = state.open();
         ASSERT_NE(w, nullptr) << state.name.toStdString();
         windows << QString::fromLatin1(w->metaObject()->className());
         bringUp(w);
