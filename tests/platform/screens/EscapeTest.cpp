@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <iostream>
 
 #include "Keyboard.h"
 #include "ScreenTour.h"
+#include "TourFixture.h"
 #include "platform/screens/Look.h"
 #include "profiles/ProgramEnd.h"
 #include "state/BaseLifeState.h"
@@ -53,30 +53,18 @@ void pressEscape(QWidget* w) {
     sw::tour::settle();
 }
 
-class EscapeTest : public ::testing::Test {
+class EscapeTest : public sw::test::TourTest {
 protected:
-    static void SetUpTestSuite() {
-        scratch_ = new QTemporaryDir;
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
-    }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        delete scratch_;
-        scratch_ = nullptr;
-    }
     EscapeTest() { previousEnd_ = sw::SetProgramEndHandler([](int) {}); }
     ~EscapeTest() override {
         sw::SetProgramEndHandler(std::move(previousEnd_));
         sw::ClearProgramEndRequest();
     }
     sw::test::ScopedRecordingUi ui_;
-    static QTemporaryDir* scratch_;
 
 private:
     sw::ProgramEndHandler previousEnd_;
 };
-
-QTemporaryDir* EscapeTest::scratch_ = nullptr;
 
 TEST_F(EscapeTest, EscapeDoesWhatTheCloseControlDoesAndNothingWhereThereIsNone) {
     QStringList closing, staying;

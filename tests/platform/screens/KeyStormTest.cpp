@@ -13,13 +13,13 @@
 #include <QPointer>
 #include <QKeyEvent>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <iostream>
 
 #include "Keyboard.h"
 #include "ScreenTour.h"
+#include "TourFixture.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/SecretStore.h"
@@ -140,17 +140,8 @@ bool somewhereToType(QWidget* w) {
     return QGuiApplication::focusWindow() != nullptr;
 }
 
-class KeyStormTest : public ::testing::Test {
+class KeyStormTest : public sw::test::TourTest {
 protected:
-    static void SetUpTestSuite() {
-        scratch_ = new QTemporaryDir;
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
-    }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        delete scratch_;
-        scratch_ = nullptr;
-    }
     KeyStormTest() {
         previousStore_ = sw::setSecretStore(std::make_unique<sw::MemorySecretStore>());
         previousEnd_ = sw::SetProgramEndHandler([this](int) { ++programEnds_; });
@@ -163,14 +154,11 @@ protected:
 
     sw::test::ScopedRecordingUi ui_;
     int programEnds_ = 0;
-    static QTemporaryDir* scratch_;
 
 private:
     std::unique_ptr<sw::SecretStore> previousStore_;
     sw::ProgramEndHandler previousEnd_;
 };
-
-QTemporaryDir* KeyStormTest::scratch_ = nullptr;
 
 TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
     KeyLoopWatch watch;

@@ -3,30 +3,17 @@
 // menu, the hub, the base map, the fishing screen and the keepnet.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "ScreenTour.h"
+#include "TourFixture.h"
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
 
 namespace {
 
-class ReminderPlaceTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        scratch_ = new QTemporaryDir;
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
-    }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        delete scratch_;
-        scratch_ = nullptr;
-    }
-    static QTemporaryDir* scratch_;
+class ReminderPlaceTest : public sw::test::TourTest {
 };
-
-QTemporaryDir* ReminderPlaceTest::scratch_ = nullptr;
 
 TEST_F(ReminderPlaceTest, NeverOverAControlOfTheWindowInUseOnAPlayersScreen) {
     const QSize box = DialBox::instance().size();

@@ -7,29 +7,16 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include "LayoutCheck.h"
 #include "ScreenTour.h"
+#include "TourFixture.h"
 #include "platform/screens/Look.h"
 
 namespace {
 
-class TextFitTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        scratch_ = new QTemporaryDir;
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
-    }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        delete scratch_;
-        scratch_ = nullptr;
-    }
-    static QTemporaryDir* scratch_;
+class TextFitTest : public sw::test::TourTest {
 };
-
-QTemporaryDir* TextFitTest::scratch_ = nullptr;
 
 // The faults of the window as it opens and with the pointer on each of its hot spots in turn
 // (hints and hover captions are texts too).

@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include "Keyboard.h"
 #include "ScreenTour.h"
+#include "TourFixture.h"
 #include "base/screens/Bar.h"
 #include "base/screens/NotepadMy.h"
 #include "fishing/screens/Scene.h"
@@ -72,22 +72,10 @@ QWidget* barChat() {
     return Bar::instance().Text3;
 }
 
-class TypingTest : public ::testing::Test {
+class TypingTest : public sw::test::TourTest {
 protected:
-    static void SetUpTestSuite() {
-        scratch_ = new QTemporaryDir;
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch_->path() + QStringLiteral("/game"));
-    }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        delete scratch_;
-        scratch_ = nullptr;
-    }
     sw::test::ScopedRecordingUi ui_;
-    static QTemporaryDir* scratch_;
 };
-
-QTemporaryDir* TypingTest::scratch_ = nullptr;
 
 TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
     const Field fields[] = {
