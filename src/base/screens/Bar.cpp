@@ -149,7 +149,7 @@ sw::HotSpot* Bar::command(int left, const QString& text) {
     s->setAlignment(Qt::AlignCenter);
     s->setStyleSheet(sw::look::text("#ffe7a8"));
     s->setFont(sw::verdanaFont(10));
-    connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
+    sw::boldWhileHovered(s);
     return s;
 }
 

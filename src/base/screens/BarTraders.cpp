@@ -29,7 +29,10 @@ sw::HotSpot* TraderOffer::priceLabel(int row, const QString& caption) {
     s->setAlignment(Qt::AlignCenter);
     s->setFont(sw::verdanaFont(8.25, true));
     s->setStyleSheet(kBlack);
-    connect(s, &sw::HotSpot::hovered, this, [this, s] { colourLabels(s); });
+    sw::markWhileHovered(s, [this, s](bool on) {
+        if (on) colourLabels(s);
+        else s->setStyleSheet(kBlack);
+    });
     labels_.push_back(s);
     return s;
 }

@@ -1,6 +1,7 @@
 #include "base/screens/Baza.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -78,20 +79,26 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     setLabel2Bold(false);
     connect(Label2, &sw::HotSpot::clicked, this, &Baza::Label2Click);
     sw::closeOnEscape(this, Label2);
-    connect(Label2, &sw::HotSpot::hovered, this, [this] { setLabel2Bold(true); });
+    sw::markWhileHovered(Label2, [this](bool on) { setLabel2Bold(on); });
 
     auto zone = [this](sw::HotSpot*& z, int n, int left, int top, int width, int height, int hint) {
         z = new sw::HotSpot(this);
         z->setGeometry(twRect(left, top, width, height));
         z->setCursor(Qt::ArrowCursor);
         const QString text = sw::Text(hint);
-        connect(z, &sw::HotSpot::hovered, this, [this, n, text] {
-            ShowZone(n);
-            Info->setText(text);
+        // The zone's pictures lie over it: they stay while the pointer is on one of them and go
+        // when it leaves the zone.
+        sw::markWhileHovered(z, [this, z, n, text](bool on) {
+            if (on) {
+                ShowZone(n);
+                Info->setText(text);
+            } else if (!z->rect().contains(z->mapFromGlobal(QCursor::pos())) || !isVisible()) {
+                HidePictures();
+            }
         });
     };
     zone(Label1, 1, 1200, 1440, 4455, 2415, 115);
-    zone(Label3, 3, 7800, 1560, 1455, 2295, 159);
+    zone(Label3, 3, 7800, 1560, 1335, 2295, 159);
     zone(Label10, 10, 5640, 1560, 1815, 2295, 257);
 
     placePictures();

@@ -36,8 +36,12 @@ Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label3 = makeSpot(this, 180, 2550, 1440, 1800);
     connect(Label2, &sw::HotSpot::clicked, this, &Gastronom::Label2Click);
     connect(Label3, &sw::HotSpot::clicked, this, &Gastronom::Label3Click);
-    connect(Label2, &sw::HotSpot::hovered, this, [this] { marker(1260); });
-    connect(Label3, &sw::HotSpot::hovered, this, [this] { marker(3210); });
+    // The marker points at the shelf under the pointer and goes away with it.
+    for (auto [shelf, top] : {std::pair{Label2, 1260}, std::pair{Label3, 3210}})
+        sw::markWhileHovered(shelf, [this, top](bool on) {
+            if (on) marker(top);
+            else if (Image2->y() == sw::tw(top)) marker(kMarkerAway);
+        });
 
     Image2 = makeLabel(this, 1620, kMarkerAway, 180, 300, sw::look::text("#ffe7a8"));
     Image2->setText(QStringLiteral("◀"));

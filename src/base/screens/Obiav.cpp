@@ -33,7 +33,10 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m->setStyleSheet(sw::look::text("black"));
         const int n = p.marker;
-        connect(m, &sw::HotSpot::hovered, this, [this, n] { point(n); });
+        sw::markWhileHovered(m, [this, m, n](bool on) {
+            if (on) point(n);
+            else if (!m->text().isEmpty()) point(0);
+        });
         connect(m, &sw::HotSpot::clicked, this, [n] {
             NewsStand::TakeOffer(static_cast<NewsStand::Offer>(n));
             GameFunc::ShowBazaHeader();

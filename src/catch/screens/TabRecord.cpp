@@ -34,8 +34,9 @@ TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     catch_ui::setTextColour(Label1, QStringLiteral("black"));
     connect(Label1, &HotSpot::clicked, this, &TabRecord::Label1Click);
     sw::closeOnEscape(this, Label1);
-    connect(Label1, &HotSpot::hovered, this,
-            [this] { catch_ui::setTextColour(Label1, QStringLiteral("blue")); });
+    sw::markWhileHovered(Label1, [this](bool on) {
+        catch_ui::setTextColour(Label1, on ? QStringLiteral("blue") : QStringLiteral("black"));
+    });
 }
 
 void TabRecord::Open() {

@@ -84,14 +84,10 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label7, &HotSpot::clicked, this, &Ulov::Label7Click);
     connect(Label8, &HotSpot::clicked, this, &Ulov::Label8Click);
     connect(Label9, &HotSpot::clicked, this, &Ulov::Label9Click);
-    connect(Label3, &HotSpot::hovered, this, [this] { hover(Label3, {Label9, Label8, Label7}); });
-    connect(Label5, &HotSpot::hovered, this, [this] { hover(Label5, {Label9, Label8, Label7}); });
-    connect(Label7, &HotSpot::hovered, this, [this] { hover(Label7, {Label5, Label8, Label9}); });
-    connect(Label8, &HotSpot::hovered, this, [this] { hover(Label8, {Label5, Label7, Label9}); });
-    connect(Label9, &HotSpot::hovered, this, [this] { hover(Label9, {Label8, Label7, Label3, Label5}); });
+    for (HotSpot* l : {Label3, Label5, Label7, Label8, Label9}) sw::boldWhileHovered(l);
 
     // The hint ends short of the exit label in the corner, which the full width would run under.
-    Label6 = catch_ui::label(this, 2760, 4080, 3180, 975,
+    Label6 = catch_ui::label(this, 2760, 4110, 3180, 870,
                              QStringLiteral("Сделайте двойной щелчек по названию рыбы, чтобы отправить результат на "
                                             "официальный сайт разработчика для участия в таблице рекордов"));
     Label6->setFont(sw::verdanaFont(6.75));
@@ -117,7 +113,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     catch_ui::setTextColour(Label2, QStringLiteral("white"));
     connect(Label2, &HotSpot::clicked, this, &Ulov::Label2Click);
     sw::closeOnEscape(this, Label2);
-    connect(Label2, &HotSpot::hovered, this, [this] { hover(Label2, {}); });
+    sw::boldWhileHovered(Label2);
 
     connect(&sw::events(), &sw::GameEvents::keepnetChanged, this, &Ulov::Refresh);
 }
@@ -177,11 +173,6 @@ void Ulov::Label5Click() { GameFunc::ExportTrophy(UlovLogic::SelectedEntry()); }
 void Ulov::Label7Click() { UlovLogic::Fry(); }
 void Ulov::Label8Click() { UlovLogic::Smoke(); }
 void Ulov::Label9Click() { UlovLogic::Release(); }
-
-void Ulov::hover(HotSpot* bold, std::initializer_list<HotSpot*> normal) {
-    sw::setBold(bold, true);
-    for (HotSpot* l : normal) sw::setBold(l, false);
-}
 
 void Ulov::mouseMoveEvent(QMouseEvent* e) {
     for (HotSpot* l : {Label2, Label3, Label5, Label9, Label8, Label7}) sw::setBold(l, false);

@@ -56,8 +56,6 @@ protected:
 
 private:
     Ulov();
-    // The pointer over an action: its caption bold, the listed ones normal.
-    void hover(sw::HotSpot* bold, std::initializer_list<sw::HotSpot*> normal);
     bool drawing_ = false;
     QString shownPicture_;
 };

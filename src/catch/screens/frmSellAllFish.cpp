@@ -46,8 +46,7 @@ frmSellAllFish::frmSellAllFish() : QWidget(nullptr, Qt::Tool | Qt::FramelessWind
     connect(lblYes, &HotSpot::clicked, this, &frmSellAllFish::lblYesClick);
     connect(lblNo, &HotSpot::clicked, this, &frmSellAllFish::lblNoClick);
     sw::closeOnEscape(this, lblNo);
-    connect(lblYes, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblYes, 10); });
-    connect(lblNo, &HotSpot::hovered, this, [this] { catch_ui::setPointSize(lblNo, 10); });
+    for (HotSpot* l : {lblYes, lblNo}) sw::markWhileHovered(l, [l](bool on) { catch_ui::setPointSize(l, on ? 10 : 8); });
 }
 
 void frmSellAllFish::ShowModal() { showWith(Qt::ApplicationModal); }

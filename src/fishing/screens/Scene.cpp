@@ -228,7 +228,7 @@ void Scene::placeBar() {
         l->setFont(sw::arialFont(10, true));
         l->setStyleSheet(sw::look::text("black"));
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(this);
+        sw::markWhileHovered(l, [l](bool on) { l->setStyleSheet(sw::look::text(on ? "red" : "black")); });
         connect(l, &sw::ClickLabel::clicked, this, [this, click = c.click] { click(*this); });
         this->*c.label = l;
     }
@@ -282,15 +282,21 @@ void Scene::placeBaitPicker() {
         l->setWordWrap(true);
         l->setCursor(Qt::PointingHandCursor);
         l->setStyleSheet(sw::look::paperTab());
-        l->installEventFilter(this);
         connect(l, &sw::ClickLabel::clicked, this, t.click);
         this->*t.tab = l;
     }
     Trian = panelLabel(Frame1, twRect(3120, 1680, 165, 150), QStringLiteral("◀"), sw::arialFont(6), "#a02010");
+    // The marker points at the tab under the pointer, and only while there is one.
+    Trian->hide();
+    for (auto [tab, top] : {std::pair{Label8, 840}, std::pair{Label9, 1680}})
+        sw::markWhileHovered(tab, [this, top](bool on) {
+            if (on) Trian->move(Trian->x(), sw::tw(top));
+            Trian->setVisible(on);
+        });
     Label7 = panelLabel<sw::ClickLabel>(Frame1, twRect(120, 1800, 735, 255), QStringLiteral("Done"),
                                         sw::verdanaFont(8.25), "black");
     Label7->setCursor(Qt::PointingHandCursor);
-    Label7->installEventFilter(this);
+    sw::boldWhileHovered(Label7);
     connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
     Frame1->installEventFilter(this);
     Frame1->hide();
@@ -657,19 +663,9 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const QEvent::Type t = event->type();
-    if (watched == But_inv || watched == But_Nast || watched == But_trof || watched == Label3) {
-        auto* l = static_cast<QLabel*>(watched);
-        if (t == QEvent::Enter) l->setStyleSheet(sw::look::text("red"));
-        if (t == QEvent::Leave) l->setStyleSheet(sw::look::text("black"));
-    } else if (watched == lblFakeBait && t == QEvent::MouseMove) {
+    if (watched == lblFakeBait && t == QEvent::MouseMove) {
         const QString tip = BaitPicker::IndicatorTooltip();
         if (!tip.isEmpty()) lblFakeBait->setToolTip(tip);
-    } else if (watched == Label8 && t == QEvent::Enter) {
-        Trian->move(Trian->x(), sw::tw(840));
-    } else if (watched == Label9 && t == QEvent::Enter) {
-        Trian->move(Trian->x(), sw::tw(1680));
-    } else if (watched == Label7 && t == QEvent::Enter) {
-        Label7->setFont(sw::verdanaFont(8.25, true));
     } else if (watched == Frame1 && t == QEvent::Enter) {
         Label7->setFont(sw::verdanaFont(8.25));
     }

@@ -76,7 +76,7 @@ sw::HotSpot* OnlineTurnir::command(QWidget* parent, const QRect& px, const QStri
     s->setStyleSheet(kValue);
     s->setFont(sw::verdanaFont(9));
     s->setCursor(Qt::PointingHandCursor);
-    connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
+    sw::boldWhileHovered(s);
     return s;
 }
 

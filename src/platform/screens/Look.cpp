@@ -416,8 +416,38 @@ HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colou
     return spot;
 }
 
-void boldWhileHovered(HotSpot* s) {
-    QObject::connect(s, &HotSpot::hovered, s, [s] { setBold(s, true); });
+namespace {
+
+// Puts a hover mark on and takes it off with the pointer.
+class HoverMark final : public QObject {
+public:
+    HoverMark(QWidget* w, std::function<void(bool)> mark) : QObject(w), mark_(std::move(mark)) {
+        w->installEventFilter(this);
+        if (auto* s = qobject_cast<HotSpot*>(w)) connect(s, &HotSpot::hovered, this, [this] { mark_(true); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Enter: mark_(true); break;
+            // A window hiding sends its children no leave: the hide stands for it.
+            case QEvent::Leave:
+            case QEvent::Hide: mark_(false); break;
+            default: break;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void(bool)> mark_;
+};
+
+}  // namespace
+
+void markWhileHovered(QWidget* w, std::function<void(bool on)> mark) { new HoverMark(w, std::move(mark)); }
+
+void boldWhileHovered(QLabel* l) {
+    markWhileHovered(l, [l](bool on) { setBold(l, on); });
 }
 
 }  // namespace sw

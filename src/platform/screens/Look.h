@@ -128,9 +128,13 @@ protected:
 // centred text in `colour` at a twips rectangle, with the window's Verdana.
 HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& text, const QString& colour,
                          double points = 8.25);
-// The caption turns bold while the pointer is on it; the window's own mouse-move handler turns
-// it back, since the spot keeps the moves over itself.
-void boldWhileHovered(HotSpot* s);
+// A hover mark: `mark(true)` when the pointer comes over `w` (a hot spot: whenever it reports
+// the pointer), `mark(false)` when the pointer leaves it and when it goes out of sight under the
+// pointer (its window hides), so no mark stays behind the pointer. A window that also clears
+// its marks on a move over its background may keep doing so.
+void markWhileHovered(QWidget* w, std::function<void(bool on)> mark);
+// The caption turns bold while the pointer is on it.
+void boldWhileHovered(QLabel* l);
 // The "Закрыть" of a window without a frame of the system: a caption spot at `twips`, bold
 // under the pointer and regular again over the window, running `close` when clicked; Escape
 // closes the window through it (closeOnEscape).

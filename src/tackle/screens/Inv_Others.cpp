@@ -83,8 +83,8 @@ Inv_Others::Inv_Others() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     close->setStyleSheet(sw::look::text("white"));
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
     sw::closeOnEscape(this, close);
-    connect(close, &sw::HotSpot::hovered, close, [close] { close->setFont(sw::verdanaFont(9, true)); });
     close->setFont(sw::verdanaFont(9));
+    sw::boldWhileHovered(close);
     Label2 = close;
 }
 

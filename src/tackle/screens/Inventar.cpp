@@ -115,8 +115,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(mixer, &sw::HotSpot::clicked, this, [] { Mixer::instance().Open(); });
 
     boldOnHover_ = {close, others, Label13};
-    for (sw::HotSpot* s : boldOnHover_)
-        connect(s, &sw::HotSpot::hovered, s, [s] { sw::setBold(s, true); });
+    for (sw::HotSpot* s : boldOnHover_) sw::boldWhileHovered(s);
 
     Timer1.setInterval(30);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Tick(); });

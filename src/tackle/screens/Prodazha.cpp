@@ -35,7 +35,7 @@ Prodazha::Prodazha() : QWidget(nullptr, Qt::Tool) {
     connect(exit, &sw::HotSpot::clicked, this, &QWidget::hide);
     sw::closeOnEscape(this, exit);
     exit->setFont(sw::verdanaFont(9));
-    connect(exit, &sw::HotSpot::hovered, exit, [exit] { exit->setFont(sw::verdanaFont(9, true)); });
+    sw::boldWhileHovered(exit);
     Label2 = exit;
     setMouseTracking(true);
     auto* reels = makeSpot(this, 4440, 600, 1320, 1050);

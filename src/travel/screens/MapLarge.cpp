@@ -64,7 +64,7 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         l->setStyleSheet(sw::look::mapLabel("black"));
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
-        l->installEventFilter(this);
+        sw::markWhileHovered(l, [l](bool on) { l->setStyleSheet(sw::look::mapLabel(on ? "red" : "black")); });
     }
     Label1->move(24, height() - Label1->height() - 2);
     Label2->move(width() - Label2->width() - 24, height() - Label2->height() - 2);
@@ -149,12 +149,6 @@ void MapLarge::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), QColor(30, 26, 20));
     else
         p.drawImage(rect(), bg);
-}
-
-bool MapLarge::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Label1 || watched == Label2) && event->type() == QEvent::Enter)
-        static_cast<QLabel*>(watched)->setStyleSheet(sw::look::mapLabel("red"));
-    return QWidget::eventFilter(watched, event);
 }
 
 void MapLarge::mouseMoveEvent(QMouseEvent* e) {

@@ -28,20 +28,22 @@ constexpr int kPictureWidth = 9615;
 constexpr int kPictureHeight = 7215;
 constexpr int kHiddenTop = kPictureHeight + 2;
 
-// A hot spot whose look follows the pointer: painted again when the pointer comes and goes.
+// A hot spot whose look follows the pointer: lit while the pointer is on it.
 class LitSpot : public sw::HotSpot {
 public:
-    using sw::HotSpot::HotSpot;
+    explicit LitSpot(QWidget* parent) : sw::HotSpot(parent) {
+        sw::markWhileHovered(this, [this](bool on) {
+            if (on == lit_) return;
+            lit_ = on;
+            update();
+        });
+    }
 
 protected:
-    void enterEvent(QEnterEvent* e) override {
-        update();
-        sw::HotSpot::enterEvent(e);
-    }
-    void leaveEvent(QEvent* e) override {
-        update();
-        sw::HotSpot::leaveEvent(e);
-    }
+    bool lit() const { return lit_; }
+
+private:
+    bool lit_ = false;
 };
 
 // An arrow to a neighbouring region: a round brass plate with a pointer.
@@ -55,7 +57,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(2, 2, -2, -2);
         p.setPen(QPen(QColor(90, 60, 20), 2));
-        p.setBrush(underMouse() ? QColor(250, 222, 140) : QColor(226, 190, 110));
+        p.setBrush(lit() ? QColor(250, 222, 140) : QColor(226, 190, 110));
         p.drawEllipse(r);
         p.translate(r.center());
         p.rotate(angle_);
@@ -94,9 +96,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF plate(18, 6, width() - 19, 18);
         p.setPen(QPen(QColor(60, 40, 10), 1));
-        p.setBrush(underMouse() ? QColor(255, 236, 170, 240) : QColor(40, 30, 20, 190));
+        p.setBrush(lit() ? QColor(255, 236, 170, 240) : QColor(40, 30, 20, 190));
         p.drawRoundedRect(plate, 4, 4);
-        p.setPen(underMouse() ? QColor(60, 30, 10) : QColor(255, 246, 220));
+        p.setPen(lit() ? QColor(60, 30, 10) : QColor(255, 246, 220));
         p.drawText(plate.adjusted(6, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, name_);
     }
 
@@ -177,7 +179,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
     sw::closeOnEscape(this, Label1);
-    connect(Label1, &sw::HotSpot::hovered, this, [this] { setLabel1Bold(true); });
+    sw::markWhileHovered(Label1, [this](bool on) { setLabel1Bold(on); });
 
     FrameRegDesc = new QFrame(this);
     FrameRegDesc->setFrameShape(QFrame::Box);
@@ -212,7 +214,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label7->setText(QStringLiteral("Cancel"));
     Label7->setFont(sw::verdanaFont(9));
     Label7->setStyleSheet(sw::look::text("#e2be6e"));
-    connect(Label7, &sw::HotSpot::hovered, this, [this] { sw::setBold(Label7, true); });
+    sw::boldWhileHovered(Label7);
     connect(Label7, &sw::HotSpot::clicked, this, [this] {
         sw::regionState().VoucherPanelVisible = false;
         SyncVoucherPanel();

@@ -44,10 +44,11 @@ sw::HotSpot* TravelWindow::action(int x, int y, int w, int h, const QString& cap
     a->setFont(sw::verdanaFont(points));
     a->setStyleSheet(sw::look::text("#2a1a08"));
     a->setCursor(Qt::PointingHandCursor);
-    connect(a, &sw::HotSpot::hovered, this, [this, a] {
-        for (sw::HotSpot* other : actions_)
-            if (other != a) sw::setBold(other, false);
-        sw::setBold(a, true);
+    sw::markWhileHovered(a, [this, a](bool on) {
+        if (on)
+            for (sw::HotSpot* other : actions_)
+                if (other != a) sw::setBold(other, false);
+        sw::setBold(a, on);
     });
     actions_.push_back(a);
     return a;
