@@ -9,6 +9,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/ConfigState.h"
@@ -67,8 +68,7 @@ Gastronom::Gastronom() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 void Gastronom::Open() { sw::showCentred(this); }
 
 void Gastronom::fill(const QStringList& rows) {
-    List1->clear();
-    List1->addItems(rows);
+    sw::showNewRows(List1, rows);
     if (List1->count() > 0) {
         List1->setCurrentRow(0);
         List1Click();

@@ -8,6 +8,7 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/Paths.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 LetterView::LetterView(QWidget* parent) : QTextBrowser(parent) {
@@ -64,10 +65,11 @@ MailBox::MailBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 
 void MailBox::Open() {
     // Each opening starts from an empty list, so no letter is listed twice.
-    List1->clear();
     MailBrowser->clear();
     letters_ = MailLogic::List();
-    for (const auto& l : letters_) List1->addItem(l.Title);
+    QStringList titles;
+    for (const auto& l : letters_) titles << l.Title;
+    sw::showNewRows(List1, titles);
     sw::showCentred(this);
 }
 

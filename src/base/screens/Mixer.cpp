@@ -7,6 +7,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 
@@ -77,9 +78,7 @@ Mixer::Mixer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
 }
 
 void Mixer::Open() {
-    const QStringList mixes = MixerLogic::Activate();
-    List1->clear();
-    List1->addItems(mixes);
+    sw::showNewRows(List1, MixerLogic::Activate());
     List2->clear();
     List3->clear();
     sw::showCentred(this);
@@ -94,7 +93,9 @@ void Mixer::refill() {
 
 void Mixer::ShowCategory(const QString& category) {
     MixerLogic::ShowCategory(category);
-    refill();
+    sw::showNewRows(List2, MixerLogic::StockRows());
+    List3->clear();
+    List3->addItems(MixerLogic::BowlRows());
 }
 
 void Mixer::List2DblClick() {

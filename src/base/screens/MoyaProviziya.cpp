@@ -8,6 +8,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/BaseLifeState.h"
@@ -66,8 +67,7 @@ void MoyaProviziya::Open() {
 }
 
 void MoyaProviziya::fill(const QStringList& rows, int select) {
-    List1->clear();
-    List1->addItems(rows);
+    sw::showNewRows(List1, rows);
     if (select >= 0 && select < List1->count()) {
         List1->setCurrentRow(select);
         sw::showPicture(Image1, ProvisionsLogic::Picture(select));

@@ -8,6 +8,7 @@
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "state/ConfigState.h"
 
@@ -38,12 +39,7 @@ void setPointSize(QLabel* l, double points) {
     l->setFont(f);
 }
 
-void fillList(QListWidget* list, const QStringList& rows) {
-    list->clear();
-    list->addItems(rows);
-    list->setCurrentRow(-1);
-    list->clearSelection();
-}
+void fillList(QListWidget* list, const QStringList& rows) { sw::showNewRows(list, rows); }
 
 void refreshOrStepAside(QWidget* w, QEvent* e, const std::function<void()>& refresh) {
     if (e->type() != QEvent::ActivationChange) return;

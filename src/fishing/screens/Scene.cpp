@@ -32,6 +32,7 @@
 #include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/GameMessageBox.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "profiles/screens/DialBox.h"
@@ -482,8 +483,7 @@ void Scene::syncWidgets() {
     }
     if (panelDiffers(Frame1, sceneModel.BaitPickerOpen)) Frame1->setVisible(sceneModel.BaitPickerOpen);
     if (sceneModel.BaitPickerLines != shownList2_) {
-        List2->clear();
-        List2->addItems(sceneModel.BaitPickerLines);
+        sw::showNewRows(List2, sceneModel.BaitPickerLines);
         shownList2_ = sceneModel.BaitPickerLines;
     }
     if (panelDiffers(Frame2, sceneControl.SendPanelOpen)) {
@@ -500,8 +500,7 @@ void Scene::syncWidgets() {
                                        std::tuple{List6, &transfer.GiftFoodLines, &shownList6_},
                                        std::tuple{List7, &transfer.GiftDrinkLines, &shownList7_}}) {
         if (*rows == *shown) continue;
-        widget->clear();
-        widget->addItems(*rows);
+        sw::showNewRows(widget, *rows);
         *shown = *rows;
     }
     if (Text2->text() != transfer.GiftAmountText) Text2->setText(transfer.GiftAmountText);

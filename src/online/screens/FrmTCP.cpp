@@ -13,6 +13,7 @@
 #include "online/OnlineClient.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/GameMessageBox.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "records/ServerChoices.h"
@@ -122,8 +123,7 @@ void ServerStat::refresh() {
         return;
     }
     Label1->setText(g.ServerStatTitle);
-    List1->clear();
-    List1->addItems(g.ServerStatLines);
+    sw::showNewRows(List1, g.ServerStatLines);
     if (!isVisible()) sw::showCentred(this);
 }
 

@@ -6,6 +6,7 @@
 #include "data/screens/StoredBackground.h"
 #include "online/OnlineTour.h"
 #include "platform/GameEvents.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "state/OnlineTourState.h"
 
@@ -95,12 +96,8 @@ TurResultFrame::TurResultFrame(QWidget* picture) : QFrame(picture) {
 
 void TurResultFrame::refresh() {
     const sw::OnlineResultsView& v = sw::onlineTourState().OnlineResults;
-    auto fill = [](QListWidget* l, const QStringList& r) {
-        l->clear();
-        l->addItems(r);
-    };
-    fill(lstCom1, v.Team1);
-    fill(lstCom2, v.Team2);
+    sw::showNewRows(lstCom1, v.Team1);
+    sw::showNewRows(lstCom2, v.Team2);
     lblCom1Kolfish->setText(v.Count1);
     lblCom2Kolfish->setText(v.Count2);
     lblCom1Ves->setText(v.Weight1);

@@ -7,6 +7,7 @@
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/UiPort.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "profiles/Profiles.h"
 #include "state/ConfigState.h"
@@ -66,8 +67,7 @@ PlayersList::PlayersList()
 }
 
 void PlayersList::ScanPlayers() {
-    List1->clear();
-    List1->addItems(Profiles::ScanPlayers());
+    sw::showNewRows(List1, Profiles::ScanPlayers());
 }
 
 QString PlayersList::selectedName() const {

@@ -9,6 +9,7 @@
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/InventoryState.h"
@@ -121,22 +122,21 @@ ecform::ecform() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Эхолоты"));
     setFixedSize(sw::tw(4545), sw::tw(3630));
     List1 = new QListWidget(this);
-    List1->setGeometry(twRect(2280, 120, 2175, 2550));
+    List1->setGeometry(twRect(2280, 120, 2130, 2550));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
     Image1 = makeLabel(this, 120, 120, 2055, 1815);
     Image1->setAlignment(Qt::AlignCenter);
-    Label2 = makeLabel(this, 120, 2760, 3615, 855, sw::look::text("white"));
+    Label2 = makeLabel(this, 120, 2760, 3540, 780, sw::look::text("white"));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* close = makeSpot(this, 3720, 2880, 735, 735);
+    auto* close = makeSpot(this, 3720, 2790, 675, 675);
     connect(close, &sw::HotSpot::clicked, this, &QWidget::hide);
     sw::closeOnEscape(this, close);
 }
 
 void ecform::Open() {
-    List1->clear();
-    List1->addItems(Possessions::EchoSounderRows());
+    sw::showNewRows(List1, Possessions::EchoSounderRows());
     sw::centreOnScreen(this);
     show();
     raise();

@@ -12,6 +12,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/Numbers.h"
 #include "platform/UiPort.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/ConfigState.h"
@@ -167,14 +168,15 @@ void Inventar::InventHide() {
 }
 
 void Inventar::fillList(const QString& listKind, bool sizeWords) {
-    List1->clear();
-    List2->clear();
     const auto v = InventoryLogic::OpenTab(listKind, sizeWords);
     sw::showPicture(Image2, v.picture);
+    QStringList texts, serials;
     for (const auto& r : v.rows) {
-        List1->addItem(r.text);
-        List2->addItem(QString::number(r.serial));
+        texts << r.text;
+        serials << QString::number(r.serial);
     }
+    sw::showNewRows(List1, texts);
+    sw::showNewRows(List2, serials);
 }
 
 void Inventar::OpenTab(const QString& listKind) {

@@ -5,6 +5,7 @@
 
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "tackle/Resale.h"
@@ -53,15 +54,9 @@ void Prodazha::Open() {
     Resale::SetMode(QString());
 }
 
-void Prodazha::ShowRods() {
-    List1->clear();
-    List1->addItems(Resale::SetMode(QStringLiteral("speen")));
-}
+void Prodazha::ShowRods() { sw::showNewRows(List1, Resale::SetMode(QStringLiteral("speen"))); }
 
-void Prodazha::ShowReels() {
-    List1->clear();
-    List1->addItems(Resale::SetMode(QStringLiteral("kat")));
-}
+void Prodazha::ShowReels() { sw::showNewRows(List1, Resale::SetMode(QStringLiteral("kat"))); }
 
 void Prodazha::refill() {
     List1->clear();

@@ -1,4 +1,5 @@
 #include "base/MainMenuLogic.h"
+#include "platform/screens/ListRows.h"
 #include "tackle/screens/Shop.h"
 
 #include <QListWidget>
@@ -162,7 +163,9 @@ void Shop::StartAnim() {
 
 void Shop::AddDataIn(const QString& key) {
     rows_ = ShopLogic::Listing(key);
-    for (const auto& r : rows_) List1->addItem(r.text);
+    QStringList texts;
+    for (const auto& r : rows_) texts << r.text;
+    sw::showNewRows(List1, texts);
     const QString picture = ShopLogic::ListingPicture(key);
     if (!picture.isEmpty()) sw::showPicture(Image1, picture);
 }

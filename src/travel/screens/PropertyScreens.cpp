@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "data/SetLanguage.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "state/MapState.h"
 #include "state/TravelState.h"
@@ -221,12 +222,11 @@ int MyNedvizh::selected() const { return List1->currentItem() ? List1->currentRo
 
 void MyNedvizh::refill() {
     Label5->hide();
-    List1->clear();
     Label3->clear();
     QStringList names;
     const auto& g = sw::travelState();
     for (int s = 1; s <= g.HouseCount && s < static_cast<int>(g.Houses.size()); ++s) names << g.Houses[s].Name;
-    List1->addItems(names);
+    sw::showNewRows(List1, names);
     if (List1->count() > 0) {
         List1->setCurrentRow(0);
         Label3->setText(RealEstate::PriceLine(1));
