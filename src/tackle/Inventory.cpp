@@ -213,6 +213,11 @@ void Deactivate() {
     sw::inventoryState().GiveRecipient.clear();
 }
 
+QString GiveRecipient() {
+    const auto& g = sw::inventoryState();
+    return g.GiveMode && g.GiveRecipient.size() > 1 ? g.GiveRecipient : QString();
+}
+
 RodChoice ChooseRod(int row) {
     auto& inventory = sw::inventoryState();
     auto& tackle = sw::tackleState();
@@ -305,7 +310,7 @@ ItemDetails DetailsOf(std::int32_t serial) {
 
 UseResult UseItem(std::int32_t serial) {
     auto& g = sw::inventoryState();
-    const bool give = g.GiveMode && g.GiveRecipient.size() > 1;
+    const bool give = !GiveRecipient().isEmpty();
     const bool mountMode = g.GiveMode || g.InventRod != 0;
     if (g.InventTab == u"leska" || g.InventTab == u"hook") {
         const bool lines = g.InventTab == u"leska";

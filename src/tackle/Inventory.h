@@ -36,6 +36,8 @@ void Activate();
 void Hide();
 // The window lost the focus: it hides and give mode ends.
 void Deactivate();
+// The player a double click hands an item to; empty outside give mode.
+QString GiveRecipient();
 
 struct RodChoice {
     bool chosen = false;

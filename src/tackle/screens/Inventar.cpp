@@ -87,13 +87,19 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     makeLabel(this, 4920, 2160, 2655, 2775, sw::look::fill("white"));
     Image2 = makeLabel(this, 5040, 2280, 2295, 2295);
     Image2->setAlignment(Qt::AlignCenter);
-    Label6 = makeLabel(this, 7680, 1320, 1215, 735, white);
+    Label6 = makeLabel(this, 7680, 1320, 1185, 735, white);
     Label6->setWordWrap(true);
-    auto* l7 = makeLabel(this, 7680, 2160, 1215, 2775, white);
-    l7->setFont(sw::verdanaFont(7));
-    l7->setWordWrap(true);
-    l7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l7->setText(caption("Label7"));
+    Label7 = makeLabel(this, 7680, 2160, 1185, 2775, white);
+    Label7->setFont(sw::verdanaFont(7));
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7->setText(caption("Label7"));
+    // In give mode the hint's place says so: to whom a double click hands the item.
+    GiveCaption = makeLabel(this, 7680, 2160, 1185, 2775, sw::look::text("#ffe7a8"));
+    GiveCaption->setFont(sw::verdanaFont(7, true));
+    GiveCaption->setWordWrap(true);
+    GiveCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GiveCaption->hide();
 
     placeSideMenu();
 
@@ -103,7 +109,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     others->setAlignment(Qt::AlignCenter);
     others->setStyleSheet(dark);
     connect(others, &sw::HotSpot::clicked, this, [] { Inv_Others::instance().Open(); });
-    auto* close = makeSpot(this, 7620, 5595, 1200, 300);
+    auto* close = makeSpot(this, 7620, 5565, 1200, 300);
     close->setText(caption("Label11"));
     close->setAlignment(Qt::AlignCenter);
     close->setStyleSheet(dark);
@@ -129,6 +135,7 @@ void Inventar::mouseMoveEvent(QMouseEvent* e) {
 
 void Inventar::Open(bool fromScene) {
     SetForm();
+    showGiveMode();
     sw::centreOnScreen(this);
     show();
     raise();
@@ -151,6 +158,16 @@ void Inventar::SetForm() {
     List2->clear();
     Combo1->addItems(InventoryLogic::RodNames());
     Combo1->setCurrentIndex(-1);
+}
+
+void Inventar::showGiveMode() {
+    const QString recipient = InventoryLogic::GiveRecipient();
+    GiveCaption->setText(recipient.isEmpty()
+                             ? QString()
+                             : QStringLiteral("Передать игроку:\n%1\n\nДвойной щелчок по предмету в списке передаёт его.")
+                                   .arg(recipient));
+    GiveCaption->setVisible(!recipient.isEmpty());
+    Label7->setVisible(recipient.isEmpty());
 }
 
 void Inventar::SetSpinDev(int rod) {

@@ -51,6 +51,8 @@ public:
     QListWidget* List2 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;       // the hint beside the list
+    QLabel* GiveCaption = nullptr;  // in its place in give mode: the receiver
     QLabel* Image1 = nullptr;  // side menu picture
     QTimer Timer1;
 
@@ -62,6 +64,8 @@ protected:
 private:
     Inventar();
     void fillList(const QString& listKind, bool sizeWords);
+    // The hint, or in give mode the caption naming the receiver.
+    void showGiveMode();
     void redrawAfterUse();
     void askDiscard();
     void placeSideMenu();
