@@ -2,6 +2,7 @@
 
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
+#include "platform/NumberText.h"
 #include "records/ClassSpin.h"
 #include "state/ConfigState.h"
 #include "state/KeepnetState.h"
@@ -83,8 +84,8 @@ void sellAll(const Buyer& b) {
         GameFunc::RemoveUlovFish(k);
         ++n;
     }
-    message(279, sw::Text(b.textA) + u' ' + QString::number(n) + u' ' + sw::Text(b.textB) + u' ' +
-                     QString::number(n * b.price) + QStringLiteral(" у.е."));
+    message(279, sw::Text(b.textA) + u' ' + sw::WithUnit(n, sw::Text(b.textB)) + u' ' +
+                     sw::WithUnit(n * b.price, QStringLiteral("у.е.")));
     player.Money += n * b.price;
 }
 

@@ -4,6 +4,7 @@
 
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "state/CatchState.h"
 #include "state/ConfigState.h"
@@ -78,7 +79,7 @@ YesResult Yes() {
     if (box.action == u"sellFish") {
         const std::int64_t payment = GameFunc::SellAllPayment();
         const QString title = sw::Text(112);
-        const QString text = sw::Text(113) + u' ' + QString::number(payment) + u' ' + sw::Text(114) +
+        const QString text = sw::Text(113) + u' ' + sw::WithUnit(payment, sw::Text(114)) +
                              QStringLiteral(" $") + QString::number(payment);
         keepnet.UlovCount = 0;
         player.Money += static_cast<double>(payment);

@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/FileAccess.h"
 #include "platform/FileWrite.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
@@ -38,8 +39,8 @@ QString logFile() {
 namespace sw {
 
 QString LogWeightText(std::int32_t grams) {
-    if (grams < 1000) return QString::number(grams) + u' ' + Text(243);
-    return KgText(grams) + u' ' + Text(32);
+    if (grams < 1000) return WithUnit(grams, Text(243));
+    return WithUnit(KgText(grams), Text(32));
 }
 
 FishStatistics ReadFishStatistics() {
@@ -86,7 +87,7 @@ FishStatistics ReadFishStatistics() {
         std::int32_t n = 0;
         for (qsizetype row = 1; row < s.Species.size(); ++row)
             if (s.Species[row].compare(name, Qt::CaseInsensitive) == 0) ++n;
-        s.Counts << name + u' ' + fishWord + QStringLiteral(": ") + QString::number(n) + u' ' + pieces;
+        s.Counts << name + u' ' + fishWord + QStringLiteral(": ") + WithUnit(n, pieces);
     }
     return s;
 }

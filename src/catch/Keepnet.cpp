@@ -179,7 +179,7 @@ void ShowUlov(std::int32_t n) {
                 drunk = true;
             }
         }
-        w.TotalWeight = !drunk && total > 0 ? sw::KgText(static_cast<double>(total)) + QStringLiteral(" кг")
+        w.TotalWeight = !drunk && total > 0 ? sw::WithUnit(sw::KgText(static_cast<double>(total)), QStringLiteral("кг"))
                                             : QStringLiteral("Ой много блин!");
         UlovLogic::SelectRow(n - 1);
         w.Visible = true;
@@ -235,15 +235,19 @@ Actions ActionsFor(std::int32_t weight, bool hasSmokehouse) {
 }
 
 QString DrunkRow(const QString& caption, std::int32_t alcohol) {
-    QStringList words = caption.split(u' ');
+    // A caption joins the weight to its unit with a no-break space (a caption saved before,
+    // with a blank): the words are read the same either way.
+    const QStringList words = QString(caption).replace(sw::kNoBreakSpace, u' ').split(u' ');
     if (words.size() < 3) return caption;
     const std::optional<double> second = sw::ReadDecimalText(words[1]);
     const qsizetype weightWord = second && *second > 0 ? 1 : 2;
     const std::optional<double> v = sw::ReadDecimalText(words[weightWord]);
     if (!v) return caption;
     const double k = sw::Int(alcohol / 10.0);
-    words[weightWord] = sw::DecimalText(sw::Int(k * *v * sw::Rnd()) + *v);
-    return QStringList(words.mid(0, weightWord + 2)).join(u' ');
+    const QString weight = sw::DecimalText(sw::Int(k * *v * sw::Rnd()) + *v);
+    const QString name = QStringList(words.mid(0, weightWord)).join(u' ');
+    const QString unit = words.value(weightWord + 1);
+    return name + u' ' + (unit.isEmpty() ? weight : sw::WithUnit(weight, unit));
 }
 
 std::int32_t SelectedEntry() {

@@ -1,6 +1,7 @@
 // Rules of the catalogues, bite patterns, regions, world and AI files, and the cross-file
 // names that tie them to the species, base, location and language sources.
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -628,6 +629,11 @@ void textsRule(const DataSet& d, Report& r) {
         r.error(file, lang.lines[127], QStringLiteral("text 127 must have 9 letters: the shop compares the first 9 of a line with it"));
     if (lang.texts[251].size() != 6 || lang.texts[251].contains(u':'))
         r.error(file, lang.lines[251], QStringLiteral("text 251 must have 6 letters and no \":\": the shop compares the first 6 of a line with it"));
+    // A wrapped line never parts a number from its unit: they are joined by a no-break space.
+    static const QRegularExpression parted(QStringLiteral("\\d (г|кг|у\\.е\\.|y\\.e\\.|дн\\.|ч\\.|шт\\.|\\$)(?!\\w)"));
+    for (int k = 1; k <= count; ++k)
+        if (const auto m = parted.match(lang.texts[k]); m.hasMatch())
+            r.error(file, lang.lines[k], QStringLiteral("text %1 parts \"%2\" with a plain blank: join them with a no-break space").arg(k).arg(m.captured()));
 }
 
 }  // namespace

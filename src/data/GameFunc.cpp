@@ -67,8 +67,8 @@ bool OpenWebPage(const QString& url) {
 
 QString FormatWeight(int grams) {
     try {
-        if (grams < 1000) return QString::number(grams) + u' ' + sw::Text(95).toLower();
-        return sw::DecimalText(grams / 1000.0) + u' ' + sw::Text(32);
+        if (grams < 1000) return sw::WithUnit(grams, sw::Text(95).toLower());
+        return sw::WithUnit(sw::DecimalText(grams / 1000.0), sw::Text(32));
     } catch (const sw::DataError& e) {
         sw::logFault(sw::lcData, "a weight's unit text", e);
         return {};

@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/UiPort.h"
@@ -536,7 +537,7 @@ void ResultReceived(const Message& m) {
         const auto k = static_cast<std::size_t>(r.team);
         QStringList& list = k == 1 ? v.Team1 : v.Team2;
         if (goal == u"общий вес" || goal == u"максимальный вес" || goal == u"кол-во рыбы")
-            list << r.name + u' ' + sw::Text(166).toLower() + u' ' + QString::number(r.count) + u' ' + sw::Text(431) +
+            list << r.name + u' ' + sw::Text(166).toLower() + u' ' + sw::WithUnit(r.count, sw::Text(431)) +
                         u' ' + sw::Text(432) + u' ' + weightText(r.weight);
         else if (goal == u"конкретный вид")
             list << r.name + u' ' + sw::Text(166).toLower() + u' ' + GameFunc::CaughtFishName(species) +
@@ -578,7 +579,7 @@ void ResultReceived(const Message& m) {
         v.Draw = true;
     }
     v.BestOfAll = sw::Text(435) + of + (best[1] >= best[2] ? bestName[1] : bestName[2]);
-    v.Prize = sw::Text(438) + of + QString::number(prize) + QStringLiteral(" у.е.");
+    v.Prize = sw::Text(438) + of + sw::WithUnit(prize, QStringLiteral("у.е."));
     v.Visible = true;
     // Paid once: a second result of the same run finds nothing due.
     onlineTour.OnlineResultDue = false;

@@ -25,4 +25,8 @@ QString MoneyText(double money) {
     return DecimalText(std::round(money * 10000.0) / 10000.0);
 }
 
+QString WithUnit(const QString& number, const QString& unit) { return number + kNoBreakSpace + unit; }
+
+QString WithUnit(long long number, const QString& unit) { return WithUnit(QString::number(number), unit); }
+
 }  // namespace sw

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers as the game writes them for its Russian player, whatever the machine's locale: one
-// way for every decimal, one for every amount of money.
+// way for every decimal, one for every amount of money, one for a number with its unit.
 #include <QString>
 #include <optional>
 
@@ -14,5 +14,11 @@ std::optional<double> ReadDecimalText(const QString& text);
 // An amount of money: DecimalText of the amount to four decimals at most ("150", "99,5");
 // where the "$" goes is each screen's own.
 QString MoneyText(double money);
+
+// A number and its unit as one piece that a wrapped line never parts ("67 г", "1,5 кг",
+// "500 y.e.", "3 дн."): joined by a no-break space.
+inline constexpr char16_t kNoBreakSpace = u'\u00a0';
+QString WithUnit(const QString& number, const QString& unit);
+QString WithUnit(long long number, const QString& unit);
 
 }  // namespace sw

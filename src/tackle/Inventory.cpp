@@ -176,7 +176,7 @@ TabView OpenTab(const QString& listKind, bool sizeWords) {
             const sw::OwnedLine* l = lineAt(i);
             if (!l) break;
             if (TackleLinks::LineMounted(l->SerialNumber)) continue;
-            v.rows.push_back({QString::number(l->Strength) + u' ' + sw::Text(32), l->SerialNumber});
+            v.rows.push_back({sw::WithUnit(l->Strength, sw::Text(32)), l->SerialNumber});
         }
     } else if (listKind == u"hook") {
         for (std::int32_t i = 1; i <= tackle.HookCount; ++i) {
@@ -226,7 +226,7 @@ RodChoice ChooseRod(int row) {
     if (!rod || rod->SpName.trimmed().isEmpty()) return c;
     c.chosen = true;
     c.rodPicture = TackleLinks::RodPicture(rod->SpName);
-    c.loadText = sw::Text(31) + QStringLiteral(": ") + sw::DecimalText(rod->SpWeight / 1000.0) + u' ' + sw::Text(32);
+    c.loadText = sw::Text(31) + QStringLiteral(": ") + sw::WithUnit(sw::DecimalText(rod->SpWeight / 1000.0), sw::Text(32));
     inventory.InventRod = row + 1;
     tackle.CurSpin = row + 1;
     if (rod->Gruzilo.isEmpty() && !rod->SpInWater) {
@@ -359,7 +359,7 @@ SlotInfo SlotClick(Slot slot) {
     case Slot::Bait:
         if (const auto* p = profitAt(TackleLinks::ProfitIndexOf(rod->SpProfit))) {
             s.label10 = p->ProfitImya;
-            s.label8 = QString::number(p->ProfitKolvo) + u' ' + sw::Text(42);
+            s.label8 = sw::WithUnit(p->ProfitKolvo, sw::Text(42));
         }
         break;
     case Slot::Reel:

@@ -103,7 +103,7 @@ std::vector<ShopRow> Listing(const QString& category) {
         for (std::int32_t i = 1; i <= catalog.LineCatalogCount; ++i) {
             const auto* l = line(i);
             if (!l) break;
-            rows.push_back({ItemKind::Line, i, QString::number(l->Strength) + QStringLiteral(" кг")});
+            rows.push_back({ItemKind::Line, i, sw::WithUnit(l->Strength, QStringLiteral("кг"))});
         }
     } else if (category == u"hook") {
         for (std::int32_t i = 1; i <= catalog.HookCatalogCount; ++i) {
@@ -209,14 +209,14 @@ Details DetailsOf(const ShopRow& row) {
             picture(QStringLiteral("\\images\\dev\\sp_") + r->Name + QStringLiteral(".jpg"));
             d.info1 = priceLine + u'$';
             info2(sw::Text(30));
-            info3(sw::Text(31) + u' ' + sw::DecimalText(r->LoadRating / 1000.0) + u' ' + sw::Text(32));
+            info3(sw::Text(31) + u' ' + sw::WithUnit(sw::DecimalText(r->LoadRating / 1000.0), sw::Text(32)));
         }
         break;
     case ItemKind::Line:
         if (const auto* l = line(row.index)) {
             d.info1 = priceLine + u'$';
             info2(sw::Text(30));
-            info3(sw::Text(34) + u' ' + QString::number(l->Length) + u' ' + sw::Text(33));
+            info3(sw::Text(34) + u' ' + sw::WithUnit(l->Length, sw::Text(33)));
         }
         break;
     case ItemKind::Hook:

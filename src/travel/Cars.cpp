@@ -1,6 +1,7 @@
 #include "travel/Cars.h"
 
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "state/ConfigState.h"
 #include "state/PlayerState.h"
 #include "state/TournamentState.h"
@@ -26,7 +27,7 @@ QString ClassOf(std::int32_t row) { return valid(row) ? QString::fromUtf16(kRows
 std::int32_t PriceOf(std::int32_t row) { return valid(row) ? kRows[row].price : 0; }
 
 QString Hint(std::int32_t row) {
-    return valid(row) ? sw::Text(370) + QStringLiteral(" - %1 y.e.").arg(PriceOf(row)) : QString();
+    return valid(row) ? sw::Text(370) + QStringLiteral(" - ") + sw::WithUnit(PriceOf(row), QStringLiteral("y.e.")) : QString();
 }
 
 void Buy(std::int32_t row) {
@@ -66,7 +67,7 @@ Lines Describe() {
     QString way = g.TripOfferTransport;
     way.replace(QStringLiteral("train"), QStringLiteral("поезд")).replace(QStringLiteral("plane"), QStringLiteral("самолет"));
     l.transport = sw::Text(389) + QStringLiteral(": ") + way;
-    l.price = sw::Text(29) + QStringLiteral(": ") + QString::number(g.TripOfferPrice) + QStringLiteral(" y.e");
+    l.price = sw::Text(29) + QStringLiteral(": ") + sw::WithUnit(g.TripOfferPrice, QStringLiteral("y.e"));
     return l;
 }
 

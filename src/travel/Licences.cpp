@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/Catalogs.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "state/CatalogState.h"
 #include "state/ConfigState.h"
 #include "state/PlayerState.h"
@@ -30,8 +32,8 @@ Info Describe(std::int32_t k) {
     Info i;
     const sw::FishingLicence* l = licence(k);
     if (!l) return i;
-    i.price = sw::Text(29) + QStringLiteral(": ") + QString::number(l->Price) + QStringLiteral(" y.e.");
-    i.duration = sw::Text(403) + QStringLiteral(": ") + QString::number(l->Days) + u' ' + sw::Text(404);
+    i.price = sw::Text(29) + QStringLiteral(": ") + sw::WithUnit(l->Price, QStringLiteral("y.e."));
+    i.duration = sw::Text(403) + QStringLiteral(": ") + sw::WithUnit(l->Days, sw::Text(404));
     i.level = sw::Text(164) + QStringLiteral(": ") + QString::number(l->MinLevel);
     i.heading = sw::Text(405) + QStringLiteral(": ");
     i.description = Description(k);
@@ -55,8 +57,7 @@ void Buy(std::int32_t k) {
     emit sw::events().moneyChanged();
     std::int32_t& hours = travel.LicenceHours[static_cast<std::size_t>(k)];
     hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
-    sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + QString::number(l->Days) + u' ' +
-        sw::Text(404));
+    sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + sw::WithUnit(l->Days, sw::Text(404)));
 }
 
 void BuyRare(std::int32_t price) {

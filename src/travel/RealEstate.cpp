@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "state/ConfigState.h"
 #include "state/MapState.h"
 #include "state/PlayerState.h"
@@ -63,7 +64,7 @@ QStringList Open() {
 
 QString PriceLine(std::int32_t s) {
     const sw::OwnedHouse* h = house(s);
-    return h ? sw::Text(374) + QStringLiteral(": ") + QString::number(h->Price) + QStringLiteral(" $") : QString();
+    return h ? sw::Text(374) + QStringLiteral(": ") + sw::WithUnit(h->Price, QStringLiteral("$")) : QString();
 }
 
 bool Sell(std::int32_t s) {

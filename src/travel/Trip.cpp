@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "state/ClockState.h"
@@ -152,7 +153,7 @@ QString FareHint(const QString& transport) {
     if (transport == u"car") return sw::Text(378) + QStringLiteral(": ") + sw::Text(379).toLower();
     const sw::RegionMap* dest = Destination();
     const std::int32_t fare = dest ? Fare(transport, dest->Distance) : 0;
-    return sw::Text(378) + QStringLiteral(": ") + QString::number(fare) + QStringLiteral(" y.e.");
+    return sw::Text(378) + QStringLiteral(": ") + sw::WithUnit(fare, QStringLiteral("y.e."));
 }
 
 Choice ChooseTransport(const QString& transport) {
@@ -205,7 +206,7 @@ std::int32_t VoucherPrice(std::int32_t basePrice, std::int32_t row, std::int32_t
 QString VoucherCaption(std::int32_t row) {
     const sw::RegionMap* dest = Destination();
     const std::int32_t v = dest ? VoucherPrice(dest->Price, row, sw::travelState().ClubTripDiscount) : 0;
-    return QString::number(v) + QStringLiteral(" y.e.");
+    return sw::WithUnit(v, QStringLiteral("y.e."));
 }
 
 bool VoucherRowOpen(std::int32_t row) { return row == 1 || !sw::regionState().HasUnofficialTicket; }

@@ -5,6 +5,7 @@
 
 #include "catch/WebPosts.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
@@ -41,7 +42,7 @@ std::int32_t LicenceOfSpecies(const QString& speciesSysName) {
 namespace GameFunc {
 namespace {
 
-QString ye(std::int64_t amount) { return QString::number(amount) + QStringLiteral(" y.e."); }
+QString ye(std::int64_t amount) { return sw::WithUnit(amount, QStringLiteral("y.e.")); }
 
 // Money short of a fine: it all goes, and a rod with it.
 void loseRod(std::int32_t k) {
@@ -147,7 +148,7 @@ bool PoliceStop() {
     clock.IsTravelling = false;
     GameClock::SetEnabled(false);
     sw::PoliceNotice notice;
-    notice.Message = sw::Text(391) + QStringLiteral(": 500 y.e. ");
+    notice.Message = sw::Text(391) + QStringLiteral(": ") + ye(500) + u' ';
     sw::PostDeed(QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
     player.Alcohol = 0;
     if (player.Money < 500) {
@@ -159,7 +160,7 @@ bool PoliceStop() {
     }
     emit sw::events().moneyChanged();
     emit sw::events().needsChanged();
-    notice.Fine = QStringLiteral("500 y.e.");
+    notice.Fine = ye(500);
     notice.Shown = true;
     travel.GibddView = notice;
     emit sw::events().policeStopped();

@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/UiPort.h"
@@ -329,9 +330,9 @@ bool Start() {
     };
     if (keepnet.UlovCount > 0) {
         const QString question =
-            QStringLiteral("В садке %1 шт. рыбы. С началом турнира садок будет очищен, и эта рыба пропадёт.\n\n"
+            QStringLiteral("В садке %1 рыбы. С началом турнира садок будет очищен, и эта рыба пропадёт.\n\n"
                            "Начать турнир?")
-                .arg(keepnet.UlovCount);
+                .arg(sw::WithUnit(keepnet.UlovCount, QStringLiteral("шт.")));
         if (sw::ui().messageBox(question, sw::Text(262), sw::MsgButtons::YesNo) != sw::MsgAnswer::Yes) return withdraw();
     }
     try {

@@ -193,10 +193,10 @@ TEST_F(TradersTest, ChatFrame) {
 }
 
 TEST_F(TradersTest, StoryWeightInGramsOrKilograms) {
-    EXPECT_EQ(BarLogic::StoryWeight(999), QStringLiteral("999 t95"));
-    EXPECT_EQ(BarLogic::StoryWeight(1000), QStringLiteral("1 T32"));
-    EXPECT_EQ(BarLogic::StoryWeight(1250), QStringLiteral("1,25 T32"));
-    EXPECT_EQ(BarLogic::StoryWeight(12345), QStringLiteral("12,345 T32"));
+    EXPECT_EQ(BarLogic::StoryWeight(999), QStringLiteral("999\u00a0t95"));
+    EXPECT_EQ(BarLogic::StoryWeight(1000), QStringLiteral("1\u00a0T32"));
+    EXPECT_EQ(BarLogic::StoryWeight(1250), QStringLiteral("1,25\u00a0T32"));
+    EXPECT_EQ(BarLogic::StoryWeight(12345), QStringLiteral("12,345\u00a0T32"));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(Blast, BlastedFishEnterTheKeepnetAndTheLogButNotTheRecords) {
     ASSERT_EQ(keepnet.UlovCount, 2);
     const HookedFish& f = keepnet.UlovFish[1];
     EXPECT_EQ(f.Weight, 550);
-    EXPECT_EQ(f.Name, QStringLiteral("Окунь 550 г"));
+    EXPECT_EQ(f.Name, QStringLiteral("Окунь 550\u00a0г"));
     EXPECT_EQ(f.SpeciesName, QStringLiteral("Окунь"));
     EXPECT_EQ(f.SpeciesSysName, QStringLiteral("okun"));
     EXPECT_EQ(f.BaitSysName, QStringLiteral("dynamite"));

@@ -98,7 +98,7 @@ TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
         EXPECT_EQ(keepnet.UlovFish.size(), 1u);
         ASSERT_EQ(ui->dialogs.size(), 1u);
         EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T112"));
-        EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T113 %1 T114 $%1").arg(c.payment));
+        EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T113 %1\u00a0T114 $%1").arg(c.payment));
         EXPECT_EQ(catchState.SellAllBox.action, QStringLiteral("sellFish"));  // the sale keeps the members
     }
 }

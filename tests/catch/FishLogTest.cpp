@@ -71,16 +71,16 @@ TEST_F(FishLog, StatisticsListEveryLineAndCountSpeciesWithoutRegardToCase) {
     const sw::FishStatistics s = sw::ReadFishStatistics();
     EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука"), QStringLiteral("окунь"),
                                       QStringLiteral("Карась"), QStringLiteral("ЩУКА")}));
-    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), dec(QStringLiteral("1.5")) + QStringLiteral(" кг"),
-                                     QStringLiteral("999 гр"), QStringLiteral("1 кг"), QStringLiteral("2 кг")}));
+    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), dec(QStringLiteral("1.5")) + QStringLiteral("\u00a0кг"),
+                                     QStringLiteral("999\u00a0гр"), QStringLiteral("1\u00a0кг"), QStringLiteral("2\u00a0кг")}));
     EXPECT_EQ(s.Bait[4], QStringLiteral("dynamite"));
     EXPECT_EQ(s.Base[4], QStringLiteral("Рыбхоз"));
     EXPECT_EQ(s.Date[4], QStringLiteral("04.02.2026"));
     EXPECT_EQ(s.Location, (QStringList{QStringLiteral("Лок"), QStringLiteral("4"), QStringLiteral("2"),
                                        QStringLiteral("1"), QStringLiteral("0")}));
     // A name found in two species files counts for both; an unknown species for none.
-    EXPECT_EQ(s.Counts, (QStringList{QStringLiteral("Щука t244: 2 t42"), QStringLiteral("Окунь t244: 1 t42"),
-                                     QStringLiteral("Язь t244: 0 t42"), QStringLiteral("щука t244: 2 t42")}));
+    EXPECT_EQ(s.Counts, (QStringList{QStringLiteral("Щука t244: 2\u00a0t42"), QStringLiteral("Окунь t244: 1\u00a0t42"),
+                                     QStringLiteral("Язь t244: 0\u00a0t42"), QStringLiteral("щука t244: 2\u00a0t42")}));
 }
 
 TEST_F(FishLog, MissingOrMalformedLogStillGivesTheStatistics) {
@@ -88,14 +88,14 @@ TEST_F(FishLog, MissingOrMalformedLogStillGivesTheStatistics) {
     QFile::remove(folder.abs(log));
     sw::FishStatistics s = sw::ReadFishStatistics();
     EXPECT_EQ(s.Species.size(), 1);
-    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 0 t42")});
+    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 0\u00a0t42")});
 
     folder.write(log, {QStringLiteral("Щука:коротко"), QStringLiteral("Щука:Ока:03.02.2026:много:Червь:1"),
                        QString(), QStringLiteral("Щука:Ока:03.02.2026:700:Червь:1")});
     s = sw::ReadFishStatistics();
     EXPECT_EQ(s.Species, (QStringList{QStringLiteral("T238"), QStringLiteral("Щука")}));
-    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), QStringLiteral("700 гр")}));
-    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 1 t42")});
+    EXPECT_EQ(s.Weight, (QStringList{QStringLiteral("T239"), QStringLiteral("700\u00a0гр")}));
+    EXPECT_EQ(s.Counts, QStringList{QStringLiteral("Щука t244: 1\u00a0t42")});
 }
 
 TEST_F(FishLog, ALogThatIsALinkIsNeitherWrittenNorRead) {

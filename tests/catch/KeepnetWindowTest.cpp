@@ -48,7 +48,7 @@ TEST_F(KeepnetWindow, OpeningSelectsTheNewestFishAndHidesExportAndRelease) {
     EXPECT_EQ(w().SelectedRow, 1);
     EXPECT_EQ(w().SelectedText, QStringLiteral("Лещ 1.5 кг"));
     EXPECT_EQ(w().Picture, QStringLiteral("\\images\\fish\\lesh.jpg"));
-    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("1.59")) + QStringLiteral(" кг"));
+    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("1.59")) + QStringLiteral("\u00a0кг"));
     EXPECT_FALSE(w().LiveBaitShown);
     EXPECT_TRUE(w().FryShown);
     EXPECT_TRUE(w().SmokeShown);
@@ -83,26 +83,26 @@ TEST_F(KeepnetWindow, EmptyKeepnetShowsTheMessageInstead) {
 
 TEST_F(KeepnetWindow, DrunkViewInflatesTheWeightWord) {
     keep(QStringLiteral("Окунь 200 г"), QStringLiteral("okun"), 200);
-    keep(QStringLiteral("Белый амур ") + dec(QStringLiteral("2.5")) + QStringLiteral(" кг"), QStringLiteral("amur"), 2500);
+    keep(QStringLiteral("Белый амур ") + dec(QStringLiteral("2.5")) + QStringLiteral("\u00a0кг"), QStringLiteral("amur"), 2500);
     auto& g = sw::playerState();
 
     g.Alcohol = 39;
     GameFunc::ShowUlov(2);
     EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 200 г"));
-    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("2.7")) + QStringLiteral(" кг"));
+    EXPECT_EQ(w().TotalWeight, dec(QStringLiteral("2.7")) + QStringLiteral("\u00a0кг"));
 
     g.Alcohol = 40;  // k = 4
     script({0.5, 0.25});
     GameFunc::ShowUlov(2);
-    EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 600 г"));  // Int(4 x 200 x 0.5) + 200
-    EXPECT_EQ(w().Rows[1], QStringLiteral("Белый амур ") + dec(QStringLiteral("4.5")) + QStringLiteral(" кг"));
+    EXPECT_EQ(w().Rows[0], QStringLiteral("Окунь 600\u00a0г"));  // Int(4 x 200 x 0.5) + 200
+    EXPECT_EQ(w().Rows[1], QStringLiteral("Белый амур ") + dec(QStringLiteral("4.5")) + QStringLiteral("\u00a0кг"));
     EXPECT_EQ(w().TotalWeight, QStringLiteral("Ой много блин!"));
     EXPECT_EQ(w().SelectedText, w().Rows[1]);
 
     // A caption without a weight word stays as it is.
     EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука"), 90), QStringLiteral("Щука"));
     script({0.99});
-    EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука 10 г лишнее"), 90), QStringLiteral("Щука 99 г"));
+    EXPECT_EQ(UlovLogic::DrunkRow(QStringLiteral("Щука 10 г лишнее"), 90), QStringLiteral("Щука 99\u00a0г"));
 }
 
 TEST_F(KeepnetWindow, LiveBaitJoinsAnExistingStackOrStartsOne) {

@@ -34,7 +34,7 @@ TEST_F(Registration, LandedFishGoesIntoTheKeepnetWithItsLandingData) {
     ASSERT_EQ(keepnet.UlovCount, 1);
     ASSERT_EQ(keepnet.UlovFish.size(), 2u);
     const HookedFish& e = keepnet.UlovFish[1];
-    EXPECT_EQ(e.Name, QStringLiteral("Окунь 999 г"));
+    EXPECT_EQ(e.Name, QStringLiteral("Окунь 999\u00a0г"));
     EXPECT_EQ(e.SpeciesName, QStringLiteral("Окунь"));
     EXPECT_EQ(e.CatchDate, QStringLiteral("03.02.2026"));
     EXPECT_EQ(e.CatchTime, QStringLiteral("070903"));  // 09:03:07: seconds, hours, minutes
@@ -75,10 +75,10 @@ TEST_F(Registration, RowTextSwitchesToKilogramsAtOneThousandGrams) {
     const struct {
         std::int32_t weight;
         QString row;
-    } cases[] = {{999, QStringLiteral("Щука 999 г")},
-                 {1000, QStringLiteral("Щука 1 кг")},
-                 {1250, QStringLiteral("Щука ") + dec(QStringLiteral("1.25")) + QStringLiteral(" кг")},
-                 {1000000, QStringLiteral("Щука 1000 кг")}};
+    } cases[] = {{999, QStringLiteral("Щука 999\u00a0г")},
+                 {1000, QStringLiteral("Щука 1\u00a0кг")},
+                 {1250, QStringLiteral("Щука ") + dec(QStringLiteral("1.25")) + QStringLiteral("\u00a0кг")},
+                 {1000000, QStringLiteral("Щука 1000\u00a0кг")}};
     for (const auto& c : cases) {
         hook(1, QStringLiteral("Щука"), QStringLiteral("shuka"), c.weight);
         ASSERT_TRUE(GameFunc::RegisterCatch(1));

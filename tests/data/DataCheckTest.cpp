@@ -288,9 +288,11 @@ TEST(DataCheck, TextsTheGameReliesOn) {
     lang[126] = "127#Прикормка";
     lang[250] = "251#Аромат";
     lang[322] = "323#Червь";
+    lang[205] = "206#Свежая газета - 2\u00a0у.е.";
     addLines(d, "Data/Languages/russian.txt", lang + QStringList{"!end"});
     EXPECT_EQ(check(d, "language texts").errorCount(), 0) << qPrintable(all(check(d, "language texts")));
 
+    lang[205] = "206#Свежая газета - 2 у.е.";
     lang[121] = "122#Овсяные хлопья";
     lang[126] = "127#Прикорм";
     lang[250] = "251#Аро:ма";
@@ -302,6 +304,7 @@ TEST(DataCheck, TextsTheGameReliesOn) {
     EXPECT_TRUE(has(r, f, 127, "9 letters"));
     EXPECT_TRUE(has(r, f, 251, "6 letters"));
     EXPECT_TRUE(has(r, f, 323, "natural bait"));
+    EXPECT_TRUE(has(r, f, 206, "\"2 у.е.\""));
 
     addLines(d, "Data/Languages/russian.txt", lang.mid(0, 400) + QStringList{"!end"});
     EXPECT_TRUE(has(check(d, "language texts"), f, 401, "texts 401..458 are missing"));

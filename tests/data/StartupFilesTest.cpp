@@ -210,14 +210,14 @@ TEST(SmallServices, WeightSerialAndWebPage) {
     LoadResurse::ReadLanguageFile(QStringLiteral("r"));
     configState().Texts[95] = QStringLiteral("Г");
     configState().Texts[32] = QStringLiteral("кг");
-    EXPECT_EQ(GameFunc::FormatWeight(999), QStringLiteral("999 г"));
-    EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1 кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(999), QStringLiteral("999\u00a0г"));
+    EXPECT_EQ(GameFunc::FormatWeight(1000), QStringLiteral("1\u00a0кг"));
     // The Russian decimal comma, whatever the machine's locale.
-    EXPECT_EQ(GameFunc::FormatWeight(1500), QStringLiteral("1,5 кг"));
-    EXPECT_EQ(GameFunc::FormatWeight(1211), QStringLiteral("1,211 кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(1500), QStringLiteral("1,5\u00a0кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(1211), QStringLiteral("1,211\u00a0кг"));
     // Large weights stay plain decimal numbers.
-    EXPECT_EQ(GameFunc::FormatWeight(1000000), QStringLiteral("1000 кг"));
-    EXPECT_EQ(GameFunc::FormatWeight(123000), QStringLiteral("123 кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(1000000), QStringLiteral("1000\u00a0кг"));
+    EXPECT_EQ(GameFunc::FormatWeight(123000), QStringLiteral("123\u00a0кг"));
     configState().Texts.resize(50);
     EXPECT_EQ(GameFunc::FormatWeight(10), QString());
 

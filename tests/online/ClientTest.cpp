@@ -520,8 +520,8 @@ TEST_F(OnlineClientTest, TheClockAndTheBoardFollowTheServer) {
     EXPECT_EQ(player.WeekDayName, u"Среда"_s);
     EXPECT_EQ(player.GameHour, 7);
     EXPECT_EQ(player.GameMinute, 30);
-    EXPECT_EQ(scene.Cons[2], u"Пётр поймал Лещ 999 г"_s);
-    EXPECT_EQ(scene.Cons[1], u"Мария поймал Щука 1 кг"_s);
+    EXPECT_EQ(scene.Cons[2], u"Пётр поймал Лещ 999\u00a0г"_s);
+    EXPECT_EQ(scene.Cons[1], u"Мария поймал Щука 1\u00a0кг"_s);
     EXPECT_EQ(player.PlayerName, u"Иван Грозный"_s);
     serverSays(u"kolplayerinbase@12\n"_s);
     EXPECT_EQ(hub.BazaHeader.Anglers, u"Рыбаков на базе: 12"_s);

@@ -112,7 +112,7 @@ TEST_F(DuelsTest, AsAccepterTheCatchOfFourHundredSecondsGoesToTheChallenger) {
 
     // The challenger decides and tells the outcome, once.
     ASSERT_TRUE(petr->send({u"duelitog"_s, {u"Иван"_s, u"Пётр"_s, u"4"_s, u"3000"_s}}));
-    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 4 рыб общим весом 3 кг"_s));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 4 рыб общим весом 3\u00a0кг"_s));
     ASSERT_TRUE(petr->send({u"duelitog"_s, {u"Иван"_s, u"Пётр"_s, u"9"_s, u"9000"_s}}));
     ASSERT_TRUE(petr->sync());
     line(u"duelitog@Пётр@9@9000"_s);  // even were the server to let it through
@@ -151,7 +151,7 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     ASSERT_TRUE(petr->sync());
     EXPECT_EQ(results(), 0u);
     server->advanceClock(400'000);
-    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 2 рыб общим весом 1 кг"_s));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Пётр, поймав 2 рыб общим весом 1\u00a0кг"_s));
     auto outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"2"_s, u"1000"_s}));
@@ -175,7 +175,7 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     land(200);
     clock.Advance(400'000);
     EXPECT_FALSE(duel.DuelTimerOn);
-    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Иван, поймав 2 рыб общим весом 1,7 кг"_s));
+    ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, u"Победил Иван, поймав 2 рыб общим весом 1,7\u00a0кг"_s));
     outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"2"_s, u"1700"_s}));
@@ -216,7 +216,7 @@ TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
     EXPECT_EQ(results(), 0u);
     line(u"duelitog@Пётр@2@900"_s);
     EXPECT_EQ(results(), 1u);
-    EXPECT_EQ(ui->dialogs.back().text, u"Победил Пётр, поймав 2 рыб общим весом 900 г"_s);
+    EXPECT_EQ(ui->dialogs.back().text, u"Победил Пётр, поймав 2 рыб общим весом 900\u00a0г"_s);
 
     // As challenger, back at the water.
     atLocation();
@@ -241,7 +241,7 @@ TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
     ASSERT_EQ(results(), 2u);
     const auto decided = std::find_if(ui->dialogs.rbegin(), ui->dialogs.rend(),
                                       [](const auto& d) { return d.title == u"Результаты дуэли"_s; });
-    EXPECT_EQ(decided->text, u"Победил Пётр, поймав 1 рыб общим весом 999 г"_s);
+    EXPECT_EQ(decided->text, u"Победил Пётр, поймав 1 рыб общим весом 999\u00a0г"_s);
     const auto outcome = petr->waitFor(u"duelitog"_s);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"1"_s, u"999"_s}));
@@ -300,7 +300,7 @@ TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {
     line(u"duelitog@Иван@0@0"_s);
     line(u"duelitog@Ольга@3@3"_s);
     EXPECT_EQ(results(), 2u);
-    EXPECT_EQ(ui->dialogs.back().text, u"Победил Иван, поймав 0 рыб общим весом 0 г"_s);
+    EXPECT_EQ(ui->dialogs.back().text, u"Победил Иван, поймав 0 рыб общим весом 0\u00a0г"_s);
 
     // An ignored challenger is thanked in the room and noted on the console; no box.
     online.BlackList = {u"Ольга"_s};

@@ -84,7 +84,7 @@ struct Kind {
     QString title, note, what, refused;
 };
 
-const QString kFishLine = u"Лещ 1,2 кг"_s;
+const QString kFishLine = u"Лещ 1,2\u00a0кг"_s;
 
 std::vector<Kind> kinds() {
     return {

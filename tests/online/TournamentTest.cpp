@@ -497,14 +497,14 @@ TEST_F(TourMessages, TheResultsFillTheFrameAndPayTheWinnersOnce) {
     EXPECT_TRUE(v.Visible);
     EXPECT_EQ(playerState.Money, 750);
     EXPECT_EQ(v.Team1.size(), 3);
-    EXPECT_EQ(v.Team1[1], u"Иван поймал 2 шт., общий вес 3 кг"_s);
-    EXPECT_EQ(v.Team2, QStringList{u"В поймал 1 шт., общий вес 3 кг"_s});
+    EXPECT_EQ(v.Team1[1], u"Иван поймал 2\u00a0шт., общий вес 3\u00a0кг"_s);
+    EXPECT_EQ(v.Team2, QStringList{u"В поймал 1\u00a0шт., общий вес 3\u00a0кг"_s});
     EXPECT_EQ(v.Count1, u"T433: 4"_s);
-    EXPECT_EQ(v.Weight1, u"T275: 9 кг"_s);
+    EXPECT_EQ(v.Weight1, u"T275: 9\u00a0кг"_s);
     EXPECT_EQ(v.Best1, u"T434: А"_s);
     EXPECT_EQ(v.Best2, u"T434: В"_s);
     EXPECT_EQ(v.BestOfAll, u"T435: А"_s);
-    EXPECT_EQ(v.Prize, u"T438: 250 у.е."_s);
+    EXPECT_EQ(v.Prize, u"T438: 250\u00a0у.е."_s);
     EXPECT_TRUE(v.Win1 && !v.Win2 && !v.Draw);
     EXPECT_FALSE(clock.InOnlineTournament || clock.InTournament || onlineTour.OnlineTournamentJoined);
     // The same result again pays nothing.

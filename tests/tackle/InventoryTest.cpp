@@ -62,7 +62,7 @@ TEST_F(ShopTest, TabsListUnmountedItemsWithTheirSerials) {
     rod(1).SpProfit = 14;  // live bait stays listed while mounted
     EXPECT_EQ(rowTexts(OpenTab(QStringLiteral("prof"))), (QStringList{"Червь", "живец"}));
     const auto lines = OpenTab(QStringLiteral("leska"));
-    EXPECT_EQ(rowTexts(lines), QStringList{"3 T32"});
+    EXPECT_EQ(rowTexts(lines), QStringList{"3\u00a0T32"});
     EXPECT_EQ(lines.rows[0].serial, 22);
     EXPECT_EQ(lines.picture, QStringLiteral("\\images\\pic\\small\\leska.jpg"));
     EXPECT_EQ(sw::inventoryState().InventListKind, QStringLiteral("leska"));
@@ -80,7 +80,7 @@ TEST_F(ShopTest, ChoosingARodMakesItActiveAndGivesItADefaultRig) {
     auto c = ChooseRod(0);
     EXPECT_TRUE(c.chosen);
     EXPECT_EQ(c.rodPicture, QStringLiteral("\\images\\dev\\sp_bambuk.jpg"));
-    EXPECT_EQ(c.loadText, QStringLiteral("T31: 1,5 T32"));
+    EXPECT_EQ(c.loadText, QStringLiteral("T31: 1,5\u00a0T32"));
     EXPECT_FALSE(c.showPutOnWater);
     EXPECT_EQ(inventory.InventRod, 1);
     EXPECT_EQ(tackle.CurSpin, 1);
@@ -155,7 +155,7 @@ TEST_F(ShopTest, SlotInfoShowsNameCountAndWear) {
     g.Reels[1].Resource = 4;
     EXPECT_EQ(SlotClick(Slot::Reel).label8, QStringLiteral("Износ: -33%"));
     EXPECT_EQ(SlotClick(Slot::Bait).label10, QStringLiteral("Червь"));
-    EXPECT_EQ(SlotClick(Slot::Bait).label8, QStringLiteral("20 T42"));
+    EXPECT_EQ(SlotClick(Slot::Bait).label8, QStringLiteral("20\u00a0T42"));
     EXPECT_TRUE(SlotClick(Slot::Line).label10.isEmpty());
     g.Reels[1].Name = QStringLiteral("unknown");
     EXPECT_TRUE(SlotClick(Slot::Reel).label8.isEmpty());

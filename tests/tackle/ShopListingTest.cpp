@@ -50,7 +50,7 @@ TEST_F(ShopTest, CategoriesListTheirRowsInOrder) {
     addAromatRow(QStringLiteral("Анис"), 5);
     addReelRow(QStringLiteral("neva1000"), 25, 20, 1, 400);
 
-    EXPECT_EQ(texts(Listing(QStringLiteral("leska"))), (QStringList{"3 кг", "3 кг"}));
+    EXPECT_EQ(texts(Listing(QStringLiteral("leska"))), (QStringList{"3\u00a0кг", "3\u00a0кг"}));
     EXPECT_EQ(ListingPicture(QStringLiteral("leska")), QStringLiteral("\\images\\pic\\leska.jpg"));
     EXPECT_EQ(texts(Listing(QStringLiteral("hook"))), QStringList{"hook 12"});
     // A "vibro" lure is never sold.
@@ -101,10 +101,10 @@ TEST_F(ShopTest, DetailsOfEachKind) {
     const auto r = DetailsOf(Listing(QStringLiteral("speen"))[0]);
     EXPECT_EQ(r.picture, QStringLiteral("\\images\\dev\\sp_bambuk.jpg"));
     EXPECT_EQ(r.info1, QStringLiteral("T29: 20$"));
-    EXPECT_EQ(r.info3, QStringLiteral("T31 1,5 T32"));
+    EXPECT_EQ(r.info3, QStringLiteral("T31 1,5\u00a0T32"));
     const auto l = DetailsOf(Listing(QStringLiteral("leska"))[0]);
     EXPECT_FALSE(l.pictureSet);  // the line picture of the listing stays
-    EXPECT_EQ(l.info3, QStringLiteral("T34 100 T33"));
+    EXPECT_EQ(l.info3, QStringLiteral("T34 100\u00a0T33"));
     const auto h = DetailsOf(Listing(QStringLiteral("hook"))[0]);
     EXPECT_EQ(h.info1, QStringLiteral("T29: 7 $"));
     EXPECT_EQ(h.info3, QStringLiteral("T35: 10"));

@@ -78,8 +78,8 @@ TEST_F(InspectorTest, FishFinesByMoodAndLicence) {
         if (c.held) travelState.LicenceHours[static_cast<std::size_t>(c.held)] = 5;
         player.Money = 10000;
         visit(c.mood);
-        EXPECT_EQ(notice().Lines[1], QStringLiteral("T315: %1 y.e.").arg(c.fine));
-        EXPECT_EQ(notice().Lines[4], QStringLiteral("%1 y.e.").arg(c.fine));
+        EXPECT_EQ(notice().Lines[1], QStringLiteral("T315: %1\u00a0y.e.").arg(c.fine));
+        EXPECT_EQ(notice().Lines[4], QStringLiteral("%1\u00a0y.e.").arg(c.fine));
         EXPECT_TRUE(notice().Picture.endsWith(QString::fromLatin1(c.picture)));
         EXPECT_EQ(player.Money, 10000 - c.fine);
         EXPECT_TRUE(notice().Shown);
@@ -116,7 +116,7 @@ TEST_F(InspectorTest, UnofficialTicketIsFinedOnceByMood) {
         travelState.TicketStatus = QStringLiteral("black");
         player.Money = 5000;
         visit(mood);
-        EXPECT_EQ(notice().Lines[2], QStringLiteral("T318: %1 y.e.").arg(fine));
+        EXPECT_EQ(notice().Lines[2], QStringLiteral("T318: %1\u00a0y.e.").arg(fine));
         EXPECT_EQ(notice().Lines[1], QString());
         EXPECT_EQ(player.Money, 5000 - fine);
         EXPECT_EQ(travelState.TicketStatus, QStringLiteral("normal"));
@@ -133,17 +133,17 @@ TEST_F(InspectorTest, BlastAndCarriedCharges) {
     keepnet({});
     catchState.BlastInProgress = true;
     visit(Normal);
-    EXPECT_EQ(notice().Lines[3], QStringLiteral("T317 2000 y.e."));
+    EXPECT_EQ(notice().Lines[3], QStringLiteral("T317 2000\u00a0y.e."));
     catchState.BlastInProgress = false;
 
     struct { const char* size; const char* line; int fine; } charges[] = {
-        {"small", "T311 2000 y.e.", 2000}, {"medium", "T312 3500 y.e.", 3500}, {"big", "T313 5000 y.e.", 5000}};
+        {"small", "T311 2000\u00a0y.e.", 2000}, {"medium", "T312 3500\u00a0y.e.", 3500}, {"big", "T313 5000\u00a0y.e.", 5000}};
     for (const auto& c : charges) {
         provisions.HasExplosive = true;
         provisions.ExplosiveSize = QString::fromLatin1(c.size);
         player.Money = 6000;
         visit(Lenient);  // the charge costs the same from a lenient inspector
-        EXPECT_EQ(notice().Lines[3], QString::fromLatin1(c.line));
+        EXPECT_EQ(notice().Lines[3], QString::fromUtf8(c.line));
         EXPECT_EQ(player.Money, 6000 - c.fine);
         EXPECT_FALSE(provisions.HasExplosive);
     }

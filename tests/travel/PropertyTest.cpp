@@ -61,19 +61,19 @@ TEST_F(PropertyTest, LicencesByLevelAndMoneyAddUpAndCountDown) {
     Licence::Buy(2);
     EXPECT_EQ(travelState.LicenceHours[2], 2 * 7 * 24);
     EXPECT_EQ(player.Money, 0);
-    EXPECT_EQ(lastDialog(), QStringLiteral("T406 t401 T407 7 T404"));
+    EXPECT_EQ(lastDialog(), QStringLiteral("T406 t401 T407 7\u00a0T404"));
 
     travelState.LicenceHours[1] = 1;
     fullHour();
     EXPECT_EQ(travelState.LicenceHours[1], 0);
     EXPECT_EQ(travelState.LicenceHours[2], 2 * 7 * 24 - 1);
     EXPECT_EQ(travelState.LicenceHours[3], 0);
-    EXPECT_EQ(Licence::HeldLine(2), QStringLiteral("T401 t409 - 335 t382"));
+    EXPECT_EQ(Licence::HeldLine(2), QStringLiteral("T401 t409 - 335\u00a0t382"));
     EXPECT_EQ(Licence::HeldLine(3), QStringLiteral("T402 t409 - t410"));
 
     const Licence::Info i = Licence::Describe(1);
-    EXPECT_EQ(i.price, QStringLiteral("T29: 150 y.e."));
-    EXPECT_EQ(i.duration, QStringLiteral("T403: 3 T404"));
+    EXPECT_EQ(i.price, QStringLiteral("T29: 150\u00a0y.e."));
+    EXPECT_EQ(i.duration, QStringLiteral("T403: 3\u00a0T404"));
     EXPECT_EQ(i.level, QStringLiteral("T164: 1"));
     EXPECT_EQ(i.description, QStringLiteral("Вылов судака и сома"));
 }
@@ -155,7 +155,7 @@ TEST_F(PropertyTest, CarsReplaceEachOtherAndTheOwnedClassIsNotSoldAgain) {
     EXPECT_EQ(travelState.CarClass, QStringLiteral("super"));
     EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(Cars::Picture(), QStringLiteral("\\images\\pic\\car_super.gif"));
-    EXPECT_EQ(Cars::Hint(2), QStringLiteral("T370 - 12000 y.e."));
+    EXPECT_EQ(Cars::Hint(2), QStringLiteral("T370 - 12000\u00a0y.e."));
 }
 
 TEST_F(PropertyTest, TheWeeklyOfferIsDrawnWhole) {
@@ -207,7 +207,7 @@ TEST_F(PropertyTest, TourIsPaidOnceAndStartsTheStay) {
     tournament.TripOfferTransport = QStringLiteral("plane");
     const Tour::Lines l = Tour::Describe();
     EXPECT_EQ(l.transport, QStringLiteral("T389: самолет"));
-    EXPECT_EQ(l.price, QStringLiteral("T29: 112 y.e"));
+    EXPECT_EQ(l.price, QStringLiteral("T29: 112\u00a0y.e"));
     EXPECT_EQ(l.days, QStringLiteral("T388: 3"));
 
     player.Money = 111;
@@ -272,7 +272,7 @@ TEST_F(PropertyTest, HousesAreBoughtOncePerBaseSoldAtTheirPriceAndListed) {
     ASSERT_TRUE(RealEstate::Sell(1));
     EXPECT_EQ(player.Money, 100 + 60000);
     EXPECT_EQ(RealEstate::Open(), (QStringList{QStringLiteral("Канал"), QStringLiteral("Пахра")}));
-    EXPECT_EQ(RealEstate::PriceLine(1), QStringLiteral("T374: 40000 $"));
+    EXPECT_EQ(RealEstate::PriceLine(1), QStringLiteral("T374: 40000\u00a0$"));
     EXPECT_FALSE(RealEstate::Sell(3));
     ASSERT_TRUE(RealEstate::Sell(2));
     ASSERT_TRUE(RealEstate::Sell(1));

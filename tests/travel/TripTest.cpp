@@ -95,7 +95,7 @@ TEST_F(TripChoiceTest, CarWithoutAKnownClassIsRefusedWithItsMessage) {
 
 TEST_F(TripChoiceTest, TransportChoiceOpensTheVoucherPanelWithTheFare) {
     choose(1, 2);
-    EXPECT_EQ(Trip::FareHint(QStringLiteral("plane")), QStringLiteral("T378: 164 y.e."));
+    EXPECT_EQ(Trip::FareHint(QStringLiteral("plane")), QStringLiteral("T378: 164\u00a0y.e."));
     EXPECT_EQ(Trip::FareHint(QStringLiteral("car")), QStringLiteral("T378: t379"));
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::VoucherPanel);
     const auto& regionState = sw::regionState();
@@ -104,7 +104,7 @@ TEST_F(TripChoiceTest, TransportChoiceOpensTheVoucherPanelWithTheFare) {
     EXPECT_TRUE(regionState.VoucherPanelVisible);
     EXPECT_EQ(travelState.TravelCost, 65);
     EXPECT_EQ(clock.TravelHours, 25);
-    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("1234 y.e."));
+    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("1234\u00a0y.e."));
 }
 
 TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
@@ -256,7 +256,7 @@ TEST_F(TripChoiceTest, AHouseTripShowsTheHousesRegionWholeAndGivenUpLeavesItSo) 
         ASSERT_NE(Trip::Destination(), nullptr);
         EXPECT_EQ(Trip::Destination()->Name, regionState.RegionButtons[static_cast<std::size_t>(i)].Caption);
     }
-    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("75 y.e."));
+    EXPECT_EQ(Trip::VoucherCaption(1), QStringLiteral("75\u00a0y.e."));
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
 }
 
@@ -446,8 +446,8 @@ TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
     EXPECT_FALSE(clock.IsTravelling);
     EXPECT_FALSE(clock.ClockEnabled);
     EXPECT_FALSE(travelState.JourneyTimerEnabled);
-    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500 y.e. T392"));
-    EXPECT_EQ(travelState.GibddView.Fine, QStringLiteral("500 y.e."));
+    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500\u00a0y.e. T392"));
+    EXPECT_EQ(travelState.GibddView.Fine, QStringLiteral("500\u00a0y.e."));
     EXPECT_EQ(travelState.MarkerTop, top);
 
     Trip::ResumeAfterPolice();
@@ -458,7 +458,7 @@ TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
     player.Money = 800;
     EXPECT_TRUE(GameFunc::PoliceStop());
     EXPECT_EQ(player.Money, 300);
-    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500 y.e. "));
+    EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500\u00a0y.e. "));
 }
 
 TEST_F(JourneyTest, OnlyADrunkPlanePassengerGetsTheDrink) {

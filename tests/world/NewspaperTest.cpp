@@ -59,7 +59,7 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
     // At dawn the roll's two narrowing steps become one: the weight is the fish's only weight.
     sw::playerState().GameHour = 6;
     EXPECT_TRUE(GameFunc::ComposeNewspaper());
-    const QString expected = QStringLiteral("T221 Дон. Сильный t166 Сазан t167 1,25 T32. T222: T2");
+    const QString expected = QStringLiteral("T221 Дон. Сильный t166 Сазан t167 1,25\u00a0T32. T222: T2");
     for (int n = 1; n <= 4; ++n) {
         EXPECT_TRUE(page().Reports[static_cast<std::size_t>(n)].startsWith(expected)) << qPrintable(page().Reports[static_cast<std::size_t>(n)]);
         // The secret is one of texts 223 to 234.
@@ -71,11 +71,11 @@ TEST_F(Newspaper, CatchReportsOfStrongAnglers) {
     sw::aiState().WorldTable[1].Maps[1].Fish[1].MinWeight =
         sw::aiState().WorldTable[1].Maps[1].Fish[1].MaxWeight = 999;
     GameFunc::ComposeNewspaper();
-    EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 999 t95. "))) << qPrintable(page().Reports[1]);
+    EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 999\u00a0t95. "))) << qPrintable(page().Reports[1]);
     sw::aiState().WorldTable[1].Maps[1].Fish[1].MinWeight =
         sw::aiState().WorldTable[1].Maps[1].Fish[1].MaxWeight = 1000;
     GameFunc::ComposeNewspaper();
-    EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 1 T32. "))) << qPrintable(page().Reports[1]);
+    EXPECT_TRUE(page().Reports[1].contains(QStringLiteral(" t167 1\u00a0T32. "))) << qPrintable(page().Reports[1]);
 }
 
 TEST_F(Newspaper, WithoutStrongAnglersOrFittingBasesTheLinesStayEmpty) {
@@ -227,11 +227,11 @@ TEST_F(Stand, TheFishBuyersTakeEveryFishOfTheirSpecies) {
     using O = NewsStand::Offer;
     const QString amur = QStringLiteral("amur"), okun = QStringLiteral("okun"), lesh = QStringLiteral("lesh");
     const std::vector<Case> cases = {
-        {O::Amur, {amur, lesh, amur, okun, amur}, QStringLiteral("T288 3 T289 90 у.е."), {lesh, okun}, 90},
-        {O::Som, {amur, lesh}, QStringLiteral("T291 0 T297 0 у.е."), {amur, lesh}, 0},
-        {O::Okun, {QStringLiteral("Okun"), okun}, QStringLiteral("T291 1 T292 10 у.е."), {QStringLiteral("Okun")}, 10},
-        {O::Sazan, {QStringLiteral("sazan")}, QStringLiteral("T291 1 T300 20 у.е."), {}, 20},
-        {O::Rak, {QStringLiteral("rak"), QStringLiteral("rak")}, QStringLiteral("T291 2 T326 30 у.е."), {}, 30},
+        {O::Amur, {amur, lesh, amur, okun, amur}, QStringLiteral("T288 3\u00a0T289 90\u00a0у.е."), {lesh, okun}, 90},
+        {O::Som, {amur, lesh}, QStringLiteral("T291 0\u00a0T297 0\u00a0у.е."), {amur, lesh}, 0},
+        {O::Okun, {QStringLiteral("Okun"), okun}, QStringLiteral("T291 1\u00a0T292 10\u00a0у.е."), {QStringLiteral("Okun")}, 10},
+        {O::Sazan, {QStringLiteral("sazan")}, QStringLiteral("T291 1\u00a0T300 20\u00a0у.е."), {}, 20},
+        {O::Rak, {QStringLiteral("rak"), QStringLiteral("rak")}, QStringLiteral("T291 2\u00a0T326 30\u00a0у.е."), {}, 30},
         {O::Rak, {}, QStringLiteral("T327"), {}, 0},
         {O::Amur, {}, QStringLiteral("T287"), {}, 0},
     };

@@ -197,7 +197,7 @@ TEST_F(Catches, TheConsoleMovesDownUnderTheNewestCatch) {
     scene.Cons[2] = QStringLiteral("два");
     scene.Cons[3] = QStringLiteral("три");
     AI::LocationCatchTick();
-    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1,25 T32");
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1,25\u00a0T32");
     EXPECT_EQ(scene.Cons[2], u"один");
     EXPECT_EQ(scene.Cons[3], u"два");
     // The species keeps its own number of narrowing steps.
@@ -205,10 +205,10 @@ TEST_F(Catches, TheConsoleMovesDownUnderTheNewestCatch) {
 
     map.LocationFish[1].FishMinVes = map.LocationFish[1].FishMaxVes = 850;
     AI::LocationCatchTick();
-    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 850 t95");
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 850\u00a0t95");
     map.LocationFish[1].FishMinVes = map.LocationFish[1].FishMaxVes = 1000;
     AI::LocationCatchTick();
-    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1 T32");
+    EXPECT_EQ(scene.Cons[1], u"Старожил T166 Лещ 1\u00a0T32");
 }
 
 TEST_F(Catches, NobodyPresentOrAnEmptySlotLeavesTheConsole) {

@@ -241,7 +241,7 @@ TEST_F(TournamentDay, FishInTheKeepnetAreAskedAboutBeforeTheStartEmptiesIt) {
     ui_->answers = {sw::MsgAnswer::No};
     EXPECT_FALSE(Tournament::Start());
     ASSERT_EQ(ui_->boxes.size(), 1u);
-    EXPECT_TRUE(ui_->boxes[0].text.contains(QStringLiteral("2 шт.")));
+    EXPECT_TRUE(ui_->boxes[0].text.contains(QStringLiteral("2\u00a0шт.")));
     EXPECT_EQ(ui_->boxes[0].buttons, sw::MsgButtons::YesNo);
     EXPECT_EQ(keepnetState.UlovCount, 2) << "declined: the fish stay";
     EXPECT_FALSE(clock.InTournament) << "declined: the registration is withdrawn";

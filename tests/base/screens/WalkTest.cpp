@@ -329,7 +329,7 @@ TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
     chooser.TransportClick(QStringLiteral("plane"));
     EXPECT_FALSE(chooser.isVisible());
     ASSERT_TRUE(region.Frame1->isVisible());
-    EXPECT_EQ(region.VoucherLabel[1]->text(), QStringLiteral("%1 y.e.").arg(dest.Price));
+    EXPECT_EQ(region.VoucherLabel[1]->text(), QStringLiteral("%1\u00a0y.e.").arg(dest.Price));
 
     // A click on the row's stay ("24 часа", at the left of the board) takes the voucher as one
     // on its price does.

@@ -61,7 +61,7 @@ TEST_F(InfoScreens, TheStatisticsSurviveAMissingLog) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(rows(w.List1), QStringList{QStringLiteral("T238")});
     EXPECT_EQ(rows(w.List7), QStringList{QStringLiteral("Лок")});
-    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 0 t42"), QStringLiteral("Лещ t244: 0 t42")}));
+    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 0\u00a0t42"), QStringLiteral("Лещ t244: 0\u00a0t42")}));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("T8"));
 }
 
@@ -100,11 +100,11 @@ TEST_F(InfoScreens, TheStatisticsListTheLogAndKeepTheColumnsOnOneLine) {
     w.Open();
     EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("T238"), QStringLiteral("окунь"), QStringLiteral("Лещ"),
                                           QStringLiteral("Сом")}));
-    EXPECT_EQ(w.List2->item(1)->text(), QStringLiteral("999 гр"));
+    EXPECT_EQ(w.List2->item(1)->text(), QStringLiteral("999\u00a0гр"));
     EXPECT_EQ(w.List5->item(2)->text(), QStringLiteral("Река"));
     EXPECT_EQ(w.List7->item(3)->text(), QStringLiteral("2"));
     EXPECT_EQ(w.List4->item(1)->text(), QStringLiteral("03.02.2026"));
-    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 1 t42"), QStringLiteral("Лещ t244: 1 t42")}));
+    EXPECT_EQ(rows(w.List6), (QStringList{QStringLiteral("Окунь t244: 1\u00a0t42"), QStringLiteral("Лещ t244: 1\u00a0t42")}));
 
     // A click on row 3 of the bait column marks row 3 in every column.
     clickRow(w.List3, 3);

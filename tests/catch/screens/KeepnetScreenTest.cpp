@@ -23,10 +23,10 @@ TEST_F(CatchUiTest, ALandedFishIsListedWithItsRowAndTheTotal) {
     w.ShowUlov(sw::keepnetState().UlovCount);
 
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь 999 г"), QStringLiteral("Лещ ") + dec("1.25") + QStringLiteral(" кг")}));
+    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь 999\u00a0г"), QStringLiteral("Лещ ") + dec("1.25") + QStringLiteral("\u00a0кг")}));
     EXPECT_EQ(w.List1->currentRow(), 1);
-    EXPECT_EQ(w.Label1->text(), QStringLiteral("Лещ ") + dec("1.25") + QStringLiteral(" кг"));
-    EXPECT_EQ(w.lblTotalWeight->text(), dec("2.249") + QStringLiteral(" кг"));
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("Лещ ") + dec("1.25") + QStringLiteral("\u00a0кг"));
+    EXPECT_EQ(w.lblTotalWeight->text(), dec("2.249") + QStringLiteral("\u00a0кг"));
     EXPECT_EQ(w.Label2->text(), QStringLiteral("T6"));
     EXPECT_EQ(w.Label3->text(), QStringLiteral("T245"));
     // Opening: frying for the preselected 1250 g fish; export and release wait for a click.
@@ -48,7 +48,7 @@ TEST_F(CatchUiTest, TheLandingNetOpensTheWindowWithoutTheKeepnetButton) {
     g.Spins[1].SpScenePicIndex = 2;
     GameFunc::LandFish();
     EXPECT_TRUE(Ulov::instance().isVisible());
-    EXPECT_EQ(rows(Ulov::instance().List1), QStringList{QStringLiteral("Щука 3 кг")});
+    EXPECT_EQ(rows(Ulov::instance().List1), QStringList{QStringLiteral("Щука 3\u00a0кг")});
 }
 
 TEST_F(CatchUiTest, AnEmptyKeepnetGivesTheMessageAndNoWindow) {
@@ -101,7 +101,7 @@ TEST_F(CatchUiTest, LiveBaitFryingAndReleaseWorkOnTheClickedFish) {
     w.ShowUlov(keepnet.UlovCount);
     ASSERT_EQ(rows(w.List1).size(), 2);
     clickRow(w.List1, 1);
-    ASSERT_EQ(w.Label1->text(), QStringLiteral("Лещ ") + dec("1.999") + QStringLiteral(" кг"));
+    ASSERT_EQ(w.Label1->text(), QStringLiteral("Лещ ") + dec("1.999") + QStringLiteral("\u00a0кг"));
     click(w.Label7);
     EXPECT_FALSE(w.isVisible());
     ASSERT_EQ(provisions.FoodStockCount, 1);

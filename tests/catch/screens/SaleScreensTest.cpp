@@ -80,7 +80,7 @@ TEST_F(SaleScreens, YesSellsTheWholeKeepnetByTheKilogram) {
     EXPECT_EQ(keepnet.UlovCount, 0);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T112"));
-    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T113 2 T114 $2"));
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("T113 2\u00a0T114 $2"));
 }
 
 TEST_F(SaleScreens, NoClosesTheBoxAndSellsNothing) {

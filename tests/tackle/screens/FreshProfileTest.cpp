@@ -58,7 +58,7 @@ protected:
 };
 
 const char* const kPurchases[][2] = {
-    {"speen", "Бамбуковая удочка"}, {"leska", "1 кг"}, {"hook", "Крючок №16"}, {"akses", "Нева 1000"}, {"prof", "Червь"}};
+    {"speen", "Бамбуковая удочка"}, {"leska", "1\u00a0кг"}, {"hook", "Крючок №16"}, {"akses", "Нева 1000"}, {"prof", "Червь"}};
 
 TEST_F(FreshProfile, BuysAssemblesAndFishesThroughTheRules) {
     auto& player = sw::playerState();

@@ -94,7 +94,7 @@ TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysO
         ASSERT_TRUE(region.Frame1->isVisible());
         ASSERT_NE(Trip::Destination(), nullptr);
         EXPECT_EQ(Trip::Destination()->Name, houseBase.Name);
-        EXPECT_EQ(region.VoucherLabel[1]->text(), u"%1 y.e."_s.arg(houseBase.Price));
+        EXPECT_EQ(region.VoucherLabel[1]->text(), u"%1\u00a0y.e."_s.arg(houseBase.Price));
         emit region.Label7->clicked();
         EXPECT_FALSE(clock.IsTravelling);
     }
