@@ -3,6 +3,7 @@
 // licence catalogues (eat, alc, lcn). All nine files are digit containers under \Data\Dev\;
 // each is decoded in memory and parsed line by line, so a fault names the file and the line.
 #include <QString>
+#include <QStringView>
 
 #include "platform/TextFile.h"
 #include "state/CatalogState.h"
@@ -40,5 +41,10 @@ namespace sw {
 QString RodTitle(const QString& name);
 QString HookTitle(const QString& name);
 QString ReelTitle(const QString& name);
+
+// The rare-species licence is sold besides the three of lcn.cfg (travel/Licences.h). Wherever
+// the game names it, it is "лицензия " and these words; text 307, its purchase, names it so too
+// (the data check holds the language file to it, and the three licences' names clear of it).
+inline constexpr QStringView kRareLicenceWords = u"на отлов редких видов рыб";
 
 }  // namespace sw

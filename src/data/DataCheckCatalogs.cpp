@@ -481,6 +481,48 @@ void licenceRule(const DataSet& d, Report& r) {
     }
 }
 
+// Each licence goes by one name: lcn.cfg's is the language's (texts 400..402, which the office,
+// the list of held licences and the purchase show), no two licences share one, and none reads as
+// the rare-species licence sold besides, whose name text 307 keeps. A description names the
+// species of its fish list, each by the species' own name, and no other fish.
+void licenceTextsRule(const DataSet& d, Report& r) {
+    const Tables t = loadTables(d, nullptr);
+    const Language lang = readLanguage(d);
+    const QString file = d.origin(devPath("lcn.cfg"));
+    const bool texts = lang.texts.size() > 402;
+    const QString langFile = texts ? d.origin(lang.path) : QString();
+    if (texts && !lang.texts[307].contains(kRareLicenceWords, Qt::CaseInsensitive))
+        r.error(langFile, lang.lines[307],
+                QStringLiteral("text 307 (the rare-species licence bought) must name it \"лицензию %1\"").arg(kRareLicenceWords));
+    QHash<QString, QString> speciesNames;  // system name -> name, lower case
+    for (const SpeciesSource& s : readAllSpecies(d)) speciesNames.insert(s.sysName.toLower(), s.fishName.toLower());
+    QStringList names;
+    for (int k = 1; k <= 3; ++k) {
+        const FishingLicence& l = t.cat.Licences[static_cast<std::size_t>(k)];
+        if (l.Name.isEmpty()) continue;  // a missing licence is the contents rule's
+        if (texts && lang.texts[399 + k] != l.Name)
+            r.error(file, k, QStringLiteral("licence %1 is \"%2\" here but \"%3\" in text %4 of the language file")
+                                 .arg(k).arg(l.Name, lang.texts[399 + k]).arg(399 + k));
+        if (names.contains(l.Name.toLower()))
+            r.error(file, k, QStringLiteral("licence %1 has the name of another licence").arg(k));
+        names << l.Name.toLower();
+        if (l.Name.contains(kRareLicenceWords, Qt::CaseInsensitive))
+            r.error(file, k, QStringLiteral("licence %1 is named as the rare-species licence sold besides").arg(k));
+        if (speciesNames.isEmpty()) continue;
+        QStringList wanted;
+        for (const QString& sys : l.FishList.split(u',', Qt::SkipEmptyParts))
+            if (const auto it = speciesNames.constFind(sys.toLower()); it != speciesNames.cend()) wanted << *it;
+        QStringList named;
+        for (const QString& n : QString(l.Description).replace(u'-', u' ').split(u',')) named << n.simplified().toLower();
+        for (const QString& n : named)
+            if (!wanted.contains(n))
+                r.error(file, k, QStringLiteral("the description of licence %1 names \"%2\", no species of its fish list by the species' name").arg(k).arg(n));
+        for (const QString& n : wanted)
+            if (!named.contains(n))
+                r.error(file, k, QStringLiteral("the description of licence %1 does not name \"%2\" of its fish list").arg(k).arg(n));
+    }
+}
+
 void speciesNamesRule(const DataSet& d, Report& r) {
     const QList<SpeciesSource> species = readAllSpecies(d);
     if (species.isEmpty()) return;
@@ -645,6 +687,7 @@ void addCatalogRules(std::vector<NamedRule>& rules) {
     rules.push_back({QStringLiteral("regions and world map"), worldRule});
     rules.push_back({QStringLiteral("sponsor prizes"), sponsorRule});
     rules.push_back({QStringLiteral("licence fish lists"), licenceRule});
+    rules.push_back({QStringLiteral("licence names and descriptions"), licenceTextsRule});
     rules.push_back({QStringLiteral("species names in catalogues"), speciesNamesRule});
     rules.push_back({QStringLiteral("bases of the regions"), basesRule});
     rules.push_back({QStringLiteral("location lotteries"), lotteryRule});

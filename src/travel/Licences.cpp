@@ -75,15 +75,20 @@ void BuyRare(std::int32_t price) {
     player.Money -= price;
     emit sw::events().moneyChanged();
     travel.HasRareLicence = true;
-    sw::PostDeed(QStringLiteral(" Купил лицензию на отлов редких видов рыб"));
+    sw::PostDeed(QStringLiteral(" Купил лицензию ") + sw::kRareLicenceWords.toString());
     sw::TellPlayer(sw::Text(307));
+}
+
+QString RareOffer() {
+    return QStringLiteral("Лицензия ") + sw::kRareLicenceWords.toString() + QStringLiteral(" - ") +
+           sw::WithUnit(kRareOfficePrice, QStringLiteral("y.e."));
 }
 
 QString HeldLine(std::int32_t k) {
     if (k < 1 || k > 3) return QString();
     const std::int32_t hours = sw::travelState().LicenceHours[static_cast<std::size_t>(k)];
     const QString head = Name(k) + u' ' + sw::Text(409).toLower() + QStringLiteral(" - ");
-    return hours != 0 ? head + QString::number(hours) + u' ' + sw::Text(382).toLower() : head + sw::Text(410).toLower();
+    return hours != 0 ? head + sw::WithUnit(hours, sw::Text(382).toLower()) : head + sw::Text(410).toLower();
 }
 
 }  // namespace Licence

@@ -29,6 +29,8 @@ QString Description(std::int32_t k);
 void Buy(std::int32_t k);
 // The rare-species licence at `price`: kept once bought (text 306 for a second time).
 void BuyRare(std::int32_t price);
+// The office's offer of the rare-species licence, named as everywhere else, with its price.
+QString RareOffer();
 
 // MyLicezsii's line for licence k: its hours, or text 410 when not held.
 QString HeldLine(std::int32_t k);

@@ -1,6 +1,8 @@
 // The data check of the bundled world: each rule on small bad fixtures (and the good case).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/DataCheck.h"
 
 using namespace sw::datacheck;
@@ -210,6 +212,62 @@ TEST(DataCheck, LicenceListsHoldSystemNamesAndHideNoOthers) {
     EXPECT_TRUE(has(r, "Data/Dev/lcn.cfg", 1, "\"amur\" is not listed"));
     EXPECT_TRUE(has(r, "Data/Dev/lcn.cfg", 2, "\"taimen\" is no species"));
     EXPECT_EQ(r.errorCount(), 3) << qPrintable(all(r));
+}
+
+TEST(DataCheck, EachLicenceGoesByOneNameAndItsDescriptionNamesItsSpecies) {
+    const QStringList goodLicences = {"A:x:som,amur:Сом,-белый-амур:1:3:150", "B:x:lenok:Ленок:5:7:400",
+                                      "C:x:osetr:Осетр:10:3:1000", "!end"};
+    auto world = [&](const QStringList& licences, const std::function<void(QStringList&)>& texts) {
+        DataSet d;
+        addCatalogs(d);
+        addSpecies(d, "som.fsh", "som", "Сом");
+        addSpecies(d, "lenok.fsh", "lenok", "Ленок");
+        addSpecies(d, "osetr.fsh", "osetr", "Осетр");
+        addSpecies(d, "amur.fsh", "amur", "Белый амур");
+        addLines(d, "config.cfg", {"russian", "15000"});
+        QStringList lang;
+        for (int i = 1; i <= 458; ++i) lang << QStringLiteral("%1#T%1").arg(i);
+        lang[306] = "307#Вы купили лицензию на отлов редких видов рыб.";
+        lang[399] = "400#A";
+        lang[400] = "401#B";
+        lang[401] = "402#C";
+        texts(lang);
+        addLines(d, "Data/Languages/russian.txt", lang + QStringList{"!end"});
+        addLines(d, "Data/Dev/lcn.cfg", licences);
+        return d;
+    };
+    const Report good = check(world(goodLicences, [](QStringList&) {}), "licence names and descriptions");
+    EXPECT_EQ(good.errorCount(), 0) << qPrintable(all(good));
+
+    const QString lcn = "Data/Dev/lcn.cfg", lang = "Data/Languages/russian.txt";
+    const struct {
+        const char* what;
+        QStringList licences;
+        std::function<void(QStringList&)> texts;
+        QString file;
+        int line;
+        const char* words;
+        int errors;
+    } cases[] = {
+        {"the list's name parted from the catalogue's", goodLicences,
+         [](QStringList& t) { t[399] = "400#Лицензия на ценные виды"; }, lcn, 1, "in text 400", 1},
+        {"two licences of one name", {"A:x:som,amur:Сом,-белый-амур:1:3:150", "A:x:lenok:Ленок:5:7:400", "C:x:osetr:Осетр:10:3:1000", "!end"},
+         [](QStringList& t) { t[400] = "401#A"; }, lcn, 2, "name of another licence", 1},
+        {"a licence named as the rare-species one", {"A:x:som,amur:Сом,-белый-амур:1:3:150", "B:x:lenok:Ленок:5:7:400", "Лицензия на отлов редких видов рыб:x:osetr:Осетр:10:3:1000", "!end"},
+         [](QStringList& t) { t[401] = "402#Лицензия на отлов редких видов рыб"; }, lcn, 3, "rare-species licence", 1},
+        {"a description naming a group instead of its species", {"A:x:som,amur:Сом,-белый-амур:1:3:150", "B:x:lenok:Лососевые:5:7:400", "C:x:osetr:Осетр:10:3:1000", "!end"},
+         [](QStringList&) {}, lcn, 2, "names \"лососевые\"", 2},  // and Ленок is not named
+        {"a description leaving a species out", {"A:x:som,amur:Сом:1:3:150", "B:x:lenok:Ленок:5:7:400", "C:x:osetr:Осетр:10:3:1000", "!end"},
+         [](QStringList&) {}, lcn, 1, "does not name \"белый амур\"", 1},
+        {"the purchase of the rare-species licence naming it otherwise", goodLicences,
+         [](QStringList& t) { t[306] = "307#Вы купили лицензию на редкие виды рыб."; }, lang, 307, "text 307", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Report r = check(world(c.licences, c.texts), "licence names and descriptions");
+        EXPECT_TRUE(has(r, c.file, c.line, QString::fromUtf8(c.words))) << qPrintable(all(r));
+        EXPECT_EQ(r.errorCount(), c.errors) << qPrintable(all(r));
+    }
 }
 
 TEST(DataCheck, SpeciesNameBaitsPatternsAndGroundbaitOfTheCatalogues) {

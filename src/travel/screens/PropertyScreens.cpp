@@ -60,7 +60,7 @@ void BuyLicense::FormActivate() { BackgroundMove(); }
 
 void BuyLicense::BackgroundMove() {
     // Between two licences the price line offers the rare-species licence.
-    Label1->setText(QStringLiteral("Лицензия на редкие виды рыб - %1 y.e.").arg(Licence::kRareOfficePrice));
+    Label1->setText(Licence::RareOffer());
     for (QLabel* l : {Label2, Label9, Label3, Label5}) l->clear();
 }
 
