@@ -17,10 +17,8 @@ TravelScreens::TravelScreens(QObject* parent) : QObject(parent) {
     connect(&e, &sw::GameEvents::journeyStarted, this, &TravelScreens::JourneyStarted);
     connect(&e, &sw::GameEvents::journeyArrived, this, &TravelScreens::JourneyArrived);
     connect(&e, &sw::GameEvents::sentHome, this, &TravelScreens::SentHome);
-    connect(&e, &sw::GameEvents::policeStopped, this, [] {
-        MoveToBase::instance().hide();
-        Gibdd::instance().ShowNotice();
-    });
+    // The fine stands over the journey, which waits behind it for the notice to be closed.
+    connect(&e, &sw::GameEvents::policeStopped, this, [] { Gibdd::instance().ShowNotice(); });
     connect(&e, &sw::GameEvents::inspectorVisited, this, [] { RybInspector::instance().ShowNotice(); });
     connect(&e, &sw::GameEvents::stayExpired, this, [] { Check::instance().Open(); });
 }

@@ -1,5 +1,6 @@
 #include "travel/screens/TripScreens.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHideEvent>
 #include <QLabel>
@@ -96,10 +97,17 @@ void MoveToBase::paintEvent(QPaintEvent* e) {
 }
 
 void MoveToBase::changeEvent(QEvent* e) {
-    // On the road the map stays in front.
-    if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this) &&
-        sw::clockState().IsTravelling)
-        raise();
+    if (e->type() == QEvent::ActivationChange && isVisible()) {
+        // On the road the map stays in front; stopped by the police, their notice stays in
+        // front of the map until it is closed.
+        Gibdd& police = Gibdd::instance();
+        if (isActiveWindow() && police.isVisible()) {
+            police.raise();
+            police.activateWindow();
+        } else if (sw::lostToAnotherWindow(this) && sw::clockState().IsTravelling) {
+            raise();
+        }
+    }
     TravelWindow::changeEvent(e);
 }
 
@@ -132,6 +140,12 @@ void Gibdd::Resume() {
 
 void Gibdd::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) Resume();
+}
+
+void Gibdd::closeEvent(QCloseEvent* e) {
+    // However the notice is closed, the journey goes on: it waits for nothing else.
+    e->ignore();
+    Resume();
 }
 
 // ---------------------------------------------------------------- Check

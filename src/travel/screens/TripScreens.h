@@ -76,6 +76,7 @@ public:
 protected:
     bool stepsAside() const override { return false; }
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     Gibdd();
