@@ -34,7 +34,8 @@ void BM_PaintEveryPicture(benchmark::State& state) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p.setProcessEnvironment(env);
     const double before = childSeconds();
-    p.start(painter, {gamedata + "/art/inventory.txt", gamedata, out.path() + "/game", out.path() + "/sheet.png"});
+    p.start(painter, {gamedata + "/art/inventory.txt", gamedata, out.path() + "/game", out.path() + "/sheet.png",
+                     out.path() + "/plates.txt"});
     p.waitForFinished(-1);
     cpu += childSeconds() - before;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) state.SkipWithError("the painter failed");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace art {
 
@@ -188,7 +189,19 @@ void material(QImage& img, const QRect& rect, const QString& name, uint64_t seed
   grain(img, r, name == "paper" ? 0.02 : 0.03, seed ^ 0x55);
 }
 
+namespace {
+// The painter paints one picture at a time.
+PaintedLayout noted;
+} // namespace
+
+PaintedLayout takePaintedLayout() { return std::exchange(noted, PaintedLayout{}); }
+
+void notePlate(const QPainter& p, const QRectF& r) { noted.plates << p.transform().mapRect(r); }
+
+void noteRim(double inside) { noted.rim = std::max(noted.rim, inside); }
+
 void inset(QPainter& p, const QRectF& r, const QString& kind) {
+  notePlate(p, r);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF in = r.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -824,6 +837,7 @@ void symbol(QPainter& p, const QRectF& rect, const QString& name, uint64_t seed)
 }
 
 void hotSpot(QPainter& p, const QRectF& r, const QString& icon, const QString& caption, uint64_t seed, bool plate) {
+  notePlate(p, r);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   if (plate) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -85,5 +86,18 @@ void drawFish(QPainter& p, const QRectF& r, const QColor& body, const QColor& be
               bool facingLeft = false);
 void drawTree(QPainter& p, double x, double baseY, double height, const QColor& leaf, int kind, Rng& rng);
 void drawCar(QPainter& p, const QRectF& r, const QColor& body, const QString& style);
+
+// Where a picture puts what a window lays its controls on: every inset and hot spot painted, and
+// the house frame's rim, in the picture's pixels. inset() and hotSpot() note theirs; the screen
+// style notes its rim. The painter writes them out beside the contact sheet, so the screen tour's
+// layout check sees a plate that runs past its window's edge or under its frame.
+struct PaintedLayout {
+  double rim = 0;       // the inside of the frame lies this far within every edge (0: no frame)
+  QList<QRectF> plates; // in picture pixels
+};
+// Starts noting for the next picture and returns what was noted for the last one.
+PaintedLayout takePaintedLayout();
+void notePlate(const QPainter& p, const QRectF& r);
+void noteRim(double inside);
 
 } // namespace art

@@ -83,6 +83,7 @@ QImage paintScreen(const Entry& e, const Context&) {
     drawFish(p, QRectF(r.right() - fw - 12, r.bottom() - fw * 0.42 - 10, fw, fw * 0.42), QColor(255, 255, 255), QColor(255, 255, 255), 0, 1);
     p.restore();
     const QRectF rim = r.adjusted(4.5, 4.5, -4.5, -4.5);
+    noteRim(5);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(230, 200, 140, 90), 1));
     p.drawRoundedRect(rim, 5, 5);
@@ -648,6 +649,7 @@ QImage paintCars(const Entry& e, const Context&) {
   outlinedText(p, QRectF(10, 2, e.size.width() - 20, 22), Qt::AlignLeft | Qt::AlignVCenter, "Автосалон", QColor(255, 236, 170));
   for (const QString& s : e.all("spot")) {
     const Placed pl = placed(s);
+    notePlate(p, pl.rect);
     p.setBrush(QColor(255, 255, 255, 60));
     p.setPen(QPen(QColor(255, 255, 255, 120), 1));
     p.drawRoundedRect(pl.rect, 6, 6);

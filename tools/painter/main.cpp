@@ -1,7 +1,8 @@
-// painter: paints every picture of gamedata/art/inventory.txt into the program folder, and one
-// contact sheet of them all for people to look at.
+// painter: paints every picture of gamedata/art/inventory.txt into the program folder, one
+// contact sheet of them all for people to look at, and the list of the plates each picture
+// paints (for the screen tour's layout check; neither goes into the program folder).
 //
-//   painter <inventory.txt> <gamedata dir> <program folder> <contact sheet .png>
+//   painter <inventory.txt> <gamedata dir> <program folder> <contact sheet .png> <plates .txt>
 #include "GifWriter.h"
 #include "Inventory.h"
 #include "Styles.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <cstdio>
 #include <exception>
@@ -78,12 +80,25 @@ void contactSheet(const QList<QPair<QString, QImage>>& pictures, const QString& 
   if (!savePicture(sheet, path, "PNG")) std::fprintf(stderr, "painter: %s: cannot write the contact sheet\n", qPrintable(path));
 }
 
+// One line a picture: "path | WxH | rim | x,y,w,h;x,y,w,h;..." in the picture's pixels.
+QString plateLine(const art::Entry& e, const art::PaintedLayout& layout) {
+  QStringList plates;
+  for (const QRectF& r : layout.plates)
+    plates << QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  return QStringLiteral("%1 | %2x%3 | %4 | %5\n")
+      .arg(e.path)
+      .arg(e.size.width())
+      .arg(e.size.height())
+      .arg(layout.rim)
+      .arg(plates.join(u';'));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: painter <inventory.txt> <gamedata dir> <program folder> <contact sheet.png>\n");
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: painter <inventory.txt> <gamedata dir> <program folder> <contact sheet.png> <plates.txt>\n");
     return 2;
   }
   const QString inventoryFile = QString::fromLocal8Bit(argv[1]);
@@ -91,6 +106,7 @@ int main(int argc, char** argv) {
   ctx.gamedata = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   const QString out = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
   const QString sheetPath = QString::fromLocal8Bit(argv[4]);
+  const QString platesPath = QString::fromLocal8Bit(argv[5]);
   try {
     const art::Inventory inv = art::readInventory(inventoryFile);
     ctx.locations = readLocations(ctx.gamedata);
@@ -100,6 +116,7 @@ int main(int argc, char** argv) {
     pictures << art::expandRules(inv, ctx.gamedata);
 
     QList<QPair<QString, QImage>> painted;
+    QString plates = QStringLiteral("# The plates each picture paints (see tools/painter/Paint.h, PaintedLayout).\n");
     QHash<QString, double> times; // milliseconds per style, shown with SW_PAINTER_TIMES set
     int failures = 0;
     for (const art::Entry& e : pictures) {
@@ -111,9 +128,16 @@ int main(int argc, char** argv) {
       }
       QElapsedTimer timer;
       timer.start();
+      art::takePaintedLayout();
       QImage img = style.value()(e, ctx);
       times[e.style] += timer.nsecsElapsed() / 1e6;
-      if (img.size() != e.size) img = img.scaled(e.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      art::PaintedLayout layout = art::takePaintedLayout();
+      if (img.size() != e.size) {
+        const QTransform scale = QTransform::fromScale(double(e.size.width()) / img.width(), double(e.size.height()) / img.height());
+        for (QRectF& r : layout.plates) r = scale.mapRect(r);
+        img = img.scaled(e.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
+      plates += plateLine(e, layout);
       const QString target = out + "/" + e.path;
       QDir().mkpath(QFileInfo(target).path());
       QString error;
@@ -134,6 +158,10 @@ int main(int argc, char** argv) {
     QElapsedTimer sheetTimer;
     sheetTimer.start();
     contactSheet(painted, sheetPath);
+    if (!sw::writeWholeFile(platesPath, plates.toUtf8())) {
+      std::fprintf(stderr, "painter: %s: cannot write the plates\n", qPrintable(platesPath));
+      ++failures;
+    }
     times["(contact sheet)"] += sheetTimer.nsecsElapsed() / 1e6;
     if (qEnvironmentVariableIsSet("SW_PAINTER_TIMES"))
       for (auto it = times.cbegin(); it != times.cend(); ++it) std::printf("%8.0f ms  %s\n", it.value(), qPrintable(it.key()));

@@ -1,6 +1,9 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QHash>
+#include <QRectF>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,11 +15,89 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <cmath>
 #include <vector>
+
+#include "data/InterfacePictures.h"
+#include "data/screens/StoredBackground.h"
+#include "platform/screens/Look.h"
 
 namespace sw::tour {
 
 namespace {
+
+// What a picture of the program folder paints where controls lie, as the painter listed it.
+struct PaintedLayout {
+    QSizeF size;
+    double rim = 0;
+    QList<QRectF> plates;
+};
+
+// A program-folder path as the painter's list writes it: "/"-separated, no leading separator,
+// lower case (the game finds its files without regard to case).
+QString plainPath(QString path) {
+    path.replace(u'\\', u'/');
+    while (path.startsWith(u'/')) path.remove(0, 1);
+    return path.toLower();
+}
+
+const QHash<QString, PaintedLayout>& paintedLayouts() {
+    static const QHash<QString, PaintedLayout> layouts = [] {
+        QHash<QString, PaintedLayout> read;
+        QFile f(QStringLiteral(SW_PAINTED_PLATES));
+        if (!f.open(QIODevice::ReadOnly)) return read;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (line.startsWith(u'#')) continue;
+            const QStringList fields = line.split(QStringLiteral(" | "));
+            if (fields.size() != 4) continue;
+            PaintedLayout l;
+            const QStringList wh = fields[1].split(u'x');
+            if (wh.size() != 2) continue;
+            l.size = QSizeF(wh[0].toDouble(), wh[1].toDouble());
+            l.rim = fields[2].toDouble();
+            for (const QString& plate : fields[3].split(u';', Qt::SkipEmptyParts)) {
+                const QStringList v = plate.split(u',');
+                if (v.size() == 4) l.plates << QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
+            }
+            read.insert(plainPath(fields[0]), l);
+        }
+        return read;
+    }();
+    return layouts;
+}
+
+// The picture a widget paints over itself (sw::kPaintedPicture), or null.
+const PaintedLayout* paintedLayout(const QWidget* w) {
+    const QString noted = w->property(sw::kPaintedPicture).toString();
+    if (noted.isEmpty()) return nullptr;
+    QString path = noted;
+    if (!noted.startsWith(u'\\')) {
+        static const auto pictures = LoadResurse::InterfacePictureList();
+        path.clear();
+        for (const auto& [key, file] : pictures)
+            if (key == noted) path = file;
+    }
+    const auto& layouts = paintedLayouts();
+    const auto it = layouts.constFind(plainPath(path));
+    if (it == layouts.cend() || it->size.isEmpty()) return nullptr;
+    return &*it;
+}
+
+// The picture's pixels to the widget's: the picture is painted over the whole widget.
+QRectF onWidget(const QWidget* w, const PaintedLayout& l, const QRectF& r) {
+    const double sx = w->width() / l.size.width(), sy = w->height() / l.size.height();
+    return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
+}
+
+// Where the window's controls may lie: the window less the frame its own picture paints.
+QRect insideOf(const QWidget* window) {
+    const QRect whole = window->rect();
+    const PaintedLayout* l = paintedLayout(window);
+    if (!l || l->rim <= 0) return whole;
+    const QRectF rim = onWidget(window, *l, QRectF(0, 0, l->rim, l->rim));
+    const int dx = static_cast<int>(std::ceil(rim.width())), dy = static_cast<int>(std::ceil(rim.height()));
+    return whole.adjusted(dx, dy, -dx, -dy);
+}
 
 // A control the player works with: its whole box counts, and what lies inside it is its own.
 bool isControl(const QWidget* w) {
@@ -116,11 +197,51 @@ QStringList layoutFaults(QWidget* window) {
     const QString where = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
                                                          : window->objectName();
     auto fault = [&](const QString& what) { faults << where + QStringLiteral(": ") + what; };
+    // Each widget notes the picture it paints as it paints: the window is painted once first.
+    window->grab();
 
     std::vector<const QWidget*> shown;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(window) || w->size().isEmpty() || insideControl(w, window)) continue;
         shown.push_back(w);
+    }
+
+    // Every widget shown and every plate painted lies inside the window (a panel parked wholly
+    // outside shows nothing).
+    const QRect whole = window->rect();
+    const QRect inside = insideOf(window);
+    auto edgeText = [&] {
+        return inside == whole ? QStringLiteral("the window's edge") : QStringLiteral("the window's frame");
+    };
+    for (const QWidget* w : shown) {
+        const QRect box = inWindow(w, window, w->rect());
+        if (!box.intersects(whole)) continue;
+        // What the player reads or works with keeps off the frame; a picture or a panel may
+        // lie over the frame up to the window's edge.
+        const bool worked = isControl(w) || textLabel(w) || qobject_cast<const HotSpot*>(w) ||
+                            w->cursor().shape() == Qt::PointingHandCursor;
+        const QRect room = worked ? inside : whole;
+        if (!room.contains(box))
+            fault(QStringLiteral("%1 at %2,%3 %4x%5 runs past %6")
+                      .arg(describe(w))
+                      .arg(box.x())
+                      .arg(box.y())
+                      .arg(box.width())
+                      .arg(box.height())
+                      .arg(room == whole ? QStringLiteral("the window's edge") : edgeText()));
+    }
+    std::vector<const QWidget*> painters{window};
+    painters.insert(painters.end(), shown.begin(), shown.end());
+    for (const QWidget* p : painters) {
+        const PaintedLayout* l = paintedLayout(p);
+        if (!l) continue;
+        const QPointF at = p == window ? QPointF() : QPointF(p->mapTo(window, QPoint(0, 0)));
+        for (const QRectF& plate : l->plates) {
+            const QRectF box = onWidget(p, *l, plate).translated(at);
+            if (box.intersects(QRectF(whole)) && !QRectF(inside).contains(box))
+                fault(QStringLiteral("the plate painted at %1,%2 %3x%4 of %5's picture runs past %6")
+                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(describe(p), edgeText()));
+        }
     }
 
     std::vector<Item> items;
@@ -143,7 +264,6 @@ QStringList layoutFaults(QWidget* window) {
     }
 
     // A panel parked wholly outside the window (one that slides in when asked) shows nothing.
-    const QRect whole = window->rect();
     std::erase_if(items, [&](const Item& i) { return !i.box.intersects(whole); });
     for (const Item& item : items) {
         // Cut by the edge of a widget that holds it (the window included).

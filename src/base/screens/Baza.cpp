@@ -18,6 +18,7 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "online/screens/OnlineTurnir.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
@@ -287,6 +288,7 @@ void Baza::Image17Click() { GameFunc::OpenWebPage(BazaLogic::MagazineAddress());
 void Baza::setLabel2Bold(bool bold) { Label2->setFont(sw::arialFont(9, bold)); }
 
 void Baza::paintEvent(QPaintEvent*) {
+    sw::notePaintedPicture(this, QStringLiteral("Baza"));
     QPainter p(this);
     const QImage& bg = sw::images().get(QStringLiteral("Baza"));
     if (!bg.isNull()) p.drawImage(QPoint(0, 0), bg);

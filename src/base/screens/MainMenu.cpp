@@ -68,7 +68,7 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label9 = hotSpot(5040, 3120, 855, 855, sw::Text(102));
     Label11 = hotSpot(4320, 1680, 855, 855, sw::Text(109));
     Image1 = new sw::HotSpot(this);
-    Image1->setGeometry(sw::twRect(-120, 6000, 6450, 1320));
+    Image1->setGeometry(sw::twRect(0, 6000, 6330, 1305));
     Image1->lower();
     // The banner promises the maker's site only when there is one to open.
     connect(Image1, &sw::HotSpot::hovered, this, [this] {

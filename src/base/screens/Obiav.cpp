@@ -6,6 +6,7 @@
 #include "base/NewsStand.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/ConfigState.h"
 #include "world/BazaHeader.h"
@@ -74,6 +75,7 @@ void Obiav::changeEvent(QEvent* e) {
 void Obiav::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
+    sw::notePaintedPicture(this, QStringLiteral("Obiav"));
     const QImage& bg = sw::images().get(QStringLiteral("Obiav"));
     if (!bg.isNull()) p.drawImage(QPoint(0, 0), bg);
 }

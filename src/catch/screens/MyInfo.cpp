@@ -39,7 +39,7 @@ MyInfo::MyInfo() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Label3, &HotSpot::clicked, this, &MyInfo::Label3Click);
     connect(Label4, &HotSpot::clicked, this, &MyInfo::Label4Click);
     connect(Label6, &HotSpot::clicked, this, &MyInfo::Label6Click);
-    Label5 = catch_ui::action(this, 1080, 4200, 1215, 615);
+    Label5 = catch_ui::action(this, 1080, 4110, 1215, 615);
     connect(Label5, &HotSpot::clicked, this, [] { MailBox::instance().Open(); });
 }
 

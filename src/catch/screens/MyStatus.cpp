@@ -73,7 +73,7 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     // Its dark ground starts just below the club lines, so the text keeps to the label's foot.
     Label11->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     catch_ui::setTextColour(Label11, QStringLiteral("white"));
-    Label4 = sw::makeCaptionSpot(this, {2880, 3360, 1575, 255}, QStringLiteral("Закрыть"), QStringLiteral("white"));
+    Label4 = sw::makeCaptionSpot(this, {2880, 3360, 1485, 255}, QStringLiteral("Закрыть"), QStringLiteral("white"));
     connect(Label11, &HotSpot::clicked, this, &MyStatus::Label11Click);
     connect(Label4, &HotSpot::clicked, this, &MyStatus::Label4Click);
     sw::closeOnEscape(this, Label4);

@@ -15,4 +15,11 @@ void paintStoredBackground(QWidget* w, const QString& key);
 // Nothing is painted when it is missing, so the window's own colour shows.
 void paintProgramBackground(QWidget* w, const QString& relative);
 
+// Both note on the widget which picture it shows (the property kPaintedPicture: the image
+// store's key, or the program folder's path, which begins with a backslash), so the screen
+// tour's layout check can find the plates that picture paints. A widget that paints its
+// picture itself notes it with notePaintedPicture.
+inline constexpr const char* kPaintedPicture = "paintedPicture";
+void notePaintedPicture(QWidget* w, const QString& keyOrPath);
+
 }  // namespace sw

@@ -32,7 +32,7 @@ PlayersList::PlayersList()
     // The window's picture carries the panel behind the commands, their plates and the list's
     // ground; the design colours stay beneath it for a program folder without the picture.
     Label1 = new QLabel(this);
-    Label1->setGeometry(twRect(0, 0, 2415, 2775));
+    Label1->setGeometry(twRect(0, 0, 2415, 2745));
     Label1->setStyleSheet(sw::look::transparent());
 
     Label2 = new QLabel(SetLanguage::Caption(QStringLiteral("PlayersList"), QStringLiteral("Label2")), this);

@@ -313,7 +313,7 @@ void Inventar::placeSideMenu() {
     // and its five tabs.
     Image1 = makeLabel(this, 9000, 360, 1080, 4500);
     Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
-    auto* menuExt = makeSpot(this, 8430, 750, 615, 495);
+    auto* menuExt = makeSpot(this, 8310, 750, 540, 495);
     menuExt->setToolTip(QStringLiteral("Разделы снастей: блёсны, леска, крючки, наживка, катушки"));
     menuExt->setCursor(Qt::PointingHandCursor);
     connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });

@@ -61,10 +61,10 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
     Image1 = makeLabel(Picture2, 120, 120, 2895, 2775);
     Image1->setAlignment(Qt::AlignCenter);
 
-    Stvorka1 = makeLabel(this, 6240, 0, 2940, 3600);
+    Stvorka1 = makeLabel(this, 6240, 0, 2730, 3600);
     Stvorka1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Shop.Stvorka1"))).scaled(Stvorka1->size()));
     List1 = new QListWidget(this);
-    List1->setGeometry(twRect(6360, 120, 2535, 3150));
+    List1->setGeometry(twRect(6360, 120, 2460, 3150));
     List1->setFont(sw::verdanaFont(9.75));
     List1->setStyleSheet(sw::look::counterList());
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });

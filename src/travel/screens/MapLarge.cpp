@@ -10,6 +10,7 @@
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "fishing/screens/Scene.h"
 #include "platform/Paths.h"
 #include "platform/screens/Look.h"
@@ -143,6 +144,7 @@ void MapLarge::showEvent(QShowEvent* e) {
 }
 
 void MapLarge::paintEvent(QPaintEvent*) {
+    sw::notePaintedPicture(this, QStringLiteral("MapLarge"));
     QPainter p(this);
     const QImage& bg = sw::images().get(QStringLiteral("MapLarge"));
     if (bg.isNull())

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "data/SetLanguage.h"
+#include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
@@ -194,6 +195,7 @@ void RybInspector::ShowNotice() {
 
 void RybInspector::paintEvent(QPaintEvent* e) {
     if (picture_.isNull()) return TravelWindow::paintEvent(e);
+    sw::notePaintedPicture(this, sw::travelState().InspectorView.Picture);
     QPainter p(this);
     p.drawPixmap(rect(), picture_);
 }

@@ -38,7 +38,7 @@ Instru::Instru() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
     Label2 = new sw::HotSpot(this);
     Label2->setText(SetLanguage::Caption(QStringLiteral("Instru"), QStringLiteral("Label2")));
-    Label2->setGeometry(sw::twRect(4560, 3840, 1335, 255));
+    Label2->setGeometry(sw::twRect(4560, 3720, 1335, 255));
     Label2->setFont(sw::verdanaFont(9.75, true));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setStyleSheet(sw::look::text("black"));

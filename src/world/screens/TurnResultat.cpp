@@ -46,7 +46,7 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 
     Label7 = new sw::HotSpot(this);
     Label7->setText(SetLanguage::Caption(QStringLiteral("TurnResultat"), QStringLiteral("Label7")));
-    Label7->setGeometry(sw::twRect(6120, 5040, 1335, 255));
+    Label7->setGeometry(sw::twRect(6030, 4920, 1335, 255));
     Label7->setFont(sw::verdanaFont(8.25, true));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setStyleSheet(sw::look::text("black"));
