@@ -61,6 +61,13 @@ void addCatalogs(DataSet& d) {
              {"rostov", "Ростовская область", "x", "home:1:2:Домашний пруд:20:Пруд:5", "oka:1:2:Ока:20:Река:5", "loc>"});
 }
 
+// The lines of a language file whose text n is "T<n>", texts 1..458.
+QStringList numberedTexts() {
+    QStringList lang;
+    for (int i = 1; i <= 458; ++i) lang << QStringLiteral("%1#T%1").arg(i);
+    return lang;
+}
+
 void addSpecies(DataSet& d, const QString& file, const QString& sys, const QString& name, const QStringList& extra = {}) {
     addLines(d, "Data/Fish/" + file, QStringList{"system name: " + sys, "name: " + name} + extra + QStringList{"end!Version-1.5"});
 }
@@ -225,8 +232,7 @@ TEST(DataCheck, EachLicenceGoesByOneNameAndItsDescriptionNamesItsSpecies) {
         addSpecies(d, "osetr.fsh", "osetr", "Осетр");
         addSpecies(d, "amur.fsh", "amur", "Белый амур");
         addLines(d, "config.cfg", {"russian", "15000"});
-        QStringList lang;
-        for (int i = 1; i <= 458; ++i) lang << QStringLiteral("%1#T%1").arg(i);
+        QStringList lang = numberedTexts();
         lang[306] = "307#Вы купили лицензию на отлов редких видов рыб.";
         lang[399] = "400#A";
         lang[400] = "401#B";
@@ -274,8 +280,7 @@ TEST(DataCheck, SpeciesNameBaitsPatternsAndGroundbaitOfTheCatalogues) {
     DataSet d;
     addCatalogs(d);
     addLines(d, "config.cfg", {"russian", "15000"});
-    QStringList lang;
-    for (int i = 1; i <= 458; ++i) lang << QStringLiteral("%1#T%1").arg(i);
+    QStringList lang = numberedTexts();
     lang[120] = "121#Гречка";
     lang[121] = "122#Овес";
     addLines(d, "Data/Languages/russian.txt", lang + QStringList{"!end"});
@@ -340,8 +345,7 @@ TEST(DataCheck, TextsTheGameReliesOn) {
     DataSet d;
     addCatalogs(d);
     addLines(d, "config.cfg", {"russian", "15000"});
-    QStringList lang;
-    for (int i = 1; i <= 458; ++i) lang << QStringLiteral("%1#T%1").arg(i);
+    QStringList lang = numberedTexts();
     lang[120] = "121#Гречка";
     lang[126] = "127#Прикормка";
     lang[250] = "251#Аромат";

@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "base/screens/Baza.h"
 #include "base/screens/MainMenu.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/Loader.h"
 #include "state/GameState.h"
+#include "travel/screens/RegionForm.h"
 
 namespace mainroad {
 
@@ -43,6 +45,14 @@ protected:
         ASSERT_EQ(found.size(), 1);
         list.List1->setCurrentItem(found.first());
         list.Label6Click();
+    }
+
+    // The profile entered, and the region window as the hub's «Карта регионов» opens it.
+    RegionForm& openRegionWindow() {
+        enterProfile();
+        MainMenu::instance().Label11Click();
+        Baza::instance().Image6Click();
+        return RegionForm::instance();
     }
 };
 

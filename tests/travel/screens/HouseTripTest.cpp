@@ -8,7 +8,6 @@
 #include <QTest>
 #include <functional>
 
-#include "base/screens/Baza.h"
 #include "platform/screens/PictureButton.h"
 #include "state/ClockState.h"
 #include "state/RegionState.h"
@@ -31,10 +30,7 @@ TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysO
     auto& world = sw::worldState();
     auto& travel = sw::travelState();
     auto& clock = sw::clockState();
-    enterProfile();
-    MainMenu::instance().Label11Click();
-    Baza::instance().Image6Click();
-    RegionForm& region = RegionForm::instance();
+    RegionForm& region = openRegionWindow();
     ASSERT_TRUE(region.isVisible());
     const int home = regionState.TripRegionIndex;
 

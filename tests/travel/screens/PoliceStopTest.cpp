@@ -7,9 +7,8 @@
 #include <QTest>
 #include <functional>
 
-#include "base/screens/Baza.h"
-#include "platform/screens/Look.h"
 #include "platform/Random.h"
+#include "platform/screens/Look.h"
 #include "state/ClockState.h"
 #include "state/PlayerState.h"
 #include "state/RegionState.h"
@@ -29,10 +28,7 @@ TEST_F(PoliceStopTest, TheFineStandsOverTheJourneyWhichGoesOnAfterIt) {
     auto& travel = sw::travelState();
     auto& clock = sw::clockState();
     auto& player = sw::playerState();
-    enterProfile();
-    MainMenu::instance().Label11Click();
-    Baza::instance().Image6Click();
-    RegionForm& region = RegionForm::instance();
+    RegionForm& region = openRegionWindow();
     ASSERT_TRUE(region.isVisible());
     ASSERT_GE(region.But_Base.size(), 3u);
 
