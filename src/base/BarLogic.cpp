@@ -141,12 +141,11 @@ Drinks DrinksForEveryone() {
                                  false);
             return Drinks::NeedExchange;
         }
-        player.Money -= kDrinksPrice;
+        sw::addMoney(-kDrinksPrice);
         const QString room = QString::number(sw::proto::kRoomBar);
         Online::Send(QStringLiteral("publicmessage"), {player.BaseName, room, sw::Text(458)});
         Online::Send(QStringLiteral("nalilbuhla"), {player.BaseName, room});
         say(player.PlayerName + QStringLiteral(": ") + sw::Text(458));
-        emit sw::events().moneyChanged();
         changed();
         return Drinks::Treated;
     }
@@ -156,10 +155,9 @@ Drinks DrinksForEveryone() {
     AI::TaleFish story;
     // A teller whose base lists no fish has nothing to tell, and nothing is paid for silence.
     if (!AI::DrawTaleFish(teller, kStoryPasses, &story)) return Drinks::Nothing;
-    player.Money -= kDrinksPrice;
+    sw::addMoney(-kDrinksPrice);
     say(teller.Name + QStringLiteral(": ") + sw::Text(168) + u' ' + sw::Text(166) + u' ' +
         GameFunc::CaughtFishName(story.name) + u' ' + sw::Text(167) + u' ' + StoryWeight(story.grams));
-    emit sw::events().moneyChanged();
     changed();
     return Drinks::Story;
 }

@@ -38,8 +38,7 @@ Order order(const MenuItem& item, bool refused, int refusalText, Serve serve) {
         return Order::Refused;
     }
     serve();
-    player.Money -= item.Price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-item.Price);
     Close();
     return Order::Served;
 }

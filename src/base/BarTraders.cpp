@@ -27,8 +27,7 @@ bool pay(std::int32_t price) {
         message(23);
         return false;
     }
-    g.Money -= price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-price);
     return true;
 }
 

@@ -60,7 +60,6 @@ std::int32_t countOf(const QString& species) {
 
 void goldCrucian() {
     auto& keepnet = sw::keepnetState();
-    auto& player = sw::playerState();
     const QString species = QStringLiteral("karas gold");
     if (keepnet.UlovCount < kGoldCrucians || countOf(species) < kGoldCrucians) {
         message(75, sw::Text(285));
@@ -68,12 +67,11 @@ void goldCrucian() {
     }
     for (std::int32_t taken = 0; taken < kGoldCrucians; ++taken) GameFunc::RemoveUlovFish(firstOf(species));
     message(279, sw::Text(286));
-    player.Money += kGoldCrucianPay;
+    sw::addMoney(kGoldCrucianPay);
 }
 
 void sellAll(const Buyer& b) {
     auto& keepnet = sw::keepnetState();
-    auto& player = sw::playerState();
     if (keepnet.UlovCount == 0) {
         message(75, sw::Text(b.emptyText));
         return;
@@ -86,7 +84,7 @@ void sellAll(const Buyer& b) {
     }
     message(279, sw::Text(b.textA) + u' ' + sw::WithUnit(n, sw::Text(b.textB)) + u' ' +
                      sw::WithUnit(n * b.price, QStringLiteral("у.е.")));
-    player.Money += n * b.price;
+    sw::addMoney(n * b.price);
 }
 
 void bambooRod() {
@@ -100,7 +98,7 @@ void bambooRod() {
         message(75, QStringLiteral("нет денег!"));
         return;
     }
-    player.Money -= 1;
+    sw::addMoney(-1);
     ClassSpin rod;
     rod.SpName = QStringLiteral("bambuk");
     rod.SpWeight = 1500;
@@ -128,7 +126,7 @@ bool BuyNewspaper() {
     }
     if (!GameFunc::ComposeNewspaper()) return false;
     player.HasNewspaper = true;
-    player.Money -= kNewspaperPrice;
+    sw::addMoney(-kNewspaperPrice);
     provisions.NewspaperDay = player.WeekDayName;
     return true;
 }

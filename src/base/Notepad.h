@@ -24,7 +24,7 @@ bool Save(const QString& text);
 }  // namespace NotepadLogic
 
 namespace GameFunc {
-// The fishing screen's notepad key: the note is read (gs().NotepadText) and the notepad
+// The fishing screen's notepad key: the note is read (sw::baseLifeState().NotepadText) and the notepad
 // shown (sw::events().notepadOpened()).
 void OpenNotepad();
 }  // namespace GameFunc

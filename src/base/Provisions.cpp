@@ -100,13 +100,12 @@ Purchase Buy(int row) {
         message(23);
         return Purchase::NoMoney;
     }
-    player.Money -= price;
+    sw::addMoney(-price);
     const auto k = static_cast<std::size_t>(row) + 1;
     if (baseLife.GroceryShelf == kFood)
         OwnedTackle::Append(provisions.FoodStock, provisions.FoodStockCount, catalog.FoodCatalog.at(k));
     else
         OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, catalog.DrinkCatalog.at(k));
-    emit sw::events().moneyChanged();
     message(37);
     return Purchase::Bought;
 }

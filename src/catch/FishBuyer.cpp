@@ -25,7 +25,6 @@ namespace GameFunc {
 
 QStringList SellToBuyer() {
     auto& keepnet = sw::keepnetState();
-    auto& player = sw::playerState();
     QStringList rows;
     for (;;) {
         std::int32_t found = 0;
@@ -43,7 +42,7 @@ QStringList SellToBuyer() {
         if (found == 0) break;
         const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(found)];
         const std::int64_t price = sw::BuyerPrice(f.Weight, f.Stavka, f.Cena);
-        player.Money += static_cast<double>(price);
+        sw::addMoney(static_cast<double>(price));
         rows << f.Name + u' ' + QString::number(price) + u'$';
         RemoveUlovFish(found);
     }
@@ -74,7 +73,6 @@ bool isDiscard(const QString& action) {
 YesResult Yes() {
     auto& catchState = sw::catchState();
     auto& keepnet = sw::keepnetState();
-    auto& player = sw::playerState();
     auto& box = catchState.SellAllBox;
     if (box.action == u"sellFish") {
         const std::int64_t payment = GameFunc::SellAllPayment();
@@ -82,7 +80,7 @@ YesResult Yes() {
         const QString text = sw::Text(113) + u' ' + sw::WithUnit(payment, sw::Text(114)) +
                              QStringLiteral(" $") + QString::number(payment);
         keepnet.UlovCount = 0;
-        player.Money += static_cast<double>(payment);
+        sw::addMoney(static_cast<double>(payment));
         keepnet.UlovFish.resize(1);
         GameFunc::ShowDialog(title, text);
         return YesResult::SoldFish;

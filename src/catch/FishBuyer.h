@@ -34,7 +34,7 @@ enum class YesResult {
                 // gone unless the inventory refused with its message)
 };
 
-// "ДА": performs gs().SellAllBox.action.
+// "ДА": performs sw::catchState().SellAllBox.action.
 YesResult Yes();
 // "НЕТ" and losing the focus: true when the inventory must show again (a discard question).
 bool No();

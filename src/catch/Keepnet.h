@@ -2,7 +2,7 @@
 // The keepnet: registering a landed fish, removing entries, and the logic of the keepnet
 // window (Ulov) that the screen calls: filling it, the drunk view, the actions offered by
 // weight band, live bait, frying, smoking and release, and the landing net. Every change of
-// the keepnet or its window model (gs().UlovWindow) emits sw::events().keepnetChanged().
+// the keepnet or its window model (sw::catchState().UlovWindow) emits sw::events().keepnetChanged().
 #include <QString>
 #include <cstdint>
 #include <functional>

@@ -1,12 +1,12 @@
 #pragma once
 // Puts the numbered texts on the screens: the "N#" design captions and the fixed
-// assignments of every screen, kept in gs().ScreenTexts for the screens to read when they
+// assignments of every screen, kept in sw::configState().ScreenTexts for the screens to read when they
 // are created, and the drunk phrases.
 #include <QString>
 
 namespace SetLanguage {
 
-// Fills gs().ScreenTexts and gs().DrunkPhrases. Throws sw::DataError when the language file
+// Fills sw::configState().ScreenTexts and DrunkPhrases. Throws sw::DataError when the language file
 // lacks a text that a screen uses.
 void ApplyLanguage();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The echo sounder's model: the fishfinder's fish mark, its sweep, and the depth profile of
-// the active rod's column of water sections. The screen paints from sw::gs() (EchoState).
+// the active rod's column of water sections. The screen paints from sw::echoState().
 #include <cstdint>
 
 namespace GameFunc {
@@ -17,7 +17,7 @@ void FishMarkTimerTick();
 // is due and hidden is shown.
 void SweepTick();
 
-// Computes the active rod's depth profile into sw::gs().Profile and raises ProfileVersion.
+// Computes the active rod's depth profile into sw::echoState().Profile and raises ProfileVersion.
 // A fault (a location without rows, a column outside the grid) ends it where it stands.
 void DrawDepthProfile();
 

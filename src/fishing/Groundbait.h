@@ -1,6 +1,6 @@
 #pragma once
 // Ripple rings on the water, the groundbait ball thrown to the active rod's float, and the
-// groundbait that lies in the water sections afterwards (sw::gs().PrikormkaGrid).
+// groundbait that lies in the water sections afterwards (sw::groundbaitState().PrikormkaGrid).
 #include <cstdint>
 
 namespace GameFunc {

@@ -74,14 +74,12 @@ void askInfo(const QString& name) {
 
 // Joined or created: the list's part of the lobby goes, the teams' part stays.
 void becomeMember(const QString& name, std::int64_t fee) {
-    auto& player = sw::playerState();
     auto& onlineTour = sw::onlineTourState();
-    player.Money -= static_cast<double>(fee);
+    sw::addMoney(-static_cast<double>(fee));
     onlineTour.OnlineTournamentPaid = fee;
     onlineTour.OnlineTurnirTag = name;
     onlineTour.OnlineTournamentJoined = true;
     onlineTour.LobbyBrowsing = false;
-    emit sw::events().moneyChanged();
 }
 
 // The lobby closes by the server's word; the screen shows the hub, or the base map.
@@ -458,7 +456,6 @@ void PrestartReceived(const Message&) {
 
 void CancelReceived(const Message& m) {
     auto& onlineTour = sw::onlineTourState();
-    auto& player = sw::playerState();
     // A refund only for the tournament joined and not yet started, and never more than paid.
     if (!onlineTour.OnlineTournamentJoined || !tagNamesTournament()) return;
     const std::int64_t refund = std::min<std::int64_t>(m.whole(1), onlineTour.OnlineTournamentPaid);
@@ -466,8 +463,7 @@ void CancelReceived(const Message& m) {
     onlineTour.OnlineTurnirTag = kFalse;
     onlineTour.OnlineTournamentJoined = false;
     onlineTour.OnlineTournamentPaid = 0;
-    player.Money += static_cast<double>(refund);
-    emit sw::events().moneyChanged();
+    sw::addMoney(static_cast<double>(refund));
     changed();
 }
 
@@ -562,15 +558,13 @@ void ResultReceived(const Message& m) {
     }
     v.Best1 = sw::Text(434) + of + bestName[1];
     v.Best2 = sw::Text(434) + of + bestName[2];
-    bool paid = false;
     if (winner == 1 || winner == 2) {
         v.Win1 = winner == 1;
         v.Win2 = winner == 2;
         v.Draw = false;
         for (const ResultRow& r : rows) {
             if (r.name == player.PlayerName && r.team == winner) {
-                player.Money += static_cast<double>(prize);
-                paid = true;
+                sw::addMoney(static_cast<double>(prize));
                 break;
             }
         }
@@ -587,7 +581,6 @@ void ResultReceived(const Message& m) {
     onlineTour.OnlineTournamentJoined = false;
     clock.InOnlineTournament = false;
     clock.InTournament = false;
-    if (paid) emit sw::events().moneyChanged();
     emit sw::events().tournamentChanged();
     changed();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the game looks for the game servers: the settings file "onlineserver.cfg" in the
 // program folder (records/ServerChoices.h tells its two lines). Read at start-up into
-// gs().OnlineServer; the connection form takes the host and the port of its choice from there.
+// sw::onlineState().OnlineServer; the connection form takes the host and the port of its choice from there.
 
 namespace LoadResurse {
 

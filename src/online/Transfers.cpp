@@ -105,8 +105,7 @@ std::optional<Gift> readMoney(const Message& m) {
            [amount] {
                auto& s = sw::playerState();
                if (s.Money + static_cast<double>(amount) > kMaxPurse) return false;
-               s.Money += static_cast<double>(amount);
-               emit sw::events().moneyChanged();
+               sw::addMoney(static_cast<double>(amount));
                return true;
            }};
     return g;
@@ -346,13 +345,11 @@ QString AmountChanged(const QString& typed) {
 
 bool SendMoney() {
     auto& transfer = sw::transferState();
-    auto& player = sw::playerState();
     const auto amount = sw::proto::strictWhole(transfer.GiftAmountText, 1, amountLimit());
     if (!amount) return false;
     bool sent = false;
     if (mayGive() && give(QStringLiteral("money"), {num(*amount)}, num(*amount) + QStringLiteral("$ отосланы"))) {
-        player.Money -= static_cast<double>(*amount);
-        emit sw::events().moneyChanged();
+        sw::addMoney(-static_cast<double>(*amount));
         sent = true;
     }
     hidePanel();

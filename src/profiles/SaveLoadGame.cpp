@@ -137,7 +137,7 @@ void replaceList(std::vector<T>& list, std::int32_t& count, std::optional<std::v
 // Fields 1 to 15 of the player record. The list positions are kept only where they name an
 // entry of the lists as they stand (a load stopped here never reads the lists).
 void storeFirstFields(const PlayerRecord& p, sw::GameState& g) {
-    g.Money = p.MoneyA;
+    sw::setMoney(p.MoneyA);
     g.GameHour = p.GameHour;
     g.GameMinute = p.GameMinute;
     g.WeekDayName = p.WeekDayName;

@@ -1,6 +1,6 @@
 #pragma once
 // A fish species as its species file describes it. The master species live by value in
-// sw::gs().FishSpecies (entry 0 is an empty placeholder); every location keeps copies of the
+// sw::fishState().FishSpecies (entry 0 is an empty placeholder); every location keeps copies of the
 // species living there. A new object has every number 0 and every text empty. LoadFish and
 // the bite conditions are defined in the fishing sources (src/fishing).
 #include <QString>

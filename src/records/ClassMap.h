@@ -1,6 +1,6 @@
 #pragma once
 // The fishing base that is loaded now and the location that is entered now. There is one
-// object of it, sw::gs().CurrentMap. LoadMap reads a base's map.cfg, LoadLocation one of its
+// object of it, sw::mapState().CurrentMap. LoadMap reads a base's map.cfg, LoadLocation one of its
 // locations' Loc.cfg; both read the scrambled files in memory and change nothing unless the
 // whole file was good. The reading is data/ClassMap.cpp's (with what it yields and throws,
 // data/ClassMap.h).

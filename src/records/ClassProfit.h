@@ -1,5 +1,5 @@
 #pragma once
-// A bait or lure stack. The player's stacks live by value in sw::gs().Profits (entry 0 is
+// A bait or lure stack. The player's stacks live by value in sw::tackleState().Profits (entry 0 is
 // the empty stack a rod without bait points at); the catalogue uses the same class. The
 // methods are defined in fishing/ClassProfit.cpp.
 #include <QString>

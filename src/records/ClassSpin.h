@@ -2,7 +2,7 @@
 // One rod the player owns, with its mounted tackle (linked by serial number), its rig and
 // everything it carries while it stands in a rod slot of the fishing screen.
 //
-// Rods live by value in sw::gs().Spins (element 0 is the placeholder rod "zero" whose
+// Rods live by value in sw::tackleState().Spins (element 0 is the placeholder rod "zero" whose
 // flags stay off). A method acts on the rod it is called on; those that need the rod's
 // own index in Spins find it with SelfIndex(). Methods that can remove the rod from the
 // list (KillSpin) leave this object holding the rod that took its place, as callers expect.
@@ -130,6 +130,6 @@ public:
                                          const QString& ByKorm, const QString& ByOsnova);
     void KillKatushka();
 
-    // Index of this rod in sw::gs().Spins; -1 when the object is not an element of it.
+    // Index of this rod in sw::tackleState().Spins; -1 when the object is not an element of it.
     std::int32_t SelfIndex() const;
 };

@@ -3,7 +3,7 @@
 // make a later change of its weight or of its species data visible.
 //
 // A plain value: copying it copies every field, the swim path included. The rod slots hold
-// one each (sw::gs().HookedFishSlots[1..3]); the keepnet holds copies completed on landing.
+// one each (sw::biteState().HookedFishSlots[1..3]); the keepnet holds copies completed on landing.
 #include <QString>
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The preference lists of a species' file, kept beside its ClassFish (sw::gs().SpeciesTables,
+// The preference lists of a species' file, kept beside its ClassFish (sw::fishState().SpeciesTables,
 // parallel to FishSpecies). Every list uses the indices 1..its count; index 0 exists and
 // stays empty.
 #include <QString>

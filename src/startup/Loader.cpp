@@ -37,7 +37,7 @@ void SetStartDefaults() {
     // Rods, the base model and the groundbait bases join here with their subsystems.
     // The one base and location object, empty until a base is loaded.
     map.CurrentMap = ClassMap();
-    player.Money = 150.0;
+    sw::setMoney(150.0);
     keys.KeyPodsechka = 13;
     keys.KeyProvodka = 71;
     keys.KeyPodtyazhka = 72;

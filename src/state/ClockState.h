@@ -1,6 +1,6 @@
 #pragma once
 // The game clock's timer and the player's whereabouts that the clock reads: in the bar, on a
-// journey, in a tournament. The clock steps gs().GameMinute/GameHour (PlayerState); the main
+// journey, in a tournament. The clock steps sw::playerState().GameMinute/GameHour; the main
 // menu's timer runs at ClockInterval while ClockEnabled is set.
 #include <cstdint>
 

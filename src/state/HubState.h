@@ -7,7 +7,7 @@ namespace sw {
 struct BazaHeaderTexts {
     QString BaseName;  // B_Name
     QString Anglers;   // B_KolNarod; empty until the computer anglers are counted
-    QString Money;     // Label5, "<money>$"
+    QString MoneyLine;  // Label5, "<money>$"
 };
 
 struct HubState {

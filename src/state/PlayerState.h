@@ -38,6 +38,13 @@ struct PlayerState {
 
 PlayerState& playerState();
 
+// Every change of the player's money goes through these two: they write Money and announce
+// moneyChanged(), so whatever window shows the sum follows every rule that changes it. setMoney
+// writes the value as it is given (a saved game's sum comes back to the cent); addMoney adds a
+// payment (negative for a price). Nothing is announced when the sum stays what it was.
+void setMoney(double value);
+void addMoney(double amount);
+
 // Key codes of the fishing screen (fixed defaults, set at start-up).
 struct KeyState {
     std::int32_t KeyPodsechka = 0;

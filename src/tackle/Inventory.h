@@ -58,7 +58,7 @@ struct SlotsView {
 // current-bait indicator.
 SlotsView SpinDev(std::int32_t rod);
 
-// The fishing screen's current-bait indicator for the active rod (gs().CurrentBaitPicture).
+// The fishing screen's current-bait indicator for the active rod (sw::sceneModel().CurrentBaitPicture).
 void PrintCurProfit();
 
 struct ItemDetails {
@@ -78,7 +78,7 @@ enum class UseResult {
     Nothing,       // nothing happened; nothing to redraw
     Redraw,        // mounted: redraw the rod's slots and rebuild the open tab's list
     HideWindow,    // handed over (or refused to hand over): the window hides
-    OfferDiscard,  // the discard question is prepared in gs().SellAllBox: hide and ask
+    OfferDiscard,  // the discard question is prepared in sw::catchState().SellAllBox: hide and ask
 };
 // A double click on the item with `serial` of the open tab.
 UseResult UseItem(std::int32_t serial);

@@ -25,11 +25,10 @@ std::optional<std::int32_t> catalogPrice(const std::vector<T>& table, std::int32
 }
 
 void sellRod(std::int32_t k, std::int64_t price) {
-    auto& player = sw::playerState();
     auto& tackle = sw::tackleState();
     auto& scene = sw::sceneModel();
     auto& inventory = sw::inventoryState();
-    player.Money += static_cast<double>(price);
+    sw::addMoney(static_cast<double>(price));
     tackle.CurSpin = 0;
     const std::int32_t last = tackle.SpinCount;
     OwnedTackle::RemoveEntry(tackle.Spins, tackle.SpinCount, k);
@@ -47,9 +46,8 @@ void sellRod(std::int32_t k, std::int64_t price) {
 }
 
 void sellReel(std::int32_t k, std::int64_t price) {
-    auto& player = sw::playerState();
     auto& tackle = sw::tackleState();
-    player.Money += static_cast<double>(price);
+    sw::addMoney(static_cast<double>(price));
     const std::int32_t serial = tackle.Reels[static_cast<std::size_t>(k)].SerialNumber;
     OwnedTackle::UnlinkReelSerial(serial);
     OwnedTackle::RemoveReel(k);

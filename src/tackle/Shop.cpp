@@ -74,7 +74,7 @@ bool isLure(const ClassProfit& p) { return p.ProfitType == u"blesna" || p.Profit
 bool pay(std::int64_t price) {
     auto& g = sw::playerState();
     if (g.Money < static_cast<double>(price)) return false;
-    g.Money -= static_cast<double>(price);
+    sw::addMoney(-static_cast<double>(price));
     return true;
 }
 

@@ -43,8 +43,7 @@ void Buy(std::int32_t row) {
         return;
     }
     travel.CarClass = ClassOf(row);
-    player.Money -= PriceOf(row);
-    emit sw::events().moneyChanged();
+    sw::addMoney(-PriceOf(row));
     sw::PostDeed(QStringLiteral(" купил автомобиль за %1 у.е.").arg(PriceOf(row)));
     sw::TellPlayer(sw::Text(383));
 }
@@ -90,8 +89,7 @@ bool Buy() {
     const Trip::Choice c = Trip::SelComplete(tournament.TripOfferTransport, tournament.TripOfferPrice);
     travel.TripIsTour = false;
     if (c != Trip::Choice::TourJourney && c != Trip::Choice::OwnHouseJourney) return false;
-    player.Money -= tournament.TripOfferPrice;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-tournament.TripOfferPrice);
     return true;
 }
 

@@ -53,8 +53,7 @@ void Buy(std::int32_t k) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    player.Money -= l->Price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-l->Price);
     std::int32_t& hours = travel.LicenceHours[static_cast<std::size_t>(k)];
     hours = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{hours} + std::int64_t{l->Days} * 24, INT32_MAX));
     sw::TellPlayer(sw::Text(406) + u' ' + Name(k).toLower() + u' ' + sw::Text(407) + u' ' + sw::WithUnit(l->Days, sw::Text(404)));
@@ -72,8 +71,7 @@ void BuyRare(std::int32_t price) {
         sw::TellPlayer(sw::Text(23));
         return;
     }
-    player.Money -= price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-price);
     travel.HasRareLicence = true;
     sw::PostDeed(QStringLiteral(" Купил лицензию ") + sw::kRareLicenceWords.toString());
     sw::TellPlayer(sw::Text(307));

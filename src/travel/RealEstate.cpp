@@ -43,8 +43,7 @@ void Buy() {
             sw::TellPlayer(sw::Text(372));
             return;
         }
-    player.Money -= price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-price);
     sw::PostDeed(QStringLiteral(" купил дом в ") + map.CurrentMap.MapName);
     travel.Houses.resize(static_cast<std::size_t>(travel.HouseCount) + 1);
     travel.Houses.push_back({map.CurrentMap.MapSysName, price, map.CurrentMap.MapName});
@@ -68,13 +67,11 @@ QString PriceLine(std::int32_t s) {
 }
 
 bool Sell(std::int32_t s) {
-    auto& player = sw::playerState();
     auto& travel = sw::travelState();
     const sw::OwnedHouse* h = house(s);
     if (!h) return false;
     const sw::OwnedHouse sold = *h;
-    player.Money += sold.Price;
-    emit sw::events().moneyChanged();
+    sw::addMoney(sold.Price);
     sw::PostDeed(QStringLiteral(" продал дом в ") + sold.Name);
     travel.Houses[static_cast<std::size_t>(s)] = travel.Houses[static_cast<std::size_t>(travel.HouseCount)];
     travel.HouseCount -= 1;

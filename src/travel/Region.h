@@ -1,7 +1,7 @@
 #pragma once
 // The region window's rules: which region it shows with its base buttons, where that region
 // lies on the 3 x 3 world grid, the arrows to its neighbours and the base description panel.
-// The state is gs()'s RegionState; the RegionForm screen draws it.
+// The state is sw::regionState(); the RegionForm screen draws it.
 #include <QString>
 #include <cstdint>
 

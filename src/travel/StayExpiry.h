@@ -1,7 +1,7 @@
 #pragma once
 // The end of a paid stay: the notice Check ("Срок поездки истек...") with its 15 s timer, and
 // sending the player home. The clock raises the notice at every full hour while the stay is
-// used up; the screen shows gs().CheckShown.
+// used up; the screen shows sw::travelState().CheckShown.
 #include "platform/GameTimers.h"
 
 namespace StayExpiry {

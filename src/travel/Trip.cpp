@@ -231,8 +231,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
     }
     const QString baseLeft = player.BaseName;
     if (!loadDestination(*dest)) return VoucherResult::Failed;
-    player.Money -= due;
-    emit sw::events().moneyChanged();
+    sw::addMoney(-due);
     travel.TicketStatus = onTicket ? QStringLiteral("black") : QStringLiteral("license");
     leavePlace(baseLeft);
     sw::PostDeed(QStringLiteral(" купил путевку на рыболовную базу: ") + player.BaseName);

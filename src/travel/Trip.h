@@ -1,7 +1,7 @@
 #pragma once
 // A trip to another base: the transport chooser, the voucher panel, and the journey with its
 // marker crossing the travel map while the clock runs fast. The trip being made lives in
-// gs()'s TravelState and RegionState (TripRegionIndex, TripMapIndex); the screens TripSelect,
+// sw::travelState() and sw::regionState() (TripRegionIndex, TripMapIndex); the screens TripSelect,
 // RegionForm's voucher panel, MoveToBase and Gibdd draw it and forward clicks here.
 #include <QString>
 #include <cstdint>

@@ -26,7 +26,7 @@ void ShowBazaHeader() {
             h.Anglers = sw::Text(161) + QStringLiteral(": ") +
                         QString::number(AI::AnglersOfBase(map.CurrentMap.MapName));
         });
-    sw::guarded(sw::lcWorld, "hub header, money", [&] { h.Money = sw::MoneyText(player.Money) + u'$'; });
+    sw::guarded(sw::lcWorld, "hub header, money", [&] { h.MoneyLine = sw::MoneyText(player.Money) + u'$'; });
     emit sw::events().hubHeaderChanged();
 }
 

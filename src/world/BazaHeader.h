@@ -1,6 +1,6 @@
 #pragma once
 // The base hub's header: the base's name, its anglers and the player's money, written into
-// gs().BazaHeader on every activation of the hub and after a sale; the hub draws it when
+// sw::hubState().BazaHeader on every activation of the hub and after a sale; the hub draws it when
 // sw::events().hubHeaderChanged() comes.
 
 namespace GameFunc {

@@ -67,7 +67,7 @@ namespace GameFunc {
 void ClockTick();
 // Whether the player is hungry enough to be reminded at each step (satiety below 5).
 bool HungerReminderDue();
-// Writes the time into the fishing screen's clock label (gs().ClockText) and announces
-// both texts (sw::events().clockShown) to the other screens that show the clock.
+// Writes the time into the fishing screen's clock label (sw::sceneControlState().ClockText) and
+// announces both texts (sw::events().clockShown) to the other screens that show the clock.
 void ShowClock(const QString& timeText, const QString& weekdayText);
 }  // namespace GameFunc

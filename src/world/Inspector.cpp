@@ -122,13 +122,12 @@ void InspectorVisit() {
     const std::int64_t total = fishSum + ticketFine + blastFine;
     notice.Lines[4] = ye(total);
     if (total > player.Money) {
-        player.Money = 0;
+        sw::setMoney(0);
         notice.Lines[5] = sw::Text(411);
         if (tackle.SpinCount > 0) loseRod(sw::OneOf(tackle.SpinCount));
     } else {
-        player.Money -= static_cast<double>(total);
+        sw::addMoney(-static_cast<double>(total));
     }
-    emit sw::events().moneyChanged();
     if (total <= 0) return;
     if (player.WebFeedOn)
         PostFeedEvent(QStringLiteral("База ") + player.BaseName + QStringLiteral(": ") + player.PlayerName +
@@ -152,13 +151,12 @@ bool PoliceStop() {
     sw::PostDeed(QStringLiteral(" был оштрафован на 500 у.е. за вождение автомобиля в нетрезвом виде"));
     player.Alcohol = 0;
     if (player.Money < 500) {
-        player.Money = 0;
+        sw::setMoney(0);
         notice.Message += sw::Text(392);
         if (tackle.SpinCount > 0) tackle.Spins[1].KillSpin();
     } else {
-        player.Money -= 500;
+        sw::addMoney(-500);
     }
-    emit sw::events().moneyChanged();
     emit sw::events().needsChanged();
     notice.Fine = ye(500);
     notice.Shown = true;

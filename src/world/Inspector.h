@@ -1,7 +1,7 @@
 #pragma once
 // The two authorities that fine the player: the fish inspector, who may come at every full
 // hour at the water and after every blast, and the traffic police, who stop a drunk driver on
-// the road. Each fills its notice in gs() (InspectorView, GibddView) for the screen to show.
+// the road. Each fills its notice in sw::travelState() (InspectorView, GibddView) for the screen to show.
 #include <QString>
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The day's newspaper, composed from the anglers' world when the player buys it: the weekday,
 // four catch reports of strong anglers, the three busiest bases, two hints where to go and,
-// on Monday, the week's tournament notice. The page lives in gs().Newspaper.
+// on Monday, the week's tournament notice. The page lives in sw::aiState().Newspaper.
 namespace GameFunc {
 
 // Composes a new page. A line that cannot be written (no strong angler, no base of a rating)

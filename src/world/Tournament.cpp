@@ -130,8 +130,7 @@ void reward(std::int32_t place, std::int64_t total) {
         tournament.TournamentBase + u' ' + QString::number(place) + u' ' + sw::Text(398).toLower();
     tournament.TournamentResults.Rows[idx(place)] = Tournament::RowText(place, playerState.PlayerName, total);
     const sw::TournamentPrize prize = tournament.TournamentPrizes[idx(place)];
-    playerState.Money += prize.PrizeMoney;
-    emit sw::events().moneyChanged();
+    sw::addMoney(prize.PrizeMoney);
     if (!prize.ItemName.isEmpty()) Tournament::AwardItem(prize);
 }
 

@@ -7,7 +7,7 @@
 // The week's values live in sw::TournamentState (title, base, prizes, counts, history) and
 // sw::ClockState (TournamentAnnounced, InTournament); the anglers' catch lists in
 // sw::AiState. Announcements go out as sw::events().tournamentChanged(), the results as
-// tournamentFinished() (gs().TournamentResults holds what the results form shows).
+// tournamentFinished() (sw::tournamentState().TournamentResults holds what the results form shows).
 #include <QString>
 #include <cstdint>
 

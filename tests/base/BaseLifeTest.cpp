@@ -36,7 +36,7 @@ TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(hub.BazaHeader.BaseName, QStringLiteral("Река Ока"));
-    EXPECT_EQ(hub.BazaHeader.Money, QStringLiteral("1520,25$"));
+    EXPECT_EQ(hub.BazaHeader.MoneyLine, QStringLiteral("1520,25$"));
     // No computer anglers in this world: none of them at the base.
     EXPECT_EQ(hub.BazaHeader.Anglers, sw::Text(161) + QStringLiteral(": 0"));
 }

@@ -17,6 +17,7 @@
 #include "state/RegionState.h"
 #include "state/SceneControlState.h"
 #include "state/TackleState.h"
+#include "support/MoneyWatch.h"
 
 namespace {
 
@@ -174,8 +175,10 @@ TEST_F(TradersTest, DrinksOnlineNeedTheExchangeOfItems) {
     player.Money = 9.99;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
     player.Money = 10;
+    const sw::test::MoneyWatch money;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Treated);
     EXPECT_DOUBLE_EQ(player.Money, 0);
+    EXPECT_EQ(money.seen, std::vector<double>{0});
     EXPECT_EQ(baseLife.BarConversation, QStringList{QStringLiteral("Петрович: T458")});
 }
 

@@ -26,6 +26,7 @@
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
 #include "state/TransferState.h"
+#include "support/MoneyWatch.h"
 #include "tackle/Inventory.h"
 #include "tackle/OwnedTackle.h"
 
@@ -316,7 +317,9 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     EXPECT_TRUE(sceneControl.SendPanelOpen);
 
     Transfers::AmountChanged(u"40"_s);
+    const sw::test::MoneyWatch sent;
     EXPECT_TRUE(Transfers::SendMoney());
+    EXPECT_EQ(sent.seen, std::vector<double>{960});
     EXPECT_FALSE(sceneControl.SendPanelOpen);
     EXPECT_TRUE(Transfers::SendFish(0));
     EXPECT_TRUE(Transfers::SendFood(0));

@@ -26,6 +26,7 @@
 #include "state/PlayerState.h"
 #include "support/Builders.h"
 #include "support/MainRoadFixture.h"
+#include "support/MoneyWatch.h"
 #include "support/ServerFixture.h"
 
 namespace {
@@ -230,6 +231,7 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(playerState.Money, 149.5);
     playerState.Money = 150;
+    const sw::test::MoneyWatch money;
     OnlineTour::JoinTour(0);
     EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(playerState.Money, 0);
@@ -243,6 +245,7 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     petr->send({u"turcancel"_s, {u"Чаша"_s}});
     ASSERT_TRUE(until([&] { return !onlineTour.LobbyVisible; }));
     EXPECT_EQ(playerState.Money, 150);
+    EXPECT_EQ(money.seen, (std::vector<double>{0, 150}));
     EXPECT_FALSE(onlineTour.LobbyToBaseMap);
     EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
@@ -491,11 +494,13 @@ TEST_F(TourMessages, TheResultsFillTheFrameAndPayTheWinnersOnce) {
     config.Texts[32] = u"кг"_s;
     config.Texts[95] = u"г"_s;
     running();
+    const sw::test::MoneyWatch money;
     // Иван twice in team 1: paid once; three equal weights: the first of each team is best.
     MdTCP::HandleMessage(u"turresult@А$1$3000$1#Иван$2$3000$1#Иван$1$500$1#В$1$3000$2#9000$4$3000$1#$Общий вес$1$250"_s);
     const sw::OnlineResultsView& v = onlineTour.OnlineResults;
     EXPECT_TRUE(v.Visible);
     EXPECT_EQ(playerState.Money, 750);
+    EXPECT_EQ(money.seen, std::vector<double>{750});
     EXPECT_EQ(v.Team1.size(), 3);
     EXPECT_EQ(v.Team1[1], u"Иван поймал 2\u00a0шт., общий вес 3\u00a0кг"_s);
     EXPECT_EQ(v.Team2, QStringList{u"В поймал 1\u00a0шт., общий вес 3\u00a0кг"_s});

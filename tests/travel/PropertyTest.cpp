@@ -11,6 +11,7 @@
 #include "state/TackleState.h"
 #include "state/TournamentState.h"
 #include "state/TravelState.h"
+#include "support/MoneyWatch.h"
 #include "state/WorldState.h"
 #include "travel/Cars.h"
 #include "travel/Clubs.h"
@@ -222,8 +223,10 @@ TEST_F(PropertyTest, TourIsPaidOnceAndStartsTheStay) {
     if (!useBuiltGame()) GTEST_SKIP() << "the program folder has not been built (target gamedata)";
     tournament.TripOfferBase = QStringLiteral("река пахра");
     travelState.TicketStatus = QStringLiteral("black");
+    const sw::test::MoneyWatch money;
     EXPECT_TRUE(Tour::Buy());
     EXPECT_EQ(player.Money, 500 - 112);
+    EXPECT_EQ(money.seen, std::vector<double>{500 - 112});
     EXPECT_EQ(player.MapFolder, QStringLiteral("pahra"));
     EXPECT_EQ(travelState.StayHoursLeft, 72);
     EXPECT_EQ(travelState.TicketStatus, QStringLiteral("license"));

@@ -19,6 +19,7 @@
 #include "state/TournamentState.h"
 #include "state/TravelState.h"
 #include "state/WorldState.h"
+#include "support/MoneyWatch.h"
 #include "travel/Cars.h"
 #include "travel/RealEstate.h"
 #include "travel/Region.h"
@@ -124,8 +125,10 @@ TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     EXPECT_FALSE(clock.IsTravelling);
 
     player.Money = 1234 + 164;
+    const sw::test::MoneyWatch money;
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
     EXPECT_EQ(player.Money, 0);
+    EXPECT_EQ(money.seen, std::vector<double>{0});
     EXPECT_EQ(player.MapFolder, QStringLiteral("veshenskaya"));
     EXPECT_EQ(travelState.TicketStatus, QStringLiteral("license"));
     EXPECT_EQ(travelState.StayHoursLeft, 24);

@@ -305,7 +305,7 @@ TEST_F(Newspaper, TheHubHeaderCountsTheBasesAnglers) {
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(hub.BazaHeader.BaseName, u"Дон");
     EXPECT_EQ(hub.BazaHeader.Anglers, u"T161: 2");
-    EXPECT_EQ(hub.BazaHeader.Money, u"150$");
+    EXPECT_EQ(hub.BazaHeader.MoneyLine, u"150$");
     // Online the server's count stays.
     player.IsOnline = true;
     hub.BazaHeader.Anglers = QStringLiteral("5");

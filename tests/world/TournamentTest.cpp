@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "startup/Loader.h"
 #include "state/GameState.h"
+#include "support/MoneyWatch.h"
 #include "world/AI.h"
 #include "world/GameClock.h"
 #include "world/Tournament.h"
@@ -373,6 +374,7 @@ protected:
         clock.InTournament = true;
         tournament.TournamentDay.clear();
         const double money = playerState.Money;
+        const sw::test::MoneyWatch watch;
         GameFunc::FinishTournament();
         Outcome o;
         for (std::size_t p = 1; p <= 3; ++p) o.rows << tournament.TournamentResults.Rows[p];
@@ -380,6 +382,8 @@ protected:
             if (o.rows[p - 1].contains(QStringLiteral("Игрок"))) o.place = p;
         EXPECT_EQ(playerState.Money - money,
                   o.place ? tournament.TournamentPrizes[static_cast<std::size_t>(o.place)].PrizeMoney : 0);
+        // A prize is announced with the sum it leaves; no prize, nothing.
+        EXPECT_EQ(watch.seen, o.place ? std::vector<double>{playerState.Money} : std::vector<double>{});
         return o;
     }
     static QString holder(const QString& row) { return row.section(QStringLiteral(". "), 0, 0).mid(3); }

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "base/BazaLogic.h"
+#include "base/MainMenuLogic.h"
 #include "base/screens/Bar.h"
 #include "base/screens/BaseInfo.h"
 #include "base/screens/Gastronom.h"
@@ -109,9 +110,16 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(&sw::events(), &sw::GameEvents::hubHeaderChanged, this, &Baza::showHeader);
     connect(&sw::events(), &sw::GameEvents::clockShown, this, [this](const QString& time) { showClock(time); });
     connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
-    // A purchase behind one of the doors shows in the header at once.
+    // A purchase behind one of the doors, and anglers coming or going, show in the header at
+    // once; a tournament announced while the hub is open puts up its poster.
     connect(&sw::events(), &sw::GameEvents::moneyChanged, this, [this] {
         if (isVisible()) GameFunc::ShowBazaHeader();
+    });
+    connect(&sw::events(), &sw::GameEvents::anglersChanged, this, [this] {
+        if (isVisible()) GameFunc::ShowBazaHeader();
+    });
+    connect(&sw::events(), &sw::GameEvents::tournamentChanged, this, [this] {
+        if (isVisible()) showTournamentPoster();
     });
 }
 
@@ -214,18 +222,21 @@ void Baza::ShowZone(int zone) {
         show(7);
 }
 
-void Baza::showPoster(const QString& sponsorLine) {
-    Label8->setText(sponsorLine);
+void Baza::showTournamentPoster() {
+    QString sponsor;
+    if (!MainMenuLogic::PosterShown(&sponsor)) {
+        Picture1->hide();
+        return;
+    }
+    Label8->setText(sponsor);
     Picture1->show();
 }
-
-void Baza::hidePoster() { Picture1->hide(); }
 
 void Baza::showHeader() {
     const auto& h = sw::hubState().BazaHeader;
     B_Name->setText(h.BaseName);
     if (!h.Anglers.isEmpty()) B_KolNarod->setText(h.Anglers);
-    Label5->setText(h.Money);
+    Label5->setText(h.MoneyLine);
 }
 
 void Baza::showClock(const QString& time) { Label6->setText(time); }

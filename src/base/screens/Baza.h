@@ -21,10 +21,10 @@ public:
     void HidePictures();
     void ShowZone(int zone);  // 1, 3 or 10: the zone label the mouse entered
 
-    void showPoster(const QString& sponsorLine);
-    void hidePoster();
+    // The tournament poster as the week's tournament stands (MainMenuLogic::PosterShown).
+    void showTournamentPoster();
 
-    // Header (gs().BazaHeader), clock and weekday.
+    // Header (sw::hubState().BazaHeader), clock and weekday.
     void showHeader();
     void showClock(const QString& time);
     void showWeekday(const QString& weekday);

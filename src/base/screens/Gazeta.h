@@ -1,6 +1,6 @@
 #pragma once
 // The newspaper page: the weekday, the day's catches, the busiest bases, where to go and the
-// tournament notice, as the last composition left them (gs().Newspaper).
+// tournament notice, as the last composition left them (sw::aiState().Newspaper).
 #include <QWidget>
 #include <array>
 

@@ -175,11 +175,7 @@ void MainMenu::Label11Click() {
     Online::Send(QStringLiteral("kolplayerinbase"), {sw::playerState().BaseName});
     hide();
     hub.showWeekday(sw::playerState().WeekDayName);
-    QString sponsor;
-    if (MainMenuLogic::PosterShown(&sponsor))
-        hub.showPoster(sponsor);
-    else
-        hub.hidePoster();
+    hub.showTournamentPoster();
 }
 
 void MainMenu::Image1Click() { GameFunc::OpenWebPage(MainMenuLogic::MakerSiteAddress()); }

@@ -15,7 +15,7 @@ public:
     // The notepad comes up whenever a rule opens it (GameFunc::OpenNotepad), for as long as
     // `context` lives.
     static void follow(QObject* context);
-    // Shows the note as it was read (gs().NotepadText).
+    // Shows the note as it was read (sw::baseLifeState().NotepadText).
     void Open();
     QPlainTextEdit* Text1 = nullptr;
     sw::HotSpot* Close = nullptr;  // "Закрыть"; Escape closes as well, and both save the note

@@ -2,7 +2,7 @@
 // The keepnet window: the fish in the keepnet with the picture and row of the chosen one, the
 // total weight, and what can be done with the chosen fish (live bait, frying, smoking,
 // release, the trophy file, and the record post by a double click). It draws the window
-// model gs().UlovWindow that the keepnet logic fills, and hands every click to that logic.
+// model sw::catchState().UlovWindow that the keepnet logic fills, and hands every click to that logic.
 #include <QWidget>
 #include <cstdint>
 
@@ -21,7 +21,7 @@ public:
     static void follow(QObject* context);
 
     // Fills the window from the keepnet with entry n selected and shows it (an empty keepnet
-    // gives the message instead). Every caller passes gs().UlovCount.
+    // gives the message instead). Every caller passes sw::keepnetState().UlovCount.
     void ShowUlov(std::int32_t n);
     // Draws the window model.
     void Refresh();

@@ -1,6 +1,6 @@
 #pragma once
 // The yes/no confirmation box: selling the whole keepnet by the kilogram, or throwing away an
-// unmounted line, hook pack or bait. Its callers set gs().SellAllBox (question, action, item)
+// unmounted line, hook pack or bait. Its callers set sw::catchState().SellAllBox (question, action, item)
 // before they show it.
 #include <QWidget>
 

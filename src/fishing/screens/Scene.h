@@ -2,8 +2,8 @@
 // The fishing screen: bank and water of the entered location with the rods in their slots,
 // floats, line dots, ripples, the groundbait ball, the landing net, the echo sounder, the
 // bars, the clock, the status line, the catch console and the people list. It paints the
-// fishing session's state (sw::gs()) through its view model (SceneView, which also slides the
-// side panels), forwards its timers to the rules' table (fishing/SceneTimers.h) and hands its
+// fishing session's state (sw::sceneModel() and the sections beside it) through its view
+// model (SceneView, which also slides the side panels), forwards its timers to the rules' table (fishing/SceneTimers.h) and hands its
 // keys and clicks to the game rules (fishing/SceneInput.h).
 // One instance, created on first use.
 #include <QHash>

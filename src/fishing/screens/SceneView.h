@@ -1,7 +1,7 @@
 #pragma once
-// The fishing screen's view model: it turns what the session means (sw::gs(): the echo
-// sounder shown and its layout, the landing net's step, the needs levels) into the places and
-// sizes the screen paints, and runs what is the screen's own: the two side panels (the catch
+// The fishing screen's view model: it turns what the session means (sw::echoState(),
+// sw::sceneControlState(): the echo sounder shown and its layout, the landing net's step, the
+// needs levels) into the places and sizes the screen paints, and runs what is the screen's own: the two side panels (the catch
 // console and the people list) open, shut or sliding, with their slide timers. The rules never
 // read it; the screen owns one and paints from it.
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 // The connection form: the server choice, "Подключиться" and "Назад". Its time-out timer
-// forwards Online::Timers(); the form shows and hides as gs().FrmTcpVisible says.
+// forwards Online::Timers(); the form shows and hides as sw::onlineState().FrmTcpVisible says.
 #include <QTimer>
 #include <QWidget>
 

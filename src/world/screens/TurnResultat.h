@@ -1,6 +1,6 @@
 #pragma once
 // The tournament's results: the heading, the title, and the rows of places 1..3 as the
-// results left them (gs().TournamentResults). Shown whenever results are drawn up.
+// results left them (sw::tournamentState().TournamentResults). Shown whenever results are drawn up.
 #include <QWidget>
 #include <array>
 
