@@ -26,7 +26,7 @@ struct GameTimer {
     std::function<void()> tick;
     // Optional: a count the rules raise to start the period afresh while the timer runs (what
     // QTimer::start() does to a running timer).
-    std::function<std::uint64_t()> restarts;
+    std::function<std::uint64_t()> restarts = {};
 
     // Whether it runs now: enabled and with a period that fires.
     bool wanted() const;

@@ -102,7 +102,9 @@ TEST_F(BarMenuTest, OrdersAndTheirRefusals) {
         }
         // An order closes the menu; a refusal leaves it open.
         EXPECT_EQ(clock.BarMenuOpen, r != O::Served) << c.name;
-        if (r == O::Served) EXPECT_EQ(sceneControl.AlcoholShown, player.Alcohol) << c.name;
+        if (r == O::Served) {
+            EXPECT_EQ(sceneControl.AlcoholShown, player.Alcohol) << c.name;
+        }
     }
 }
 

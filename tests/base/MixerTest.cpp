@@ -71,8 +71,12 @@ TEST_F(MixerTest, MixNamesFromTheirComponents) {
         base(QStringLiteral("Гречка"));  // a fresh one for each mix
         MixerLogic::Activate();
         // The order the components go in does not change the name.
-        if (*c.aroma) ASSERT_TRUE(put(MixerLogic::kAromas, QString::fromUtf8(c.aroma))) << c.name;
-        if (*c.bio) ASSERT_TRUE(put(MixerLogic::kBio, QString::fromUtf8(c.bio))) << c.name;
+        if (*c.aroma) {
+            ASSERT_TRUE(put(MixerLogic::kAromas, QString::fromUtf8(c.aroma))) << c.name;
+        }
+        if (*c.bio) {
+            ASSERT_TRUE(put(MixerLogic::kBio, QString::fromUtf8(c.bio))) << c.name;
+        }
         ASSERT_TRUE(put(MixerLogic::kBases, QStringLiteral("Гречка"))) << c.name;
         ASSERT_EQ(MixerLogic::MakeMix(), MixerLogic::Make::Made) << c.name;
         const sw::PrikormkaMix& m =

@@ -176,8 +176,9 @@ TEST_F(ProvisionsTest, LimitsOfEatingAndDrinking) {
         EXPECT_EQ(player.Satiety, c.satietyAfter) << c.name;
         EXPECT_EQ(dialogTexts(), *c.dialog ? QStringList{QString::fromUtf8(c.dialog)} : QStringList{}) << c.name;
         // A refusal keeps the portion.
-        if (c.result == U::Refused)
+        if (c.result == U::Refused) {
             EXPECT_EQ(c.drink ? provisions.DrinkStockCount : provisions.FoodStockCount, 1) << c.name;
+        }
     }
 }
 

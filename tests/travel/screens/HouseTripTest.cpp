@@ -60,7 +60,7 @@ TEST_F(HouseTripTest, TheChooserClosedAnyWayDropsTheTripAndTheRegionWindowStaysO
          [&] {
              elsewhere.show();
              elsewhere.activateWindow();
-             QTest::qWaitFor([&] { return !chooser.isVisible(); }, 2000);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !chooser.isVisible(); }, 2000));
              elsewhere.hide();
          }},
     };
