@@ -163,8 +163,12 @@ bool PutIntoBowl(int row) {
     } else if (baseLife.MixerCategory == kBio) {
         if (baseLife.MixBioSlot != kNone || k > tackle.ProfitCount) return false;
         entry.Name = tackle.Profits[static_cast<std::size_t>(k)].ProfitImya;
-        // An additive every piece of which sits on a rod is not put in for nothing.
-        if (freeBioStack(entry.Name) == 0) return false;
+        // An additive every piece of which sits on a rod is not put in for nothing, and the
+        // player hears why the click did nothing.
+        if (freeBioStack(entry.Name) == 0) {
+            GameFunc::ShowDialog(sw::Text(75), kAllOnRods, false);
+            return false;
+        }
         baseLife.MixBioSlot = entry.Name;
     } else {
         return false;

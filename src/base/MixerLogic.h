@@ -22,7 +22,9 @@ QStringList StockRows();
 QStringList BowlRows();
 
 // Puts the stock list's row into the bowl; false when nothing happened (no such row, that
-// category already in the bowl, or no piece of that bio bait that no rod carries).
+// category already in the bowl, or no piece of that bio bait that no rod carries: the player
+// is told so, kAllOnRods).
+inline const QString kAllOnRods = QStringLiteral("Вся эта наживка на удочках — в миску класть нечего.");
 bool PutIntoBowl(int row);
 
 enum class Make { Made, NoBase, Gone };

@@ -161,6 +161,11 @@ TEST_F(MixerTest, AnAdditiveOnARodIsNeverTakenForFree) {
     tackle.Spins[1].SpProfit = 1001;  // every piece of Мотыль sits on the rod
     EXPECT_FALSE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
     EXPECT_EQ(baseLife.MixBioSlot, QStringLiteral("none"));
+    // The refusal says why, in one line under the game's refusal title.
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].title, QStringLiteral("T75"));
+    EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Вся эта наживка на удочках — в миску класть нечего."));
+    EXPECT_FALSE(ui->dialogs[0].text.contains(u'\n'));
     // A second, free stack of that name gives the piece instead.
     bait(QStringLiteral("Мотыль"), QStringLiteral("bio"), 1, 1004);
     ASSERT_TRUE(put(MixerLogic::kBio, QStringLiteral("Мотыль")));
