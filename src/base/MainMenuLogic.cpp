@@ -1,6 +1,7 @@
 #include "base/MainMenuLogic.h"
 
 #include "base/Log.h"
+#include "base/Places.h"
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
 #include "platform/Errors.h"
@@ -23,6 +24,9 @@
 namespace MainMenuLogic {
 
 bool Exit() {
+    // The game is saved as the player stands once he has left his place: no rod in the water,
+    // and the server told he went.
+    Places::LeaveAll(Places::Way::ProgramEnd);
     if (!SaveLoadGame::SaveGame()) {
         // The save has told why it failed; leaving now would lose the game without a word.
         const sw::MsgAnswer a = sw::ui().messageBox(

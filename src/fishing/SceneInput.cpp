@@ -349,19 +349,23 @@ bool RodSetupAllowed() {
 }
 
 bool LeaveLocation() {
+    // A running duel keeps the player at the water.
+    if (Duels::Running()) return false;
+    LeaveWater(sw::playerState().BaseName);
+    return true;
+}
+
+void LeaveWater(const QString& base) {
     const SceneChange changed;
     auto& scene = sw::sceneModel();
     auto& player = sw::playerState();
-    // A running duel keeps the player at the water.
-    if (Duels::Running()) return false;
-    Online::SendAtLocation(QStringLiteral("outlocation"));
+    Online::Send(QStringLiteral("outlocation"), {base, QString::number(sw::mapState().LocationIndex)});
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     EndProcessLovli();
     // A rod-loss timer must not fire after the rods left the water: it would take a rod
     // away from a player who is no longer fishing.
     for (std::size_t n = 1; n <= 3; ++n) scene.DeathForEnabled[n] = false;
     player.AtLocation = false;
-    return true;
 }
 
 void PrintMultiConsole(const QString& line, const QString& colour) {

@@ -38,10 +38,18 @@ bool FishfinderSweeping();
 // The rod set-up button: false, with the message shown, when no rod is active.
 bool RodSetupAllowed();
 
-// Leaving the location by the exit label; false when it is refused and nothing happened.
-// The screen shows the base map before and hides itself after, as the order of effects
-// asks: map shown, sound, screen hidden, fishing ended.
+// Leaving the location by the exit label; false when it is refused and nothing happened (a
+// duel keeps the player at the water). Otherwise the water's leave step below. The screen
+// shows the base map before and hides itself after, as the order of effects asks: map
+// shown, sound, screen hidden, fishing ended.
 bool LeaveLocation();
+// The water's one leave step, which every way off the water takes (the exit label, a journey,
+// the way home when the stay is over, the end of the program or of the connection; see
+// base/Places.h): the server hears that the player left the location of `base` (a journey
+// has loaded the next base by then), the rods come out of the water and the fishing session
+// ends, no rod-loss timer is left to fire, and the player is no longer at a location. A
+// duel's countdown runs on unseen: its end tells the result as usual.
+void LeaveWater(const QString& base);
 
 // The fishing screen's seven-line online console: every line moves down one with its
 // colour and `line` goes on top.

@@ -40,7 +40,7 @@ void start(const QString& role, const QString& opponent) {
     g.DuelWeight = 0;
     g.DuelResultSent = false;
     g.DuelDecided = false;
-    g.DuelForfeited = false;
+    g.DuelOpponentGone = false;
     g.DuelResultHeld = false;
     g.DuelCountdownShown = true;
     g.DuelSecondsLeft = kDuelSeconds;
@@ -81,9 +81,8 @@ void decide() {
     auto& player = sw::playerState();
     duel.DuelDecided = true;
     duel.DuelResultHeld = false;
-    // Only the weights decide; equal weights go to the accepter, and so does a duel this
-    // player gave up.
-    const bool mine = !duel.DuelForfeited && duel.DuelTheirWeight < duel.DuelWeight;
+    // Only the weights decide; equal weights go to the accepter.
+    const bool mine = duel.DuelTheirWeight < duel.DuelWeight;
     const QString winner = mine ? player.PlayerName : duel.DuelOpponent;
     const std::int64_t count = mine ? duel.DuelFishCount : duel.DuelTheirCount;
     const std::int64_t weight = mine ? duel.DuelWeight : duel.DuelTheirWeight;
@@ -111,13 +110,34 @@ void outcome(const Message& m) {
     if (duel.DuelRole != kSec || !duel.DuelResultSent || duel.DuelDecided) return;
     const QString winner = m.field(1);
     const std::int64_t count = m.whole(2), weight = m.whole(3);
-    // The winner is one of the two; when it is this player, with the count he reported, and
-    // not after he gave the duel up.
+    // The winner is one of the two; when it is this player, with the count he reported.
     if (winner != player.PlayerName && winner != duel.DuelOpponent) return;
-    if (winner == player.PlayerName && duel.DuelForfeited) return;
     if (winner == player.PlayerName && (count != duel.DuelFishCount || weight != duel.DuelWeight)) return;
     duel.DuelDecided = true;
     GameFunc::ShowDialog(QStringLiteral("Результаты дуэли"), OutcomeText(winner, count, weight), false);
+}
+
+// The duel ends without a result: the opponent left the server.
+void tellGone() {
+    auto& duel = sw::duelState();
+    duel.DuelDecided = true;
+    duel.DuelResultHeld = false;
+    GameFunc::ShowDialog(QStringLiteral("Дуэль"), OpponentGoneText(duel.DuelOpponent), false);
+}
+
+// The server: the opponent of the duel left it. While the own countdown runs the player fishes
+// on and hears of it at its end; after it, when he still waits for the result (the challenger)
+// or the outcome (the accepter), at once.
+void gone(const Message& m) {
+    auto& duel = sw::duelState();
+    if (duel.DuelRole.isEmpty() || duel.DuelDecided || m.field(1) != duel.DuelOpponent) return;
+    // The result in hand decides the duel all the same.
+    if (duel.DuelRole == kPrim && duel.DuelResultHeld) return;
+    if (duel.DuelTimerOn) {
+        duel.DuelOpponentGone = true;
+        return;
+    }
+    if (duel.DuelRole == kPrim || duel.DuelResultSent) tellGone();
 }
 
 }  // namespace
@@ -179,6 +199,7 @@ void Tick() {
     duel.DuelTimerOn = false;
     duel.DuelCountdownShown = false;
     changed();
+    if (duel.DuelOpponentGone) return tellGone();
     if (duel.DuelRole == kSec && player.IsOnline)
         duel.DuelResultSent = Online::Send(QStringLiteral("duelresult"),
                                         {duel.DuelOpponent, num(duel.DuelFishCount), num(duel.DuelWeight)});
@@ -193,25 +214,6 @@ void CountCatch(std::int32_t grams) {
     g.DuelWeight = std::min<std::int64_t>(g.DuelWeight + std::max(0, grams), sw::proto::kMaxGrams);
 }
 
-bool Forfeit() {
-    auto& g = sw::duelState();
-    if (!g.DuelTimerOn) return false;
-    g.DuelTimerOn = false;
-    g.DuelCountdownShown = false;
-    g.DuelForfeited = true;
-    changed();
-    // As accepter nothing he caught counts, and his result goes now.
-    if (g.DuelRole == kSec) {
-        g.DuelFishCount = 0;
-        g.DuelWeight = 0;
-        g.DuelResultSent = Online::Send(QStringLiteral("duelresult"), {g.DuelOpponent, num(0), num(0)});
-    }
-    GameFunc::ShowDialog(QStringLiteral("Дуэль"), QStringLiteral("Вы ушли с водоёма, дуэль проиграна."), false);
-    // A result held for the end of the countdown is decided now: the countdown has ended.
-    if (g.DuelRole == kPrim && g.DuelResultHeld) decide();
-    return true;
-}
-
 void Receive(const Message& m) {
     const QString& k = m.keyword;
     if (k == u"duelreq")
@@ -222,11 +224,17 @@ void Receive(const Message& m) {
         result(m);
     else if (k == u"duelitog")
         outcome(m);
+    else if (k == u"duelgone")
+        gone(m);
 }
 
 QString OutcomeText(const QString& winner, std::int64_t count, std::int64_t grams) {
     return QStringLiteral("Победил ") + winner + QStringLiteral(", поймав ") + num(count) +
            QStringLiteral(" рыб общим весом ") + GameFunc::FormatWeight(static_cast<int>(grams));
+}
+
+QString OpponentGoneText(const QString& opponent) {
+    return opponent + QStringLiteral(" ушёл с сервера — дуэль не засчитана.");
 }
 
 }  // namespace Duels

@@ -1,7 +1,11 @@
 #pragma once
 // Catch duels between two online players at one location: the challenge from the send panel,
 // the offer box, the 400-second countdown on both sides, the count of what each lands, the
-// accepter's result to the challenger and the challenger's outcome back.
+// accepter's result to the challenger and the challenger's outcome back. Both players are told
+// the same winner: a player who has to leave the water meanwhile (his stay ran out) keeps his
+// duel, whose countdown runs on unseen and ends as usual with what he landed until then. An
+// opponent who leaves the server ends the duel without a result: at the end of his own
+// countdown the one who stayed is told, in one line, that it does not count.
 //
 // Each message of a duel is taken only from the player it belongs to, in his role, once: an
 // acceptance only from a player this one challenged, a result only from the opponent of the
@@ -37,16 +41,13 @@ void Refuse();
 void Tick();
 // A fish landed: counted while the duel runs.
 void CountCatch(std::int32_t grams);
-// The player is sent off the water while a duel runs: the duel ends, lost, and he is told so.
-// As accepter his result goes to the challenger at once with nothing counted (an outcome
-// naming him is not shown); as challenger the accepter's result, when it comes, names the
-// accepter the winner. False when no duel ran.
-bool Forfeit();
 
-// The server's messages: "duelreq", "duelaccept", "duelresult", "duelitog".
+// The server's messages: "duelreq", "duelaccept", "duelresult", "duelitog", "duelgone".
 void Receive(const sw::proto::Message& m);
 
 // The result dialog's text.
 QString OutcomeText(const QString& winner, std::int64_t count, std::int64_t grams);
+// The line that tells the player his opponent left the server and the duel does not count.
+QString OpponentGoneText(const QString& opponent);
 
 }  // namespace Duels

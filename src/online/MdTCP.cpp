@@ -264,6 +264,7 @@ const Entry kHandlers[] = {
     {u"duelaccept", Duels::Receive},
     {u"duelresult", Duels::Receive},
     {u"duelitog", Duels::Receive},
+    {u"duelgone", Duels::Receive},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <memory>
 
+#include "base/Places.h"
 #include "data/GameFunc.h"
 #include "data/Semafor.h"
 #include "fishing/SceneChange.h"
@@ -230,6 +231,8 @@ void ConnectionLost() {
     lostOnce = true;
     g.IsOnline = false;
     changed();
+    // Saved as the player stands once he has left his place (nobody is there to tell).
+    Places::LeaveAll(Places::Way::ConnectionLost);
     // A notice that came just before has already said why; otherwise the player hears it now.
     if (noticeShown)
         ModSound::PlayWave(QStringLiteral("\\Sound\\click.wav"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/BazaLogic.h"
+#include "base/Places.h"
 #include "data/GameFunc.h"
 #include "data/Security.h"
 #include "online/Log.h"
@@ -82,15 +83,15 @@ void becomeMember(const QString& name, std::int64_t fee) {
     onlineTour.LobbyBrowsing = false;
 }
 
-// The lobby closes by the server's word; the screen shows the hub, or the base map.
-void closeLobby(bool toBaseMap) {
+// The lobby's window state closes; the screen shows the hub, or the base map when a start
+// chose it (LobbyToBaseMap).
+void closeLobby() {
     auto& g = sw::onlineTourState();
     stopCountdown();
     g.LobbyVisible = false;
     g.LobbyCountdownShown = false;
     g.LobbyCreateShown = false;
     g.LobbyChatShown = false;
-    g.LobbyToBaseMap = toBaseMap;
 }
 
 void readSpecies(const QString& text, QStringList& into) {
@@ -315,15 +316,26 @@ void Cancel() {
 }
 
 void Exit() {
-    auto& onlineTour = sw::onlineTourState();
-    auto& player = sw::playerState();
+    const auto& onlineTour = sw::onlineTourState();
     if (!onlineTour.LobbyVisible || !onlineTour.LobbyExitShown) return;
-    closeLobby(false);
-    onlineTour.OnlineTournamentJoined = false;
-    onlineTour.OnlineTournamentPaid = 0;  // a fee is not given back to a player who leaves
-    Online::Send(QStringLiteral("outlocation"), {player.BaseName, lobbyRoom()});
-    Online::Send(QStringLiteral("outtour"), {onlineTour.OnlineTurnirTag});
-    onlineTour.OnlineTurnirTag = kFalse;
+    LeaveLobby(sw::playerState().BaseName, false);
+}
+
+void LeaveLobby(const QString& base, bool keepTournament) {
+    auto& onlineTour = sw::onlineTourState();
+    if (!onlineTour.LobbyVisible) return;
+    if (!keepTournament) onlineTour.LobbyToBaseMap = false;
+    closeLobby();
+    Online::Send(QStringLiteral("outlocation"), {base, lobbyRoom()});
+    if (!keepTournament) {
+        Online::Send(QStringLiteral("outtour"), {onlineTour.OnlineTurnirTag});
+        // The owner's fee comes back with the server's "turcancel", which must find him in it.
+        if (!onlineTour.OnlineTournamentOwner || !onlineTour.OnlineTournamentJoined) {
+            onlineTour.OnlineTournamentJoined = false;
+            onlineTour.OnlineTournamentPaid = 0;  // a fee is not given back to a player who leaves
+            onlineTour.OnlineTurnirTag = kFalse;
+        }
+    }
     changed();
 }
 
@@ -459,7 +471,8 @@ void CancelReceived(const Message& m) {
     // A refund only for the tournament joined and not yet started, and never more than paid.
     if (!onlineTour.OnlineTournamentJoined || !tagNamesTournament()) return;
     const std::int64_t refund = std::min<std::int64_t>(m.whole(1), onlineTour.OnlineTournamentPaid);
-    closeLobby(false);
+    // The lobby is left as every way out of it leaves it; the tournament is gone already.
+    LeaveLobby(sw::playerState().BaseName, true);
     onlineTour.OnlineTurnirTag = kFalse;
     onlineTour.OnlineTournamentJoined = false;
     onlineTour.OnlineTournamentPaid = 0;
@@ -473,21 +486,23 @@ void StartReceived(const Message& m) {
     auto& map = sw::mapState();
     auto& player = sw::playerState();
     if (!onlineTour.OnlineTournamentJoined || !tagNamesTournament()) return;
-    closeLobby(true);
     onlineTour.OnlineTournamentName = onlineTour.OnlineTurnirTag;
-    onlineTour.OnlineTurnirTag = kFalse;
     onlineTour.OnlineTournamentPaid = 0;
     clock.InOnlineTournament = true;
     clock.InTournament = true;
     onlineTour.OnlineResultDue = true;
+    // The run is fished from the base map of the base read again; the hub when it cannot be.
+    onlineTour.LobbyToBaseMap = true;
     try {
         map.CurrentMap.LoadMap(player.MapFolder);
     } catch (const sw::DataError& e) {
-        // The base cannot be shown: the hub instead, the tournament runs all the same.
         sw::logFault(sw::lcOnline, "the online tournament's start, loading its base", e);
         onlineTour.LobbyToBaseMap = false;
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
     }
+    // Every place is left; the lobby keeps the tournament, whose run begins.
+    Places::LeaveAll(Places::Way::TournamentStart);
+    onlineTour.OnlineTurnirTag = kFalse;
     emit sw::events().tournamentChanged();
     changed();
     GameFunc::ShowDialog(sw::Text(75), sw::Text(430) + u' ' + m.field(1) + QStringLiteral(":00"), false);

@@ -52,10 +52,22 @@ void FillSpeciesCombo();
 void Create();
 // ">" beside team 1 or 2.
 void ChooseTeam(int team);
-// "Старт" (the owner, both teams manned), "Отменить" (the owner), "Выход".
+// "Старт" (the owner, both teams manned), "Отменить" (the owner), "Выход" (the lobby's leave
+// step giving up the tournament; nothing while it is not shown).
 void Start();
 void Cancel();
 void Exit();
+// The lobby's one leave step, which every way out of the lobby takes ("Выход", the start, the
+// server's cancel, a journey, the way home, the end of the program or of the connection; see
+// base/Places.h):
+// the window's state closes (its countdown stopped, its panels shut) and the server hears
+// that the player left the lobby of `base` ("outlocation"). Unless `keepTournament` (the
+// start, whose run follows; the server's cancel, after which there is nothing to give up), the
+// tournament not started is given up as "Выход" gives it up ("outtour", the fee not given
+// back); an owner's tournament is cancelled by the server, whose "turcancel" still finds him
+// in it and pays his fee back. The window closes to the hub, or to the base map when the start
+// has read its base (LobbyToBaseMap). Nothing when the lobby is closed.
+void LeaveLobby(const QString& base, bool keepTournament);
 // The window closed by its frame: the way out the player has at that moment (the owner's is
 // the cancel; during the countdown there is none).
 void CloseWindow();

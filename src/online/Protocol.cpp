@@ -106,6 +106,8 @@ const std::vector<MessageRule>& giftsToClient() {
             exactly(u"duelaccept", {name()}),
             exactly(u"duelresult", {name(), count(), grams()}),
             exactly(u"duelitog", {name(), count(), grams()}),
+            // The opponent of a duel left the server before it was decided.
+            exactly(u"duelgone", {name()}),
         };
         for (const auto& [keyword, values] : giftValues()) l.push_back(exactly(keyword, withFirst(name(), values)));
         return l;

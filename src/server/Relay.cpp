@@ -323,13 +323,28 @@ void Relay::forgetDuels(ConnectionId id) {
         open.erase(std::remove(open.begin(), open.end(), id), open.end());
         it = open.empty() ? challenges_.erase(it) : std::next(it);
     }
+    const Connection* leaving = find(id);
+    const QString name = leaving ? leaving->name : QString();
+    // The one left in a duel without its result is told, once the duels are put right, so
+    // that no write below changes what this loop walks.
+    std::vector<ConnectionId> toTell;
     for (auto d = duels_.begin(); d != duels_.end();) {
-        // A result the accepter reported before he left still reaches his challenger in its
-        // time, as it would have had it not been held.
         const Duel& x = d->second;
-        const bool heldFromHim = x.sec == id && x.reported && !x.relayed;
-        d = x.prim == id || (x.sec == id && !heldFromHim) ? duels_.erase(d) : std::next(d);
+        if (x.prim != id && x.sec != id) {
+            ++d;
+            continue;
+        }
+        // A result the accepter reported before he left still reaches his challenger in its
+        // time, as it would have had it not been held; one that reached him decides there.
+        if (x.sec == id && x.reported) {
+            d = x.relayed ? duels_.erase(d) : std::next(d);
+            continue;
+        }
+        toTell.push_back(x.prim == id ? x.sec : x.prim);
+        d = duels_.erase(d);
     }
+    for (ConnectionId other : toTell)
+        if (find(other)) send(other, {QStringLiteral("duelgone"), {name}});
 }
 
 void Relay::identify(Connection& c, const Message& m) {

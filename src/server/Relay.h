@@ -137,7 +137,8 @@ private:
     // A player is in one duel at a time, as the game plays one: a new one ends the old. The
     // accepter's result reaches the challenger only once the duel's time has passed, counted
     // from the acceptance (held until then, also when the accepter leaves meanwhile); the
-    // outcome only after that.
+    // outcome only after that. A player who leaves the server before his duel has a result
+    // ends it: the other is told ("duelgone" with the name of the one who left).
     struct Duel {
         ConnectionId prim = 0;  // the challenger
         ConnectionId sec = 0;   // the accepter

@@ -29,8 +29,10 @@ struct DuelState {
     // duel with him. Each step of a running duel is taken once.
     QStringList DuelChallenged;
     bool DuelResultSent = false;   // "sec": our count went to the challenger
-    bool DuelDecided = false;      // the result dialog of this duel was shown
-    bool DuelForfeited = false;    // this player left the water during the duel: he lost it
+    bool DuelDecided = false;      // the result dialog (or the line that it does not count) was shown
+    // The opponent left the server before the duel was decided ("duelgone"): at the end of
+    // the own countdown the player is told so, and the duel does not count.
+    bool DuelOpponentGone = false;
     // "prim": the accepter's result, when it came before the own countdown ran out; the
     // duel is decided on it when the countdown does.
     bool DuelResultHeld = false;

@@ -1,8 +1,7 @@
 #include "travel/StayExpiry.h"
 
-#include "fishing/SceneInput.h"
+#include "base/Places.h"
 #include "fishing/SceneModel.h"
-#include "online/Duels.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
@@ -47,13 +46,12 @@ void Timer1Timer() {
 }
 
 void GoHome() {
-    auto& player = sw::playerState();
     auto& map = sw::mapState();
-    // A duel does not keep a player whose stay is over: he loses it and goes.
-    Duels::Forfeit();
-    // From the water the rods come out as when the player walks away (the server hears of it).
-    if (!player.AtLocation || !SceneLogic::LeaveLocation()) SceneLogic::EndProcessLovli();
-    player.AtLocation = false;
+    // Whatever place the player is in, he leaves it as he would himself (the server hears of
+    // it); a duel does not keep him at the water, and its countdown runs on unseen. From the
+    // hub the fishing screen is put away all the same.
+    Places::LeaveAll(Places::Way::SentHome);
+    SceneLogic::EndProcessLovli();
     try {
         map.CurrentMap.LoadMap(QStringLiteral("home"));
     } catch (const sw::DataError& e) {

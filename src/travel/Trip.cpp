@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "base/BarLogic.h"
-#include "fishing/SceneInput.h"
+#include "base/Places.h"
 #include "online/Duels.h"
 #include "online/OnlineClient.h"
 #include "platform/Errors.h"
@@ -31,15 +30,10 @@
 namespace Trip {
 namespace {
 
-// The place the player sets off from is left as he would leave it himself: the water with its
-// rods, the bar (where the unofficial ticket is sold) with its chatter and its fast clock. The
-// destination is loaded by then, so the bar's room is named by the base left.
-void leavePlace(const QString& baseLeft) {
-    auto& player = sw::playerState();
-    auto& clock = sw::clockState();
-    if (player.AtLocation) SceneLogic::LeaveLocation();
-    if (clock.InBar) BarLogic::Leave(baseLeft);
-}
+// The place the player sets off from is left through its own leave step: the water with its
+// rods, the bar (where the unofficial ticket is sold) with its chatter and its fast clock, the
+// lobby. The destination is loaded by then, so the rooms are named by the base left.
+void leavePlace(const QString& baseLeft) { Places::LeaveAll(Places::Way::Journey, baseLeft); }
 
 // A running duel keeps the player at the water: no journey starts before it ends.
 bool duelHolds() {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Places.h"
 #include "catch/Progress.h"
 #include "data/Catalogs.h"
 #include "data/GameFunc.h"
@@ -334,6 +335,8 @@ bool Start() {
                 .arg(sw::WithUnit(keepnet.UlovCount, QStringLiteral("шт.")));
         if (sw::ui().messageBox(question, sw::Text(262), sw::MsgButtons::YesNo) != sw::MsgAnswer::Yes) return withdraw();
     }
+    // The tournament is fished from the base map: whatever place the player is in, he leaves.
+    Places::LeaveAll(Places::Way::TournamentStart);
     try {
         map.CurrentMap.LoadMap(playerState.MapFolder);
     } catch (const sw::DataError& e) {

@@ -28,6 +28,7 @@
 #include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
 #include "state/WorldState.h"
+#include "support/FakeServer.h"
 #include "support/MainRoadFixture.h"
 #include "world/AI.h"
 
@@ -36,37 +37,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kWaitMs = 5000;
-
-// One peer at a time; what it receives is kept line by line.
-class FakeServer {
-public:
-    FakeServer() {
-        server_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            peer_ = server_.nextPendingConnection();
-            QObject::connect(peer_, &QTcpSocket::readyRead, [this] {
-                reader_.append(peer_->readAll());
-                while (auto l = reader_.next()) lines << sw::cp1251::decode(*l);
-            });
-        });
-    }
-    quint16 port() const { return server_.serverPort(); }
-    bool waitForPeer() { return QTest::qWaitFor([this] { return peer_ != nullptr; }, kWaitMs); }
-    bool waitForLines(qsizetype n) { return QTest::qWaitFor([&] { return lines.size() >= n; }, kWaitMs); }
-    void send(const QString& text) { sendRaw(sw::cp1251::encode(text)); }
-    void sendRaw(const QByteArray& bytes) {
-        peer_->write(bytes);
-        peer_->flush();
-    }
-    void closePeer() { peer_->disconnectFromHost(); }
-
-    QStringList lines;
-
-private:
-    QTcpServer server_;
-    QTcpSocket* peer_ = nullptr;
-    sw::proto::FrameReader reader_;
-};
 
 // What a message may change, to see that a refused one changed nothing.
 struct Snapshot {
@@ -131,7 +101,7 @@ protected:
         return false;
     }
 
-    FakeServer server;
+    sw::test::FakeServer server;
 
 private:
     int syncs_ = 0;

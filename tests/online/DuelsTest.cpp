@@ -1,7 +1,8 @@
 // Catch duels against the real server, on a test clock: the game as accepter and as challenger
 // to the end of the 400 seconds, the catches counted meanwhile, the way off the water shut
-// while the countdown runs; and every duel message taken only from the right player in the
-// right role, once.
+// while the countdown runs, the same winner on both sides when the stay runs out meanwhile,
+// an opponent who leaves the server; and every duel message taken only from the right player
+// in the right role, once.
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,23 @@ protected:
         return QTest::qWaitFor(
             [&] { return !ui->dialogs.empty() && ui->dialogs.back().title == title && ui->dialogs.back().text == text; },
             kWaitMs);
+    }
+    // A duel with Пётр (the second line of the people list), the game as challenger or as
+    // accepter, running on both sides.
+    void startDuel(sw::test::RawClient& petr, bool challenger) {
+        auto& duel = sw::duelState();
+        if (challenger) {
+            sw::onlineState().PeopleRow = 1;
+            Duels::Challenge();
+            ASSERT_TRUE(petr.waitFor(u"duelreq"_s));
+            ASSERT_TRUE(petr.send({u"duelaccept"_s, {u"Иван"_s}}));
+        } else {
+            ASSERT_TRUE(petr.send({u"duelreq"_s, {u"Иван"_s}}));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelOfferOpen; }, kWaitMs));
+            Duels::Accept();
+            ASSERT_TRUE(petr.waitFor(u"duelaccept"_s));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelTimerOn; }, kWaitMs));
     }
     std::size_t results() {
         std::size_t n = 0;
@@ -181,70 +199,139 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     EXPECT_EQ(outcome->fields, (QStringList{u"Иван"_s, u"2"_s, u"1700"_s}));
 }
 
-// The stay running out during a duel sends the player home: the duel ends there, lost. As
-// accepter his result goes at once with nothing counted, and an outcome naming him is not
-// believed; as challenger the accepter's result names the accepter the winner, whatever it
-// weighs.
-TEST_F(DuelsTest, TheStayRunningOutDuringADuelLosesItInEitherRole) {
+// The stay running out during a duel sends the player home, off the water: the duel goes on.
+// Its countdown runs on unseen, and its end tells both players the same winner, counted on
+// what each landed. Пётр plays the other side as the game would: as challenger he decides by
+// weight (equal weights go to the accepter) and tells the outcome, as accepter he reports his
+// catch at his end.
+TEST_F(DuelsTest, SentHomeDuringADuelBothPlayersAreToldTheSameWinner) {
     auto petr = withPetr();
-    auto& player = sw::playerState();
     auto& duel = sw::duelState();
-    auto& online = sw::onlineState();
+    auto& player = sw::playerState();
     player.WebFeedOn = false;
-    const auto toldLost = [&] {
+    struct Row {
+        const char* name;
+        bool challenger;  // the game's role
+        std::int64_t mine, theirs;  // grams landed (one fish when any)
+        const char16_t* winner;
+    };
+    const Row rows[] = {
+        {"as accepter, both caught nothing", false, 0, 0, u"Иван"},
+        {"as accepter, ahead", false, 1200, 800, u"Иван"},
+        {"as accepter, behind", false, 800, 1200, u"Пётр"},
+        {"as accepter, equal", false, 900, 900, u"Иван"},
+        {"as challenger, both caught nothing", true, 0, 0, u"Пётр"},
+        {"as challenger, ahead", true, 1200, 800, u"Иван"},
+        {"as challenger, behind", true, 800, 1200, u"Пётр"},
+        {"as challenger, equal", true, 900, 900, u"Пётр"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        atLocation();
+        ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+        ui->dialogs.clear();
+        startDuel(*petr, r.challenger);
+        if (HasFatalFailure()) return;
+        sw::Scheduler countdown(Duels::Timers());
+        countdown.Advance(10'000);
+        if (r.mine > 0) land(static_cast<std::int32_t>(r.mine));
+
+        StayExpiry::CancelButtonClick();
+        EXPECT_FALSE(player.AtLocation);
+        EXPECT_TRUE(duel.DuelTimerOn);  // running on, unseen
+        EXPECT_FALSE(duel.DuelCountdownShown);
+        const std::int64_t theirCount = r.theirs > 0 ? 1 : 0;
+        if (r.challenger) {
+            // Пётр's countdown ends first: his result waits at the server.
+            ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, QString::number(theirCount), QString::number(r.theirs)}}));
+        }
+        server->advanceClock(400'000);
+        countdown.Advance(390'000);
+        EXPECT_FALSE(duel.DuelTimerOn);
+
+        QString petrSees;
+        if (r.challenger) {
+            const auto outcome = petr->waitFor(u"duelitog"_s);
+            ASSERT_TRUE(outcome);
+            petrSees = Duels::OutcomeText(outcome->field(1), outcome->whole(2), outcome->whole(3));
+        } else {
+            const auto result = petr->waitFor(u"duelresult"_s);
+            ASSERT_TRUE(result);
+            const bool his = result->whole(3) < r.theirs;
+            const QString winner = his ? u"Пётр"_s : result->field(1);
+            const std::int64_t count = his ? theirCount : result->whole(2);
+            const std::int64_t weight = his ? r.theirs : result->whole(3);
+            ASSERT_TRUE(petr->send({u"duelitog"_s, {u"Иван"_s, winner, QString::number(count), QString::number(weight)}}));
+            petrSees = Duels::OutcomeText(winner, count, weight);
+        }
+        const QString winner = QString::fromUtf16(r.winner);
+        const bool mine = winner == u"Иван"_s;
+        const QString expected = Duels::OutcomeText(winner, (mine ? r.mine : r.theirs) > 0 ? 1 : 0, mine ? r.mine : r.theirs);
+        EXPECT_EQ(petrSees, expected);
+        ASSERT_TRUE(dialogShows(u"Результаты дуэли"_s, expected));
+        EXPECT_EQ(results(), 1u);
+        ASSERT_TRUE(petr->sync());
+        petr->drain(0);
+    }
+}
+
+// An opponent who leaves the server ends the duel without a result: the one who stays is told
+// so in one line, at the end of his countdown or at once when it is over and he waits, and
+// nothing else is shown or sent.
+TEST_F(DuelsTest, AnOpponentWhoLeavesTheServerLeavesNobodyWaiting) {
+    auto& duel = sw::duelState();
+    const QString goneLine = u"Пётр ушёл с сервера — дуэль не засчитана."_s;
+    const auto toldGone = [&] {
         std::size_t n = 0;
-        for (const auto& d : ui->dialogs)
-            n += d.title == u"Дуэль"_s && d.text == u"Вы ушли с водоёма, дуэль проиграна."_s;
+        for (const auto& d : ui->dialogs) n += d.title == u"Дуэль"_s && d.text == goneLine;
         return n;
     };
-
-    ASSERT_TRUE(petr->send({u"duelreq"_s, {u"Иван"_s}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelOfferOpen; }, kWaitMs));
-    Duels::Accept();
-    ASSERT_TRUE(petr->waitFor(u"duelaccept"_s));
-    land(1200);
-    StayExpiry::CancelButtonClick();
-    EXPECT_FALSE(duel.DuelTimerOn);
-    EXPECT_FALSE(duel.DuelCountdownShown);
-    EXPECT_FALSE(player.AtLocation);
-    EXPECT_EQ(toldLost(), 1u);
-    server->advanceClock(400'000);  // the server passes it on when the duel's time is up
-    auto result = petr->waitFor(u"duelresult"_s);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->fields, (QStringList{u"Иван"_s, u"0"_s, u"0"_s}));
-    line(u"duelitog@Иван@0@0"_s);  // a challenger who caught nothing too
-    EXPECT_EQ(results(), 0u);
-    line(u"duelitog@Пётр@2@900"_s);
-    EXPECT_EQ(results(), 1u);
-    EXPECT_EQ(ui->dialogs.back().text, u"Победил Пётр, поймав 2 рыб общим весом 900\u00a0г"_s);
-
-    // As challenger, back at the water.
+    struct Row {
+        const char* name;
+        bool challenger;
+        bool countdownOver;  // he leaves after the game's countdown has run out
+    };
+    const Row rows[] = {
+        {"the challenger leaves during the accepter's countdown", false, false},
+        {"the challenger leaves while the accepter waits for the outcome", false, true},
+        {"the accepter leaves during the challenger's countdown", true, false},
+        {"the accepter leaves while the challenger waits for the result", true, true},
+    };
+    goOnline();
     atLocation();
-    ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
-    online.PeopleRow = 1;
-    Duels::Challenge();
-    ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
-    ASSERT_TRUE(petr->send({u"duelaccept"_s, {u"Иван"_s}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelTimerOn; }, kWaitMs));
-    EXPECT_FALSE(duel.DuelForfeited);
-    land(1500);
-    // His result came before the countdown's end: held, and decided when the duel is given up.
-    ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"999"_s}}));
-    ASSERT_TRUE(petr->sync());
-    server->advanceClock(400'000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelResultHeld; }, kWaitMs));
-    EXPECT_EQ(results(), 1u);
-    StayExpiry::CancelButtonClick();
-    EXPECT_FALSE(duel.DuelTimerOn);
-    EXPECT_FALSE(player.AtLocation);
-    EXPECT_EQ(toldLost(), 2u);
-    ASSERT_EQ(results(), 2u);
-    const auto decided = std::find_if(ui->dialogs.rbegin(), ui->dialogs.rend(),
-                                      [](const auto& d) { return d.title == u"Результаты дуэли"_s; });
-    EXPECT_EQ(decided->text, u"Победил Пётр, поймав 1 рыб общим весом 999\u00a0г"_s);
-    const auto outcome = petr->waitFor(u"duelitog"_s);
-    ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->fields, (QStringList{u"Пётр"_s, u"1"_s, u"999"_s}));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto petr = neighbour(u"Пётр"_s);
+        ASSERT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
+        ui->dialogs.clear();
+        startDuel(*petr, r.challenger);
+        if (HasFatalFailure()) return;
+        land(700);
+        sw::Scheduler countdown(Duels::Timers());
+        if (r.countdownOver) {
+            server->advanceClock(400'000);
+            countdown.Advance(400'000);
+            EXPECT_FALSE(duel.DuelTimerOn);
+            EXPECT_EQ(toldGone(), 0u);
+        } else {
+            countdown.Advance(100'000);
+        }
+        petr.reset();  // gone from the server
+        if (r.countdownOver) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return toldGone() == 1; }, kWaitMs));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelOpponentGone; }, kWaitMs));
+            EXPECT_EQ(toldGone(), 0u);  // he fishes on until his countdown's end
+            countdown.Advance(300'000);
+            EXPECT_FALSE(duel.DuelTimerOn);
+            EXPECT_EQ(toldGone(), 1u);
+        }
+        EXPECT_EQ(results(), 0u);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().playerCount() == 1; }, kWaitMs));
+        // A second word of it changes nothing.
+        line(u"duelgone@Пётр"_s);
+        EXPECT_EQ(toldGone(), 1u);
+    }
 }
 
 TEST_F(DuelsTest, DuelMessagesCountOnlyFromTheRightPlayerInTheRightRoleOnce) {

@@ -109,6 +109,8 @@ TEST(Protocol, ServerMessagesAreReadOnlyWhenEveryFieldKeepsItsRule) {
         {"a duel outcome", u"duelitog@Пётр@3@2400"_s, Reject::None},
         {"a negative duel count", u"duelresult@Пётр@-3@2400"_s, Reject::BadField, 2},
         {"an outcome naming the addressee", u"duelitog@Иван@Пётр@3@2400"_s, Reject::FieldCount},
+        {"an opponent gone", u"duelgone@Пётр"_s, Reject::None},
+        {"an opponent gone without a name", u"duelgone@"_s, Reject::BadField, 1},
     });
 }
 
@@ -138,6 +140,7 @@ TEST(Protocol, ClientMessagesAreCheckedByTheSameRules) {
         {"a duel result", u"duelresult@Пётр@3@2400"_s, Reject::None},
         {"a duel outcome", u"duelitog@Пётр@Иван@3@2400"_s, Reject::None},
         {"an outcome without a winner", u"duelitog@Пётр@3@2400"_s, Reject::FieldCount},
+        {"no client tells the server of a duel gone", u"duelgone@Пётр"_s, Reject::UnknownKeyword},
 
         {"room 556", u"location@Озеро@556"_s, Reject::BadField, 2},
         {"room 100", u"location@Озеро@100"_s, Reject::BadField, 2},

@@ -247,6 +247,8 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     EXPECT_EQ(playerState.Money, 150);
     EXPECT_EQ(money.seen, (std::vector<double>{0, 150}));
     EXPECT_FALSE(onlineTour.LobbyToBaseMap);
+    // The lobby is left as every way out of it leaves it: the server hears he went.
+    EXPECT_TRUE(until([&] { return !server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }));
     EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(onlineTour.OnlineTurnirTag, u"false"_s);
 }

@@ -278,16 +278,22 @@ TEST(Server, ADuelGoesChallengeAcceptanceResultOutcomeEachOnceFromItsOwnSide) {
     EXPECT_TRUE(again.drain().isEmpty());
 }
 
+// Иван challenges Пётр and Пётр accepts: true when both heard of it.
+bool startDuel(RawClient& ivan, RawClient& petr) {
+    ivan.send(msg(u"duelreq"_s, {u"Пётр"_s}));
+    if (!petr.waitFor(u"duelreq"_s)) return false;
+    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
+    return ivan.waitFor(u"duelaccept"_s).has_value();
+}
+
 TEST(Server, AResultHeldForTheDuelsEndStillComesWhenTheAccepterHasLeft) {
-    // Пётр gives the duel up early (his stay ran out: his empty result goes at once) and then
-    // leaves the server; Иван still hears of it when the duel's time is up.
+    // Пётр reports before the duel's time is up (his countdown started a message earlier) and
+    // then leaves the server; Иван still hears of it when the duel's time is up, and of nothing
+    // else: the duel has its result.
     Room r;
     RawClient& ivan = r.join(u"Иван"_s, 3);
     RawClient& petr = r.join(u"Пётр"_s, 3);
-    ivan.send(msg(u"duelreq"_s, {u"Пётр"_s}));
-    ASSERT_TRUE(petr.waitFor(u"duelreq"_s));
-    petr.send(msg(u"duelaccept"_s, {u"Иван"_s}));
-    ASSERT_TRUE(ivan.waitFor(u"duelaccept"_s));
+    ASSERT_TRUE(startDuel(ivan, petr));
     r.server.advanceClock(100'000);
     petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"0"_s, u"0"_s}));
     ASSERT_TRUE(petr.sync());
@@ -301,6 +307,46 @@ TEST(Server, AResultHeldForTheDuelsEndStillComesWhenTheAccepterHasLeft) {
     r.server.advanceClock(1'000);
     ASSERT_TRUE(ivan.sync());
     EXPECT_EQ(ivan.drain(), QList<Message>{msg(u"duelresult"_s, {u"Пётр"_s, u"0"_s, u"0"_s})});
+}
+
+// A player who leaves the server before his duel has a result ends it, and the other one is
+// told who left: whichever side leaves, during the duel or after its time, before the outcome.
+TEST(Server, ADuelWithoutItsResultEndsWhenOneLeavesAndTheOtherIsTold) {
+    struct Case {
+        const char* name;
+        bool challengerLeaves;
+        bool afterTheResult;  // the accepter's result has reached the challenger
+    };
+    const Case cases[] = {
+        {"the challenger, during the duel", true, false},
+        {"the challenger, before telling the outcome", true, true},
+        {"the accepter, before reporting", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Room r;
+        RawClient& ivan = r.join(u"Иван"_s, 3);
+        RawClient& petr = r.join(u"Пётр"_s, 3);
+        ASSERT_TRUE(startDuel(ivan, petr));
+        if (c.afterTheResult) {
+            r.server.advanceClock(400'000);
+            petr.send(msg(u"duelresult"_s, {u"Иван"_s, u"1"_s, u"300"_s}));
+            ASSERT_TRUE(ivan.waitFor(u"duelresult"_s));
+        }
+        r.clearInboxes();
+        RawClient& leaving = c.challengerLeaves ? ivan : petr;
+        RawClient& staying = c.challengerLeaves ? petr : ivan;
+        leaving.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return r.server.relay().playerCount() == 1; }, 5000));
+        ASSERT_TRUE(staying.sync());
+        QList<Message> told;
+        for (const Message& m : staying.drain())
+            if (m.keyword.startsWith(u"duel"_s)) told << m;
+        EXPECT_EQ(told, QList<Message>{msg(u"duelgone"_s, {c.challengerLeaves ? u"Иван"_s : u"Пётр"_s})});
+        // The duel is over: a late word of it goes nowhere.
+        staying.send(msg(u"duelresult"_s, {u"Иван"_s, u"1"_s, u"300"_s}));
+        ASSERT_TRUE(staying.sync());
+    }
 }
 
 TEST(Server, RoomEventsAndCatchesReachTheNeighbours) {

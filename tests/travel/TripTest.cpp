@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 
+#include "online/Duels.h"
 #include "platform/GameEvents.h"
 #include "platform/GameTimers.h"
 #include "records/ClassMap.h"
@@ -322,9 +323,9 @@ TEST_F(TripChoiceTest, TheStayNoticeSendsThePlayerHomeAfterFifteenSeconds) {
 }
 
 // A running duel holds the player at the water: no journey of any kind starts, nothing is paid
-// and the rods stay out. When the stay runs out meanwhile, he loses the duel and goes home with
-// every rod out of the water; then the road is open again.
-TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
+// and the rods stay out. When the stay runs out meanwhile, he goes home with every rod out of
+// the water and the duel's countdown running on unseen; the road opens when it has run out.
+TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndRunsOnWhenTheStayRunsOut) {
     SW_NEEDS_BUILT_GAME();
     auto& map = sw::mapState();
     auto& tackle = sw::tackleState();
@@ -340,6 +341,7 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
     player.AtLocation = true;
     duel.DuelTimerOn = true;
     duel.DuelCountdownShown = true;
+    duel.DuelSecondsLeft = 100;
     duel.DuelRole = QStringLiteral("prim");
     duel.DuelOpponent = QStringLiteral("Пётр");
     player.Money = 5000;
@@ -369,12 +371,9 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
 
     StayExpiry::StayExpired();
     StayExpiry::CancelButtonClick();
-    EXPECT_FALSE(duel.DuelTimerOn);
+    EXPECT_TRUE(duel.DuelTimerOn);
     EXPECT_FALSE(duel.DuelCountdownShown);
-    EXPECT_TRUE(duel.DuelForfeited);
-    ASSERT_FALSE(ui_->dialogs.empty());
-    EXPECT_EQ(ui_->dialogs.back().title, QStringLiteral("Дуэль"));
-    EXPECT_EQ(ui_->dialogs.back().text, QStringLiteral("Вы ушли с водоёма, дуэль проиграна."));
+    EXPECT_EQ(ui_->dialogs.size(), 3u);  // nothing lost, nothing said
     EXPECT_FALSE(player.AtLocation);
     EXPECT_FALSE(tackle.Spins[1].SpInWater);
     EXPECT_EQ(tackle.CurSpin, 0);
@@ -382,6 +381,10 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndIsLostWhenTheStayRunsOut) {
 
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
+    EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::DuelRunning);
+    sw::Scheduler countdown(Duels::Timers());
+    countdown.Advance(100'000);
+    EXPECT_FALSE(duel.DuelTimerOn);
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
 }
 
