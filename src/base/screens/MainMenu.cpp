@@ -91,6 +91,9 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     clock_->bind(Timer1, u"clock");
 
     connect(&sw::events(), &sw::GameEvents::profileEntered, this, &MainMenu::EnterProfile);
+    // The sum shown follows every change of the money, whichever window is in front.
+    connect(&sw::events(), &sw::GameEvents::moneyChanged, this,
+            [this] { Label12->setText(MainMenuLogic::MoneyLabel()); });
     TravelScreens::Install(this);
     // The results come with the clock, wherever the player is.
     connect(&sw::events(), &sw::GameEvents::tournamentFinished, this, [] { TurnResultat::instance().Open(); });

@@ -20,6 +20,7 @@
 #include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
+#include "travel/BaseMap.h"
 
 namespace {
 
@@ -395,10 +396,11 @@ void ScenePicture::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool ScenePicture::event(QEvent* e) {
-    // The clock label carries the weekday and the money in its tooltip.
+    // The clock label carries the weekday and the money in its tooltip, written as they are
+    // when it shows (the money changes between the clock's hours).
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const QString& tip = sw::sceneControlState().ClockHint;
+        const QString tip = sw::sceneControlState().ClockHint.isEmpty() ? QString() : BaseMap::ClockToolTip();
         if (clockRect().contains(help->pos()) && !tip.isEmpty())
             QToolTip::showText(help->globalPos(), tip, this, clockRect());
         else

@@ -1,13 +1,14 @@
-#include "base/MainMenuLogic.h"
-#include "platform/screens/ListRows.h"
 #include "tackle/screens/Shop.h"
 
 #include <QListWidget>
 #include <QPainter>
 
+#include "base/MainMenuLogic.h"
 #include "data/GameFunc.h"
 #include "data/ImageStore.h"
 #include "data/SetLanguage.h"
+#include "platform/GameEvents.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/ConfigState.h"
@@ -126,6 +127,7 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         Label3->clear();
     });
     placePanels();
+    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, &Shop::writeMoney);
 }
 
 void Shop::Open() {
