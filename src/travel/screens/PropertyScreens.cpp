@@ -30,20 +30,21 @@ BuyLicense& BuyLicense::instance() {
 BuyLicense::BuyLicense() : TravelWindow("BuyLicense", QStringLiteral("Лицензии на рыбалку"), 4500, 3750) {
     static const char* const kLabels[] = {"", "Label6", "Label7", "Label8"};
     for (int k = 1; k <= 3; ++k) {
-        LicenceLabel[k] = action(16, 38 + (k - 1) * 22, 268, 22, caption("BuyLicense", kLabels[k]));
+        LicenceLabel[k] = action(12, 38 + (k - 1) * 22, 276, 22, caption("BuyLicense", kLabels[k]));
         LicenceLabel[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         connect(LicenceLabel[k], &sw::HotSpot::hovered, this, [this, k] { describe(k); });
         connect(LicenceLabel[k], &sw::HotSpot::clicked, this, [k] { Licence::Buy(k); });
     }
-    Label1 = action(16, 114, 268, 18, QString(), 8);
+    // Wide enough for the rare-species offer, the longest line it carries.
+    Label1 = action(12, 114, 276, 18, QString(), 8);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setWordWrap(false);
     connect(Label1, &sw::HotSpot::clicked, this, [] { Licence::BuyRare(Licence::kRareOfficePrice); });
     // The duration and the level share a row, so the description has three lines.
-    Label2 = text(16, 132, 170, 16, 8);
-    Label9 = text(186, 132, 98, 16, 8, false, Qt::AlignRight | Qt::AlignVCenter);
-    Label3 = text(16, 148, 268, 16, 8, true);
-    Label5 = text(16, 164, 268, 46, 8, false, Qt::AlignLeft | Qt::AlignTop);
+    Label2 = text(12, 132, 176, 16, 8);
+    Label9 = text(190, 132, 98, 16, 8, false, Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = text(12, 148, 276, 16, 8, true);
+    Label5 = text(12, 164, 276, 46, 8, false, Qt::AlignLeft | Qt::AlignTop);
     closeLabel(210, 218, 80, 24);
 }
 

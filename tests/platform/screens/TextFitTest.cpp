@@ -3,8 +3,10 @@
 // also while the pointer rests on each of its hot spots, and carries a title of its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -18,8 +20,17 @@ namespace {
 class TextFitTest : public sw::test::TourTest {
 };
 
-// The faults of the window as it opens and with the pointer on each of its hot spots in turn
-// (hints and hover captions are texts too).
+// A point of the window's own ground, where no child lies; a null point when children cover it.
+QPoint groundPoint(const QWidget* w) {
+    for (int y = 2; y < w->height(); y += 4)
+        for (int x = 2; x < w->width(); x += 4)
+            if (!w->childAt(x, y)) return {x, y};
+    return {};
+}
+
+// The faults of the window as it opens, with the pointer on each of its hot spots in turn
+// (hints and hover captions are texts too), and with the pointer back on the window's ground,
+// where some windows write an offer or a hint of their own.
 QStringList faultsWithHovers(QWidget* w) {
     QStringList faults = sw::tour::layoutFaults(w);
     for (sw::HotSpot* spot : w->findChildren<sw::HotSpot*>()) {
@@ -29,6 +40,14 @@ QStringList faultsWithHovers(QWidget* w) {
         if (!w->isVisible()) break;
         for (const QString& f : sw::tour::layoutFaults(w))
             if (!faults.contains(f)) faults << f + QStringLiteral(" (pointer on %1)").arg(spot->objectName().isEmpty() ? spot->text() : spot->objectName());
+    }
+    if (const QPoint at = groundPoint(w); w->isVisible() && !at.isNull()) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        sw::tour::settleUntilStill(w);
+        for (const QString& f : sw::tour::layoutFaults(w))
+            if (!faults.contains(f)) faults << f + QStringLiteral(" (pointer on the window's ground)");
     }
     return faults;
 }
