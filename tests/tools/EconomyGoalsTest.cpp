@@ -43,8 +43,8 @@ protected:
         sw::resetGameState();
     }
 
-    static sw::economy::RunSpec spec(std::int32_t location, double days) {
-        sw::economy::RunSpec s;
+    static sw::economy::RunSetup setup(std::int32_t location, double days) {
+        sw::economy::RunSetup s;
         s.programFolder = copy_->path();
         s.location = location;
         s.gameDays = days;
@@ -73,7 +73,7 @@ TEST_F(EconomyGoals, TheHomePondPaysANewPlayersWayWithinADay) {
     ASSERT_FALSE(homeLocations_.empty());
     for (std::int32_t location : homeLocations_) {
         SCOPED_TRACE(location);
-        const sw::economy::RunResult r = sw::economy::Run(spec(location, 1.0));
+        const sw::economy::RunResult r = sw::economy::Run(setup(location, 1.0));
         EXPECT_GT(r.moneyAfterOutfit, 0);
         EXPECT_GT(r.landed, 0);
         EXPECT_GE(r.soldPerDay(), 2 * prices_.foodPerDay);
@@ -84,8 +84,8 @@ TEST_F(EconomyGoals, TheHomePondPaysANewPlayersWayWithinADay) {
 
 // The measure is a measure: the same seed plays the same game.
 TEST_F(EconomyGoals, ARunRepeatsForItsSeed) {
-    const sw::economy::RunResult a = sw::economy::Run(spec(1, 0.1));
-    const sw::economy::RunResult b = sw::economy::Run(spec(1, 0.1));
+    const sw::economy::RunResult a = sw::economy::Run(setup(1, 0.1));
+    const sw::economy::RunResult b = sw::economy::Run(setup(1, 0.1));
     EXPECT_EQ(a.hooked, b.hooked);
     EXPECT_EQ(a.landed, b.landed);
     EXPECT_EQ(a.sold, b.sold);

@@ -210,15 +210,15 @@ bool fitOut(std::int32_t rods) {
 
 class Session {
 public:
-    Session(const RunSpec& spec, const WorldPrices& prices, double loan, RunWorld& world, RunResult& result)
-        : spec_(spec), prices_(prices), loan_(loan), world_(world), result_(result),
-          cast_(spec.seed ^ 0x9e3779b97f4a7c15ULL), scheduler_(SceneLogic::Timers()) {
+    Session(const RunSetup& setup, const WorldPrices& prices, double loan, RunWorld& world, RunResult& result)
+        : setup_(setup), prices_(prices), loan_(loan), world_(world), result_(result),
+          cast_(setup.seed ^ 0x9e3779b97f4a7c15ULL), scheduler_(SceneLogic::Timers()) {
         scheduler_.add(GameClock::Timers());
     }
 
     void Play() {
         enterWater();
-        const auto end = static_cast<std::int64_t>(std::llround(spec_.gameDays * 24 * kGameHourMs));
+        const auto end = static_cast<std::int64_t>(std::llround(setup_.gameDays * 24 * kGameHourMs));
         while (scheduler_.now() < end) {
             act();
             world_.at(scheduler_.now() + kStepMs);
@@ -238,9 +238,9 @@ private:
     }
 
     void enterWater() {
-        if (BaseMap::EnterLocation(spec_.location) != BaseMap::EnterResult::Entered)
-            throw std::runtime_error("location " + std::to_string(spec_.location) + " of " +
-                                     spec_.base.toStdString() + " cannot be entered");
+        if (BaseMap::EnterLocation(setup_.location) != BaseMap::EnterResult::Entered)
+            throw std::runtime_error("location " + std::to_string(setup_.location) + " of " +
+                                     setup_.base.toStdString() + " cannot be entered");
         inventoryState().InventoryFromScene = true;
         auto& tackle = tackleState();
         for (std::int32_t r = 1; r <= tackle.SpinCount && tackle.SpinsInWater < 3; ++r) {
@@ -262,7 +262,7 @@ private:
     void restock() {
         leaveWater();
         const double before = playerState().Money;
-        fitOut(spec_.rods);
+        fitOut(setup_.rods);
         result_.restocked += before - playerState().Money;
         enterWater();
     }
@@ -415,7 +415,7 @@ private:
     }
 
     enum class Phase { Pull, Reel, Rest };
-    const RunSpec& spec_;
+    const RunSetup& setup_;
     const WorldPrices& prices_;
     const double loan_;  // lent for the rods beyond the first; the player's own money is what exceeds it
     RunWorld& world_;
@@ -451,28 +451,28 @@ std::vector<std::int32_t> LocationsOf(const QString& base) {
     return out;
 }
 
-RunResult Run(const RunSpec& spec) {
-    RunWorld world(spec.seed);
-    loadWorld(spec.programFolder);
+RunResult Run(const RunSetup& setup) {
+    RunWorld world(setup.seed);
+    loadWorld(setup.programFolder);
     const WorldPrices prices = pricesOfLoadedWorld();
     auto& player = playerState();
     auto& map = mapState();
     player.ProfileName = kProfile;
     player.PlayerName = kProfile;
-    QDir().mkpath(spec.programFolder + QStringLiteral("/Users/") + kProfile);
+    QDir().mkpath(setup.programFolder + QStringLiteral("/Users/") + kProfile);
 
     RunResult result;
     // The outfits are bought at home, where a new player starts. The rods beyond the first are
     // bought on a loan: the player's own money starts below zero by what the start money lacked.
     map.CurrentMap.LoadMap(kHome);
-    const double loan = kLoanPerExtraRod * std::max(0, spec.rods - 1);
-    player.Money += loan;
-    if (!fitOut(spec.rods)) throw std::runtime_error("the first outfit cannot be bought");
-    if (spec.moneyAfterOutfit) player.Money = *spec.moneyAfterOutfit + loan;
+    const double loan = kLoanPerExtraRod * std::max(0, setup.rods - 1);
+    sw::addMoney(loan);
+    if (!fitOut(setup.rods)) throw std::runtime_error("the first outfit cannot be bought");
+    if (setup.moneyAfterOutfit) sw::setMoney(*setup.moneyAfterOutfit + loan);
     result.moneyAfterOutfit = player.Money - loan;
 
-    if (spec.base != kHome) {
-        map.CurrentMap.LoadMap(spec.base);
+    if (setup.base != kHome) {
+        map.CurrentMap.LoadMap(setup.base);
         auto& travel = travelState();
         travel.StayHoursLeft = kEndlessStay;
         travel.TicketStatus = QStringLiteral("license");
@@ -480,7 +480,7 @@ RunResult Run(const RunSpec& spec) {
     GameClock::SetInterval(GameClock::kNormalInterval);
     GameClock::SetEnabled(true);
 
-    Session session(spec, prices, loan, world, result);
+    Session session(setup, prices, loan, world, result);
     session.Play();
     return result;
 }

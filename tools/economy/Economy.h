@@ -42,7 +42,7 @@ struct WorldPrices {
 };
 
 // The base and location a run fishes, and how.
-struct RunSpec {
+struct RunSetup {
     QString programFolder;  // a program folder the game may write into (a copy of the build's)
     QString base = QStringLiteral("home");
     std::int32_t location = 1;
@@ -76,7 +76,7 @@ WorldPrices ReadWorldPrices(const QString& programFolder);
 
 // One run from a fresh start of the game (the state is reset and the world loaded anew); the
 // game's random source and clock are replaced for the run and put back after it.
-RunResult Run(const RunSpec& spec);
+RunResult Run(const RunSetup& setup);
 
 // The numbers of a base's locations, in the order of its map (after ReadWorldPrices).
 std::vector<std::int32_t> LocationsOf(const QString& base);

@@ -143,15 +143,15 @@ int main(int argc, char** argv) {
             for (int rods : o.rods) {
                 std::vector<RunResult> runs;
                 for (int seed = 1; seed <= o.seeds; ++seed) {
-                    RunSpec spec;
-                    spec.programFolder = copy.path();
-                    spec.base = base;
-                    spec.location = location;
-                    spec.rods = rods;
-                    spec.gameDays = o.days;
-                    spec.seed = static_cast<std::uint64_t>(seed);
-                    spec.moneyAfterOutfit = o.left;
-                    runs.push_back(Run(spec));
+                    RunSetup setup;
+                    setup.programFolder = copy.path();
+                    setup.base = base;
+                    setup.location = location;
+                    setup.rods = rods;
+                    setup.gameDays = o.days;
+                    setup.seed = static_cast<std::uint64_t>(seed);
+                    setup.moneyAfterOutfit = o.left;
+                    runs.push_back(Run(setup));
                 }
                 const Verdict v = report(prices, base, location, rods, runs);
                 if (goals && rods == 1) homeMet = homeMet && v.fed && v.voucher;
