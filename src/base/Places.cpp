@@ -12,7 +12,7 @@ namespace Places {
 void LeaveAll(Way way, const QString& baseLeft) {
     // The lobby and the bar are rooms of the base, the water a location of it; a player is in
     // one of them, and each is asked in turn, so one left in error still goes.
-    if (sw::onlineTourState().LobbyVisible) OnlineTour::LeaveLobby(baseLeft, way == Way::TournamentStart);
+    if (sw::onlineTourState().LobbyVisible) OnlineTour::LeaveLobby(baseLeft, way == Way::OnlineTournamentStart);
     if (sw::clockState().InBar) BarLogic::Leave(baseLeft);
     if (sw::playerState().AtLocation) SceneLogic::LeaveWater(baseLeft);
 }

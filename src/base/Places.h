@@ -15,9 +15,10 @@
 
 namespace Places {
 
-// Why the player goes: a tournament's start keeps the online tournament joined in the lobby,
-// as its run follows; every other way gives a tournament not started up as "Выход" does.
-enum class Way { Journey, SentHome, TournamentStart, ConnectionLost, ProgramEnd };
+// Why the player goes: the online tournament's start keeps the tournament joined in the lobby,
+// as its run follows; every other way, the week's tournament started over an open lobby among
+// them, gives a tournament not started up as "Выход" does.
+enum class Way { Journey, SentHome, TournamentStart, OnlineTournamentStart, ConnectionLost, ProgramEnd };
 
 // Leaves every place the player is in through its leave step: the lobby, the bar (with its
 // menu), the water. `baseLeft` is the base whose rooms the server hears he left: a journey

@@ -501,7 +501,7 @@ void StartReceived(const Message& m) {
         sw::ui().messageBox(e.message(), sw::Text(7), sw::MsgButtons::Ok);
     }
     // Every place is left; the lobby keeps the tournament, whose run begins.
-    Places::LeaveAll(Places::Way::TournamentStart);
+    Places::LeaveAll(Places::Way::OnlineTournamentStart);
     onlineTour.OnlineTurnirTag = kFalse;
     emit sw::events().tournamentChanged();
     changed();

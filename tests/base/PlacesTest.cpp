@@ -1,9 +1,10 @@
 // Every way out of every place leaves it whole. The places: the water with a rod in, the bar
 // (with a drunk player's fast clock), the bar with its menu open, the online lobby. The ways
 // out: the place's own close, a journey by voucher, to the own house, on a tour or on the
-// unofficial ticket, being sent home when the stay runs out, a tournament's start, a dropped
-// connection and the program's end. Each row plays online against a server of the test's own,
-// which keeps every line the game wrote, and ends in the same left state.
+// unofficial ticket, being sent home when the stay runs out, the week's tournament's start, an
+// online tournament's start, a dropped connection and the program's end. Each row plays online
+// against a server of the test's own, which keeps every line the game wrote, and ends in the
+// same left state.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -48,7 +49,18 @@ namespace {
 using namespace Qt::StringLiterals;
 
 enum class Place { Water, Bar, BarMenu, Lobby };
-enum class Way { OwnClose, Voucher, OwnHouse, Tour, UnofficialTicket, SentHome, TournamentStart, ConnectionLost, ProgramEnd };
+enum class Way {
+    OwnClose,
+    Voucher,
+    OwnHouse,
+    Tour,
+    UnofficialTicket,
+    SentHome,
+    TournamentStart,
+    OnlineTournamentStart,
+    ConnectionLost,
+    ProgramEnd
+};
 
 const char* placeName(Place p) {
     switch (p) {
@@ -69,6 +81,7 @@ const char* wayName(Way w) {
         case Way::UnofficialTicket: return "UnofficialTicket";
         case Way::SentHome: return "SentHome";
         case Way::TournamentStart: return "TournamentStart";
+        case Way::OnlineTournamentStart: return "OnlineTournamentStart";
         case Way::ConnectionLost: return "ConnectionLost";
         case Way::ProgramEnd: return "ProgramEnd";
     }
@@ -236,20 +249,21 @@ protected:
                 StayExpiry::CancelButtonClick();
                 break;
             case Way::TournamentStart:
-                if (place == Place::Lobby) {
-                    // A member of a tournament about to start.
-                    onlineTour.OnlineTournamentJoined = true;
-                    onlineTour.OnlineTurnirTag = u"Кубок"_s;
-                    const auto start = sw::proto::parse(sw::proto::ToClient, "turstart@12").message;
-                    ASSERT_TRUE(start);
-                    OnlineTour::StartReceived(*start);
-                    EXPECT_TRUE(sw::clockState().InOnlineTournament);
-                    EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
-                } else {
-                    ASSERT_TRUE(Tournament::Register());
-                    ASSERT_TRUE(Tournament::Start());
-                }
+                // The week's tournament, also when the online lobby stands open over the hub.
+                ASSERT_TRUE(Tournament::Register());
+                ASSERT_TRUE(Tournament::Start());
                 break;
+            case Way::OnlineTournamentStart: {
+                // A member of an online tournament about to start.
+                onlineTour.OnlineTournamentJoined = true;
+                onlineTour.OnlineTurnirTag = u"Кубок"_s;
+                const auto start = sw::proto::parse(sw::proto::ToClient, "turstart@12").message;
+                ASSERT_TRUE(start);
+                OnlineTour::StartReceived(*start);
+                EXPECT_TRUE(sw::clockState().InOnlineTournament);
+                EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
+                break;
+            }
             case Way::ConnectionLost:
                 server.closePeer();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, 5000));
@@ -272,7 +286,7 @@ protected:
             case Place::BarMenu: t << u"outlocation@"_s + base + u"@555"_s << u"givetime@me"_s; break;
             case Place::Lobby:
                 t << u"outlocation@"_s + base + u"@777"_s;
-                if (way != Way::TournamentStart) t << u"outtour@true"_s;
+                if (way != Way::OnlineTournamentStart) t << u"outtour@true"_s;
                 break;
         }
         if (isJourney(way)) t << u"location@"_s + sw::playerState().BaseName + u"@0"_s;
@@ -309,7 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPlaceEveryWay, PlacesTest,
     ::testing::Combine(::testing::Values(Place::Water, Place::Bar, Place::BarMenu, Place::Lobby),
                        ::testing::Values(Way::OwnClose, Way::Voucher, Way::OwnHouse, Way::Tour, Way::UnofficialTicket,
-                                         Way::SentHome, Way::TournamentStart, Way::ConnectionLost, Way::ProgramEnd)),
+                                         Way::SentHome, Way::TournamentStart, Way::OnlineTournamentStart,
+                                         Way::ConnectionLost, Way::ProgramEnd)),
     [](const ::testing::TestParamInfo<std::tuple<Place, Way>>& info) {
         return std::string(placeName(std::get<0>(info.param))) + "_" + wayName(std::get<1>(info.param));
     });
