@@ -77,11 +77,11 @@ Tournaments::Member* Tournaments::memberOf(Tournament& t, ConnectionId id) {
     return nullptr;
 }
 
-void Tournaments::toMembers(const Tournament& t, const Message& m) {
+void Tournaments::toMembers(const Tournament& t, const Message& m, ConnectionId except) {
     // Told from a copy: nothing a send sets off can change what is walked.
     std::vector<ConnectionId> to;
     for (const Member& member : t.members)
-        if (member.id != 0) to.push_back(member.id);
+        if (member.id != 0 && member.id != except) to.push_back(member.id);
     for (ConnectionId id : to) send_(id, m);
 }
 
@@ -99,10 +99,10 @@ Message Tournaments::info(const Tournament* t) {
              : Message{QStringLiteral("turinfo"), {QStringLiteral("0"), QStringLiteral("0"), QString(), QString()}};
 }
 
-void Tournaments::announceTeams(const Tournament& t) {
+void Tournaments::announceTeams(const Tournament& t, ConnectionId asker) {
     // The fund too: every member sees the one the server holds, not the one he was last told.
-    toMembers(t, teamList(&t));
-    toMembers(t, info(&t));
+    toMembers(t, teamList(&t), asker);
+    toMembers(t, info(&t), asker);
 }
 
 void Tournaments::refuse(ConnectionId id, std::int64_t refund) {
@@ -208,7 +208,7 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
         if (Member* me = memberOf(*t, from.id)) {
             if (t->stage != Stage::Open || me->team == team) return;
             me->team = team;
-            announceTeams(*t);
+            announceTeams(*t, from.id);
             return;
         }
     }
@@ -218,7 +218,7 @@ void Tournaments::enter(const Sender& from, const QString& name, int team) {
     if (!ok) return refuse(from.id, t ? t->fee : 0);
     t->members.push_back({from.id, from.name, team, t->fee});
     t->fund += t->fee;
-    announceTeams(*t);
+    announceTeams(*t, from.id);
 }
 
 void Tournaments::cancel(Tournament& t) {

@@ -92,12 +92,14 @@ private:
     void enter(const Sender& from, const QString& name, int team);
     void cancel(Tournament& t);
     void remove(Tournament& t, ConnectionId id);
-    void toMembers(const Tournament& t, const proto::Message& m);
+    // Every member but `except` (0: every member).
+    void toMembers(const Tournament& t, const proto::Message& m, ConnectionId except = 0);
     proto::Message teamList(const Tournament* t) const;
     // "turinfo": the fund, the fee, the goal and its species (zeros and nothing for none).
     static proto::Message info(const Tournament* t);
-    // The teams changed: every member is told them and the fund.
-    void announceTeams(const Tournament& t);
+    // The teams changed: every member is told them and the fund, but the one whose join or switch
+    // changed them, who asks for what he needs himself (every question is answered once).
+    void announceTeams(const Tournament& t, ConnectionId asker = 0);
     void refuse(ConnectionId id, std::int64_t refund);
 
     Send send_;

@@ -98,11 +98,15 @@ TEST(Tournament, IsCreatedListedJoinedSwitchedAndStartedByItsOwner) {
     s.say(kPetr, u"turinfo@Чаша"_s);
     EXPECT_EQ(s.last(kPetr), msg(u"turinfo"_s, {u"0"_s, u"0"_s, u""_s, u""_s}));
 
-    // Пётр joins: the fund grows by the fee, every member hears the new teams and the fund.
+    // Пётр joins: the fund grows by the fee, every other member hears the new teams and the
+    // fund; Пётр asks for them himself, as the game does, and gets each answer once.
     s.say(kPetr, u"entertur@Кубок@1"_s);
     const QList<Message> joined{msg(u"listplayersintur"_s, {u"Иван$1#Пётр$1#"_s}),
                                 msg(u"turinfo"_s, {u"200"_s, u"100"_s, u"Общий вес"_s, u""_s})};
     EXPECT_EQ(s.take(kIvan), joined);
+    EXPECT_TRUE(s.take(kPetr).isEmpty());
+    s.say(kPetr, u"listplayersintur@Кубок"_s);
+    s.say(kPetr, u"turinfo@Кубок"_s);
     EXPECT_EQ(s.take(kPetr), joined);
     EXPECT_TRUE(s.take(kOlga).isEmpty());
 
@@ -112,8 +116,8 @@ TEST(Tournament, IsCreatedListedJoinedSwitchedAndStartedByItsOwner) {
     s.say(kPetr, u"entertur@Кубок@2"_s);
     const QList<Message> switched{msg(u"listplayersintur"_s, {u"Иван$1#Пётр$2#"_s}),
                                   msg(u"turinfo"_s, {u"200"_s, u"100"_s, u"Общий вес"_s, u""_s})};
-    EXPECT_EQ(s.take(kIvan), switched);
-    EXPECT_EQ(s.take(kPetr), switched) << "a switch costs nothing";
+    EXPECT_EQ(s.take(kIvan), switched) << "a switch costs nothing";
+    EXPECT_TRUE(s.take(kPetr).isEmpty());
 
     // Only the owner counts down and starts.
     s.say(kPetr, u"turprestart@Кубок"_s);
