@@ -99,7 +99,6 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     setObjectName(QStringLiteral("ServerStat"));
     setWindowTitle(QStringLiteral("Статистика сервера"));
     setFixedSize(sw::tw(5085), sw::tw(4485));
-    setMouseTracking(true);
     Label1 = label(this, QRect(14, 10, 311, 20), QString(), QStringLiteral("white"), 8.25, true);
     Label1->setAlignment(Qt::AlignCenter);
     List1 = new QListWidget(this);
@@ -107,12 +106,7 @@ ServerStat::ServerStat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     List1->setFont(sw::verdanaFont(8.25));
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setStyleSheet(sw::look::list("white", "#007000"));
-    auto* close = sw::makeCaptionSpot(this, QRect(1800, 4020, 1485, 360), QStringLiteral("Закрыть"),
-                                      QStringLiteral("white"));
-    sw::boldWhileHovered(close);
-    Label4 = close;
-    connect(close, &sw::HotSpot::clicked, this, &ServerStat::close);
-    sw::closeOnEscape(this, close);
+    Label4 = sw::makeCloseSpot(this, QRect(1800, 4020, 1485, 360), QStringLiteral("white"), [this] { close(); });
     connect(&sw::events(), &sw::GameEvents::onlineChanged, this, &ServerStat::refresh);
 }
 
@@ -139,11 +133,6 @@ void ServerStat::paintEvent(QPaintEvent*) {
 void ServerStat::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && isVisible() && sw::lostToAnotherWindow(this)) close();
     QWidget::changeEvent(e);
-}
-
-void ServerStat::mouseMoveEvent(QMouseEvent* e) {
-    sw::setBold(Label4, false);
-    QWidget::mouseMoveEvent(e);
 }
 
 frmParol& frmParol::instance() {

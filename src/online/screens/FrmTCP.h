@@ -46,7 +46,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     ServerStat();
