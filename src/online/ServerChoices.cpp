@@ -27,8 +27,7 @@ bool isServerHost(QStringView host) {
 }
 
 std::optional<std::uint16_t> parseFirstPort(QStringView text) {
-    const auto last = kServerChoices.back().portOffset;
-    const auto v = proto::strictWhole(text, 1, 65535 - last);
+    const auto v = proto::strictWhole(text, 1, kHighestFirstPort);
     if (!v) return std::nullopt;
     return static_cast<std::uint16_t>(*v);
 }

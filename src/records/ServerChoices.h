@@ -28,6 +28,9 @@ inline constexpr std::array<ServerChoice, 3> kServerChoices{{
     {u"Kelvarro Tour", 2},
 }};
 
+// The highest first port: the last server's port must still be a port.
+inline constexpr int kHighestFirstPort = 65535 - kServerChoices.back().portOffset;
+
 struct ServerSettings {
     QString host = QString::fromUtf16(kDefaultHost);
     std::uint16_t firstPort = kDefaultFirstPort;
@@ -40,7 +43,7 @@ std::uint16_t portForChoice(QStringView text, const ServerSettings& settings = {
 // A host a connection may be opened to: an IPv4 or IPv6 address, or a host name of letters,
 // digits, "-" and "." (at most 253 characters).
 bool isServerHost(QStringView host);
-// A port line of the settings: a strict whole number 1..65533 (so that the three ports fit).
+// A port line of the settings: a strict whole number 1..kHighestFirstPort.
 std::optional<std::uint16_t> parseFirstPort(QStringView text);
 
 }  // namespace sw::online

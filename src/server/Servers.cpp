@@ -18,12 +18,14 @@ QString Servers::name(std::size_t i) { return QString::fromUtf16(online::kServer
 
 bool Servers::listen(const QHostAddress& address, quint16 firstPort) {
     error_.clear();
+    if (firstPort > online::kHighestFirstPort) {
+        error_ = QStringLiteral("первый порт %1: больше %2").arg(firstPort).arg(online::kHighestFirstPort);
+        return false;
+    }
     for (std::size_t i = 0; i < kCount; ++i) {
-        const int offset = online::kServerChoices[i].portOffset;
-        const int port = firstPort == 0 ? 0 : firstPort + offset;
-        if (port > 65535 || !servers_[i]->listen(address, static_cast<quint16>(port))) {
-            error_ = port > 65535 ? QStringLiteral("порт %1: больше 65535").arg(port)
-                                  : QStringLiteral("порт %1: %2").arg(port).arg(servers_[i]->errorString());
+        const int port = firstPort == 0 ? 0 : firstPort + online::kServerChoices[i].portOffset;
+        if (!servers_[i]->listen(address, static_cast<quint16>(port))) {
+            error_ = QStringLiteral("порт %1: %2").arg(port).arg(servers_[i]->errorString());
             for (std::size_t j = 0; j < i; ++j) servers_[j]->stopListening();
             return false;
         }

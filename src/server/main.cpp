@@ -23,9 +23,6 @@ void say(const QString& line) {
 
 void logLine(const QString& line) { say(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss ")) + line); }
 
-// The highest first port: the three servers' ports must all be ports.
-constexpr int kHighestFirstPort = 65535 - static_cast<int>(sw::server::Servers::kCount - 1);
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,9 +57,9 @@ int main(int argc, char** argv) {
         say(args.helpText());
         return 0;
     }
-    const auto portNumber = sw::proto::strictWhole(args.value(port), 0, kHighestFirstPort);
+    const auto portNumber = sw::proto::strictWhole(args.value(port), 0, sw::online::kHighestFirstPort);
     if (!portNumber) {
-        std::fputs(qPrintable(QStringLiteral("Порт должен быть целым числом от 0 до %1.\n").arg(kHighestFirstPort)), stderr);
+        std::fputs(qPrintable(QStringLiteral("Порт должен быть целым числом от 0 до %1.\n").arg(sw::online::kHighestFirstPort)), stderr);
         return 2;
     }
     const auto perAddressCount = sw::proto::strictWhole(args.value(perAddress), 1, defaults.maxConnections);

@@ -13,6 +13,7 @@
 
 #include "online/Protocol.h"
 #include "records/ServerChoices.h"
+#include "server/Servers.h"
 #include "support/ServerFixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ quint16 freeRunOfThree() {
         QTcpServer probe;
         if (!probe.listen(QHostAddress::LocalHost, 0)) continue;
         const quint16 first = probe.serverPort();
-        if (first > 65533) continue;
+        if (first > sw::online::kHighestFirstPort) continue;
         QTcpServer second, third;
         if (second.listen(QHostAddress::LocalHost, first + 1) && third.listen(QHostAddress::LocalHost, first + 2))
             return first;
@@ -82,6 +83,13 @@ struct Program {
         }
     }
 };
+
+TEST(ServerProgram, AFirstPortWhoseLastServerWouldHaveNoPortIsRefusedAndNoneListens) {
+    sw::server::Servers servers;
+    EXPECT_FALSE(servers.listen(QHostAddress::LocalHost, sw::online::kHighestFirstPort + 1));
+    EXPECT_FALSE(servers.errorString().isEmpty());
+    for (std::size_t i = 0; i < sw::server::Servers::kCount; ++i) EXPECT_EQ(servers.server(i).port(), 0) << i;
+}
 
 TEST(ServerProgram, ServesTheThreeChoicesOnThePortAndTheNextTwoEachAServerOfItsOwn) {
     const quint16 first = freeRunOfThree();
