@@ -311,16 +311,20 @@ TEST(Server, AResultHeldForTheDuelsEndStillComesWhenTheAccepterHasLeft) {
 
 // A player who leaves the server before his duel has a result ends it, and the other one is
 // told who left: whichever side leaves, during the duel or after its time, before the outcome.
+// An accepter whose result has reached his challenger leaves a duel decided there: nobody is
+// told.
 TEST(Server, ADuelWithoutItsResultEndsWhenOneLeavesAndTheOtherIsTold) {
     struct Case {
         const char* name;
         bool challengerLeaves;
         bool afterTheResult;  // the accepter's result has reached the challenger
+        bool told;
     };
     const Case cases[] = {
-        {"the challenger, during the duel", true, false},
-        {"the challenger, before telling the outcome", true, true},
-        {"the accepter, before reporting", false, false},
+        {"the challenger, during the duel", true, false, true},
+        {"the challenger, before telling the outcome", true, true, true},
+        {"the accepter, before reporting", false, false, true},
+        {"the accepter, after his result reached the challenger", false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,10 +346,8 @@ TEST(Server, ADuelWithoutItsResultEndsWhenOneLeavesAndTheOtherIsTold) {
         QList<Message> told;
         for (const Message& m : staying.drain())
             if (m.keyword.startsWith(u"duel"_s)) told << m;
-        EXPECT_EQ(told, QList<Message>{msg(u"duelgone"_s, {c.challengerLeaves ? u"Иван"_s : u"Пётр"_s})});
-        // The duel is over: a late word of it goes nowhere.
-        staying.send(msg(u"duelresult"_s, {u"Иван"_s, u"1"_s, u"300"_s}));
-        ASSERT_TRUE(staying.sync());
+        const QList<Message> expected{msg(u"duelgone"_s, {c.challengerLeaves ? u"Иван"_s : u"Пётр"_s})};
+        EXPECT_EQ(told, c.told ? expected : QList<Message>{});
     }
 }
 
