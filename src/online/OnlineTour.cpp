@@ -324,7 +324,6 @@ void Exit() {
 void LeaveLobby(const QString& base, bool keepTournament) {
     auto& onlineTour = sw::onlineTourState();
     if (!onlineTour.LobbyVisible) return;
-    if (!keepTournament) onlineTour.LobbyToBaseMap = false;
     closeLobby();
     Online::Send(QStringLiteral("outlocation"), {base, lobbyRoom()});
     if (!keepTournament) {
