@@ -17,8 +17,6 @@ public:
     bool take(const QString& address);
     // A connection from the address has ended.
     void give(const QString& address);
-    int held(const QString& address) const { return held_.value(address); }
-    int bound() const { return bound_; }
 
 private:
     int bound_;
