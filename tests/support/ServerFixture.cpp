@@ -25,7 +25,6 @@ std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::Connec
 LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
     real_.start();
     server_->setMonotonicClock([this] { return real_.elapsed() + ahead_; });
-    server_->setWallClock([this] { return wall_ ? *wall_ : QDateTime::currentDateTimeUtc(); });
     if (!server_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the test server cannot listen: " + server_->errorString().toStdString());
 }
@@ -35,7 +34,7 @@ void LocalServer::advanceClock(std::int64_t ms) {
     relay().tick();
 }
 
-void LocalServer::setWallClock(const QDateTime& at) { wall_ = at; }
+void LocalServer::setWallClock(const QDateTime& at) { server_->setWallClock([at] { return at; }); }
 
 bool connectTheGame(LocalServer& server) {
     auto& player = sw::playerState();

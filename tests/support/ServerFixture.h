@@ -46,7 +46,6 @@ private:
     std::unique_ptr<server::GameServer> server_;
     QElapsedTimer real_;
     std::int64_t ahead_ = 0;
-    std::optional<QDateTime> wall_;
 };
 
 // The game goes online to the server through the connection form's steps; true once the
