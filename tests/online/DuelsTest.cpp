@@ -142,7 +142,6 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
     auto petr = withPetr();
     auto& sceneControl = sw::sceneControlState();
     auto& duel = sw::duelState();
-    auto& online = sw::onlineState();
     sceneControl.SendPanelOpen = true;
     Duels::Challenge();
     EXPECT_FALSE(sceneControl.SendPanelOpen);
@@ -178,11 +177,8 @@ TEST_F(DuelsTest, AsChallengerTheGameDecidesByWeightAndTellsTheAccepter) {
 
     // A second duel: his lighter catch loses. His result comes before the game's own countdown
     // has run out: the game decides only then, on everything it landed until then.
-    online.PeopleRow = 1;
-    Duels::Challenge();
-    ASSERT_TRUE(petr->waitFor(u"duelreq"_s));
-    ASSERT_TRUE(petr->send({u"duelaccept"_s, {u"Иван"_s}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return duel.DuelTimerOn; }, kWaitMs));
+    startDuel(*petr, true);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(duel.DuelFishCount, 0);
     land(1500);
     ASSERT_TRUE(petr->send({u"duelresult"_s, {u"Иван"_s, u"1"_s, u"1600"_s}}));
