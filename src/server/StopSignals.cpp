@@ -26,7 +26,10 @@ void onSignal(int signal) {
     errno = saved;
 }
 
-QString reason(const char* doing) { return QStringLiteral("%1: %2").arg(QString::fromLatin1(doing), QString::fromLocal8Bit(std::strerror(errno))); }
+// `code`: an error number, the call's own (errno) unless the call returns it.
+QString reason(const char* doing, int code = errno) {
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(doing), QString::fromLocal8Bit(std::strerror(code)));
+}
 
 }  // namespace
 
@@ -66,8 +69,8 @@ std::unique_ptr<StopSignals> StopSignals::install(QString& error) {
         sigaddset(&wanted, sig);
     }
     // A mask inherited from the parent would hold them back for ever.
-    if (::pthread_sigmask(SIG_UNBLOCK, &wanted, nullptr) != 0) {
-        error = reason("pthread_sigmask");
+    if (const int rc = ::pthread_sigmask(SIG_UNBLOCK, &wanted, nullptr); rc != 0) {
+        error = reason("pthread_sigmask", rc);
         return nullptr;
     }
     s->notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
