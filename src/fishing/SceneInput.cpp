@@ -359,7 +359,7 @@ void LeaveWater(const QString& base) {
     const SceneChange changed;
     auto& scene = sw::sceneModel();
     auto& player = sw::playerState();
-    Online::Send(QStringLiteral("outlocation"), {base, QString::number(sw::mapState().LocationIndex)});
+    Online::SendAtLocation(QStringLiteral("outlocation"), base);
     ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     EndProcessLovli();
     // A rod-loss timer must not fire after the rods left the water: it would take a rod

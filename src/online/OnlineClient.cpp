@@ -251,10 +251,10 @@ bool Send(const QString& keyword, const QStringList& fields) {
     return connection().write(*bytes);
 }
 
-bool SendAtLocation(const QString& keyword) {
-    const auto& player = sw::playerState();
-    const auto& map = sw::mapState();
-    return Send(keyword, {player.BaseName, QString::number(map.LocationIndex)});
+bool SendAtLocation(const QString& keyword) { return SendAtLocation(keyword, sw::playerState().BaseName); }
+
+bool SendAtLocation(const QString& keyword, const QString& base) {
+    return Send(keyword, {base, QString::number(sw::mapState().LocationIndex)});
 }
 
 bool AcceptPassword(const QString& typed) {

@@ -53,8 +53,10 @@ void ConnectionLost();
 // Sends one message while online: true when it was written. Nothing is sent offline or when
 // a field breaks the protocol's rules (see proto::encode).
 bool Send(const QString& keyword, const QStringList& fields = {});
-// A room message about the player's own location: keyword@BaseName@LocationIndex.
+// A room message about the player's own location: keyword@base@LocationIndex, the base his
+// BaseName unless given (one he is leaving).
 bool SendAtLocation(const QString& keyword);
+bool SendAtLocation(const QString& keyword, const QString& base);
 
 // The password dialog's "Принять": the typed password is kept (and saved with the game) when
 // the protocol can carry it; otherwise the player is told why and nothing changes.
