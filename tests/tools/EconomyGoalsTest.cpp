@@ -86,6 +86,8 @@ TEST_F(EconomyGoals, TheHomePondPaysANewPlayersWayWithinADay) {
 TEST_F(EconomyGoals, ARunRepeatsForItsSeed) {
     const sw::economy::RunResult a = sw::economy::Run(setup(1, 0.1));
     const sw::economy::RunResult b = sw::economy::Run(setup(1, 0.1));
+    // Two runs that hook nothing would agree without proving anything.
+    ASSERT_GT(a.hooked, 0);
     EXPECT_EQ(a.hooked, b.hooked);
     EXPECT_EQ(a.landed, b.landed);
     EXPECT_EQ(a.sold, b.sold);

@@ -1,7 +1,7 @@
 #include "Economy.h"
 
 #include <QDateTime>
-#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "platform/GameTimers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
+#include "profiles/Profiles.h"
 #include "records/ClassMap.h"
 #include "startup/Loader.h"
 #include "state/BiteState.h"
@@ -360,7 +361,9 @@ private:
         if (answerOtherRods()) return;
         ClassSpin* active = activeRod();
         if (active && active->FishInHOOK) {
-            fight(*active, biteState().HookedFishSlots[static_cast<std::size_t>(active->SpScenePicIndex)]);
+            const HookedFish* fish = fishing::fishOf(*active);
+            if (!fish) throw std::runtime_error("a rod holds a fish but stands in no slot");
+            fight(*active, *fish);
             return;
         }
         letGo();
@@ -459,7 +462,10 @@ RunResult Run(const RunSetup& setup) {
     auto& map = mapState();
     player.ProfileName = kProfile;
     player.PlayerName = kProfile;
-    QDir().mkpath(setup.programFolder + QStringLiteral("/Users/") + kProfile);
+    // The player's profile, made as the game makes a new one; a run before this one on the same
+    // copy made it already.
+    if (!QFileInfo(resolvePath(QStringLiteral("\\Users\\") + kProfile)).isDir() && !Profiles::CreateProfile(kProfile))
+        throw std::runtime_error("the player's profile cannot be made");
 
     RunResult result;
     // The outfits are bought at home, where a new player starts. The rods beyond the first are

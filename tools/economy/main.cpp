@@ -4,11 +4,13 @@
 // seeds, and prints each figure beside its goal: the median and the range over the seeds. MONEY
 // is what the player has left after the outfit in place of what the start money leaves. Runs on
 // a copy of the program folder (the build's own, or FOLDER). Exit status 1 when the home pond
-// misses a goal with the first outfit.
+// misses a goal with the first outfit, 2 for a wrong command line or a world that cannot be
+// played (the copy is removed all the same).
 #include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,7 +67,7 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-// "12.3 [10.1-14.0]"; a value of infinity reads "-" (never within the run).
+// "12.3 [10.1..14.0]"; a value of infinity reads ">run" (never within the run).
 std::string spread(const Spread& s, int decimals) {
     auto one = [decimals](double v) {
         if (std::isinf(v)) return std::string(">run");
@@ -119,46 +121,53 @@ int main(int argc, char** argv) {
             "usage: economy [--seeds N] [--days D] [--rods N,...(1..3)] [--left MONEY] [--game FOLDER]\n");
         return 2;
     }
-    const bench::ProgramCopy copy(o.game);
-    const WorldPrices prices = ReadWorldPrices(copy.path());
-    const std::vector<int> homeLocations = LocationsOf(QStringLiteral("home"));
-    const std::vector<int> otherLocations = LocationsOf(prices.voucherBase);
+    // The world's data may be unsound (a DataError) or refuse the first outfit; the copy goes
+    // with the unwinding either way.
+    try {
+        const bench::ProgramCopy copy(o.game);
+        const WorldPrices prices = ReadWorldPrices(copy.path());
+        const std::vector<int> homeLocations = LocationsOf(QStringLiteral("home"));
+        const std::vector<int> otherLocations = LocationsOf(prices.voucherBase);
 
-    std::printf("Seeds 1..%d, %.2g game days a run (a game day is 36 minutes of real time).\n", o.seeds,
-                o.days);
-    QStringList outfit;
-    for (const QString& item : prices.outfit) outfit << item;
-    std::printf("First outfit at home: %s; %lld $ in all.\n", text(outfit.join(QStringLiteral(", "))).c_str(),
-                static_cast<long long>(prices.outfitPrice));
-    std::printf("A day's food: %d satiety = %.2f $ at the grocery's best rate (%s, %.2f satiety a dollar).\n",
-                prices.satietyPerDay, prices.foodPerDay, text(prices.foodName).c_str(),
-                prices.satietyPerDollar);
-    std::printf("Cheapest voucher with its fare: %d = day voucher %d + %s %d (%s, %s).\n\n",
-                prices.voucherWithFare(), prices.voucher, text(prices.transport).c_str(), prices.fare,
-                text(prices.voucherBaseName).c_str(), text(prices.voucherBase).c_str());
+        std::printf("Seeds 1..%d, %.2g game days a run (a game day is 36 minutes of real time).\n", o.seeds,
+                    o.days);
+        QStringList outfit;
+        for (const QString& item : prices.outfit) outfit << item;
+        std::printf("First outfit at home: %s; %lld $ in all.\n", text(outfit.join(QStringLiteral(", "))).c_str(),
+                    static_cast<long long>(prices.outfitPrice));
+        std::printf("A day's food: %d satiety = %.2f $ at the grocery's best rate (%s, %.2f satiety a dollar).\n",
+                    prices.satietyPerDay, prices.foodPerDay, text(prices.foodName).c_str(),
+                    prices.satietyPerDollar);
+        std::printf("Cheapest voucher with its fare: %d = day voucher %d + %s %d (%s, %s).\n\n",
+                    prices.voucherWithFare(), prices.voucher, text(prices.transport).c_str(), prices.fare,
+                    text(prices.voucherBaseName).c_str(), text(prices.voucherBase).c_str());
 
-    bool homeMet = true;
-    auto place = [&](const QString& base, const std::vector<int>& locations, bool goals) {
-        for (int location : locations)
-            for (int rods : o.rods) {
-                std::vector<RunResult> runs;
-                for (int seed = 1; seed <= o.seeds; ++seed) {
-                    RunSetup setup;
-                    setup.programFolder = copy.path();
-                    setup.base = base;
-                    setup.location = location;
-                    setup.rods = rods;
-                    setup.gameDays = o.days;
-                    setup.seed = static_cast<std::uint64_t>(seed);
-                    setup.moneyAfterOutfit = o.left;
-                    runs.push_back(Run(setup));
+        bool homeMet = true;
+        auto place = [&](const QString& base, const std::vector<int>& locations, bool goals) {
+            for (int location : locations)
+                for (int rods : o.rods) {
+                    std::vector<RunResult> runs;
+                    for (int seed = 1; seed <= o.seeds; ++seed) {
+                        RunSetup setup;
+                        setup.programFolder = copy.path();
+                        setup.base = base;
+                        setup.location = location;
+                        setup.rods = rods;
+                        setup.gameDays = o.days;
+                        setup.seed = static_cast<std::uint64_t>(seed);
+                        setup.moneyAfterOutfit = o.left;
+                        runs.push_back(Run(setup));
+                    }
+                    const Verdict v = report(prices, base, location, rods, runs);
+                    if (goals && rods == 1) homeMet = homeMet && v.fed && v.voucher;
                 }
-                const Verdict v = report(prices, base, location, rods, runs);
-                if (goals && rods == 1) homeMet = homeMet && v.fed && v.voucher;
-            }
-    };
-    place(QStringLiteral("home"), homeLocations, true);
-    place(prices.voucherBase, otherLocations, false);
-    std::printf("\nThe goals hold for the home pond with the first outfit: %s\n", homeMet ? "yes" : "NO");
-    return homeMet ? 0 : 1;
+        };
+        place(QStringLiteral("home"), homeLocations, true);
+        place(prices.voucherBase, otherLocations, false);
+        std::printf("\nThe goals hold for the home pond with the first outfit: %s\n", homeMet ? "yes" : "NO");
+        return homeMet ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "economy: %s\n", e.what());
+        return 2;
+    }
 }
