@@ -299,7 +299,6 @@ void Scene::placeBaitPicker() {
     Label7->setCursor(Qt::PointingHandCursor);
     sw::boldWhileHovered(Label7);
     connect(Label7, &sw::ClickLabel::clicked, this, [] { BaitPicker::Close(); });
-    Frame1->installEventFilter(this);
     Frame1->hide();
 }
 
@@ -665,8 +664,6 @@ bool Scene::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblFakeBait && t == QEvent::MouseMove) {
         const QString tip = BaitPicker::IndicatorTooltip();
         if (!tip.isEmpty()) lblFakeBait->setToolTip(tip);
-    } else if (watched == Frame1 && t == QEvent::Enter) {
-        Label7->setFont(sw::verdanaFont(8.25));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -375,28 +375,11 @@ private:
     QPointer<QWidget> control_;
 };
 
-// The close spot turns regular again when the pointer moves over the window.
-class RegularOnMove final : public QObject {
-public:
-    RegularOnMove(QWidget* window, HotSpot* spot) : QObject(window), spot_(spot) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::MouseMove && spot_) setBold(spot_, false);
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QPointer<HotSpot> spot_;
-};
-
 }  // namespace
 
 void closeOnEscape(QWidget* window, QWidget* control) {
-    if (auto* before = window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly)) {
-        window->removeEventFilter(before);
-        delete before;
-    }
+    Q_ASSERT_X(!window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly),
+               "closeOnEscape", "a window has one close control for Escape");
     window->installEventFilter(new EscapeClicks(window, control));
 }
 
@@ -410,8 +393,6 @@ HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colou
     HotSpot* spot = makeCaptionSpot(window, twips, QStringLiteral("Закрыть"), colour);
     boldWhileHovered(spot);
     QObject::connect(spot, &HotSpot::clicked, window, std::move(close));
-    window->setMouseTracking(true);
-    window->installEventFilter(new RegularOnMove(window, spot));
     closeOnEscape(window, spot);
     return spot;
 }

@@ -136,14 +136,14 @@ void markWhileHovered(QWidget* w, std::function<void(bool on)> mark);
 // The caption turns bold while the pointer is on it.
 void boldWhileHovered(QLabel* l);
 // The "Закрыть" of a window without a frame of the system: a caption spot at `twips`, bold
-// under the pointer and regular again over the window, running `close` when clicked; Escape
+// while the pointer is on it (boldWhileHovered), running `close` when clicked; Escape
 // closes the window through it (closeOnEscape).
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close);
 // Escape pressed anywhere in `window` (and left alone by what has the keyboard) clicks
 // `control`, the window's close control, while the control is shown and enabled: the window
 // closes exactly as the control closes it, with its own steps. A window that has no close
-// control gets none, and Escape does nothing there. A second call replaces the first.
+// control gets none, and Escape does nothing there. A window calls it once.
 void closeOnEscape(QWidget* window, QWidget* control);
 // The control that Escape clicks in `window`; null when there is none.
 QWidget* escapeControl(const QWidget* window);
