@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "PaintedPlates.h"
+
 namespace art {
 
 // Small deterministic generator: the same seed gives the same picture on every build.
@@ -91,10 +93,7 @@ void drawCar(QPainter& p, const QRectF& r, const QColor& body, const QString& st
 // the house frame's rim, in the picture's pixels. inset() and hotSpot() note theirs; the screen
 // style notes its rim. The painter writes them out beside the contact sheet, so the screen tour's
 // layout check sees a plate that runs past its window's edge or under its frame.
-struct PaintedLayout {
-  double rim = 0;       // the inside of the frame lies this far within every edge (0: no frame)
-  QList<QRectF> plates; // in picture pixels
-};
+// (PaintedLayout, PaintedPlates.h.)
 // Starts noting for the next picture and returns what was noted for the last one.
 PaintedLayout takePaintedLayout();
 void notePlate(const QPainter& p, const QRectF& r);

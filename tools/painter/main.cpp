@@ -5,6 +5,7 @@
 //   painter <inventory.txt> <gamedata dir> <program folder> <contact sheet .png> <plates .txt>
 #include "GifWriter.h"
 #include "Inventory.h"
+#include "PaintedPlates.h"
 #include "Styles.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -80,19 +82,6 @@ void contactSheet(const QList<QPair<QString, QImage>>& pictures, const QString& 
   if (!savePicture(sheet, path, "PNG")) std::fprintf(stderr, "painter: %s: cannot write the contact sheet\n", qPrintable(path));
 }
 
-// One line a picture: "path | WxH | rim | x,y,w,h;x,y,w,h;..." in the picture's pixels.
-QString plateLine(const art::Entry& e, const art::PaintedLayout& layout) {
-  QStringList plates;
-  for (const QRectF& r : layout.plates)
-    plates << QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-  return QStringLiteral("%1 | %2x%3 | %4 | %5\n")
-      .arg(e.path)
-      .arg(e.size.width())
-      .arg(e.size.height())
-      .arg(layout.rim)
-      .arg(plates.join(u';'));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,7 +105,7 @@ int main(int argc, char** argv) {
     pictures << art::expandRules(inv, ctx.gamedata);
 
     QList<QPair<QString, QImage>> painted;
-    QString plates = QStringLiteral("# The plates each picture paints (see tools/painter/Paint.h, PaintedLayout).\n");
+    QString plates = QStringLiteral("# The plates each picture paints (tools/painter/PaintedPlates.h).\n");
     QHash<QString, double> times; // milliseconds per style, shown with SW_PAINTER_TIMES set
     int failures = 0;
     for (const art::Entry& e : pictures) {
@@ -133,11 +122,15 @@ int main(int argc, char** argv) {
       times[e.style] += timer.nsecsElapsed() / 1e6;
       art::PaintedLayout layout = art::takePaintedLayout();
       if (img.size() != e.size) {
-        const QTransform scale = QTransform::fromScale(double(e.size.width()) / img.width(), double(e.size.height()) / img.height());
+        const double sx = double(e.size.width()) / img.width(), sy = double(e.size.height()) / img.height();
+        const QTransform scale = QTransform::fromScale(sx, sy);
         for (QRectF& r : layout.plates) r = scale.mapRect(r);
+        // The list keeps one rim for all four edges: a picture stretched unevenly notes the
+        // smaller, so the check finds no fault on a frame narrower than noted.
+        layout.rim *= std::min(sx, sy);
         img = img.scaled(e.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       }
-      plates += plateLine(e, layout);
+      plates += art::plateLine(e.path, e.size, layout);
       const QString target = out + "/" + e.path;
       QDir().mkpath(QFileInfo(target).path());
       QString error;

@@ -1,7 +1,6 @@
 #include "LayoutCheck.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QHash>
 #include <QRectF>
 #include <QAbstractScrollArea>
@@ -18,6 +17,7 @@
 #include <cmath>
 #include <vector>
 
+#include "PaintedPlates.h"
 #include "data/InterfacePictures.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
@@ -26,12 +26,7 @@ namespace sw::tour {
 
 namespace {
 
-// What a picture of the program folder paints where controls lie, as the painter listed it.
-struct PaintedLayout {
-    QSizeF size;
-    double rim = 0;
-    QList<QRectF> plates;
-};
+using PaintedPicture = art::PaintedPicture;
 
 // A program-folder path as the painter's list writes it: "/"-separated, no leading separator,
 // lower case (the game finds its files without regard to case).
@@ -41,33 +36,27 @@ QString plainPath(QString path) {
     return path.toLower();
 }
 
-const QHash<QString, PaintedLayout>& paintedLayouts() {
-    static const QHash<QString, PaintedLayout> layouts = [] {
-        QHash<QString, PaintedLayout> read;
-        QFile f(QStringLiteral(SW_PAINTED_PLATES));
-        if (!f.open(QIODevice::ReadOnly)) return read;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
-            if (line.startsWith(u'#')) continue;
-            const QStringList fields = line.split(QStringLiteral(" | "));
-            if (fields.size() != 4) continue;
-            PaintedLayout l;
-            const QStringList wh = fields[1].split(u'x');
-            if (wh.size() != 2) continue;
-            l.size = QSizeF(wh[0].toDouble(), wh[1].toDouble());
-            l.rim = fields[2].toDouble();
-            for (const QString& plate : fields[3].split(u';', Qt::SkipEmptyParts)) {
-                const QStringList v = plate.split(u',');
-                if (v.size() == 4) l.plates << QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
-            }
-            read.insert(plainPath(fields[0]), l);
+// The painter's list by picture, and what kept it from being read whole: a list that cannot be
+// read would leave every frame and plate unchecked.
+struct PaintedList {
+    QHash<QString, PaintedPicture> byPath;
+    QStringList faults;
+};
+
+const PaintedList& paintedList() {
+    static const PaintedList list = [] {
+        PaintedList read;
+        for (PaintedPicture& p : art::readPaintedPlates(QStringLiteral(SW_PAINTED_PLATES), read.faults)) {
+            const QString key = plainPath(p.path);
+            read.byPath.insert(key, std::move(p));
         }
         return read;
     }();
-    return layouts;
+    return list;
 }
 
 // The picture a widget paints over itself (sw::kPaintedPicture), or null.
-const PaintedLayout* paintedLayout(const QWidget* w) {
+const PaintedPicture* paintedPicture(const QWidget* w) {
     const QString noted = w->property(sw::kPaintedPicture).toString();
     if (noted.isEmpty()) return nullptr;
     QString path = noted;
@@ -77,14 +66,14 @@ const PaintedLayout* paintedLayout(const QWidget* w) {
         for (const auto& [key, file] : pictures)
             if (key == noted) path = file;
     }
-    const auto& layouts = paintedLayouts();
+    const auto& layouts = paintedList().byPath;
     const auto it = layouts.constFind(plainPath(path));
     if (it == layouts.cend() || it->size.isEmpty()) return nullptr;
     return &*it;
 }
 
 // The picture's pixels to the widget's: the picture is painted over the whole widget.
-QRectF onWidget(const QWidget* w, const PaintedLayout& l, const QRectF& r) {
+QRectF onWidget(const QWidget* w, const PaintedPicture& l, const QRectF& r) {
     const double sx = w->width() / l.size.width(), sy = w->height() / l.size.height();
     return QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);
 }
@@ -92,9 +81,9 @@ QRectF onWidget(const QWidget* w, const PaintedLayout& l, const QRectF& r) {
 // Where the window's controls may lie: the window less the frame its own picture paints.
 QRect insideOf(const QWidget* window) {
     const QRect whole = window->rect();
-    const PaintedLayout* l = paintedLayout(window);
-    if (!l || l->rim <= 0) return whole;
-    const QRectF rim = onWidget(window, *l, QRectF(0, 0, l->rim, l->rim));
+    const PaintedPicture* l = paintedPicture(window);
+    if (!l || l->layout.rim <= 0) return whole;
+    const QRectF rim = onWidget(window, *l, QRectF(0, 0, l->layout.rim, l->layout.rim));
     const int dx = static_cast<int>(std::ceil(rim.width())), dy = static_cast<int>(std::ceil(rim.height()));
     return whole.adjusted(dx, dy, -dx, -dy);
 }
@@ -197,6 +186,7 @@ QStringList layoutFaults(QWidget* window) {
     const QString where = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
                                                          : window->objectName();
     auto fault = [&](const QString& what) { faults << where + QStringLiteral(": ") + what; };
+    for (const QString& f : paintedList().faults) fault(f);
     // Each widget notes the picture it paints as it paints: the window is painted once first.
     window->grab();
 
@@ -233,10 +223,10 @@ QStringList layoutFaults(QWidget* window) {
     std::vector<const QWidget*> painters{window};
     painters.insert(painters.end(), shown.begin(), shown.end());
     for (const QWidget* p : painters) {
-        const PaintedLayout* l = paintedLayout(p);
+        const PaintedPicture* l = paintedPicture(p);
         if (!l) continue;
         const QPointF at = p == window ? QPointF() : QPointF(p->mapTo(window, QPoint(0, 0)));
-        for (const QRectF& plate : l->plates) {
+        for (const QRectF& plate : l->layout.plates) {
             const QRectF box = onWidget(p, *l, plate).translated(at);
             if (box.intersects(QRectF(whole)) && !QRectF(inside).contains(box))
                 fault(QStringLiteral("the plate painted at %1,%2 %3x%4 of %5's picture runs past %6")

@@ -14,7 +14,9 @@
 //   painter listed for that picture) also keep inside the frame that the window's own picture
 //   paints along its edge (a picture or a panel may lie over that frame);
 // - what lies wholly outside the window (a panel parked off the edge until it slides in) is not
-//   shown and not checked.
+//   shown and not checked;
+// - the painter's list of plates (tools/painter/PaintedPlates.h) that cannot be read, or a line of
+//   it that does not read, is a fault on every window: without it no frame or plate is checked.
 #include <QString>
 #include <QStringList>
 

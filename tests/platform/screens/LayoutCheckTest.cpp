@@ -3,12 +3,15 @@
 // picture paints along the edge (tools/screentour/LayoutCheck.h).
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "LayoutCheck.h"
+#include "PaintedPlates.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 
@@ -79,14 +82,64 @@ TEST(LayoutCheckTest, WhatLiesPastTheEdgeOrOnTheFrameIsFound) {
         c.build(w.get());
         w->show();
         QStringList found;
+        // Without the painter's list the framed cases would have no frame to run past.
         for (const QString& f : sw::tour::layoutFaults(w.get()))
-            if (f.contains(QStringLiteral("past"))) found << f;
+            if (f.contains(QStringLiteral("past")) || f.contains(QStringLiteral("the painter listed"))) found << f;
         if (QString::fromUtf8(c.fault).isEmpty()) {
             EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
         } else {
             EXPECT_FALSE(found.filter(QString::fromUtf8(c.fault)).isEmpty()) << found.join(u'\n').toStdString();
         }
     }
+}
+
+// The painter's list read back: what the painter writes reads as it was, and a list that cannot
+// be read, or a line that does not read, is a fault rather than a picture without a frame.
+TEST(LayoutCheckTest, ThePaintersListReadsBackOrIsAFault) {
+    const art::PaintedLayout framed{5.5, {QRectF(10, 20, 30.25, 40), QRectF(0, 0, 1, 1)}};
+    const QString written = QStringLiteral("# a comment\n") + art::plateLine(QStringLiteral("images/a.jpg"), {398, 276}, framed) +
+                            art::plateLine(QStringLiteral("images/b.gif"), {10, 10}, {}) + QStringLiteral("\n");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("plates.txt"));
+    auto write = [&](const QString& text) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+    };
+
+    write(written);
+    QStringList faults;
+    const QList<art::PaintedPicture> read = art::readPaintedPlates(file, faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].path, QStringLiteral("images/a.jpg"));
+    EXPECT_EQ(read[0].size, QSizeF(398, 276));
+    EXPECT_EQ(read[0].layout.rim, 5.5);
+    EXPECT_EQ(read[0].layout.plates, framed.plates);
+    EXPECT_EQ(read[1].size, QSizeF(10, 10));
+    EXPECT_TRUE(read[1].layout.plates.isEmpty());
+
+    const char* broken[] = {
+        "images/a.jpg | 398x276 | 5",             // a field short
+        "images/a.jpg | 398 | 5 | ",              // no height
+        "images/a.jpg | 398x276 | wide | ",       // a rim that is no number
+        "images/a.jpg | 398x276 | 5 | 1,2,3",     // a plate short
+        "images/a.jpg | 398x276 | 5 | 1,2,3,x;",  // a plate that is no number
+    };
+    for (const char* line : broken) {
+        SCOPED_TRACE(line);
+        write(written + QString::fromUtf8(line) + u'\n');
+        faults.clear();
+        EXPECT_EQ(art::readPaintedPlates(file, faults).size(), 2);
+        ASSERT_EQ(faults.size(), 1);
+        EXPECT_TRUE(faults[0].contains(QStringLiteral(":5: not a line"))) << faults[0].toStdString();
+    }
+
+    faults.clear();
+    EXPECT_TRUE(art::readPaintedPlates(dir.filePath(QStringLiteral("missing.txt")), faults).isEmpty());
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("missing.txt: cannot read"))) << faults[0].toStdString();
 }
 
 }  // namespace
