@@ -88,7 +88,8 @@ QRect insideOf(const QWidget* window) {
     return whole.adjusted(dx, dy, -dx, -dy);
 }
 
-// A control the player works with: its whole box counts, and what lies inside it is its own.
+// A control whose whole box counts, and what lies inside it is its own (a scroll area's viewport
+// and bars, a combo box's line). Which widgets the player works with is sw::isClickTarget.
 bool isControl(const QWidget* w) {
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
@@ -208,8 +209,7 @@ QStringList layoutFaults(QWidget* window) {
         if (!box.intersects(whole)) continue;
         // What the player reads or works with keeps off the frame; a picture or a panel may
         // lie over the frame up to the window's edge.
-        const bool worked = isControl(w) || textLabel(w) || qobject_cast<const HotSpot*>(w) ||
-                            w->cursor().shape() == Qt::PointingHandCursor;
+        const bool worked = isControl(w) || textLabel(w) || sw::isClickTarget(w);
         const QRect room = worked ? inside : whole;
         if (!room.contains(box))
             fault(QStringLiteral("%1 at %2,%3 %4x%5 runs past %6")

@@ -9,8 +9,9 @@
 //   holds it, and may not lie under an opaque widget stacked above it;
 // - pictures and hot spots without text (labels showing a picture, transparent click areas,
 //   painted panels) are backgrounds: anything may lie over them;
-// - no widget shown on the window runs past the window's edge; a text, a control, a hot spot
-//   and every plate that a picture on the window paints (the insets and hot-spot plates the
+// - no widget shown on the window runs past the window's edge; a text, a control, a click
+//   target (sw::isClickTarget: a hot spot, a clickable label, what shows the pointing hand of
+//   its own) and every plate that a picture on the window paints (the insets and hot-spot plates the
 //   painter listed for that picture) also keep inside the frame that the window's own picture
 //   paints along its edge (a picture or a panel may lie over that frame);
 // - what lies wholly outside the window (a panel parked off the edge until it slides in) is not

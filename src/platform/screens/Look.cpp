@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -304,17 +305,21 @@ QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen, c
     return best;
 }
 
+bool isClickTarget(const QWidget* w) {
+    // The hand a widget shows because its parent set it is the parent's, not a target of its own.
+    if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor) return true;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const HotSpot*>(w) || qobject_cast<const ClickLabel*>(w) ||
+           qobject_cast<const CommandLabel*>(w);
+}
+
 QList<QRect> clickTargets(const QWidget* window) {
     QList<QRect> targets;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window)) continue;
-        const bool pointing = w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
-        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-                             qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-                             qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-                             qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const HotSpot*>(w) ||
-                             qobject_cast<const ClickLabel*>(w) || qobject_cast<const CommandLabel*>(w);
-        if (!control && !pointing) continue;
+        if (!w->isVisibleTo(window) || !isClickTarget(w)) continue;
         const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
         // What is parked outside the window is out of the player's reach.
         if (r.intersects(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()))) targets << r;

@@ -181,8 +181,12 @@ bool lostToAnotherWindow(QWidget* w);
 // `inUse`, in screen coordinates) and the least of `inUse`; where every place covers a control,
 // where it covers the least of them.
 QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen, const QList<QRect>& controls = {});
-// What a click in `window` is meant for, in screen coordinates: every shown button, field,
-// list, hot spot and clickable label inside it.
+// True for what the player clicks, types into or picks from: a button, a field, a list or page
+// of text, a combo or spin box, a slider, a hot spot, a clickable label, and any widget that
+// shows the pointing hand of its own.
+bool isClickTarget(const QWidget* w);
+// What a click in `window` is meant for, in screen coordinates: every shown click target inside
+// it (isClickTarget).
 QList<QRect> clickTargets(const QWidget* window);
 
 // Centres the window on the screen.
