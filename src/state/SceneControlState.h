@@ -19,10 +19,9 @@ struct SceneControlState {
     bool StatusLineTimerOn = false;
     std::uint64_t StatusLinesShown = 0;
 
-    // The clock's time ("09:00") and its hint (the weekday and the money), written by the clock
-    // and the location entry.
+    // The clock's time ("09:00"), written by the clock. Its hint (the weekday and the money) is
+    // made when it shows (BaseMap::ClockToolTip).
     QString ClockText;
-    QString ClockHint;
     // The needs levels 0..100 that the bars show: written by GameFunc::ShowNeedsBars, so the
     // bars follow satiety and alcohol at each clock step and meal, not at every change.
     std::int32_t SatietyShown = 0;

@@ -70,7 +70,6 @@ EnterResult EnterLocation(std::int32_t n, QString* error) {
     scene.FpsEnabled = true;
     player.AtLocation = true;
     GameFunc::SetLocationPicture();
-    sceneControl.ClockHint = ClockToolTip();
     Online::SendAtLocation(QStringLiteral("location"));
     GameFunc::ClearPrikormkaGrid();
     AI::ShowLocationFishers();

@@ -17,7 +17,7 @@ enum class EnterResult {
 // shows the fishing screen and hides the map.
 EnterResult EnterLocation(std::int32_t n, QString* error = nullptr);
 
-// The money tooltip of the fishing screen's clock label.
+// The tooltip of the fishing screen's clock label: the weekday and the money as they are now.
 QString ClockToolTip();
 
 // The back label: false, with the refusal shown, while the player is in a tournament.

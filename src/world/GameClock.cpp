@@ -12,7 +12,6 @@
 #include "data/GameFunc.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
-#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -47,7 +46,6 @@ public:
         const QStringList head = message.section(u'@', 0, 2).split(u'@');
         Online::Send(head.front(), head.mid(1) << sw::proto::cleanTypedText(message.section(u'@', 3)));
     }
-    void clockToolTip(const QString& tip) override { sceneControlState().ClockHint = tip; }
     void stayExpired() override { StayExpiry::StayExpired(); }
     void inspectorVisit() override { GameFunc::InspectorVisit(); }
     void finishTournament() override { GameFunc::FinishTournament(); }
@@ -158,9 +156,6 @@ void fullHour(sw::ClockEffects& fx) {
     auto& catchState = sw::catchState();
     if (clock.IsTravelling) clock.TravelHours -= 1;
     player.GameHour += 1;
-    const QString tip = QStringLiteral(" ") + player.WeekDayName + QStringLiteral(" - Деньги:") +
-                        sw::MoneyText(player.Money) + QStringLiteral(" ");
-    effect("tool tip", [&] { fx.clockToolTip(tip); });
     constexpr std::int32_t drop = GameClock::kNeedsDropPerHour;
     if (player.Alcohol > 0 && !clock.IsTravelling) player.Alcohol = std::max(0, player.Alcohol - drop);
     if (player.Satiety > 0 && !clock.IsTravelling) player.Satiety = std::max(0, player.Satiety - drop);

@@ -22,7 +22,6 @@ public:
     virtual void statusLine(const QString& text) = 0;               // fishing screen
     // Queued for the online client: the step never turns the event loop.
     virtual void onlineSend(const QString& message) = 0;
-    virtual void clockToolTip(const QString& tip) = 0;              // the fishing screen's clock hint
     virtual void stayExpired() = 0;                                 // Check with its timer
     virtual void inspectorVisit() = 0;
     virtual void finishTournament() = 0;

@@ -65,8 +65,26 @@ TEST_F(SceneInput, EnteringALocationTakesEveryRodOutAndStartsTheSession) {
     EXPECT_TRUE(groundbait.PrikormkaGrid[3][4].Osnova.isEmpty());
     EXPECT_TRUE(scene.FpsEnabled && scene.SoundTimerEnabled && scene.TimerAiEnabled && player.AtLocation);
     EXPECT_EQ(sceneControl.ScenePicture, QStringLiteral("\\Data\\Maps\\pine\\Loc2\\Scene.jpg"));
-    EXPECT_EQ(sceneControl.ClockHint, QStringLiteral(" Среда - Деньги:1500 "));
     EXPECT_EQ(sceneControl.SatietyShown, 70);
+}
+
+// The clock's hint is made when it shows: the weekday and the money as they are then.
+TEST_F(SceneInput, TheClockHintShowsTheWeekdayAndTheMoneyAsTheyAre) {
+    auto& player = sw::playerState();
+    const struct {
+        const char* weekday;
+        double money;
+        const char* hint;
+    } cases[] = {
+        {"Среда", 1500, " Среда - Деньги:1500 "},
+        {"Воскресенье", 1234567, " Воскресенье - Деньги:1234567 "},
+        {"Воскресенье", 150.5, " Воскресенье - Деньги:150,5 "},
+    };
+    for (const auto& c : cases) {
+        player.WeekDayName = QString::fromUtf8(c.weekday);
+        player.Money = c.money;
+        EXPECT_EQ(BaseMap::ClockToolTip(), QString::fromUtf8(c.hint)) << c.hint;
+    }
 }
 
 TEST_F(SceneInput, ALocationThatCannotBeReadIsNotEntered) {

@@ -30,7 +30,6 @@ public:
     void feedPost(const QString& text) override { note(QStringLiteral("feed"), text); }
     void statusLine(const QString& text) override { note(QStringLiteral("status"), text); }
     void onlineSend(const QString& message) override { note(QStringLiteral("send"), message); }
-    void clockToolTip(const QString& tip) override { note(QStringLiteral("tooltip"), tip); }
     void stayExpired() override { note(QStringLiteral("stay"), {}); }
     void inspectorVisit() override { note(QStringLiteral("inspector"), {}); }
     void finishTournament() override { note(QStringLiteral("results"), {}); }

@@ -109,17 +109,6 @@ TEST_F(ClockTest, HourlyDropsStopAtZeroAndPauseOnAJourney) {
     EXPECT_EQ(travel.StayHoursLeft, 8);
 }
 
-TEST_F(ClockTest, FullHourTooltipCarriesWeekdayAndMoney) {
-    auto& g = sw::playerState();
-    g.GameMinute = 50;
-    g.Money = 1234567;
-    ticks(1);
-    EXPECT_EQ(fx().of(QStringLiteral("tooltip")), QStringList{QStringLiteral(" Воскресенье - Деньги:1234567 ")});
-    g.Money = 150.5;
-    ticks(6);
-    EXPECT_EQ(fx().of(QStringLiteral("tooltip")).last(), QStringLiteral(" Воскресенье - Деньги:150,5 "));
-}
-
 TEST_F(ClockTest, DrunkPhraseAtTheWaterAboveFifty) {
     auto& player = sw::playerState();
     auto& map = sw::mapState();
@@ -203,7 +192,6 @@ TEST_F(ClockTest, MidnightFromSundayRunsItsEventsInOrder) {
     EXPECT_FALSE(player.HasNewspaper);
     const QStringList expected{
         QStringLiteral("bars|"),
-        QStringLiteral("tooltip| Воскресенье - Деньги:0 "),
         QStringLiteral("weekday|Понедельник"),
         QStringLiteral("announce|"),
         QStringLiteral("offer|"),
@@ -220,7 +208,6 @@ TEST_F(ClockTest, ADayIs144StepsAndAWeekBringsTheSameDayBack) {
     EXPECT_EQ(g.GameMinute, 0);
     EXPECT_EQ(g.WeekDayName, QStringLiteral("Понедельник"));
     EXPECT_EQ(fx().count(QStringLiteral("clock")), 144);
-    EXPECT_EQ(fx().count(QStringLiteral("tooltip")), 24);
 
     fx().log.clear();
     ticks(1008 - 144);
@@ -283,7 +270,7 @@ TEST_F(ClockTest, ClockTextsPadTheHourAndShowTheMinutes) {
 void failEffectsBeforeMidnight(RecordingEffects& fx) {
     auto& player = sw::playerState();
     auto& map = sw::mapState();
-    fx.failing = QStringList{"bars", "tooltip", "status", "send", "picture", "inspector", "weekday", "announce"};
+    fx.failing = QStringList{"bars", "status", "send", "picture", "inspector", "weekday", "announce"};
     player.AtLocation = true;
     player.IsOnline = true;
     player.Alcohol = 90;
@@ -313,14 +300,13 @@ TEST_F(ClockTest, EachFailingEffectLeavesOneLineNamingIt) {
     // In the order of the step; each effect's fault in its own words ("<kind>: failed").
     EXPECT_EQ(log.texts(QStringLiteral("stillwater.world")),
               (QStringList{QStringLiteral("clock step, needs bars: bars: failed"),
-                           QStringLiteral("clock step, tool tip: tooltip: failed"),
                            QStringLiteral("clock step, drunk phrase: status: failed"),
                            QStringLiteral("clock step, drunk phrase sent online: send: failed"),
                            QStringLiteral("clock step, inspector visit: inspector: failed"),
                            QStringLiteral("clock step, weekday label: weekday: failed"),
                            QStringLiteral("clock step, tournament announcement: announce: failed"),
                            QStringLiteral("clock step, location picture: picture: failed")}));
-    EXPECT_EQ(log.lines().size(), 8u) << "nothing else is logged";
+    EXPECT_EQ(log.lines().size(), 7u) << "nothing else is logged";
 }
 
 TEST_F(ClockTest, AMissingWeekdayTextKeepsTheDayAndTheStepGoesOn) {

@@ -400,9 +400,8 @@ bool ScenePicture::event(QEvent* e) {
     // when it shows (the money changes between the clock's hours).
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const QString tip = sw::sceneControlState().ClockHint.isEmpty() ? QString() : BaseMap::ClockToolTip();
-        if (clockRect().contains(help->pos()) && !tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, this, clockRect());
+        if (clockRect().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), BaseMap::ClockToolTip(), this, clockRect());
         else
             QToolTip::hideText();
         return true;

@@ -3,14 +3,11 @@
 // menu, the hub, the shop and the fishing screen's clock hint showing the money.
 #include "base/screens/WalkFixture.h"
 
-#include <QHelpEvent>
 #include <QLabel>
-#include <QToolTip>
 #include <functional>
 
 #include "catch/FishBuyer.h"
 #include "fishing/screens/Scene.h"
-#include "fishing/screens/ScenePicture.h"
 #include "online/Protocol.h"
 #include "online/Transfers.h"
 #include "platform/NumberText.h"
@@ -19,11 +16,9 @@
 #include "state/InventoryState.h"
 #include "state/KeepnetState.h"
 #include "state/PlayerState.h"
-#include "state/SceneControlState.h"
 #include "state/TravelState.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Shop.h"
-#include "travel/BaseMap.h"
 #include "travel/RealEstate.h"
 #include "world/Inspector.h"
 
@@ -33,15 +28,6 @@ namespace {
 using namespace Qt::StringLiterals;
 
 using MoneyShownTest = WalkTest;
-
-// What the fishing screen's clock shows under the pointer.
-QString clockHint() {
-    ScenePicture* picture = Scene::instance().picture();
-    const QPoint at = ScenePicture::clockRect().center();
-    QHelpEvent e(QEvent::ToolTip, at, picture->mapToGlobal(at));
-    QApplication::sendEvent(picture, &e);
-    return QToolTip::text();
-}
 
 TEST_F(MoneyShownTest, EverySumShownFollowsEveryChangeOfMoney) {
     auto& player = sw::playerState();
@@ -55,7 +41,6 @@ TEST_F(MoneyShownTest, EverySumShownFollowsEveryChangeOfMoney) {
     Shop& shop = Shop::instance();
     shop.Open();
     Scene::instance().show();
-    sw::sceneControlState().ClockHint = BaseMap::ClockToolTip();
     sw::setMoney(100000);
 
     const struct {

@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QToolTip>
 
 #include "base/screens/Baza.h"
 #include "base/screens/MainMenu.h"
+#include "fishing/screens/Scene.h"
+#include "fishing/screens/ScenePicture.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/Loader.h"
@@ -16,6 +20,15 @@
 #include "travel/screens/RegionForm.h"
 
 namespace mainroad {
+
+// What the fishing screen's clock shows under the pointer.
+inline QString clockHint() {
+    ScenePicture* picture = Scene::instance().picture();
+    const QPoint at = ScenePicture::clockRect().center();
+    QHelpEvent e(QEvent::ToolTip, at, picture->mapToGlobal(at));
+    QApplication::sendEvent(picture, &e);
+    return QToolTip::text();
+}
 
 class WalkTest : public MainRoadTest {
 protected:

@@ -160,7 +160,7 @@ TEST_F(WalkTest, MainMenuHubRegionAndBackThenSaveAndExit) {
     player.GameMinute = 50;
     menu.Timer1Timer();
     EXPECT_EQ(sceneControl.ClockText, QStringLiteral("21:00"));
-    EXPECT_FALSE(sceneControl.ClockHint.isEmpty());
+    EXPECT_TRUE(clockHint().startsWith(u' ' + player.WeekDayName + QStringLiteral(" - Деньги:"))) << clockHint().toStdString();
     // Leaving the location shows the base map; its back label the main menu.
     emit Scene::instance().Label3->clicked();
     EXPECT_FALSE(Scene::instance().isVisible());
