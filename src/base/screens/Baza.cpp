@@ -112,12 +112,8 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(&sw::events(), &sw::GameEvents::weekdayChanged, this, &Baza::showWeekday);
     // A purchase behind one of the doors, and anglers coming or going, show in the header at
     // once; a tournament announced while the hub is open puts up its poster.
-    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, [this] {
-        if (isVisible()) GameFunc::ShowBazaHeader();
-    });
-    connect(&sw::events(), &sw::GameEvents::anglersChanged, this, [this] {
-        if (isVisible()) GameFunc::ShowBazaHeader();
-    });
+    connect(&sw::events(), &sw::GameEvents::moneyChanged, this, &Baza::refreshHeaderIfShown);
+    connect(&sw::events(), &sw::GameEvents::anglersChanged, this, &Baza::refreshHeaderIfShown);
     connect(&sw::events(), &sw::GameEvents::tournamentChanged, this, [this] {
         if (isVisible()) showTournamentPoster();
     });
@@ -193,6 +189,10 @@ void Baza::placePoster() {
 }
 
 void Baza::showCentred() { sw::showCentred(this); }
+
+void Baza::refreshHeaderIfShown() {
+    if (isVisible()) GameFunc::ShowBazaHeader();
+}
 
 void Baza::FormActivate() {
     GameFunc::ShowBazaHeader();

@@ -71,5 +71,7 @@ private:
     void placePictures();
     void placePoster();
     void setLabel2Bold(bool bold);
+    // The header written anew while the hub is shown; a hidden hub writes it when it comes back.
+    void refreshHeaderIfShown();
     bool shopConnected_ = false;
 };

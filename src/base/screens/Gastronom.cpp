@@ -13,7 +13,6 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/ConfigState.h"
-#include "world/BazaHeader.h"
 
 using sw::makeLabel;
 using sw::makeSpot;
@@ -86,7 +85,7 @@ void Gastronom::List1Click() {
 
 void Gastronom::List1DblClick() {
     if (List1->selectedItems().isEmpty()) return;
-    if (GroceryLogic::Buy(List1->currentRow()) == GroceryLogic::Purchase::Bought) GameFunc::ShowBazaHeader();
+    GroceryLogic::Buy(List1->currentRow());
 }
 
 void Gastronom::Label4Click() {

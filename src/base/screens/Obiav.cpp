@@ -9,7 +9,6 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
 #include "state/ConfigState.h"
-#include "world/BazaHeader.h"
 
 Obiav& Obiav::instance() {
     static Obiav* w = new Obiav();
@@ -38,10 +37,7 @@ Obiav::Obiav() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
             if (on) point(n);
             else if (!m->text().isEmpty()) point(0);
         });
-        connect(m, &sw::HotSpot::clicked, this, [n] {
-            NewsStand::TakeOffer(static_cast<NewsStand::Offer>(n));
-            GameFunc::ShowBazaHeader();
-        });
+        connect(m, &sw::HotSpot::clicked, this, [n] { NewsStand::TakeOffer(static_cast<NewsStand::Offer>(n)); });
         Marker[static_cast<std::size_t>(n)] = m;
     }
     Label5 = new sw::HotSpot(this);

@@ -8,7 +8,6 @@
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/screens/Look.h"
-#include "world/BazaHeader.h"
 
 using sw::HotSpot;
 
@@ -56,8 +55,6 @@ void FishOcenka::Open() {
 
 void FishOcenka::Label2Click() {
     catch_ui::fillList(List1, GameFunc::SellToBuyer());
-    // The hub's header shows the money the sale brought.
-    GameFunc::ShowBazaHeader();
 }
 
 void FishOcenka::Label3Click() {

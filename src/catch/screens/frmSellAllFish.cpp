@@ -9,7 +9,6 @@
 #include "platform/screens/Look.h"
 #include "state/CatchState.h"
 #include "tackle/screens/Inventar.h"
-#include "world/BazaHeader.h"
 
 using sw::HotSpot;
 
@@ -75,7 +74,6 @@ void frmSellAllFish::lblYesClick() {
     if (sw::catchState().SellAllBox.action == u"sellFish") {
         hide();
         ConfirmBoxLogic::Yes();
-        GameFunc::ShowBazaHeader();
         return;
     }
     if (ConfirmBoxLogic::Yes() == ConfirmBoxLogic::YesResult::Discarded) closeBox(true);
