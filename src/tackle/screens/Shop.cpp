@@ -159,7 +159,6 @@ void Shop::StartAnim() {
     Info1->clear();
     Info2->clear();
     Info3->clear();
-    writeMoney();
     placePanels();
 }
 
@@ -184,11 +183,8 @@ void Shop::Timer1Tick() {
         stvorka2Top_ = -kStvorka2Height;
         outbound_ = false;
         step_ = 50;
-        List1->clear();
-        rows_.clear();
         sw::showPicture(Image1, QStringLiteral("\\images\\pic\\clear.jpg"));
         AddDataIn(sw::inventoryState().ShopCategory);
-        writeMoney();
     }
     if (stvorka2Top_ + kStvorka2Height >= 3450 && !outbound_) {
         outbound_ = true;
@@ -248,7 +244,6 @@ void Shop::status(ShopLogic::Outcome o) {
     if (text.isEmpty()) return;
     Label3->setText(text);
     Timer2.start();
-    writeMoney();
 }
 
 void Shop::writeMoney() { LabelMoney->setText(ShopLogic::MoneyText()); }
