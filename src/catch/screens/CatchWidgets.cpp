@@ -1,14 +1,12 @@
 #include "catch/screens/CatchWidgets.h"
 
 #include <QEvent>
-#include <QListWidget>
 
 #include "catch/Log.h"
 #include "data/GameFunc.h"
 #include "data/SetLanguage.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
-#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "state/ConfigState.h"
 
@@ -38,8 +36,6 @@ void setPointSize(QLabel* l, double points) {
     sw::setFontPoints(f, points);
     l->setFont(f);
 }
-
-void fillList(QListWidget* list, const QStringList& rows) { sw::showNewRows(list, rows); }
 
 void refreshOrStepAside(QWidget* w, QEvent* e, const std::function<void()>& refresh) {
     if (e->type() != QEvent::ActivationChange) return;

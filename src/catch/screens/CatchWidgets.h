@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the catch windows share: labels and hot spots at twips rectangles, their colours and
-// weights, the lists, the small windows' answer to activation, and the captions. The hot spot,
+// weights, the small windows' answer to activation, and the captions. The hot spot,
 // the program folder's pictures and the windows' placing are the common ones of
 // platform/screens/Look.h; the backgrounds are data/screens/StoredBackground.h.
 #include <QLabel>
@@ -11,8 +11,6 @@
 
 #include "platform/screens/Look.h"
 
-class QListWidget;
-
 namespace catch_ui {
 
 // A label at a twips rectangle.
@@ -22,9 +20,6 @@ sw::HotSpot* action(QWidget* parent, int left, int top, int width, int height, c
 // Text colour and transparent ground.
 void setTextColour(QLabel* l, const QString& colour);
 void setPointSize(QLabel* l, double points);
-
-// Replaces the rows of a list; no row is chosen afterwards.
-void fillList(QListWidget* list, const QStringList& rows);
 
 // A small window's activation change `e`: `refresh` when it comes to the front; when another
 // window of the game takes over, the click-back sound and it steps aside.

@@ -7,6 +7,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -54,7 +55,7 @@ void FishOcenka::Open() {
 }
 
 void FishOcenka::Label2Click() {
-    catch_ui::fillList(List1, GameFunc::SellToBuyer());
+    sw::showNewRows(List1, GameFunc::SellToBuyer());
 }
 
 void FishOcenka::Label3Click() {

@@ -11,6 +11,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -96,7 +97,7 @@ void Statistica::FormActivate() {
     const std::pair<QListWidget*, const QStringList*> fill[] = {
         {List1, &s.Species}, {List2, &s.Weight}, {List3, &s.Bait}, {List4, &s.Date},
         {List5, &s.Base},    {List6, &s.Counts}, {List7, &s.Location}};
-    for (const auto& [l, rows] : fill) catch_ui::fillList(l, *rows);
+    for (const auto& [l, rows] : fill) sw::showNewRows(l, *rows);
     syncing_ = false;
 }
 

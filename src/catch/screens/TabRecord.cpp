@@ -7,6 +7,7 @@
 #include "catch/screens/CatchWidgets.h"
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 using sw::HotSpot;
@@ -45,7 +46,7 @@ void TabRecord::Open() {
 }
 
 void TabRecord::FormActivate() {
-    catch_ui::fillList(List1, GameFunc::RecordTableRows());
+    sw::showNewRows(List1, GameFunc::RecordTableRows());
 }
 
 void TabRecord::Label1Click() { hide(); }
