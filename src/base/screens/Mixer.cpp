@@ -84,18 +84,20 @@ void Mixer::Open() {
     sw::showCentred(this);
 }
 
-void Mixer::refill() {
-    List2->clear();
-    List2->addItems(MixerLogic::StockRows());
+void Mixer::refill(Stock stock) {
+    if (stock == Stock::New) {
+        sw::showNewRows(List2, MixerLogic::StockRows());
+    } else {
+        List2->clear();
+        List2->addItems(MixerLogic::StockRows());
+    }
     List3->clear();
     List3->addItems(MixerLogic::BowlRows());
 }
 
 void Mixer::ShowCategory(const QString& category) {
     MixerLogic::ShowCategory(category);
-    sw::showNewRows(List2, MixerLogic::StockRows());
-    List3->clear();
-    List3->addItems(MixerLogic::BowlRows());
+    refill(Stock::New);
 }
 
 void Mixer::List2DblClick() {

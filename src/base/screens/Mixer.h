@@ -35,5 +35,8 @@ protected:
 private:
     Mixer();
     void closeMixer();
-    void refill();
+    // Writes the stock and the bowl anew. A new category's stock starts at its top; after a
+    // move into or out of the bowl the stock list is refilled where it stands.
+    enum class Stock { Kept, New };
+    void refill(Stock stock = Stock::Kept);
 };
