@@ -152,19 +152,10 @@ protected:
         base = player.BaseName;
         ASSERT_FALSE(base.isEmpty());
         GameClock::SetInterval(GameClock::kNormalInterval);
-        goOnline();
+        sw::test::connectGame(server, u"root@connect complete@Игроков: 1#"_s);
     }
     void TearDown() override { Online::ResetConnection(); }
 
-    void goOnline() {
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server.port();
-        Online::Connect();
-        ASSERT_TRUE(server.waitForPeer());
-        server.send(u"root@connect complete@Игроков: 1#\n"_s);
-        ASSERT_TRUE(server.waitForLines(1));  // the identification
-        ASSERT_TRUE(sw::playerState().IsOnline);
-    }
     // Everything the game wrote since the last mark; the mark (a question only the game asks,
     // answered by nobody here) tells that every line before it has arrived.
     QStringList sentSinceMark() {

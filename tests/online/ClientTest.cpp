@@ -69,14 +69,7 @@ protected:
 
     // Connects through the form's steps and lets the server confirm.
     void goOnline(const QString& root = u"root@connect complete@Игроков: 5#Баз: 3#"_s) {
-        Online::OpenEntry();
-        sw::onlineState().ServerPort = server.port();
-        Online::Connect();
-        ASSERT_TRUE(server.waitForPeer());
-        server.send(root + u'\n');
-        ASSERT_TRUE(server.waitForLines(1));
-        ASSERT_TRUE(sw::playerState().IsOnline);
-        server.lines.clear();
+        sw::test::connectGame(server, root);
     }
     // Sends text, then a level answer, and waits until the client has shown that answer:
     // messages are handled in order, so everything before it was handled too.

@@ -2,6 +2,8 @@
 // A game server of the test's own on the loopback, for the online client: it takes one peer at
 // a time and keeps every line the peer wrote, in order, so a test sees exactly what the game
 // sent; it writes whatever the test gives it.
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -10,8 +12,11 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include "online/OnlineClient.h"
 #include "online/Protocol.h"
 #include "platform/TextCodec.h"
+#include "state/OnlineState.h"
+#include "state/PlayerState.h"
 
 namespace sw::test {
 
@@ -46,5 +51,19 @@ private:
     QTcpSocket* peer_ = nullptr;
     sw::proto::FrameReader reader_;
 };
+
+// The game goes online to `server` through the connection form's steps; the server confirms
+// with `root` ("root@connect complete@..."). What the game wrote on the way (its
+// identification) is dropped, so the lines the test then reads are those of its own steps.
+inline void connectGame(FakeServer& server, const QString& root) {
+    Online::OpenEntry();
+    sw::onlineState().ServerPort = server.port();
+    Online::Connect();
+    ASSERT_TRUE(server.waitForPeer());
+    server.send(root + u'\n');
+    ASSERT_TRUE(server.waitForLines(1));
+    ASSERT_TRUE(sw::playerState().IsOnline);
+    server.lines.clear();
+}
 
 }  // namespace sw::test
