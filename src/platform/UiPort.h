@@ -4,7 +4,6 @@
 // tests install a recorder. Logic never includes a widget header. What the logic only
 // announces (a status line, a console line, a change) goes through sw::events().
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace sw {
@@ -20,11 +19,8 @@ public:
     // The same box for a reminder that comes back at every clock step: it never takes the
     // keyboard from the window the player is using, stands beside that window (covering none
     // of its controls and taking none of its clicks) and never takes the place of another
-    // message still shown. It closes by itself once `stillDue` says its reason has gone.
-    virtual void showReminder(const QString& title, const QString& text, std::function<bool()> stillDue = {}) {
-        (void)stillDue;
-        showDialog(title, text, false);
-    }
+    // message still shown. It closes by itself once its reason has gone.
+    virtual void showReminder(const QString& title, const QString& text) { showDialog(title, text, false); }
     // One wave file at a time; a new sound cuts off the previous one. Never blocks.
     virtual void playWave(const QString& path) = 0;
     // A modal system message box. Tests answer it from a script.

@@ -37,7 +37,7 @@ class LiveClockEffects final : public ClockEffects {
 public:
     void needsBars() override { GameFunc::ShowNeedsBars(); }
     void dialog(const QString& title, const QString& text) override {
-        ui().showReminder(title, text, [] { return GameFunc::HungerReminderDue(); });
+        ui().showReminder(title, text);
     }
     void feedPost(const QString& text) override { GameFunc::PostFeedEvent(text); }
     void statusLine(const QString& text) override { GameFunc::ShowStatusLine(text); }

@@ -17,6 +17,7 @@
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/ConfigState.h"
+#include "world/GameClock.h"
 
 using sw::twRect;
 
@@ -67,16 +68,15 @@ void DialBox::showDialog(const QString& title, const QString& text, bool withInp
     present(title, text, withInput, keys, false);
 }
 
-void DialBox::showReminder(const QString& title, const QString& text, std::function<bool()> stillDue) {
+void DialBox::showReminder(const QString& title, const QString& text) {
     // Another message stays until the player has read it: the reminder comes again at the
     // next step.
     if (isVisible() && !reminder_) return;
-    reminderDue_ = std::move(stillDue);
     present(title, text, false, Keyboard::Leave, true);
 }
 
 void DialBox::needsChanged() {
-    if (showsReminder() && reminderDue_ && !reminderDue_()) hide();
+    if (showsReminder() && !GameFunc::HungerReminderDue()) hide();
 }
 
 void DialBox::setFlagQuietly(Qt::WindowType flag, bool on) {
@@ -203,7 +203,6 @@ void DialBox::hideEvent(QHideEvent* e) {
     returnTo_ = nullptr;
     standingAside_ = false;
     reminder_ = false;
-    reminderDue_ = nullptr;
     QWidget::hideEvent(e);
 }
 

@@ -4,7 +4,6 @@
 // becomes active. The window that had the keyboard gets it back when the box goes.
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -27,8 +26,8 @@ public:
     // another message still on screen (that one stays until the player closes it, the reminder
     // comes at a later step), and it stands beside the window in use, not over its controls;
     // where it has to stand over that window it takes none of its clicks. It closes by itself
-    // when a change of the needs leaves `stillDue` false.
-    void showReminder(const QString& title, const QString& text, std::function<bool()> stillDue = {});
+    // when a change of the needs leaves the player no longer hungry (GameFunc::HungerReminderDue).
+    void showReminder(const QString& title, const QString& text);
 
     // True while the box is shown without the keyboard.
     bool standsAside() const { return isVisible() && standingAside_; }
@@ -62,7 +61,6 @@ private:
     QPointer<QWidget> returnTo_;   // the window that had the keyboard before the box took it
     bool standingAside_ = false;
     bool reminder_ = false;
-    std::function<bool()> reminderDue_;  // while the reminder is shown: whether its reason holds
     bool changingFlags_ = false;   // the window is hidden only to take new window flags
     bool refusing_ = false;        // the refusal of a name is on screen: the box stays
 };

@@ -35,8 +35,8 @@ void QtUiPort::showDialog(const QString& title, const QString& text, bool withIn
     DialBox::instance().showDialog(title, text, withInput);
 }
 
-void QtUiPort::showReminder(const QString& title, const QString& text, std::function<bool()> stillDue) {
-    DialBox::instance().showReminder(title, text, std::move(stillDue));
+void QtUiPort::showReminder(const QString& title, const QString& text) {
+    DialBox::instance().showReminder(title, text);
 }
 
 void QtUiPort::playWave(const QString& path) {

@@ -15,7 +15,7 @@ public:
     ~QtUiPort() override;
 
     void showDialog(const QString& title, const QString& text, bool withInput) override;
-    void showReminder(const QString& title, const QString& text, std::function<bool()> stillDue = {}) override;
+    void showReminder(const QString& title, const QString& text) override;
     void playWave(const QString& path) override;
     MsgAnswer messageBox(const QString& text, const QString& title, MsgButtons buttons) override;
     bool openUrl(const QString& url) override;
