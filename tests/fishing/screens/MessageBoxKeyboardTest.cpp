@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -251,6 +252,7 @@ TEST_F(MessageBoxKeyboard, ARefusedProfileNameLeavesTheBoxOpenWithTheNameReadyTo
 // clicks, and goes by itself once he has eaten.
 TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePlayerHasEaten) {
     auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    const auto restorePort = qScopeGuard([&] { sw::setUiPort(std::move(previous)); });
     Scene& scene = fish();
     DialBox& box = DialBox::instance();
     auto& player = sw::playerState();
@@ -259,9 +261,8 @@ TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePla
     ASSERT_TRUE(box.showsReminder());
     EXPECT_TRUE(activeIs(&scene)) << "the reminder took the keyboard";
     const QRect at = box.frameGeometry();
-    if (at.intersects(scene.frameGeometry())) {
-        EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
-    }
+    ASSERT_TRUE(at.intersects(scene.frameGeometry())) << "the fishing screen left room beside it";
+    EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
     for (const QRect& control : sw::clickTargets(&scene)) EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
 
     // Still hungry after a bite: it stays, and comes again at the next step.
@@ -278,5 +279,4 @@ TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePla
     EXPECT_TRUE(activeIs(&scene)) << "it went without giving the keyboard back";
     GameFunc::ClockTick();
     EXPECT_FALSE(box.isVisible());
-    sw::setUiPort(std::move(previous));
 }
