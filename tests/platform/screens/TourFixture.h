@@ -1,11 +1,13 @@
 #pragma once
 // The screen tour's world for a test suite: the shipped program folder copied into a scratch
-// folder and loaded as start-up does, the player set up (tools/screentour/ScreenTour.h). Made
-// once for the suite; every window is hidden at its end.
+// folder and loaded as start-up does, the player set up (tools/screentour/ScreenTour.h). The
+// folder is copied once for the test program; each suite loads the world and sets the player
+// up again, since the suites between them leave a state of their own. Every window is hidden
+// at a suite's end.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "ScreenTour.h"
 
@@ -14,18 +16,20 @@ namespace sw::test {
 class TourTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        scratch() = std::make_unique<QTemporaryDir>();
-        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), scratch()->path() + QStringLiteral("/game"));
+        // A later suite's copy finds every file in place and copies nothing. The profiles and
+        // their mail are all the suites write; they are made anew, since a game a suite saved
+        // there would be loaded in place of the set-up.
+        const QString game = folder();
+        for (const char* written : {"Users", "mail/Users"})
+            QDir(game + u'/' + QLatin1String(written)).removeRecursively();
+        sw::tour::setUpWorld(QStringLiteral(SW_GAME_DIR), game);
     }
-    static void TearDownTestSuite() {
-        sw::tour::hideAll();
-        scratch().reset();
-    }
+    static void TearDownTestSuite() { sw::tour::hideAll(); }
 
 private:
-    static std::unique_ptr<QTemporaryDir>& scratch() {
-        static std::unique_ptr<QTemporaryDir> folder;
-        return folder;
+    static QString folder() {
+        static QTemporaryDir scratch;  // removed when the program ends
+        return scratch.path() + QStringLiteral("/game");
     }
 };
 
