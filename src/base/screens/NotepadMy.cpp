@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QPlainTextEdit>
 
 #include "base/Notepad.h"
 #include "data/screens/StoredBackground.h"
@@ -19,7 +18,7 @@ NotepadMy::NotepadMy() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("NotepadMy"));
     setWindowTitle(QStringLiteral("Блокнот"));
     setFixedSize(sw::tw(3930), sw::tw(4470));
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new sw::PlainTextField(this);
     Text1->setGeometry(sw::twRect(150, 630, 3630, 3210));
     Text1->setFont(sw::verdanaFont(8.25));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

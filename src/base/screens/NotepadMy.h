@@ -3,7 +3,8 @@
 // loses the focus or is closed.
 #include <QWidget>
 
-class QPlainTextEdit;
+#include "platform/screens/PlainTextField.h"
+
 namespace sw {
 class HotSpot;
 }
@@ -17,7 +18,7 @@ public:
     static void follow(QObject* context);
     // Shows the note as it was read (sw::baseLifeState().NotepadText).
     void Open();
-    QPlainTextEdit* Text1 = nullptr;
+    sw::PlainTextField* Text1 = nullptr;
     sw::HotSpot* Close = nullptr;  // "Закрыть"; Escape closes as well, and both save the note
 
 protected:

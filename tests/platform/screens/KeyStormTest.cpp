@@ -4,11 +4,16 @@
 // of keystrokes as a player's hands make them: every modifier alone and together, both layouts,
 // digits, function keys, Tab and the backward Tab, the arrows and the editing keys, Escape,
 // Return and Menu. A window closed by a key is opened again, a few times, so the storm reaches
-// it whatever its keys do.
+// it whatever its keys do. The notepad also gets the storm with a clipboard that holds nothing
+// and with one that holds only a picture, each storm opening with both pastes. Every state must
+// take all its strokes: one that cannot be opened again fails the test by name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QHash>
 #include <QPointer>
 #include <QKeyEvent>
@@ -71,11 +76,26 @@ private:
     QSet<QPair<const void*, const void*>> seen_;
 };
 
-// What the storm plays on: a stop of the tour, or one of the extra states after it.
+// What the storm plays on: a stop of the tour, or one of the extra states after it. A state
+// that starts with a paste strikes Ctrl+V and Shift+Insert before its storm.
 struct StormState {
     QString name;
     std::function<QWidget*()> open;
+    bool pasteFirst = false;
 };
+
+// The clipboard as a fresh session has it (nothing copied), and holding only a picture.
+void copyNothing() { QApplication::clipboard()->setMimeData(new QMimeData); }
+
+void copyPicture() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void copyText() { QApplication::clipboard()->setText(QStringLiteral("лещ 1,2 кг")); }
 
 std::vector<StormState> stormStates() {
     std::vector<StormState> states;
@@ -100,6 +120,17 @@ std::vector<StormState> stormStates() {
                                   sw::tour::settle();
                                   return static_cast<QWidget*>(&s);
                               }});
+        }
+        if (stop.name == QStringLiteral("Блокнот")) {
+            const auto open = stop.open;
+            states.push_back({QStringLiteral("Блокнот: буфер обмена пуст"), [open] {
+                                  copyNothing();
+                                  return open();
+                              }, true});
+            states.push_back({QStringLiteral("Блокнот: в буфере обмена картинка"), [open] {
+                                  copyPicture();
+                                  return open();
+                              }, true});
         }
         if (stop.name == QStringLiteral("Бар")) {
             const auto open = stop.open;
@@ -168,28 +199,46 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
     QSet<QString> windows;
     unsigned seed = 34;
     int reopens = 0;
+    QStringList shortStorms;
     for (const StormState& state : states) {
         watch.where = state.name;
+        copyText();
         QPointer<QWidget> w = state.open();
         ASSERT_NE(w, nullptr) << state.name.toStdString();
         windows << QString::fromLatin1(w->metaObject()->className());
         bringUp(w);
+        if (state.pasteFirst) {
+            board.ctrlLetter('v');
+            board.shiftInsert();
+        }
         sw::test::KeyStorm storm(seed++);
         int reopened = 0;
+        int strokes = 0;
+        QString stopped;
         for (int i = 0; i < kStrokesPerWindow; ++i) {
             if (!somewhereToType(w)) {
-                if (reopened++ == kReopens) break;
+                if (reopened++ == kReopens) {
+                    stopped = QStringLiteral("closed by its keys more than %1 times").arg(kReopens);
+                    break;
+                }
                 ++reopens;
                 closePopups();
                 sw::tour::hideAll();
                 w = bringUp(state.open());
-                if (!somewhereToType(w)) break;
+                if (!somewhereToType(w)) {
+                    stopped = QStringLiteral("could not be opened again");
+                    break;
+                }
             }
             // The questions a key brings up are answered both ways.
             ui_->answers.push_back(i % 2 ? sw::MsgAnswer::No : sw::MsgAnswer::Yes);
             storm.strike(board);
+            ++strokes;
             if (i % 8 == 0) QApplication::processEvents();
         }
+        std::cout << "  " << state.name.toStdString() << ": " << strokes << " strokes\n";
+        if (strokes < kStrokesPerWindow)
+            shortStorms << QStringLiteral("%1: %2 strokes of %3, %4").arg(state.name).arg(strokes).arg(kStrokesPerWindow).arg(stopped);
         ui_->answers.clear();
         closePopups();
         sw::tour::hideAll();
@@ -197,6 +246,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
     std::cout << "key storm: " << windows.size() << " windows in " << states.size() << " states, "
               << board.sent() << " key events, " << reopens << " windows opened again after a key closed them\n";
     EXPECT_TRUE(watch.loops.isEmpty()) << watch.loops.join(u'\n').toStdString();
+    EXPECT_TRUE(shortStorms.isEmpty()) << shortStorms.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ const KeyCap& Keyboard::letter(char latin) {
     return keys().front();
 }
 
+const KeyCap& Keyboard::key(Qt::Key key) {
+    for (const KeyCap& k : keys())
+        if (k.latinKey == key) return k;
+    return keys().front();
+}
+
 QString Keyboard::textOf(const KeyCap& key) const {
     const bool shift = down_ & Qt::ShiftModifier;
     if (key.latinKey == Qt::Key_Tab && shift) return QStringLiteral("\t");
@@ -165,10 +171,9 @@ void Keyboard::shiftLetter(char latin) { stroke(letter(latin), {modifiers()[0]})
 
 void Keyboard::ctrlLetter(char latin) { stroke(letter(latin), {modifiers()[1]}); }
 
-void Keyboard::backspace() {
-    for (const KeyCap& k : keys())
-        if (k.latinKey == Qt::Key_Backspace) stroke(k);
-}
+void Keyboard::backspace() { stroke(key(Qt::Key_Backspace)); }
+
+void Keyboard::shiftInsert() { stroke(key(Qt::Key_Insert), {modifiers()[0]}); }
 
 void KeyStorm::strike(Keyboard& board) {
     const auto& keys = Keyboard::keys();

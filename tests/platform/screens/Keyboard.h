@@ -39,6 +39,8 @@ public:
     // Shift, Ctrl, Alt, AltGr, Meta; CapsLock is a key of its own.
     static const std::vector<ModifierKey>& modifiers();
     static const KeyCap& letter(char latin);
+    // The key that sends `key` in the Latin layout (Insert, Escape, ...).
+    static const KeyCap& key(Qt::Key key);
 
     void setRussian(bool russian) { russian_ = russian; }
     // Runs before each key event goes out.
@@ -57,6 +59,8 @@ public:
     void shiftLetter(char latin);
     void ctrlLetter(char latin);
     void backspace();
+    // The other paste: Shift+Insert.
+    void shiftInsert();
 
     // The number of key events sent so far (presses, repeats and releases).
     long long sent() const { return sent_; }

@@ -1,14 +1,20 @@
 // What a player types into a text field of the game lands in that field, capitals, the
 // editing combinations and the game's own letter keys among it, and none of it is taken for a
-// game key by the window around the field.
+// game key by the window around the field. A paste from a clipboard that holds no text (nothing
+// copied yet, or only a picture) leaves the field as it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTextEdit>
+#include <QWindow>
 
 #include "Keyboard.h"
 #include "ScreenTour.h"
@@ -19,6 +25,7 @@
 #include "online/screens/FrmTCP.h"
 #include "online/screens/OnlineTurnir.h"
 #include "platform/GameEvents.h"
+#include "platform/screens/PlainTextField.h"
 #include "profiles/screens/DialBox.h"
 #include "state/BaseLifeState.h"
 #include "state/SceneControlState.h"
@@ -44,6 +51,28 @@ QString textOf(QWidget* field) {
 void clear(QWidget* field) {
     if (auto* line = qobject_cast<QLineEdit*>(field)) line->clear();
     if (auto* page = qobject_cast<QPlainTextEdit*>(field)) page->clear();
+}
+
+// The keys a player types reach `field`: its window has the keyboard and hands its keys to the
+// field (an editable combo box's line takes its keys through the box).
+bool hasKeyboard(QWidget* field) {
+    const QWindow* keyboard = QGuiApplication::focusWindow();
+    if (!keyboard || keyboard != field->window()->windowHandle()) return false;
+    const QObject* focused = keyboard->focusObject();
+    return focused == field || field->focusProxy() == focused ||
+           (focused && focused->isWidgetType() && static_cast<const QWidget*>(focused)->focusProxy() == field);
+}
+
+// What a clipboard holds when nothing has been copied in this session, and when only a picture
+// has.
+QMimeData* nothingCopied() { return new QMimeData; }
+
+QMimeData* pictureCopied() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    return data;
 }
 
 struct Field {
@@ -129,6 +158,7 @@ TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
         field->setFocus();
         QApplication::processEvents();
         clear(field);
+        ASSERT_TRUE(hasKeyboard(field));
         QApplication::clipboard()->setText(QString::fromUtf16(f.pasted));
 
         QSignalSpy scene(&sw::events(), &sw::GameEvents::sceneChanged);
@@ -143,12 +173,40 @@ TEST_F(TypingTest, EveryTextFieldTakesWhatIsTypedAndNoGameKeyFires) {
         board.backspace();
         QApplication::processEvents();
         EXPECT_EQ(textOf(field), QString::fromUtf16(f.afterBackspace));
-        EXPECT_TRUE(field->hasFocus() || !window->isActiveWindow());
+        EXPECT_TRUE(hasKeyboard(field));
+        for (QMimeData* (*copied)() : {nothingCopied, pictureCopied}) {
+            QApplication::clipboard()->setMimeData(copied());
+            board.ctrlLetter('v');
+            board.shiftInsert();
+            QApplication::processEvents();
+            EXPECT_EQ(textOf(field), QString::fromUtf16(f.afterBackspace));
+        }
+        EXPECT_TRUE(hasKeyboard(field));
         EXPECT_EQ(scene.count(), 0);
         EXPECT_EQ(bar.count(), 0);
         EXPECT_EQ(lobby.count(), 0);
         sw::tour::hideAll();
     }
+}
+
+// A multi-line field takes a paste through the text control that a clipboard without text
+// crashes; the game's own field refuses such a paste, so every editable one must be it.
+TEST_F(TypingTest, EveryEditablePageIsTheGamesOwnField) {
+    int pages = 0;
+    for (const sw::tour::Stop& stop : sw::tour::stops()) {
+        QWidget* window = stop.open();
+        ASSERT_NE(window, nullptr) << stop.name.toStdString();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const auto* plain = qobject_cast<QPlainTextEdit*>(w);
+            const auto* rich = qobject_cast<QTextEdit*>(w);
+            if ((plain && plain->isReadOnly()) || (rich && rich->isReadOnly()) || (!plain && !rich)) continue;
+            ++pages;
+            EXPECT_NE(qobject_cast<sw::PlainTextField*>(w), nullptr)
+                << stop.name.toStdString() << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+        sw::tour::hideAll();
+    }
+    EXPECT_GE(pages, 1);  // the notepad
 }
 
 // The fishing chat line keeps what is typed after a click on the water took the keyboard from
