@@ -10,6 +10,7 @@
 #include "data/DarkScenes.h"
 #include "online/OnlineClient.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/QtTexts.h"
 #include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/screens/QtUiPort.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("stillwater"));
     sw::applyGameLook();
+    sw::loadQtTexts();
     // Closing the last window must never end a game that is not saved: before a profile is
     // entered it ends the program, afterwards it brings the main menu back (whose own exit
     // saves). Ends asked for by the game itself go their own way.
