@@ -1,8 +1,11 @@
 // The active rod's cast, strike, retrieve and pull-up. The main tick runs one step of the
 // cast, the strike or the retrieve per 50 ms tick.
+#include <optional>
+
 #include "catch/Keepnet.h"
 #include "data/GameFunc.h"
 #include "fishing/BitePlay.h"
+#include "fishing/ClassSpin.h"
 #include "fishing/ClassProfit.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/Fight.h"
@@ -22,6 +25,34 @@ namespace {
 
 // The rod motions redraw the rod's slot with the active rod's state.
 void redraw(const ClassSpin& rod) { Graphics::DrawFloat(rod.SpScenePicIndex, sw::tackleState().CurSpin); }
+
+// The end of a retrieve; the rod's slot is redrawn with the state of rod `drawn`, or not at all.
+void endRetrieve(ClassSpin& rod, std::optional<std::int32_t> drawn) {
+    if (!rod.SpPoplEnabled) rod.SpPoplWeight = rod.GlubinaNasadki;
+    rod.SpAnimBlock = false;
+    rod.SpAnimEnabled = false;
+    if (drawn) Graphics::DrawFloat(rod.SpScenePicIndex, *drawn);
+    rod.SpCurSpeed = 0;
+    rod.SpProvodkaEnabled = false;
+}
+
+// The end of a pull-up; the rod's slot picture comes down when `picture` is set.
+void endPullUp(ClassSpin& rod, bool picture) {
+    rod.SpPodtyazhkaEnabled = false;
+    if (picture)
+        if (sw::RodSlotPicture* pic = fishing::rodPictureOf(rod)) pic->Top = sw::SceneModel::RodNormalTop;
+    rod.SpAnimBlock = false;
+    rod.SpAnimEnabled = false;
+}
+
+// The rod's index when it stands in the slot it names; a rod out of the water may still name
+// the slot it stood in on an earlier visit, which another rod may hold now.
+std::optional<std::int32_t> standingIndex(const ClassSpin& rod) {
+    const std::int32_t self = rod.SelfIndex();
+    const sw::RodSlotPicture* pic = fishing::rodPictureOf(rod);
+    if (self <= 0 || !pic || pic->Tag != self) return std::nullopt;
+    return self;
+}
 
 }  // namespace
 
@@ -223,18 +254,21 @@ void ClassSpin::Provodka() {
     }
 }
 
-void ClassSpin::EndProvodka() {
-    if (!SpPoplEnabled) SpPoplWeight = GlubinaNasadki;
-    SpAnimBlock = false;
-    SpAnimEnabled = false;
-    redraw(*this);
-    SpCurSpeed = 0;
-    SpProvodkaEnabled = false;
+void ClassSpin::EndProvodka() { endRetrieve(*this, sw::tackleState().CurSpin); }
+
+void ClassSpin::EndPodtyazhka() { endPullUp(*this, true); }
+
+namespace GameFunc {
+
+void EndHeldMotion(ClassSpin& rod, RodAnimation motion) {
+    const auto standing = standingIndex(rod);
+    if (motion == RodAnimation::Retrieve && rod.SpProvodkaEnabled) endRetrieve(rod, standing);
+    if (motion == RodAnimation::PullUp && rod.SpPodtyazhkaEnabled) endPullUp(rod, standing.has_value());
 }
 
-void ClassSpin::EndPodtyazhka() {
-    SpPodtyazhkaEnabled = false;
-    if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Top = sw::SceneModel::RodNormalTop;
-    SpAnimBlock = false;
-    SpAnimEnabled = false;
+void EndHeldMotions(ClassSpin& rod) {
+    EndHeldMotion(rod, RodAnimation::Retrieve);
+    EndHeldMotion(rod, RodAnimation::PullUp);
 }
+
+}  // namespace GameFunc

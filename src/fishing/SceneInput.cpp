@@ -8,6 +8,7 @@
 #include "catch/Keepnet.h"
 #include "data/Catalogs.h"
 #include "data/GameFunc.h"
+#include "fishing/ClassSpin.h"
 #include "fishing/EchoSounder.h"
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
@@ -143,13 +144,27 @@ void KeyUp(std::int32_t keyCode) {
     const SceneChange changed;
     auto& tackle = sw::tackleState();
     auto& keys = sw::keyState();
-    if (gated() || tackle.CurSpin == 0) return;
-    ClassSpin* rod = activeRod();
-    if (!rod) return;
+    RodAnimation motion = RodAnimation::None;
     if (keyCode == keys.KeyProvodka)
-        rod->EndProvodka();
+        motion = RodAnimation::Retrieve;
     else if (keyCode == keys.KeyPodtyazhka)
-        rod->EndPodtyazhka();
+        motion = RodAnimation::PullUp;
+    else
+        return;
+    if (!gated()) {
+        if (ClassSpin* rod = activeRod()) {
+            if (motion == RodAnimation::Retrieve)
+                rod->EndProvodka();
+            else
+                rod->EndPodtyazhka();
+        }
+    }
+    // The key's motion may run on a rod that is no longer the active one (another rod chosen,
+    // the fight's rod lost) or while the chat line or the send panel is open: the release ends
+    // it there all the same. A lost release would leave that rod reeling or pulled up for good,
+    // deaf to every cast and offered no bite.
+    for (std::int32_t r = 1; r <= tackle.SpinCount; ++r)
+        if (ClassSpin* rod = fishing::rodAt(r)) GameFunc::EndHeldMotion(*rod, motion);
 }
 
 void KeyPress(std::int32_t c) {
@@ -285,6 +300,9 @@ void SlotDblClick(std::int32_t slot) {
     if (slot < 1 || slot > 3 || scene.SpeenPic[static_cast<std::size_t>(slot)].Tag == 0) return;
     ClassSpin& r = SlotSpin(slot);
     if (r.MainKlevEnabled || r.SpKlevEnabled || r.FishInHOOK) return;
+    // A retrieve or pull-up held on it ends with the rod's stay: it must not follow the rod
+    // out and back in again.
+    GameFunc::EndHeldMotions(r);
     r.SpInWater = false;
     auto& pic = scene.SpeenPic[static_cast<std::size_t>(slot)];
     pic.Tag = 0;

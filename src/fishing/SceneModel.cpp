@@ -3,6 +3,7 @@
 #include "catch/WebPosts.h"
 #include "data/GameFunc.h"
 #include "fishing/BitePlay.h"
+#include "fishing/ClassSpin.h"
 #include "fishing/FishingCommon.h"
 #include "fishing/Graphics.h"
 #include "fishing/Log.h"
@@ -142,6 +143,8 @@ void EndProcessLovli() {
     duel.DuelCountdownShown = false;
     scene.SoundTimerEnabled = false;
     for (std::int32_t r = 1; r <= tackle.SpinCount; ++r) {
+        // A retrieve or pull-up still held leaves the water with the rod.
+        GameFunc::EndHeldMotions(spin(r));
         spin(r).SpInWater = false;
         spin(r).KlevSkip();
     }

@@ -367,6 +367,7 @@ void Scene::placeSendPanel() {
             field->setGeometry(r.px);
             field->setMaxLength(r.maxLength);
             sw::styleGameField(field);
+            field->installEventFilter(this);
             this->*r.field = field;
         } else {
             this->*r.list = paperList(Frame2, r.px, 7.5);
@@ -628,13 +629,18 @@ void Scene::keyReleaseEvent(QKeyEvent* e) {
     // The keyboard's auto-repeat sends releases while the key is still held; the retrieve
     // and the pull-up end only when it really comes up.
     if (e->isAutoRepeat()) return;
-    if (const int k = physicalKeyCode(e)) {
-        // A key typed into a field or the open chat line is no game key; one held down before
-        // (the retrieve) still comes up.
-        const bool wasHeld = held_.removeAll(k) > 0;
-        if (!wasHeld && (sw::fieldHasKeyboard(this) || chatLineTakesKeys())) return;
-        SceneLogic::KeyUp(k);
-    }
+    if (releaseHeldKey(e)) return;
+    // A key typed into a field or the open chat line is no game key.
+    if (sw::fieldHasKeyboard(this) || chatLineTakesKeys()) return;
+    if (const int k = physicalKeyCode(e)) SceneLogic::KeyUp(k);
+}
+
+bool Scene::releaseHeldKey(const QKeyEvent* e) {
+    if (e->isAutoRepeat()) return false;
+    const int k = physicalKeyCode(e);
+    if (!k || held_.removeAll(k) == 0) return false;
+    SceneLogic::KeyUp(k);
+    return true;
 }
 
 int Scene::ignoreKeyCode(const QKeyEvent* e) {
@@ -650,6 +656,11 @@ int Scene::ignoreKeyCode(const QKeyEvent* e) {
 bool Scene::eventFilter(QObject* watched, QEvent* event) {
     if (watched == List1->viewport() && event->type() == QEvent::MouseMove) {
         MdTCP::ListMouseMove();
+        return false;
+    }
+    // The field lets go of the key-up all the same: it is no key of its own.
+    if (event->type() == QEvent::KeyRelease && (watched == Text1 || watched == Text2 || watched == Text3)) {
+        releaseHeldKey(static_cast<QKeyEvent*>(event));
         return false;
     }
     if (watched == Text3 && event->type() == QEvent::KeyPress) {

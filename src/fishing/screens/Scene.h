@@ -145,6 +145,9 @@ private:
     // character goes into the line, Return sends it, Backspace takes one back.
     void typeIntoChatLine(const QKeyEvent* e);
     bool chatLineTakesKeys() const;
+    // The key-up of a key held down on the water (retrieve, pull-up) ends its motion, wherever
+    // the keyboard is now; false for any other key-up.
+    bool releaseHeldKey(const QKeyEvent* e);
     void sendChatLine();
     void syncWidgets();
     // Repaints what the view model moved (a panel's slide) without a change of the session.
@@ -164,7 +167,9 @@ private:
     sw::TimerForwarder* duelTimers_ = nullptr;
     QStringList shownList5_, shownList6_, shownList7_;
     // Key codes held down on this screen (retrieve, pull-up): a window that takes the keyboard
-    // while one is held gets its key-up, so the screen lets them go itself.
+    // while one is held gets its key-up, so the screen lets them go itself; a field of the
+    // screen that takes it (the chat line, the send panel) keeps the key-up from coming here,
+    // so the screen watches the fields' key-ups.
     QList<int> held_;
     QStringList shownList1_, shownList2_;
     int shownPeopleListLeft_ = -1;

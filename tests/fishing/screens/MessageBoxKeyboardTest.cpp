@@ -13,11 +13,13 @@
 #include "base/Needs.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
+#include "fishing/screens/ScenePicture.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
 #include "startup/screens/QtUiPort.h"
 #include "state/PlayerState.h"
+#include "state/SceneModelState.h"
 #include "state/TackleState.h"
 #include "world/GameClock.h"
 #include "travel/screens/MapLarge.h"
@@ -146,6 +148,54 @@ TEST_F(MessageBoxKeyboard, AWindowThatOpensWhileGIsHeldDoesNotLeaveTheRodReeling
     release(Qt::Key_G);
     EXPECT_FALSE(rod(r).SpProvodkaEnabled);
     EXPECT_FALSE(rod(r).SpAnimEnabled);
+}
+
+TEST_F(MessageBoxKeyboard, APullHeldWhileTheChatLineOpensEndsWithTheKeyOrWhenTheWindowLosesTheKeyboard) {
+    QWidget other;
+    struct Case { const char* what; std::function<void()> end; };
+    const Case cases[] = {
+        // The key-up goes to the chat line, which has the keyboard now.
+        {"the key comes up", [] { release(Qt::Key_H); }},
+        // Its key-up will never come to the fishing screen.
+        {"another window takes the keyboard",
+         [&other] {
+             other.show();
+             other.activateWindow();
+             EXPECT_TRUE(activeIs(&other));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Scene& scene = fish();
+        const int r = addRod();
+        putInSlot(r, 1);
+        SceneLogic::SelectSlot(1);
+        scene.refresh();
+        press(Qt::Key_H);
+        ASSERT_TRUE(rod(r).SpPodtyazhkaEnabled);
+        press(Qt::Key_Q);
+        release(Qt::Key_Q);
+        ASSERT_TRUE(scene.Frame5->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), scene.Text3);
+
+        c.end();
+        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
+        EXPECT_FALSE(rod(r).SpAnimBlock);
+        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+
+        // Back at the water with the line closed, a click casts.
+        other.hide();
+        scene.activateWindow();
+        ASSERT_TRUE(activeIs(&scene));
+        release(Qt::Key_H);
+        press(Qt::Key_Return);
+        ASSERT_FALSE(scene.Frame5->isVisible());
+        QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(250, 300));
+        EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Cast);
+        EXPECT_TRUE(rod(r).SpAnimBlock);
+        TearDown();
+    }
 }
 
 TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClickAndGivesItBack) {
