@@ -78,7 +78,7 @@ void Enter() {
 
 void Leave() { Leave(sw::playerState().BaseName); }
 
-void Leave(const QString& base) {
+void Leave(const QString& base, bool withSound) {
     auto& clock = sw::clockState();
     auto& baseLife = sw::baseLifeState();
     // The chatter stops first: a menu left open never keeps the player in a silent bar.
@@ -88,7 +88,7 @@ void Leave(const QString& base) {
         Online::Send(QStringLiteral("givetime"), {QStringLiteral("me")});
     baseLife.BarChatOpen = false;
     clock.InBar = false;
-    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    if (withSound) ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     GameClock::SetInterval(GameClock::kNormalInterval);
     changed();
 }

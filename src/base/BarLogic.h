@@ -27,9 +27,11 @@ void Enter();
 // Leaving: the chatter stops, the bar menu (if open) closes with it, the server hears that the
 // player left the bar of `base` (online), InBar is cleared and the clock is back at its normal
 // pace. The window hides the bar and shows the hub. Without `base`, the current base's bar; a
-// journey from the bar names the base it leaves, the next one being loaded by then.
+// journey from the bar names the base it leaves, the next one being loaded by then. The
+// step's sound is left out (`withSound` false) where the program is ending and the player is
+// told otherwise.
 void Leave();
-void Leave(const QString& base);
+void Leave(const QString& base, bool withSound = true);
 
 // The people list: line 0 the header (text 163 + ":"), then one name per person present.
 QStringList PeopleRows();

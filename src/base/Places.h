@@ -6,7 +6,8 @@
 // menu with the bar), OnlineTour::LeaveLobby. A place's own close calls its step; every other
 // way out (a journey of any kind, the way home when the stay is over, a tournament's start, a
 // lost connection, the program's end) calls LeaveAll, so none of them can forget a place or a
-// part of one.
+// part of one. The program's end leaves before the game is saved; a lost connection leaves
+// after it (the rods are saved on the water as they stood) and without the steps' sounds.
 //
 // Left, the player is in no bar, hears no chatter, has no menu open, the clock runs at its
 // normal pace (a journey then sets the road's), no rod is in the water, he is at no location,

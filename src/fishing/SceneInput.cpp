@@ -373,12 +373,12 @@ bool LeaveLocation() {
     return true;
 }
 
-void LeaveWater(const QString& base) {
+void LeaveWater(const QString& base, bool withSound) {
     const SceneChange changed;
     auto& scene = sw::sceneModel();
     auto& player = sw::playerState();
     Online::SendAtLocation(QStringLiteral("outlocation"), base);
-    ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
+    if (withSound) ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     EndProcessLovli();
     // A rod-loss timer must not fire after the rods left the water: it would take a rod
     // away from a player who is no longer fishing.

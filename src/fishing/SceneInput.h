@@ -48,8 +48,9 @@ bool LeaveLocation();
 // base/Places.h): the server hears that the player left the location of `base` (a journey
 // has loaded the next base by then), the rods come out of the water and the fishing session
 // ends, no rod-loss timer is left to fire, and the player is no longer at a location. A
-// duel's countdown runs on unseen: its end tells the result as usual.
-void LeaveWater(const QString& base);
+// duel's countdown runs on unseen: its end tells the result as usual. The step's sound is
+// left out (`withSound` false) where the program is ending and the player is told otherwise.
+void LeaveWater(const QString& base, bool withSound = true);
 
 // The fishing screen's seven-line online console: every line moves down one with its
 // colour and `line` goes on top.

@@ -231,15 +231,17 @@ void ConnectionLost() {
     lostOnce = true;
     g.IsOnline = false;
     changed();
-    // Saved as the player stands once he has left his place (nobody is there to tell).
-    Places::LeaveAll(Places::Way::ConnectionLost);
     // A notice that came just before has already said why; otherwise the player hears it now.
     if (noticeShown)
         ModSound::PlayWave(QStringLiteral("\\Sound\\click.wav"));
     else
         sw::ui().messageBox(kLostBox, QStringLiteral("Kelvarro"), sw::MsgButtons::Ok);
-    // SaveGame tells the player itself when the game could not be saved.
+    // Saved as the player stands, rods on the water included, so the next run finds them
+    // there. SaveGame tells the player itself when the game could not be saved.
     SaveLoadGame::SaveGame();
+    // Then he leaves his place, so no timer of it runs on while the program ends (nobody is
+    // there to tell, and he hears nothing more of it).
+    Places::LeaveAll(Places::Way::ConnectionLost);
     Semafor::ReleaseInstance();
     sw::RequestProgramEnd(0);
 }

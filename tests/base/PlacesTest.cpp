@@ -8,21 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "base/BarLogic.h"
 #include "base/BarMenuLogic.h"
 #include "base/MainMenuLogic.h"
+#include "data/Security.h"
 #include "fishing/SceneInput.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
 #include "online/Protocol.h"
 #include "platform/Paths.h"
 #include "profiles/Profiles.h"
+#include "profiles/SaveLoadGame.h"
 #include "records/ClassMap.h"
 #include "records/ClassSpin.h"
 #include "state/BaseLifeState.h"
@@ -175,12 +179,16 @@ protected:
         auto& scene = sw::sceneModel();
         switch (place) {
             case Place::Water: {
+                // One rod on the water, a spare one on the shore.
                 ClassSpin rod;
                 rod.SpName = u"bambuk"_s;
                 rod.SpInWater = true;
+                ClassSpin spare;
+                spare.SpName = u"bambuk"_s;
                 tackle.Spins.resize(1);
                 tackle.Spins.push_back(rod);
-                tackle.SpinCount = 1;
+                tackle.Spins.push_back(spare);
+                tackle.SpinCount = 2;
                 tackle.CurSpin = 1;
                 scene.SpeenPic[1].Tag = 1;
                 scene.SpeenPic[1].Visible = true;
@@ -284,6 +292,16 @@ protected:
         return t;
     }
 
+    // Whether each rod of the saved game (spn.sav, rod 1 first) is on the water: its record's
+    // field 11, the words True or False one after another. Empty when nothing was saved.
+    static std::string savedRodsInWater() {
+        const QStringList parts = Security::ReadDigitFile(savedRods()).split(u'@');
+        QStringList inWater;
+        for (qsizetype i = 1; i + 1 < parts.size(); ++i) inWater << parts[i].split(u'#').value(10);
+        return inWater.join(u' ').toStdString();
+    }
+    static QString savedRods() { return SaveLoadGame::ProfileFolder() + u"/spn.sav"_s; }
+
     sw::test::FakeServer server;
     QString base;
 };
@@ -293,8 +311,18 @@ TEST_P(PlacesTest, EveryWayOutLeavesThePlaceWhole) {
     enter(place);
     if (HasFatalFailure()) return;
     (void)sentSinceMark();  // the entry's own lines
+    ui->sounds.clear();
+    if (way == Way::ConnectionLost) QFile::remove(savedRods());
     leave(place, way);
     if (HasFatalFailure()) return;
+
+    if (way == Way::ConnectionLost) {
+        // The game is saved as the player stood: the next run finds the rod on the water there
+        // and the spare on the shore. The box alone tells him of the end: no step of his
+        // leaving is heard.
+        EXPECT_EQ(savedRodsInWater(), place == Place::Water ? "True False" : "");
+        EXPECT_EQ(ui->sounds.join(u' ').toStdString(), "");
+    }
 
     const auto& clock = sw::clockState();
     const auto& baseLife = sw::baseLifeState();
