@@ -158,9 +158,7 @@ void catchBoard(const Message& m) {
 
 void serverTime(const Message& m) {
     auto& g = sw::playerState();
-    g.WeekDayName = m.field(1);
-    g.GameHour = static_cast<std::int32_t>(m.whole(2));
-    g.GameMinute = static_cast<std::int32_t>(m.whole(3));
+    GameClock::TakeServerTime(m.field(1), static_cast<std::int32_t>(m.whole(2)), static_cast<std::int32_t>(m.whole(3)));
     const QString time = sw::ClockTimeText(g.GameHour, g.GameMinute);
     GameFunc::ShowClock(time, g.WeekDayName + u' ' + time);
     emit sw::events().weekdayChanged(g.WeekDayName);

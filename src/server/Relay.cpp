@@ -151,6 +151,7 @@ void Relay::tick() {
     for (const auto& [id, c] : connections_)
         if (!c.identified && now - c.acceptedAt >= limits_.identifyWithinMs) late.push_back(id);
     for (ConnectionId id : late) drop(id);
+    tellDueTimes();
     relayDueResults();
     tours_.tick(hooks_.now());
 }
@@ -197,7 +198,7 @@ void Relay::handle(Connection& c, const Message& m) {
     } else if (k == u"servstat") {
         send(c.id, {QStringLiteral("servstat"), {proto::joinList(statistics()).value_or(QString())}});
     } else if (k == u"givetime") {
-        send(c.id, gameTime(hooks_.now()));
+        tellTime(c);
     } else if (k == u"kolplayerinbase") {
         int n = 0;
         for (const auto& [id, other] : connections_)
@@ -363,7 +364,28 @@ void Relay::identify(Connection& c, const Message& m) {
     if (name != wanted) send(c.id, {QStringLiteral("rename"), {name}});
     // Every player online keeps the server's time from the first moment, the one its
     // tournaments are told by.
-    send(c.id, gameTime(hooks_.now()));
+    tellTime(c);
+}
+
+void Relay::tellTime(Connection& c) {
+    const QDateTime now = hooks_.now();
+    c.timeAtStep.reset();
+    if (!gametime::isStepStart(now)) c.timeAtStep = gametime::nextStepAt(now);
+    send(c.id, gameTime(now));
+}
+
+void Relay::tellDueTimes() {
+    const QDateTime now = hooks_.now();
+    const qint64 second = now.toSecsSinceEpoch();
+    // A copy: a write may report its connection's end (which waits for the tick to be done).
+    std::vector<ConnectionId> due;
+    for (auto& [id, c] : connections_)
+        if (c.timeAtStep && *c.timeAtStep <= second) {
+            c.timeAtStep.reset();
+            due.push_back(id);
+        }
+    const Message t = gameTime(now);
+    for (ConnectionId id : due) send(id, t);
 }
 
 QByteArray Relay::digest(const QString& password) const {

@@ -112,7 +112,8 @@ public:
     // The connection ended (from its side or by the socket): the others of its room are told.
     // Called while the relay is inside a message, it takes effect once that message is done.
     void disconnected(ConnectionId id);
-    // Closes the connections that did not identify in time, relays the duel results whose
+    // Closes the connections that did not identify in time, tells the time again to those
+    // told it between two steps once the next step has come, relays the duel results whose
     // time has come and ends the tournament runs whose time is up; run about once a second.
     void tick();
 
@@ -130,7 +131,9 @@ public:
     const Tournaments& tournaments() const { return tours_; }
 
     // The game time at a moment of the wall clock: ten game minutes per fifteen seconds, the
-    // same on every server ("time@<weekday>@<hour>@<minute>").
+    // same on every server ("time@<weekday>@<hour>@<minute>"). A player is told it at once
+    // when he asks (or identifies) and, when that was between two steps, again at the next
+    // step, from which his game counts its own.
     static proto::Message gameTime(const QDateTime& at);
 
 private:
@@ -165,6 +168,9 @@ private:
         int level = 0;
         std::optional<Room> room;
         std::int64_t acceptedAt = 0;
+        // The second of the wall clock (since the epoch) of the step at which he is told the
+        // time again; none when he was told it at a step's start.
+        std::optional<qint64> timeAtStep;
         proto::FrameReader reader;
         Budget messages;
         Budget bytes;
@@ -195,6 +201,10 @@ private:
     bool speaksIn(const Connection& c, const QString& base, std::optional<int> code) const;
     void toRoom(const Connection& from, const proto::Message& m);
     void send(ConnectionId to, const proto::Message& m);
+    // Tells a player the game time now and, when now is between two steps, owes him the time
+    // again at the next step (tellDueTimes).
+    void tellTime(Connection& c);
+    void tellDueTimes();
     // Gifts go to the named player only, under the sender's own name.
     void gift(const Connection& c, const proto::Message& m);
     // Duels: a challenge, its acceptance by the challenged player, the accepter's result to

@@ -12,6 +12,8 @@ struct ClockState {
     std::int32_t ClockInterval = 15000;
     // Off until the end of start-up; the traffic-police stop pauses it.
     bool ClockEnabled = false;
+    // Raised to start the interval afresh (GameClock::Restart): the server's time came.
+    std::uint64_t ClockRestarts = 0;
 
     bool InBar = false;
     bool BarMenuOpen = false;

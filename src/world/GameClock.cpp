@@ -114,10 +114,51 @@ void SetEnabled(bool on) {
     emit sw::events().timersChanged();
 }
 
+void Restart() {
+    ++sw::clockState().ClockRestarts;
+    emit sw::events().timersChanged();
+}
+
+namespace {
+// Whether a time is the one the clock's next step gives.
+bool isNextStep(const QString& weekday, std::int32_t hour, std::int32_t minute) {
+    const auto& g = sw::playerState();
+    std::int32_t h = g.GameHour;
+    std::int32_t m = g.GameMinute + 10;
+    QString day = g.WeekDayName;
+    if (m >= 60) {
+        m = 0;
+        ++h;
+    }
+    if (h >= 24) {
+        h = 0;
+        // A language file without its weekday names cannot name the next day: no step matches.
+        const auto next = sw::guardedOr(
+            sw::lcWorld, "the next weekday's name for the server's time", std::optional<QString>(),
+            [&] { return sw::NextWeekday(day); });
+        if (!next) return false;
+        day = *next;
+    }
+    return day == weekday && h == hour && m == minute;
+}
+}  // namespace
+
+void TakeServerTime(const QString& weekday, std::int32_t hour, std::int32_t minute) {
+    auto& clock = sw::clockState();
+    auto& g = sw::playerState();
+    if (clock.ClockEnabled && clock.ClockInterval == kNormalInterval && isNextStep(weekday, hour, minute))
+        GameFunc::ClockTick();
+    g.WeekDayName = weekday;
+    g.GameHour = hour;
+    g.GameMinute = minute;
+    Restart();
+}
+
 const sw::TimerTable& Timers() {
     static const sw::TimerTable table{{QStringLiteral("clock"), [] { return sw::clockState().ClockEnabled; },
                                        [] { return sw::clockState().ClockInterval; },
-                                       [] { GameFunc::ClockTick(); }}};
+                                       [] { GameFunc::ClockTick(); },
+                                       [] { return sw::clockState().ClockRestarts; }}};
     return table;
 }
 

@@ -55,6 +55,16 @@ inline constexpr std::int32_t kNeedsDropPerHour = 5;
 // follows at once.
 void SetInterval(std::int32_t ms);
 void SetEnabled(bool on);
+// Starts the interval afresh, as the timer's start does: the next step comes a whole
+// interval from now.
+void Restart();
+// The time the server told (online). The server tells it at once when asked and again at the
+// start of its next step, and the clock counts its interval from each, so its steps come with
+// the server's. When the time told is the step after the clock's own and the clock runs at its
+// normal pace, that step is taken here (GameFunc::ClockTick, with its hourly and midnight
+// events), as the clock's own tick would have taken it a moment later; any other time is set
+// as told.
+void TakeServerTime(const QString& weekday, std::int32_t hour, std::int32_t minute);
 // The clock's timer ("clock", forwarded by the main menu's Timer1): one GameFunc::ClockTick every
 // ClockInterval ms while ClockEnabled. A step may change the interval itself (the bar, a journey).
 const sw::TimerTable& Timers();

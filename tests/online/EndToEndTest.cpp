@@ -11,15 +11,19 @@
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/Protocol.h"
+#include "platform/GameEvents.h"
+#include "platform/GameTimers.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "server/Relay.h"
+#include "state/ClockState.h"
 #include "state/InventoryState.h"
 #include "state/MapState.h"
 #include "state/OnlineState.h"
 #include "state/PlayerState.h"
 #include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
+#include "world/GameClock.h"
 
 namespace {
 
@@ -117,6 +121,67 @@ TEST_F(EndToEndTest, TheClockTakesTheServersTimeFromTheFirstMomentAndWhenAsked) 
     ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !g.WeekDayName.isEmpty(); }, kWaitMs));
     EXPECT_EQ(shown(), (QStringList{u"Понедельник"_s, u"4"_s, u"30"_s}));
+}
+
+// Games told the time on either side of the server's step, each with its own clock's step due
+// at its own moment, show the server's time at every second after: one clock online. The
+// game's clock timer is driven by hand (the scheduler's milliseconds are the wall clock's),
+// and the server looks at what is due once a second, as it does on its own.
+TEST_F(EndToEndTest, GamesToldTheTimeOnEitherSideOfAStepStepWithTheServer) {
+    // The server's step that begins at second 0 is Monday 20:00.
+    constexpr qint64 kWeek = 7 * 24 * 6 * 15;
+    const QDateTime step = QDateTime::fromSecsSinceEpoch(100'000 * kWeek + (4 * 24 + 20) * 6 * 15, Qt::UTC);
+    auto text = [](int hour, int minute) { return u"%1:%2"_s.arg(hour).arg(minute, 2, 10, QChar(u'0')); };
+    // 20:00 and ten minutes for every whole fifteen seconds since second 0 (19:50 before it).
+    auto serverTime = [&](int second) {
+        const int steps = second >= 0 ? second / 15 : -((14 - second) / 15);
+        const int minutes = 20 * 60 + 10 * steps;
+        return text(minutes / 60, minutes % 60);
+    };
+    const struct {
+        const char* what;
+        int toldAt;     // the second at which the game asks and is told
+        int ownStepAt;  // the second at which its own clock's next step was due
+    } games[] = {
+        {"told just before the step, its own step due before the server's", -2, -1},
+        {"told just before the step, its own step due after the server's", -2, 5},
+        {"told just after the step, its own step due soon after", 2, 3},
+    };
+    goOnline();
+    auto& g = sw::playerState();
+    auto& clock = sw::clockState();
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.what);
+        // Its own clock says something else, and runs at its normal pace.
+        g.WeekDayName = u"Воскресенье"_s;
+        g.GameHour = 12;
+        g.GameMinute = 0;
+        clock.ClockEnabled = true;
+        clock.ClockInterval = GameClock::kNormalInterval;
+        sw::Scheduler timer(GameClock::Timers());  // its first step comes 15 s on, at ownStepAt
+        const int origin = game.ownStepAt - 15;
+        ASSERT_TRUE(timer.Advance((game.toldAt - origin) * 1000).isEmpty());
+
+        QSignalSpy told(&sw::events(), &sw::GameEvents::weekdayChanged);
+        server->setWallClock(step.addSecs(game.toldAt));
+        ASSERT_TRUE(Online::Send(u"givetime"_s, {u"me"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return told.count() == 1; }, kWaitMs));
+        // The server's step after the moment it told the time.
+        const int nextStep = game.toldAt < 0 ? 0 : 15;
+        QStringList shown, expected;
+        for (int second = game.toldAt; second <= game.toldAt + 45; ++second) {
+            if (second > game.toldAt) {
+                timer.Advance(1000);
+                server->setWallClock(step.addSecs(second));
+                server->advanceClock(0);
+                if (second == nextStep) (void)QTest::qWaitFor([&] { return told.count() == 2; }, 2000);
+            }
+            shown << text(g.GameHour, g.GameMinute);
+            expected << serverTime(second);
+        }
+        EXPECT_EQ(shown.join(u' ').toStdString(), expected.join(u' ').toStdString());
+        EXPECT_EQ(g.WeekDayName, u"Понедельник"_s);
+    }
 }
 
 class ServerGoneTest : public EndToEndTest {

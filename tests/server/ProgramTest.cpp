@@ -26,6 +26,13 @@ const QString kLake = u"Озеро"_s;
 
 Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
 
+// What came but the time: the program runs on the real clock, and a player told the time between
+// two steps is told it again when the next one begins, whenever in the test that falls.
+QList<Message> besidesTheTime(QList<Message> inbox) {
+    inbox.removeIf([](const Message& m) { return m.keyword == u"time"; });
+    return inbox;
+}
+
 // A first port whose next two are free as well.
 quint16 freeRunOfThree() {
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -110,7 +117,7 @@ TEST(ServerProgram, ServesTheThreeChoicesOnThePortAndTheNextTwoEachAServerOfItsO
         ASSERT_TRUE(c->identify(u"Иван"_s, kLake)) << port;
         c->send(msg(u"location"_s, {kLake, u"3"_s}));
         EXPECT_EQ(c->waitFor(u"listplayers"_s), msg(u"listplayers"_s)) << port;
-        EXPECT_TRUE(c->inbox.isEmpty()) << port;  // no "rename", no one coming in
+        EXPECT_TRUE(besidesTheTime(c->inbox).isEmpty()) << port;  // no "rename", no one coming in
         ivans.push_back(std::move(c));
     }
 
@@ -123,7 +130,7 @@ TEST(ServerProgram, ServesTheThreeChoicesOnThePortAndTheNextTwoEachAServerOfItsO
     EXPECT_EQ(ivans[0]->waitFor(u"listtur"_s), msg(u"listtur"_s, {u"Кубок#"_s}));
     for (std::size_t i = 1; i < ivans.size(); ++i) {
         ASSERT_TRUE(ivans[i]->sync());
-        EXPECT_TRUE(ivans[i]->drain(300).isEmpty()) << i;
+        EXPECT_TRUE(besidesTheTime(ivans[i]->drain(300)).isEmpty()) << i;
         ivans[i]->send(msg(u"location"_s, {kLake, u"777"_s}));
         ivans[i]->send(msg(u"listtur"_s, {kLake}));
         EXPECT_EQ(ivans[i]->waitFor(u"listtur"_s), msg(u"listtur"_s, {QString()})) << i;

@@ -440,6 +440,48 @@ TEST(Server, EveryPlayerKeepsTheServersClockFromTheIdentificationAndTournamentsR
     EXPECT_EQ(petr.waitFor(u"time"_s), msg(u"time"_s, {u"Понедельник"_s, u"23"_s, u"0"_s}));
 }
 
+// A game counts its fifteen seconds from each "time": a player told the time between two steps
+// is told it once more when the next step begins, and from then on nothing more; one told at
+// a step's very start is told once.
+TEST(Server, APlayerToldTheTimeBetweenTwoStepsIsToldItAgainWhenTheNextBegins) {
+    // Monday 20:00 of the game time begins at `step`.
+    constexpr qint64 kWeek = 7 * 24 * 6 * 15;
+    const QDateTime step = QDateTime::fromSecsSinceEpoch(100'000 * kWeek + (4 * 24 + 20) * 6 * 15, Qt::UTC);
+    const Message at1950 = msg(u"time"_s, {u"Понедельник"_s, u"19"_s, u"50"_s});
+    const Message at2000 = msg(u"time"_s, {u"Понедельник"_s, u"20"_s, u"0"_s});
+    const Message at2010 = msg(u"time"_s, {u"Понедельник"_s, u"20"_s, u"10"_s});
+    LocalServer server;
+    auto at = [&](const QDateTime& moment) {
+        server.setWallClock(moment);
+        server.advanceClock(0);  // the server's once-a-second look at what is due
+    };
+    at(step.addMSecs(-1500));
+    RawClient ivan(server.port()), petr(server.port());
+    ASSERT_TRUE(ivan.identify(u"Иван"_s));
+    EXPECT_EQ(ivan.identifiedTime, at1950);
+    // Пётр comes in at the very start of the step, and asks twice between the next two.
+    at(step);
+    ASSERT_TRUE(petr.identify(u"Пётр"_s));
+    EXPECT_EQ(petr.identifiedTime, at2000);
+    EXPECT_EQ(ivan.next(), at2000);
+    EXPECT_TRUE(ivan.drain().isEmpty());
+
+    at(step.addSecs(3));
+    petr.send(msg(u"givetime"_s, {u"me"_s}));
+    EXPECT_EQ(petr.next(), at2000);
+    at(step.addSecs(9));
+    petr.send(msg(u"givetime"_s, {u"me"_s}));
+    EXPECT_EQ(petr.next(), at2000);
+    at(step.addMSecs(14'999));
+    EXPECT_TRUE(petr.drain().isEmpty());
+    at(step.addSecs(15));
+    EXPECT_EQ(petr.next(), at2010);
+    at(step.addSecs(30));
+    at(step.addSecs(45));
+    EXPECT_TRUE(petr.drain().isEmpty());
+    EXPECT_TRUE(ivan.drain().isEmpty());
+}
+
 TEST(Server, GameTimeRunsTenMinutesPerFifteenSeconds) {
     using sw::server::Relay;
     const struct {

@@ -25,6 +25,8 @@ std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::Connec
 LocalServer::LocalServer(server::Limits limits) : server_(std::make_unique<server::GameServer>(limits)) {
     real_.start();
     server_->setMonotonicClock([this] { return real_.elapsed() + ahead_; });
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    setWallClock(QDateTime::fromSecsSinceEpoch(now - now % 15, Qt::UTC));
     if (!server_->listen(QHostAddress::LocalHost, 0))
         throw std::runtime_error("the test server cannot listen: " + server_->errorString().toStdString());
 }

@@ -30,6 +30,9 @@ std::unique_ptr<server::Relay> handDrivenRelay(std::function<void(server::Connec
                                                server::Limits limits = {});
 
 // Its clock (the relay's monotonic time) is the real one plus what the test moved it on by.
+// Its wall clock stands at the start of the step under way when it was made, until the test
+// sets it: the game time then stays where the test puts it, and no "time" that the server
+// owes a player at its next step comes in the middle of a test.
 class LocalServer {
 public:
     explicit LocalServer(server::Limits limits = {});
@@ -39,7 +42,7 @@ public:
     // Moves the server's clock on and lets it look at what is due (its once-a-second tick).
     void advanceClock(std::int64_t ms);
     // From now on the server's wall clock (the game time, the tournaments' hours) stands at
-    // `at`, until set again; the real one before.
+    // `at`, until set again.
     void setWallClock(const QDateTime& at);
 
 private:

@@ -19,6 +19,8 @@
 namespace mainroad {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 using ClockTest = MainRoadTest;
 
 struct IntervalCase {
@@ -361,6 +363,71 @@ TEST_F(ClockTest, TheClockStepsEveryFifteenSecondsAndFasterOnAJourney) {
     EXPECT_EQ(clock.Advance(1200).size(), 10);
     EXPECT_EQ(player.GameHour, 10);
     EXPECT_EQ(player.GameMinute, 50);
+}
+
+// The time the server tells online: its next step is taken as the clock's own tick would take
+// it (the hour's and the day's events with it); any other time is only set, as is the next
+// step while the clock is not at its normal pace.
+TEST_F(ClockTest, TheServersTimeIsTheNextStepTakenOrATimeSet) {
+    const struct {
+        const char* name;
+        const char* ownDay;
+        int ownHour, ownMinute;
+        bool travelling, paused;
+        const char* toldDay;
+        int hour, minute;
+        QStringList effects;
+        int satiety;
+    } cases[] = {
+        {"the next step, a full hour: taken with the hour's drop", "Понедельник", 20, 50, false, false,
+         "Понедельник", 21, 0, {u"bars|"_s, u"clock|21:00/Понедельник 21:00"_s}, 65},
+        {"the next step, midnight from Sunday: the new week's events come", "Воскресенье", 23, 50, false, false,
+         "Понедельник", 0, 0,
+         {u"bars|"_s, u"weekday|Понедельник"_s, u"announce|"_s, u"offer|"_s, u"clock|00:00/Понедельник 00:00"_s}, 65},
+        {"the next step within the hour", "Среда", 7, 20, false, false, "Среда", 7, 30,
+         {u"bars|"_s, u"clock|07:30/Среда 07:30"_s}, 70},
+        {"two steps ahead: set", "Понедельник", 20, 40, false, false, "Понедельник", 21, 0, {}, 70},
+        {"the same step: set", "Понедельник", 21, 0, false, false, "Понедельник", 21, 0, {}, 70},
+        {"a step behind: set back", "Понедельник", 21, 10, false, false, "Понедельник", 21, 0, {}, 70},
+        {"another day at the same hour: set", "Вторник", 20, 50, false, false, "Понедельник", 21, 0, {}, 70},
+        {"the next step on a journey: set", "Понедельник", 20, 50, true, false, "Понедельник", 21, 0, {}, 70},
+        {"the next step while the police hold the clock: set", "Понедельник", 20, 50, false, true,
+         "Понедельник", 21, 0, {}, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& player = sw::playerState();
+        auto& clockState = sw::clockState();
+        player.WeekDayName = QString::fromUtf8(c.ownDay);
+        player.GameHour = c.ownHour;
+        player.GameMinute = c.ownMinute;
+        player.Satiety = 70;
+        clockState.IsTravelling = c.travelling;
+        clockState.ClockInterval = c.travelling ? GameClock::kTravelInterval : GameClock::kNormalInterval;
+        clockState.ClockEnabled = !c.paused;
+        fx().log.clear();
+        GameClock::TakeServerTime(QString::fromUtf8(c.toldDay), c.hour, c.minute);
+        EXPECT_EQ(player.WeekDayName, QString::fromUtf8(c.toldDay));
+        EXPECT_EQ(player.GameHour, c.hour);
+        EXPECT_EQ(player.GameMinute, c.minute);
+        EXPECT_EQ(fx().log, c.effects);
+        EXPECT_EQ(player.Satiety, c.satiety);
+    }
+}
+
+// Told the time, the clock counts its fifteen seconds from that moment, as the server counts
+// its step from the moment it tells it.
+TEST_F(ClockTest, TheServersTimeStartsTheIntervalAfresh) {
+    auto& player = sw::playerState();
+    GameClock::SetEnabled(true);
+    sw::Scheduler clock(GameClock::Timers());
+    EXPECT_TRUE(clock.Advance(14000).isEmpty());
+    QSignalSpy applied(&sw::events(), &sw::GameEvents::timersChanged);
+    GameClock::TakeServerTime(u"Среда"_s, 7, 30);
+    EXPECT_EQ(applied.count(), 1);
+    EXPECT_TRUE(clock.Advance(14999).isEmpty());
+    EXPECT_EQ(clock.Advance(1), QStringList{u"clock"_s});
+    EXPECT_EQ(player.GameMinute, 40);
 }
 
 }  // namespace
