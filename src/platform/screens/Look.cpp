@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -242,7 +243,12 @@ bool fieldHasKeyboard(const QWidget* window) {
 }
 
 bool lostToAnotherWindow(QWidget* w) {
-    return w->isVisible() && !w->isActiveWindow() && QGuiApplication::focusWindow() != nullptr;
+    const QWindow* now = QGuiApplication::focusWindow();
+    // A window that refuses the focus (the reminder beside the window in use) takes none: a
+    // platform that activates every window it shows gives it for a moment, and the box hands
+    // the keyboard straight back.
+    return w->isVisible() && !w->isActiveWindow() && now != nullptr &&
+           !now->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 namespace {
@@ -318,11 +324,19 @@ bool isClickTarget(const QWidget* w) {
 
 QList<QRect> clickTargets(const QWidget* window) {
     QList<QRect> targets;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || !isClickTarget(w)) continue;
-        const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
-        // What is parked outside the window is out of the player's reach.
-        if (r.intersects(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()))) targets << r;
+    // What is parked outside the window is out of the player's reach.
+    const QRect reach(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const auto take = [&](const QWidget* w, const QRect& own) {
+        const QRect r(w->mapToGlobal(own.topLeft()), own.size());
+        if (r.intersects(reach)) targets << r;
+    };
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* w : window->findChildren<QWidget*>()) widgets << w;
+    for (const QWidget* w : widgets) {
+        if (w != window && !w->isVisibleTo(window)) continue;
+        if (w != window && isClickTarget(w)) take(w, w->rect());
+        if (const auto* painted = dynamic_cast<const PaintedTargets*>(w))
+            for (const QRect& r : painted->paintedTargets()) take(w, r.intersected(w->rect()));
     }
     return targets;
 }

@@ -172,7 +172,7 @@ void showPicture(QLabel* label, const QString& relative);
 bool fieldHasKeyboard(const QWidget* window);
 
 // True when the window lost activation to another window of the game (not to nothing, as when
-// the whole program goes to the background).
+// the whole program goes to the background, nor to a window that refuses the focus).
 bool lostToAnotherWindow(QWidget* w);
 
 // Where a window of `size` stands beside `inUse` on `screen`: above, below, right or left of it,
@@ -185,8 +185,15 @@ QPoint placeBeside(const QSize& size, const QRect& inUse, const QRect& screen, c
 // of text, a combo or spin box, a slider, a hot spot, a clickable label, and any widget that
 // shows the pointing hand of its own.
 bool isClickTarget(const QWidget* w);
+// A widget that paints places of its own that the player clicks or points at (a panel's tab, a
+// rod, a clock whose tooltip tells the day) names them, in its own coordinates.
+class PaintedTargets {
+public:
+    virtual ~PaintedTargets() = default;
+    virtual QList<QRect> paintedTargets() const = 0;
+};
 // What a click in `window` is meant for, in screen coordinates: every shown click target inside
-// it (isClickTarget).
+// it (isClickTarget) and every place its widgets paint as one (PaintedTargets).
 QList<QRect> clickTargets(const QWidget* window);
 
 // Centres the window on the screen.
