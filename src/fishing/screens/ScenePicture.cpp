@@ -129,9 +129,8 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
     items.push_back({baitIndicatorRect(), h(scene.CurrentBaitPicture)});
     items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(scene.RodTension))});
     items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(scene.ReelTension))});
-    items.push_back(
-        {QRect(510, 454, 125, 36), qHashMulti(0, SceneView::needsBarWidth(sceneControl.SatietyShown),
-                                              SceneView::needsBarWidth(sceneControl.AlcoholShown))});
+    items.push_back({needsRect(), qHashMulti(0, SceneView::needsBarWidth(sceneControl.SatietyShown),
+                                             SceneView::needsBarWidth(sceneControl.AlcoholShown))});
     items.push_back({clockRect(), h(sceneControl.ClockText)});
     items.push_back({infoRect(), h(sceneControl.StatusText)});
     items.push_back({QRect(ConsoleLeft, std::min(view_.consoleTop(), view_.consoleTabTop()), 471, 66),
@@ -306,7 +305,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
         bar(reelBarRect(ReelBarDesignWidth), barWidth(scene.ReelTension), QStringLiteral("Scene.Image2"));
     }
 
-    if (visible(QRect(510, 454, 125, 36))) {
+    if (visible(needsRect())) {
         p.setPen(QColor(40, 20, 0));
         p.setBrush(QColor(250, 240, 210));
         p.drawRect(eatIconRect());
@@ -346,7 +345,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
             p.drawText(QRect(ConsoleLeft + 10, view_.consoleLineTop(static_cast<int>(n)), 450,
                              SceneView::ConsoleLineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, scene.Cons[n]);
-        const QRect toggle(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10);
+        const QRect toggle = consoleTabRect();
         p.fillRect(toggle, QColor(60, 40, 20, 220));
         p.setPen(QColor(230, 210, 160));
         p.drawText(toggle, Qt::AlignCenter, view_.consoleOpen() ? QStringLiteral("▲") : QStringLiteral("▼"));
@@ -363,8 +362,8 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     const auto& tackle = sw::tackleState();
     const auto& scene = sw::sceneModel();
     if (tackle.HasLandingNet && SceneView::landingNetRect().contains(pt)) return Hit::Blocked;
-    if (QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10).contains(pt)) return Hit::ConsoleToggle;
-    if (QRect(view_.peopleLeft(), PeopleTop, 28, 200).contains(pt)) return Hit::ListToggle;
+    if (consoleTabRect().contains(pt)) return Hit::ConsoleToggle;
+    if (peopleTabRect().contains(pt)) return Hit::ListToggle;
     if (QRect(view_.peopleLeft(), PeopleTop, 161, 200).contains(pt)) return Hit::Blocked;
     if (QRect(ConsoleLeft, view_.consoleTop(), 470, SceneView::ConsoleHeight).contains(pt))
         return Hit::Blocked;
@@ -376,7 +375,7 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
             return Hit::Slot;
         }
     }
-    if (QRect(510, 454, 125, 36).contains(pt)) return Hit::Provisions;
+    if (needsRect().contains(pt)) return Hit::Provisions;
     if (barRect().contains(pt)) return Hit::Blocked;
     const SceneView::EchoFace echo = SceneView::shownEchoFace();
     if (echo.profileBox.contains(pt)) return Hit::Profile;
@@ -384,6 +383,21 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
         QRect(echo.at, const_cast<ScenePicture*>(this)->filePixmap(echo.picture).size()).contains(pt))
         return Hit::Blocked;
     return Hit::Water;
+}
+
+QRect ScenePicture::consoleTabRect() const { return QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10); }
+
+QRect ScenePicture::peopleTabRect() const { return QRect(view_.peopleLeft(), PeopleTop, 28, 200); }
+
+QList<QRect> ScenePicture::paintedTargets() const {
+    QList<QRect> places{consoleTabRect(), peopleTabRect(), needsRect(), clockRect()};
+    const auto& scene = sw::sceneModel();
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const auto& s = scene.SpeenPic[n];
+        if (s.Visible) places << QRect(s.Left, s.Top, 33, 258);
+    }
+    if (const QRect profile = SceneView::shownEchoFace().profileBox; !profile.isEmpty()) places << profile;
+    return places;
 }
 
 void ScenePicture::mousePressEvent(QMouseEvent* e) { emit pressed(e->position().toPoint(), e->button()); }

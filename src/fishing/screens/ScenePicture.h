@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/screens/Look.h"
+
 class SceneView;
 
-class ScenePicture : public QWidget {
+class ScenePicture : public QWidget, public sw::PaintedTargets {
     Q_OBJECT
 public:
     static constexpr int Width = 641;
@@ -24,6 +26,9 @@ public:
     // What a point of the picture is, topmost first.
     enum class Hit { Water, Slot, Profile, ConsoleToggle, ListToggle, Provisions, Blocked };
     Hit hitTest(QPoint p, int* slot = nullptr) const;
+    // What the player clicks here besides the water (the rods, the panels' tabs, the needs
+    // bars, the echo sounder's profile) and the clock, whose tooltip tells the day and money.
+    QList<QRect> paintedTargets() const override;
 
     // Pictures: an image-store key ("Rastr.SpNormal") or a program-relative file.
     const QPixmap& storePixmap(const QString& key);
@@ -44,6 +49,8 @@ public:
     static QRect alcIconRect() { return QRect(512, 476, 14, 12); }
     static QRect eatBarRect(int w) { return QRect(530, 458, w, 8); }
     static QRect alcBarRect(int w) { return QRect(530, 478, w, 8); }
+    // The needs bars with their icons: a click opens the provisions.
+    static QRect needsRect() { return QRect(510, 454, 125, 36); }
     // A tension bar's width in px: one px per unit of tension, rounded half to even.
     static int barWidth(double tension);
     static constexpr int RodBarDesignWidth = 162;
@@ -72,6 +79,9 @@ private:
         bool operator==(const Item& o) const { return rect == o.rect && sig == o.sig; }
     };
     std::vector<Item> collect();
+    // The tabs of the catch console and of the people list, where they are now.
+    QRect consoleTabRect() const;
+    QRect peopleTabRect() const;
     void paintProfile(class QPainter& p, const QRect& box, const QString& picture);
 
     const SceneView& view_;
