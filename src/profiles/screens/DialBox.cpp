@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "data/GameFunc.h"
 #include "data/screens/StoredBackground.h"
@@ -14,6 +15,7 @@
 #include "platform/UiPort.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
+#include "platform/screens/WindowInUse.h"
 #include "profiles/Profiles.h"
 #include "profiles/screens/PlayersList.h"
 #include "state/ConfigState.h"
@@ -58,10 +60,13 @@ DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     connect(Command1, &QPushButton::clicked, this, &DialBox::Command1Click);
     connect(Text1, &QLineEdit::returnPressed, this, &DialBox::Command1Click);
 
-    // Escape reaches the box through the window beside which it stands.
+    // Escape reaches a notice through the window beside which it stands.
     qApp->installEventFilter(this);
     // The reminder goes once its reason has gone (the player has eaten).
     connect(&sw::events(), &sw::GameEvents::needsChanged, this, &DialBox::needsChanged);
+    // The reminder follows the window in use: beside the backpack while it is open, beside the
+    // fishing screen again once it is put away.
+    connect(&sw::windowsInUse(), &sw::WindowsInUse::changed, this, &DialBox::windowsChanged);
 }
 
 void DialBox::showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys) {
@@ -90,6 +95,9 @@ void DialBox::setFlagQuietly(Qt::WindowType flag, bool on) {
 void DialBox::present(const QString& title, const QString& text, bool withInput, Keyboard keys,
                       bool reminder) {
     const bool alreadyShown = isVisible();
+    // Only a box on screen with the keyboard has it: one that has just gone may still be named
+    // the active window until the window system says otherwise.
+    const bool hasKeyboard = alreadyShown && !standingAside_ && isActiveWindow();
     reminder_ = reminder;
     Label1->setText(title);
     setWindowTitle(title);
@@ -97,39 +105,23 @@ void DialBox::present(const QString& title, const QString& text, bool withInput,
     Text1->setVisible(withInput);
     Label3->setText(text);
 
-    QWidget* active = QApplication::activeWindow();
-    if (active == this) active = nullptr;
-    const bool keepsKeys = active && active->property(KeepsKeyboard).toBool();
+    // The window in use, not the active window: right after another box went, none may be.
+    QWidget* inUse = sw::windowsInUse().current(this);
+    returnTo_ = inUse;
+    const bool keepsKeys = inUse && inUse->property(KeepsKeyboard).toBool();
     const bool aside = !withInput && (keys == Keyboard::Leave || keepsKeys);
-    if (active) returnTo_ = active;
     // A box that already has the keyboard keeps it; one beside a window leaves it there.
-    const bool wasAside = alreadyShown && standingAside_;
-    standingAside_ = aside && (wasAside || !isActiveWindow());
+    standingAside_ = aside && !hasKeyboard;
     setAttribute(Qt::WA_ShowWithoutActivating, standingAside_);
     // A box beside another window must leave that window active, or a click that closes the
     // box would close the keepnet, the shop or the bar behind it too.
     setFlagQuietly(Qt::WindowDoesNotAcceptFocus, standingAside_);
-    bool overWindow = false;
     if (standingAside_) {
-        // The reminder stands beside the window in use; with no room there it covers none of
-        // that window's controls and as little of the rest as it can, and lets the clicks
-        // through to it. A message about what the player just did stands in the middle.
-        QWidget* inUse = returnTo_.data();
-        const QScreen* screen = inUse ? inUse->screen() : nullptr;
-        if (reminder && inUse && inUse->isVisible() && screen) {
-            const QRect window = inUse->frameGeometry();
-            const QPoint at = sw::placeBeside(size(), window, screen->availableGeometry(), sw::clickTargets(inUse));
-            overWindow = QRect(at, size()).intersects(window);
-            move(at);
-        } else {
-            sw::centreOnScreen(this);
-        }
-    }
-    setFlagQuietly(Qt::WindowTransparentForInput, overWindow);
-    if (standingAside_) {
+        placeAside();
         show();
         raise();
     } else {
+        setFlagQuietly(Qt::WindowTransparentForInput, false);
         sw::showCentred(this);
         if (withInput) {
             Text1->setFocus();
@@ -142,6 +134,39 @@ void DialBox::present(const QString& title, const QString& text, bool withInput,
     // The sound greets a box coming onto the screen, with the keyboard or without; a new
     // message into a box already shown comes quietly.
     if (!alreadyShown) ModSound::PlayWave(QStringLiteral("\\Sound\\dialog.wav"));
+}
+
+void DialBox::placeAside() {
+    // The reminder stands beside the window in use; with no room there it covers none of that
+    // window's click targets and as little of the rest as it can, and lets the clicks through
+    // to it. A message about what the player just did stands in the middle.
+    QWidget* inUse = reminder_ ? sw::windowsInUse().current(this) : nullptr;
+    bool overWindow = false;
+    if (inUse) {
+        returnTo_ = inUse;
+        const QRect window = inUse->frameGeometry();
+        const QPoint at =
+            sw::placeBeside(size(), window, inUse->screen()->availableGeometry(), sw::clickTargets(inUse));
+        overWindow = QRect(at, size()).intersects(window);
+        move(at);
+    } else {
+        sw::centreOnScreen(this);
+    }
+    setFlagQuietly(Qt::WindowTransparentForInput, overWindow);
+}
+
+void DialBox::windowsChanged(QWidget* window) {
+    if (window == this || !showsReminder() || placing_) return;
+    // Once the window system has done with the change (a window that comes up is placed and
+    // shown, one that goes has gone).
+    placing_ = true;
+    QTimer::singleShot(0, this, [this] {
+        placing_ = false;
+        if (!showsReminder()) return;
+        placeAside();
+        show();  // new window flags hide it
+        raise();
+    });
 }
 
 void DialBox::Command1Click() {
@@ -180,9 +205,10 @@ void DialBox::keyPressEvent(QKeyEvent* e) {
 
 void DialBox::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
-        if (standingAside_ && isActiveWindow() && returnTo_ && returnTo_->isVisible()) {
+        QWidget* inUse = sw::windowsInUse().current(this);
+        if (standingAside_ && isActiveWindow() && inUse) {
             // A platform that activates every window it shows: the keys go straight back.
-            returnTo_->activateWindow();
+            inUse->activateWindow();
         } else if (!refusing_ && !standingAside_ && sw::lostToAnotherWindow(this)) {
             // Another window of the game became active: the box steps aside, unless that window
             // is the refusal of the name typed into it.
@@ -197,9 +223,12 @@ void DialBox::hideEvent(QHideEvent* e) {
         QWidget::hideEvent(e);
         return;
     }
-    // The keyboard goes back where it was, unless the player already went to another window.
+    // The keyboard goes back where it was (or, when that window has gone too, to the window in
+    // use), unless the player already went to another window. A box beside a window never had
+    // it: with none of the game's windows active the game is in the background and stays there.
     QWidget* now = QApplication::activeWindow();
-    if (returnTo_ && returnTo_->isVisible() && (now == this || now == nullptr)) returnTo_->activateWindow();
+    QWidget* back = returnTo_ && returnTo_->isVisible() ? returnTo_.data() : sw::windowsInUse().current(this);
+    if (back && (now == this || (now == nullptr && !standingAside_))) back->activateWindow();
     returnTo_ = nullptr;
     standingAside_ = false;
     reminder_ = false;
@@ -207,7 +236,9 @@ void DialBox::hideEvent(QHideEvent* e) {
 }
 
 bool DialBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && standsAside() && watched->isWidgetType() &&
+    // Escape closes a notice beside the fishing screen, which has no use for it; the reminder
+    // leaves every key to the window in use, where Escape may close the keepnet or the shop.
+    if (event->type() == QEvent::KeyPress && standsAside() && !reminder_ && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() != this &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         hide();

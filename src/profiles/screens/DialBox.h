@@ -1,7 +1,7 @@
 #pragma once
 // The game's own message box: title, message and, for a new profile, an input row with "ok".
 // It never blocks the caller and hides on a click, on Enter or Escape, or when another window
-// becomes active. The window that had the keyboard gets it back when the box goes.
+// becomes active. The window in use (sw::WindowsInUse) gets the keyboard back when the box goes.
 #include <QPointer>
 #include <QWidget>
 
@@ -24,9 +24,11 @@ public:
     void showDialog(const QString& title, const QString& text, bool withInput, Keyboard keys = Keyboard::Take);
     // The reminder that comes back at every clock step (hunger). It never takes the place of
     // another message still on screen (that one stays until the player closes it, the reminder
-    // comes at a later step), and it stands beside the window in use, not over its controls;
-    // where it has to stand over that window it takes none of its clicks. It closes by itself
-    // when a change of the needs leaves the player no longer hungry (GameFunc::HungerReminderDue).
+    // comes at a later step), and it stands beside the window in use, not over its controls,
+    // following that window as the player goes from one to another; where it has to stand over
+    // it, it takes none of its clicks. It never takes a key: Escape is the window's. It closes
+    // with a click where it stands aside, and by itself when a change of the needs leaves the
+    // player no longer hungry (GameFunc::HungerReminderDue).
     void showReminder(const QString& title, const QString& text);
 
     // True while the box is shown without the keyboard.
@@ -56,6 +58,11 @@ private:
     void present(const QString& title, const QString& text, bool withInput, Keyboard keys, bool reminder);
     // Sets a window flag, keeping the box's hide steps out of the hide that new flags bring.
     void setFlagQuietly(Qt::WindowType flag, bool on);
+    // Places a box that leaves the keyboard: the reminder beside the window in use (or over
+    // none of its click targets, taking none of its clicks), a notice in the middle.
+    void placeAside();
+    // A window came, went, moved or became active: the reminder is placed anew.
+    void windowsChanged(QWidget* window);
     void needsChanged();
 
     QPointer<QWidget> returnTo_;   // the window that had the keyboard before the box took it
@@ -63,4 +70,5 @@ private:
     bool reminder_ = false;
     bool changingFlags_ = false;   // the window is hidden only to take new window flags
     bool refusing_ = false;        // the refusal of a name is on screen: the box stays
+    bool placing_ = false;         // the reminder is to be placed anew once the windows settle
 };

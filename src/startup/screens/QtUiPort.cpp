@@ -7,6 +7,7 @@
 
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/SoundOut.h"
+#include "platform/screens/WindowInUse.h"
 #include "profiles/screens/DialBox.h"
 
 namespace sw {
@@ -14,7 +15,12 @@ namespace {
 QtUiPort* g_port = nullptr;
 }
 
-QtUiPort::QtUiPort() { g_port = this; }
+QtUiPort::QtUiPort() {
+    g_port = this;
+    // The box stands beside the window the player uses: which one that is, is watched from the
+    // start, before any window is shown.
+    windowsInUse();
+}
 
 void QtUiPort::prepareSound() {
     if (soundPrepared_) return;

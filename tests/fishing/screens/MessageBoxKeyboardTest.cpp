@@ -83,10 +83,12 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
     DialBox& box = DialBox::instance();
     const auto greetings = [&] { return ui_->sounds.filter(QStringLiteral("dialog.wav")).size(); };
 
-    struct Case { const char* what; std::function<void()> show; };
+    // Escape closes a notice; the reminder leaves it to the screen, like every other key.
+    struct Case { const char* what; std::function<void()> show; bool escapeCloses; };
     const Case cases[] = {
-        {"the hunger reminder", [&] { port.showReminder(QStringLiteral("T75"), QStringLiteral("T357")); }},
-        {"a notice of the fishing screen", [&] { port.showDialog(QStringLiteral("T75"), QStringLiteral("T143"), false); }},
+        {"the hunger reminder", [&] { port.showReminder(QStringLiteral("T75"), QStringLiteral("T357")); }, false},
+        {"a notice of the fishing screen", [&] { port.showDialog(QStringLiteral("T75"), QStringLiteral("T143"), false); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,9 +116,11 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
         EXPECT_TRUE(scene.Timer_podsak.isActive());
         scene.Timer_podsak.stop();
 
-        // Escape closes the box and the screen keeps the keyboard.
+        // The screen keeps the keyboard after Escape.
         press(Qt::Key_Escape);
-        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.isVisible(), !c.escapeCloses);
+        EXPECT_TRUE(activeIs(&scene));
+        box.hide();
         EXPECT_TRUE(activeIs(&scene));
     }
 
