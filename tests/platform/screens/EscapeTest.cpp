@@ -105,3 +105,47 @@ TEST_F(EscapeTest, EscapeDoesWhatTheCloseControlDoesAndNothingWhereThereIsNone) 
 }
 
 }  // namespace
+
+// The hunger reminder never takes a key: with it beside the window in use or over it, Escape
+// from the keyboard does what it does in that window, and the reminder stays.
+#include <QScopeGuard>
+
+#include "profiles/screens/DialBox.h"
+#include "startup/screens/QtUiPort.h"
+#include "state/ConfigState.h"
+#include "world/GameClock.h"
+
+namespace {
+
+class EscapeWithTheReminder : public sw::test::TourTest {};
+
+TEST_F(EscapeWithTheReminder, EscapeIsForTheWindowInUse) {
+    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    const auto restore = qScopeGuard([&] {
+        DialBox::instance().hide();
+        sw::setUiPort(std::move(previous));
+    });
+    sw::playerState().Satiety = 4;
+    DialBox& box = DialBox::instance();
+    for (const sw::tour::Stop& stop : sw::tour::stops()) {
+        if (stop.name != u"Садок" && stop.name != u"База" && stop.name != u"Рюкзак: bles") continue;
+        SCOPED_TRACE(stop.name.toStdString());
+        QWidget* w = stop.open();
+        ASSERT_NE(w, nullptr);
+        sw::clockEffects().dialog(sw::Text(75), sw::Text(357));  // the clock's hunger step
+        sw::tour::settle();
+        ASSERT_TRUE(box.showsReminder());
+        ASSERT_TRUE(w->isVisible()) << "the window in use stepped aside for the reminder";
+        ASSERT_NE(QApplication::activeWindow(), &box) << "the reminder took the keyboard";
+        sw::test::Keyboard board;  // to the window that has the keyboard, as the player's keys go
+        for (const sw::test::KeyCap& k : sw::test::Keyboard::keys())
+            if (k.latinKey == Qt::Key_Escape) board.stroke(k);
+        sw::tour::settle();
+        EXPECT_FALSE(w->isVisible()) << "Escape did not close the window in use";
+        EXPECT_TRUE(box.showsReminder()) << "Escape went to the reminder";
+        box.hide();
+        sw::tour::hideAll();
+    }
+}
+
+}  // namespace

@@ -1,50 +1,293 @@
-// The hunger reminder on the screens players have: beside the window in use when there is room,
-// else over none of that window's controls. Checked for the windows it was met over: the main
-// menu, the hub, the base map, the fishing screen and the keepnet.
+// The hunger reminder as the clock shows it (through the game's UI port into the game's box), on
+// the screens players have: beside the window in use when the screen leaves room, else over none
+// of that window's click targets and taking none of its clicks, and never with the keyboard. It
+// follows the window in use as the player goes on: a message clicked away, the backpack opened
+// and put away with a rod set in the water, the journey's arrival.
+//
+// Each test runs on whatever screen the program has; ReminderOnPlayersScreens runs them all again
+// in a program of their own on each screen size players have.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include "ScreenTour.h"
 #include "TourFixture.h"
+#include "base/screens/Baza.h"
+#include "catch/screens/frmSellAllFish.h"
+#include "fishing/screens/Scene.h"
+#include "fishing/screens/ScenePicture.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
+#include "startup/screens/QtUiPort.h"
+#include "state/ConfigState.h"
+#include "state/PlayerState.h"
+#include "state/SceneModelState.h"
+#include "state/TackleState.h"
+#include "support/Builders.h"
+#include "tackle/screens/Inventar.h"
+#include "travel/screens/MapLarge.h"
+#include "travel/screens/TripScreens.h"
+#include "world/GameClock.h"
 
 namespace {
 
-class ReminderPlaceTest : public sw::test::TourTest {
+// The screen the program is told to have, "1024x768"; none on the platform's own screen.
+const char* const kScreenVariable = "SW_PLAYERS_SCREEN";
+
+// The window of the tour's stop, where the game puts it: the base map shows the fishing screen in
+// the middle of the screen.
+QWidget* open(const QString& stopName) {
+    for (const sw::tour::Stop& stop : sw::tour::stops()) {
+        if (stop.name != stopName) continue;
+        QWidget* w = stop.open();
+        if (w == &Scene::instance()) {
+            sw::showCentred(w);
+            sw::tour::settle();
+        }
+        return w;
+    }
+    ADD_FAILURE() << "no stop " << stopName.toStdString();
+    return nullptr;
+}
+
+// Room on some side of `window` for a box of `size`.
+bool roomBeside(const QRect& window, const QRect& screen, const QSize& size) {
+    return window.top() - screen.top() >= size.height() || screen.bottom() - window.bottom() >= size.height() ||
+           window.left() - screen.left() >= size.width() || screen.right() - window.right() >= size.width();
+}
+
+std::string describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class ReminderOnScreen : public sw::test::TourTest {
+protected:
+    void SetUp() override {
+        previousPort_ = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+        sw::playerState().Satiety = 4;  // the hungry player the clock reminds
+        if (qEnvironmentVariableIsSet(kScreenVariable)) {
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            ASSERT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                      qEnvironmentVariable(kScreenVariable))
+                << "the program did not get the screen it was told to have";
+        }
+    }
+    void TearDown() override {
+        DialBox::instance().hide();
+        sw::tour::hideAll();
+        sw::setUiPort(std::move(previousPort_));
+    }
+
+    // The clock's hunger step, as it shows the reminder.
+    static void hungerStep() {
+        sw::clockEffects().dialog(sw::Text(75), sw::Text(357));
+        sw::tour::settle();
+    }
+
+    // The fishing screen's own click targets, painted on its picture (pixels of the picture):
+    // the clock (its tooltip tells the day and the money), the catch console's tab «▲», the
+    // people list's tab, the needs bars and the rods in the water.
+    static QList<QRect> paintedOnTheWater() {
+        const ScenePicture* picture = Scene::instance().picture();
+        QList<QRect> places{{545, 8, 88, 26}, {213, 54, 60, 10}, {480, 48, 28, 200}, {510, 454, 125, 36}};
+        for (std::size_t n = 1; n <= 3; ++n) {
+            const auto& rod = sw::sceneModel().SpeenPic[n];
+            if (rod.Visible) places << QRect(rod.Left, rod.Top, 33, 258);
+        }
+        for (QRect& r : places) r.moveTopLeft(picture->mapToGlobal(r.topLeft()));
+        return places;
+    }
+
+    // The reminder over `inUse` as the player meets it: on the screen, beside the window when
+    // the screen leaves room, over none of its click targets nor of `alsoOff`, letting the
+    // clicks through where it stands over the window, and never with the keyboard.
+    static void expectKeepsOff(QWidget* inUse, const QList<QRect>& alsoOff = {}) {
+        ASSERT_NE(inUse, nullptr);
+        ASSERT_TRUE(inUse->isVisible());
+        DialBox& box = DialBox::instance();
+        ASSERT_TRUE(box.showsReminder());
+        EXPECT_NE(QApplication::activeWindow(), &box) << "the reminder took the keyboard";
+        EXPECT_NE(QGuiApplication::focusWindow(), box.windowHandle()) << "the reminder took the keyboard";
+        const QRect at = box.frameGeometry();
+        const QRect window = inUse->frameGeometry();
+        const QRect screen = inUse->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(at)) << describe(at) << " off the screen " << describe(screen);
+        if (roomBeside(window, screen, at.size())) {
+            EXPECT_FALSE(at.intersects(window)) << "over the window at " << describe(at) << " with room beside it";
+        }
+        if (at.intersects(window)) {
+            EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput))
+                << "over the window, taking the clicks meant for it";
+        }
+        for (const QRect& target : sw::clickTargets(inUse) + alsoOff)
+            EXPECT_FALSE(at.intersects(target)) << "the reminder at " << describe(at) << " covers the target at "
+                                                << describe(target);
+    }
+
+private:
+    std::unique_ptr<sw::UiPort> previousPort_;
 };
 
-TEST_F(ReminderPlaceTest, NeverOverAControlOfTheWindowInUseOnAPlayersScreen) {
-    const QSize box = DialBox::instance().size();
-    const QSize screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+TEST_F(ReminderOnScreen, KeepsOffEachWindowPlayersMetItOver) {
     const QStringList windows = {QStringLiteral("Главное меню"), QStringLiteral("База"), QStringLiteral("Карта базы"),
-                                 QStringLiteral("Рыбалка"), QStringLiteral("Садок")};
-    int checked = 0;
-    for (const sw::tour::Stop& stop : sw::tour::stops()) {
-        if (!windows.contains(stop.name)) continue;
-        QWidget* w = stop.open();
-        ASSERT_NE(w, nullptr);
-        const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-        const QList<QRect> controls = sw::clickTargets(w);
-        ASSERT_FALSE(controls.isEmpty()) << stop.name.toStdString();
-        for (const QSize& size : screens) {
-            SCOPED_TRACE(stop.name.toStdString() + " on " + std::to_string(size.width()) + "x" +
-                         std::to_string(size.height()));
-            // The window stands in the middle of the screen, as the game opens it.
-            const QRect screen(QPoint(0, 0), size);
-            const QRect window(QPoint((size.width() - w->width()) / 2, (size.height() - w->height()) / 2), w->size());
-            ASSERT_TRUE(screen.contains(window));
-            QList<QRect> there;
-            for (const QRect& c : controls) there << c.translated(window.topLeft() - origin);
-            const QRect at(sw::placeBeside(box, window, screen, there), box);
-            EXPECT_TRUE(screen.contains(at));
-            for (const QRect& c : there) EXPECT_FALSE(at.intersects(c)) << "over the control at " << c.x() << "," << c.y();
-            ++checked;
+                                 QStringLiteral("Рыбалка"),      QStringLiteral("Садок"), QStringLiteral("В пути"),
+                                 QStringLiteral("Рюкзак: bles"), QStringLiteral("Подтверждение")};
+    for (const QString& name : windows) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* w = open(name);
+        if (w == &Scene::instance()) {
+            // What the fishing screen paints for the player to click or point at counts as its
+            // click targets, wherever the geometry would let the reminder fall.
+            const QList<QRect> targets = sw::clickTargets(w);
+            for (const QRect& place : paintedOnTheWater())
+                EXPECT_TRUE(targets.contains(place)) << "not a click target: " << describe(place);
         }
+        hungerStep();
+        expectKeepsOff(w, w == &Scene::instance() ? paintedOnTheWater() : QList<QRect>{});
+        // It comes back at every step, where it stood.
+        const QRect at = DialBox::instance().frameGeometry();
+        hungerStep();
+        EXPECT_EQ(DialBox::instance().frameGeometry(), at);
+        expectKeepsOff(w, w == &Scene::instance() ? paintedOnTheWater() : QList<QRect>{});
+        DialBox::instance().hide();
         sw::tour::hideAll();
     }
-    EXPECT_EQ(checked, windows.size() * 3);
+}
+
+// The sale of the keepnet at the hub: the reminder that comes while the question is up stands
+// off it; the sale's message takes its place; once the message is clicked away the reminder
+// stands off the hub, whose grocery and every other place take their own clicks.
+TEST_F(ReminderOnScreen, FollowsTheHubThroughTheSaleOfTheKeepnet) {
+    Baza& hub = *static_cast<Baza*>(open(QStringLiteral("База")));
+    hub.Image2Click();
+    sw::tour::settle();
+    frmSellAllFish& question = frmSellAllFish::instance();
+    ASSERT_TRUE(question.isVisible());
+    hungerStep();
+    expectKeepsOff(&question);
+
+    QTest::mouseClick(question.lblYes, Qt::LeftButton);
+    sw::tour::settle();
+    DialBox& box = DialBox::instance();
+    ASSERT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.showsReminder()) << "the sale's message took the reminder's place";
+    QTest::mouseClick(box.Label3, Qt::LeftButton);
+    sw::tour::settle();
+    ASSERT_FALSE(box.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &hub) << "the keyboard did not come back to the hub";
+
+    hungerStep();
+    expectKeepsOff(&hub);
+    EXPECT_EQ(QApplication::activeWindow(), &hub);
+}
+
+// Fishing: the backpack opened from the fishing screen, a rod set in the water from it; the
+// reminder stands off the backpack while it is open and off the fishing screen once it is put
+// away, and one shown just after the backpack went stands off the fishing screen too.
+TEST_F(ReminderOnScreen, FollowsTheBackpackAndTheFishingScreen) {
+    Scene& scene = *static_cast<Scene*>(open(QStringLiteral("Рыбалка")));
+    auto& tackle = sw::tackleState();
+    sw::test::RodTackle rigged;
+    rigged.rigged = true;
+    const int rods[] = {sw::test::addRod(rigged), sw::test::addRod(rigged)};
+    hungerStep();
+    expectKeepsOff(&scene, paintedOnTheWater());
+
+    Inventar& backpack = Inventar::instance();
+    const auto setInTheWater = [&](int rod) {
+        QTest::mouseClick(scene.But_inv, Qt::LeftButton);
+        sw::tour::settle();
+        ASSERT_TRUE(backpack.isVisible());
+        backpack.Combo1Click(rod - 1);
+        sw::tour::settle();
+        ASSERT_TRUE(backpack.Label13->isVisible());
+    };
+
+    // The reminder up while the backpack opens and goes.
+    setInTheWater(rods[0]);
+    expectKeepsOff(&backpack);
+    QTest::mouseClick(backpack.Label13, Qt::LeftButton);
+    sw::tour::settle();
+    ASSERT_FALSE(backpack.isVisible());
+    ASSERT_TRUE(tackle.Spins[static_cast<std::size_t>(rods[0])].SpInWater);
+    scene.refresh();
+    sw::tour::settle();
+    expectKeepsOff(&scene, paintedOnTheWater());
+
+    // The reminder shown just after the backpack went, with none of the game's windows active.
+    DialBox::instance().hide();
+    setInTheWater(rods[1]);
+    QTest::mouseClick(backpack.Label13, Qt::LeftButton);
+    sw::tour::settle();
+    ASSERT_FALSE(backpack.isVisible());
+    ASSERT_TRUE(tackle.Spins[static_cast<std::size_t>(rods[1])].SpInWater);
+    scene.refresh();
+    hungerStep();
+    expectKeepsOff(&scene, paintedOnTheWater());
+}
+
+// The journey: the reminder beside the journey's window stands off the base map that comes up
+// on arrival; one shown just after the arrival does too.
+TEST_F(ReminderOnScreen, FollowsTheJourneyToTheBaseMap) {
+    MoveToBase& journey = *static_cast<MoveToBase*>(open(QStringLiteral("В пути")));
+    hungerStep();
+    expectKeepsOff(&journey);
+    emit sw::events().journeyArrived();
+    sw::tour::settle();
+    ASSERT_FALSE(journey.isVisible());
+    expectKeepsOff(&MapLarge::instance());
+
+    DialBox::instance().hide();
+    sw::tour::hideAll();
+    open(QStringLiteral("В пути"));
+    emit sw::events().journeyArrived();
+    sw::tour::settle();
+    hungerStep();
+    expectKeepsOff(&MapLarge::instance());
+}
+
+// The screens players have, each in a program of its own: the offscreen platform reads its one
+// screen from a file named on the command line of the platform.
+TEST(ReminderOnPlayersScreens, EveryCaseOnEachScreenSize) {
+    const QSize screens[] = {{1024, 768}, {1280, 1024}, {1920, 1080}};
+    for (const QSize& size : screens) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"screens": [{"name": "player", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toUtf8());
+        file.close();
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QString::fromLatin1(kScreenVariable), name);
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ReminderOnScreen.*")});
+        ASSERT_TRUE(program.waitForStarted());
+        const bool ended = program.waitForFinished(600000);
+        const QString output = QString::fromLocal8Bit(program.readAll());
+        ASSERT_TRUE(ended) << output.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 4 tests"))) << output.toStdString();
+    }
 }
 
 }  // namespace
