@@ -1,5 +1,5 @@
-// The bundled world's economy, measured by the economy tool's player on the game's own rules: a
-// short fixed-seed run at the home pond, one game day at each of its locations with the first
+// The bundled world's economy, measured by the economy tool's newcomer on the game's own rules:
+// a short fixed-seed run at the home pond, one game day at each of its locations with the first
 // outfit. The tool itself runs several seeds over longer stretches (README, "For developers").
 #include <gtest/gtest.h>
 
@@ -43,12 +43,14 @@ protected:
         sw::resetGameState();
     }
 
-    static sw::economy::RunSetup setup(std::int32_t location, double days) {
+    static sw::economy::RunSetup setup(std::int32_t location, double days,
+                                       sw::economy::Player player = sw::economy::Player::Newcomer) {
         sw::economy::RunSetup s;
         s.programFolder = copy_->path();
         s.location = location;
         s.gameDays = days;
         s.seed = 11;
+        s.player = player;
         return s;
     }
 
@@ -59,39 +61,60 @@ protected:
     QString previous_;
 };
 
-// A careful player with the first outfit earns at the fish buyer at least twice a day's food,
-// and with what the outfit left he can pay for the cheapest voucher and its fare within one
-// game day, wherever at the home pond he fishes. The goals' prices: a day's satiety at the
-// grocery's best rate, and the cheapest day's voucher with its fare at a base that is not the
-// player's own house.
-TEST_F(EconomyGoals, TheHomePondPaysANewPlayersWayWithinADay) {
+// What the fish buyer owes for a catch by the species' terms: Int(weight / price unit) x price
+// for each fish at or above its sale weight, nothing for a lighter one.
+double worth(const std::vector<sw::economy::Catch>& catches) {
+    double owed = 0;
+    for (const sw::economy::Catch& c : catches)
+        if (c.weight >= c.saleWeight && c.priceUnit > 0) owed += (c.weight / c.priceUnit) * c.price;
+    return owed;
+}
+
+// A newcomer with the first outfit, wherever at the home pond he fishes for a game day: the fish
+// buyer pays him what his catch is worth, and that is at least twice a day's food at the
+// grocery's best rate; and from a purse that cannot pay the cheapest voucher with its fare at a
+// base that is not his own house (a day's food short of it), his catch pays for the trip, his
+// food eaten, within the day.
+TEST_F(EconomyGoals, TheHomePondPaysANewcomersWayWithinADay) {
     EXPECT_EQ(prices_.satietyPerDay, 120);
     EXPECT_GT(prices_.foodPerDay, 0);
     EXPECT_NE(prices_.voucherBase, QStringLiteral("home"));
     EXPECT_NE(prices_.voucherBase, QStringLiteral("kashirka"));
     EXPECT_GT(prices_.voucher, 0);
+    const double purse = sw::economy::VoucherGoalPurse(prices_);
+    ASSERT_LT(purse, prices_.voucherWithFare()) << "a purse that pays the trip already proves nothing";
     ASSERT_FALSE(homeLocations_.empty());
     for (std::int32_t location : homeLocations_) {
         SCOPED_TRACE(location);
-        const sw::economy::RunResult r = sw::economy::Run(setup(location, 1.0));
-        EXPECT_GT(r.moneyAfterOutfit, 0);
-        EXPECT_GT(r.landed, 0);
+        sw::economy::RunSetup s = setup(location, 1.0);
+        s.moneyAfterOutfit = purse;
+        const sw::economy::RunResult r = sw::economy::Run(s);
+        EXPECT_EQ(r.moneyAfterOutfit, purse);
+        ASSERT_GT(r.landed, 0);
+        EXPECT_EQ(r.catches.size(), static_cast<std::size_t>(r.landed));
+        EXPECT_EQ(r.sold, worth(r.catches));
         EXPECT_GE(r.soldPerDay(), 2 * prices_.foodPerDay);
-        ASSERT_TRUE(r.hoursToVoucher.has_value()) << "sold " << r.sold << " $ in " << r.gameHours << " h";
+        EXPECT_GT(r.food, 0) << "a day without a meal";
+        ASSERT_TRUE(r.hoursToVoucher.has_value()) << "sold " << r.sold << " $, food " << r.food << " $";
+        EXPECT_GT(*r.hoursToVoucher, 0.0);
         EXPECT_LE(*r.hoursToVoucher, 24.0);
     }
 }
 
-// The measure is a measure: the same seed plays the same game.
+// The measure is a measure: the same seed plays the same game, for either player.
 TEST_F(EconomyGoals, ARunRepeatsForItsSeed) {
-    const sw::economy::RunResult a = sw::economy::Run(setup(1, 0.1));
-    const sw::economy::RunResult b = sw::economy::Run(setup(1, 0.1));
-    // Two runs that hook nothing would agree without proving anything.
-    ASSERT_GT(a.hooked, 0);
-    EXPECT_EQ(a.hooked, b.hooked);
-    EXPECT_EQ(a.landed, b.landed);
-    EXPECT_EQ(a.sold, b.sold);
-    EXPECT_EQ(a.hoursToVoucher, b.hoursToVoucher);
+    for (const sw::economy::Player player : {sw::economy::Player::Newcomer, sw::economy::Player::Careful}) {
+        SCOPED_TRACE(static_cast<int>(player));
+        const sw::economy::RunResult a = sw::economy::Run(setup(1, 0.2, player));
+        const sw::economy::RunResult b = sw::economy::Run(setup(1, 0.2, player));
+        // Two runs that hook nothing would agree without proving anything.
+        ASSERT_GT(a.hooked, 0);
+        EXPECT_EQ(a.hooked, b.hooked);
+        EXPECT_EQ(a.landed, b.landed);
+        EXPECT_EQ(a.sold, b.sold);
+        EXPECT_EQ(a.fishingHours, b.fishingHours);
+        EXPECT_EQ(a.hoursToVoucher, b.hoursToVoucher);
+    }
 }
 
 }  // namespace
