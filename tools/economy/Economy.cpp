@@ -334,13 +334,13 @@ private:
         auto& keepnet = keepnetState();
         bool fishing = false;
         for (std::int32_t s = 1; s <= 3; ++s) {
+            const auto slot = static_cast<std::size_t>(s);
             if (SceneLogic::SlotRod(s) == 0) {
-                wasOn_[static_cast<std::size_t>(s)] = false;
+                wasOn_[slot] = false;
                 continue;
             }
             const ClassSpin& rod = SceneLogic::SlotSpin(s);
             fishing = fishing || live(rod);
-            const auto slot = static_cast<std::size_t>(s);
             if (rod.FishInHOOK && !wasOn_[slot]) {
                 ++result_.hooked;
                 overPit_[slot] = rod.TypeDno == QLatin1String("yama");
@@ -356,8 +356,8 @@ private:
             for (std::int32_t i = std::max(1, keepnet.UlovCount - added + 1); i <= keepnet.UlovCount; ++i) {
                 if (static_cast<std::size_t>(i) >= keepnet.UlovFish.size()) break;
                 const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(i)];
-                // The fish was played on the active rod; the net or the retrieve landed it there.
                 const bool sells = f.Weight >= f.ProcOcenka;
+                // Only the active rod's fish is played, so the retrieve or the net landed it there.
                 result_.catches.push_back({f.SpeciesName, f.Weight, f.ProcOcenka, f.Stavka, f.Cena,
                                            overPit_[static_cast<std::size_t>(activeSlot())],
                                            sells ? static_cast<double>(BuyerPrice(f.Weight, f.Stavka, f.Cena)) : 0.0});
@@ -534,6 +534,8 @@ private:
     // A bar this full (of its 163) makes him let go of its key; he takes it again at the lower.
     static constexpr double kBarHigh = 110;
     static constexpr double kBarLow = 55;
+    // A cast swings for a second after the click; he watches it land.
+    static constexpr std::int32_t kSwing = 1200;
     // The splash of a cast lands a second after the click; rings later than this are a fish's.
     static constexpr std::int32_t kSplash = 1500;
     // Rings at a dot that stopped this long ago without the rod bending: the fish has left.
@@ -678,7 +680,12 @@ private:
             const std::int64_t lastSign = std::max(v.castAt, v.lastRings);
             const bool fishLeft = v.lastRings >= 0 && t - v.lastRings > kRingsGone;
             const bool quiet = v.castAt >= 0 && t - lastSign > kQuiet;
-            if (v.needsCast || fishLeft || quiet) {
+            // No dot on the water where he cast: the cast never landed.
+            const auto& scene = sceneModel();
+            const bool noDot = v.castAt >= 0 && t - v.castAt > kSplash && !v.bent &&
+                               !scene.Sled[static_cast<std::size_t>(s)].Visible &&
+                               !scene.Popl[static_cast<std::size_t>(s)].Visible;
+            if (v.needsCast || fishLeft || quiet || noDot) {
                 cast(s);
                 return;
             }
@@ -701,6 +708,8 @@ private:
         v.needsCast = false;
         v.castAt = now();
         v.lastRings = -1;
+        // He watches the swing until the dot lands: only the active rod's cast flies.
+        busy(kSwing);
     }
 
     // --- Playing a fish ------------------------------------------------------------------------
