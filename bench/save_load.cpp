@@ -56,7 +56,7 @@ void fillRichProfile() {
     auto& travel = sw::travelState();
     auto& groundbait = sw::groundbaitState();
     player.PlayerName = player.ProfileName = kProfile;
-    player.Money = 123456.25;
+    sw::setMoney(123456.25);
     player.MapFolder = QStringLiteral("oka");
     player.WeekDayName = QStringLiteral("Среда");
     player.Level = 20;

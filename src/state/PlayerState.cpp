@@ -7,7 +7,7 @@ namespace sw {
 void setMoney(double value) {
     auto& player = playerState();
     if (player.Money == value) return;
-    player.Money = value;
+    player.Money.value_ = value;
     emit events().moneyChanged();
 }
 

@@ -83,7 +83,7 @@ TEST_F(BarMenuTest, OrdersAndTheirRefusals) {
         auto& sceneControl = sw::sceneControlState();
         ui->dialogs.clear();
         baseLife.BarMenuInfo.clear();
-        player.Money = c.money;
+        sw::setMoney(c.money);
         player.Alcohol = c.alcohol;
         player.Satiety = c.satiety;
         BarMenuLogic::Open();

@@ -28,10 +28,9 @@ using BaseLifeTest = MainRoadTest;
 
 TEST_F(BaseLifeTest, HeaderShowsBaseAndMoney) {
     auto& map = sw::mapState();
-    auto& player = sw::playerState();
     auto& hub = sw::hubState();
     map.CurrentMap.MapName = QStringLiteral("Река Ока");
-    player.Money = 1520.25;
+    sw::setMoney(1520.25);
     QSignalSpy changed(&sw::events(), &sw::GameEvents::hubHeaderChanged);
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(changed.count(), 1);
@@ -136,7 +135,7 @@ TEST_F(BaseLifeTest, MoneyIsWrittenAsAPlainNumber) {
     EXPECT_EQ(sw::MoneyText(1234567), QStringLiteral("1234567"));
     EXPECT_EQ(sw::MoneyText(-20), QStringLiteral("-20"));
     EXPECT_EQ(sw::MoneyText(99.5), QStringLiteral("99,5"));
-    sw::playerState().Money = 75;
+    sw::setMoney(75);
     EXPECT_EQ(MainMenuLogic::MoneyLabel(), QStringLiteral("75$"));
 }
 

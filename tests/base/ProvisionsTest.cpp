@@ -51,10 +51,10 @@ protected:
     }
     // Buys catalogue rows of a shelf with plenty of money.
     static void stock(const QString& shelf, std::initializer_list<int> rows) {
-        sw::playerState().Money += 1000;
+        sw::addMoney(1000);
         GroceryLogic::ChooseShelf(shelf);
         for (int r : rows) ASSERT_EQ(GroceryLogic::Buy(r), GroceryLogic::Purchase::Bought);
-        sw::playerState().Money -= 1000;
+        sw::addMoney(-1000);
     }
     QStringList dialogTexts() {
         QStringList t;
@@ -77,12 +77,12 @@ TEST_F(ProvisionsTest, BuyingWithExactlyEnoughMoneyAndOneShort) {
     auto& player = sw::playerState();
     auto& provisions = sw::provisionsState();
     GroceryLogic::ChooseShelf(GroceryLogic::kFood);
-    player.Money = 14.99;
+    sw::setMoney(14.99);
     EXPECT_EQ(GroceryLogic::Buy(1), GroceryLogic::Purchase::NoMoney);
     EXPECT_DOUBLE_EQ(player.Money, 14.99);
     EXPECT_EQ(provisions.FoodStockCount, 0);
     EXPECT_EQ(provisions.FoodStock.size(), 1u);
-    player.Money = 15;
+    sw::setMoney(15);
     QSignalSpy money(&sw::events(), &sw::GameEvents::moneyChanged);
     EXPECT_EQ(GroceryLogic::Buy(1), GroceryLogic::Purchase::Bought);
     EXPECT_EQ(money.count(), 1);

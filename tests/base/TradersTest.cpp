@@ -39,7 +39,7 @@ TEST_F(TradersTest, ChargesOneAtATimeWithExactlyEnoughMoney) {
         auto& player = sw::playerState();
         auto& provisions = sw::provisionsState();
         ui->dialogs.clear();
-        player.Money = c.money;
+        sw::setMoney(c.money);
         provisions.HasExplosive = c.held;
         provisions.ExplosiveSize = c.held ? QStringLiteral("small") : QString();
         EXPECT_EQ(TraderLogic::BuyCharge(c.size), c.result) << c.name;
@@ -57,10 +57,10 @@ TEST_F(TradersTest, TicketAndReel) {
     auto& player = sw::playerState();
     auto& region = sw::regionState();
     auto& tackle = sw::tackleState();
-    player.Money = 49.5;
+    sw::setMoney(49.5);
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::NoMoney);
     EXPECT_FALSE(region.HasUnofficialTicket);
-    player.Money = 100;
+    sw::setMoney(100);
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::Sold);
     EXPECT_TRUE(region.HasUnofficialTicket);
     // A ticket held is no obstacle: the second one costs 50 again, exactly what is left.
@@ -68,7 +68,7 @@ TEST_F(TradersTest, TicketAndReel) {
     EXPECT_DOUBLE_EQ(player.Money, 0);
     EXPECT_EQ(TraderLogic::BuyTicket(), Sale::NoMoney);
 
-    player.Money = 95 * 2;
+    sw::setMoney(95 * 2);
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::Sold);
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::Sold);
     EXPECT_EQ(TraderLogic::BuyReel(), Sale::NoMoney);
@@ -125,7 +125,7 @@ TEST_F(TradersTest, EnteringAndLeavingTheBar) {
     EXPECT_EQ(BarLogic::PeopleRows(), QStringList{QStringLiteral("T163:")});
 
     // Offline and alone: no chatter, and drinks for everyone neither pays nor tells.
-    player.Money = 10;
+    sw::setMoney(10);
     BarLogic::ChatterTick();
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
     EXPECT_DOUBLE_EQ(player.Money, 10);
@@ -166,15 +166,15 @@ TEST_F(TradersTest, DrinksOnlineNeedTheExchangeOfItems) {
     auto& baseLife = sw::baseLifeState();
     player.IsOnline = true;
     player.PlayerName = QStringLiteral("Петрович");
-    player.Money = 10;
+    sw::setMoney(10);
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::NeedExchange);
     EXPECT_DOUBLE_EQ(player.Money, 10);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, QStringLiteral("Что бы налить всем включите обмен вещей (Рюкзак->Разное)"));
     inventory.ExchangeEnabled = true;
-    player.Money = 9.99;
+    sw::setMoney(9.99);
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
-    player.Money = 10;
+    sw::setMoney(10);
     const sw::test::MoneyWatch money;
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Treated);
     EXPECT_DOUBLE_EQ(player.Money, 0);

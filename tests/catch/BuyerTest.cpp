@@ -25,7 +25,7 @@ protected:
 TEST_F(Buyer, SellsEveryFishFromItsSaleWeightAndLeavesTheRest) {
     auto& player = sw::playerState();
     auto& keepnet = sw::keepnetState();
-    player.Money = 10;
+    sw::setMoney(10);
     fish(QStringLiteral("Щука 1999 г"), 1999, 1999);  // exactly at the sale weight: Int(1.999) x 7
     fish(QStringLiteral("Окунь 299 г"), 299, 300);     // one gram short
     fish(QStringLiteral("Лещ 2500 г"), 2500, 500, 500, 3);
@@ -41,7 +41,7 @@ TEST_F(Buyer, SellsEveryFishFromItsSaleWeightAndLeavesTheRest) {
 TEST_F(Buyer, EmptySaleOnlyShowsTheClosingLine) {
     auto& player = sw::playerState();
     auto& keepnet = sw::keepnetState();
-    player.Money = 10;
+    sw::setMoney(10);
     fish(QStringLiteral("Окунь 100 г"), 100, 300);
     EXPECT_EQ(GameFunc::SellToBuyer(), QStringList{QStringLiteral("T108")});
     EXPECT_EQ(player.Money, 10.0);
@@ -64,7 +64,7 @@ TEST_F(Buyer, AFishWithoutAPriceUnitIsLeftInsteadOfStoppingTheSale) {
 TEST_F(Buyer, AFishThatWouldBringNothingStaysInTheKeepnet) {
     auto& player = sw::playerState();
     auto& keepnet = sw::keepnetState();
-    player.Money = 10;
+    sw::setMoney(10);
     // Caught while the roach's sale weight lay under its price rate: 97 g reach 80 g, yet
     // Int(97 / 100) x 1 pays nothing.
     fish(QStringLiteral("Плотва 97 г"), 97, 80, 100, 1);
@@ -87,7 +87,7 @@ TEST_F(Buyer, SellAllPaysWholeKilogramsAndEmptiesTheKeepnet) {
         auto& catchState = sw::catchState();
         keepnet.UlovFish.resize(1);
         keepnet.UlovCount = 0;
-        player.Money = 5;
+        sw::setMoney(5);
         for (int w : c.weights) fish(QStringLiteral("Окунь"), w, 0);
         catchState.SellAllBox.action = QStringLiteral("sellFish");
         ui->dialogs.clear();

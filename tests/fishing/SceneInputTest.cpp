@@ -46,7 +46,7 @@ TEST_F(SceneInput, EnteringALocationTakesEveryRodOutAndStartsTheSession) {
     scene.BaitPickerOpen = true;
     scene.DeathForEnabled[2] = true;
     groundbait.PrikormkaGrid[3][4].Osnova = QStringLiteral("oves");
-    player.Money = 1500;
+    sw::setMoney(1500);
 
     ASSERT_EQ(BaseMap::EnterLocation(2), BaseMap::EnterResult::Entered);
     EXPECT_EQ(map.LocationIndex, 2);
@@ -82,7 +82,7 @@ TEST_F(SceneInput, TheClockHintShowsTheWeekdayAndTheMoneyAsTheyAre) {
     };
     for (const auto& c : cases) {
         player.WeekDayName = QString::fromUtf8(c.weekday);
-        player.Money = c.money;
+        sw::setMoney(c.money);
         EXPECT_EQ(BaseMap::ClockToolTip(), QString::fromUtf8(c.hint)) << c.hint;
     }
 }

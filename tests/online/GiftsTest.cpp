@@ -130,7 +130,7 @@ protected:
         ownWorld();
         previousClock_ = sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0))));
         clock_ = static_cast<sw::FixedClock*>(const_cast<sw::Clock*>(&sw::clock()));
-        sw::playerState().Money = 1000;
+        sw::setMoney(1000);
     }
     ~GiftsTest() override { sw::setClock(std::move(previousClock_)); }
 
@@ -478,7 +478,7 @@ TEST_F(GiftsTest, NoForgedGiftIsTaken) {
     auto& provisions = sw::provisionsState();
     auto& tackle = sw::tackleState();
     inventory.ExchangeEnabled = true;
-    player.Money = 2'100'000'000;
+    sw::setMoney(2'100'000'000);
     auto olga = neighbour(u"Ольга"_s);
     const auto takenBefore = Transfers::GiftsAccepted();
     const QString fish = u"@Ока@Кит 900 кг@Кит@cherv@10@1000@5@7@"_s;

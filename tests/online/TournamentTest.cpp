@@ -46,7 +46,7 @@ protected:
         playerState.PlayerName = u"Иван"_s;
         playerState.BaseName = kLake;
         playerState.Level = 3;
-        playerState.Money = 500;
+        sw::setMoney(500);
         config.Texts[23] = u"Не хватает денег"_s;
         config.Texts[75] = u"Сообщение"_s;
         config.Texts[430] = u"Турнир начался! Он закончится в"_s;
@@ -226,11 +226,11 @@ TEST_F(OnlineTourTest, JoiningTakesTheKnownFeeOnlyFromEnoughMoneyAndACancelGives
     EXPECT_EQ(onlineTour.LobbyGoal, u"Кол-во рыбы"_s);
     ASSERT_TRUE(until([&] { return onlineTour.LobbyTeam1 == QStringList{u"Пётр"_s}; }));
 
-    playerState.Money = 149.5;
+    sw::setMoney(149.5);
     OnlineTour::JoinTour(0);
     EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
     EXPECT_EQ(playerState.Money, 149.5);
-    playerState.Money = 150;
+    sw::setMoney(150);
     const sw::test::MoneyWatch money;
     OnlineTour::JoinTour(0);
     EXPECT_TRUE(onlineTour.OnlineTournamentJoined);
@@ -539,7 +539,7 @@ TEST_F(TourMessages, WhoIsPaidByWinnerAndGoal) {
     for (const Case& c : cases) {
         auto& playerState = sw::playerState();
         auto& onlineTour = sw::onlineTourState();
-        playerState.Money = 500;
+        sw::setMoney(500);
         onlineTour.OnlineResults = {};
         running();
         MdTCP::HandleMessage(u"turresult@"_s + c.result);

@@ -30,7 +30,7 @@ constexpr int kMarkerStep = 16;
 
 // The old save: the rich state. The new one differs in every list and in the money.
 void makeNewState(sw::GameState& g) {
-    g.Money = 99.5;
+    sw::setMoney(99.5);
     g.UlovCount = 1;
     g.UlovFish.resize(2);
     g.HookCount = 1;
@@ -68,7 +68,7 @@ void makeNewState(sw::GameState& g) {
 // of twelve fish, so that the keepnet's file is the largest of the set.
 void makeBigState(sw::GameState& g) {
     FillRichState(g);
-    g.Money = 99.5;
+    sw::setMoney(99.5);
     g.UlovFish.resize(13, g.UlovFish[1]);
     g.UlovCount = 12;
 }
@@ -78,7 +78,7 @@ void makeBigState(sw::GameState& g) {
 void makeSmallState(sw::GameState& g) {
     Profiles::BeginProfile(kProfile);
     g.MapFolder = QStringLiteral("oka");
-    g.Money = 10;
+    sw::setMoney(10);
     g.Hooks.resize(1);
     for (int k = 1; k <= 7; ++k) g.Hooks.push_back({QStringLiteral("Крючок %1").arg(k), 12, 80, 9, 10000100 + k});
     g.HookCount = 7;

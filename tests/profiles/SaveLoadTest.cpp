@@ -89,7 +89,7 @@ TEST_F(SaveLoad, MoneyWithFractionsSurvivesEverySave) {
         SCOPED_TRACE(money);
         saveRich();
         ASSERT_EQ(load(), LoadResult::Loaded);
-        sw::playerState().Money = money;
+        sw::setMoney(money);
         ASSERT_TRUE(SaveLoadGame::SaveGame());
         sw::resetGameState();
         enterProfile();
@@ -102,7 +102,7 @@ TEST_F(SaveLoad, ANewProfileWritesTheEmptyFormsAndReadsThemBack) {
     enterProfile();
     EXPECT_FALSE(SaveLoadGame::HasSavedGame());
     sw::playerState().MapFolder = QStringLiteral("home");
-    sw::playerState().Money = 150;
+    sw::setMoney(150);
     ASSERT_TRUE(SaveLoadGame::SaveGame());
 
     const std::vector<std::pair<QString, QString>> forms = {
@@ -402,7 +402,7 @@ TEST_F(SaveLoad, AValueThatCannotBeStoredFailsTheSaveBeforeAnyFileChanges) {
     const std::vector<Refusal> cases = {
         {"scaled product beyond 32 bits", [](sw::GameState& g) { g.Reels[2].Resource = 400000000; }},
         {"level beyond 32 bits", [](sw::GameState& g) { g.Level = std::numeric_limits<std::int32_t>::max() / 2; }},
-        {"money not a number", [](sw::GameState& g) { g.Money = std::numeric_limits<double>::infinity(); }},
+        {"money not a number", [](sw::GameState&) { sw::setMoney(std::numeric_limits<double>::infinity()); }},
         {"text with #", [](sw::GameState& g) { g.PrikormkaMixes[1].Name = QStringLiteral("A#B"); }},
         {"text with @", [](sw::GameState& g) { g.CarClass = QStringLiteral("a@b"); }},
         {"count beyond its list", [](sw::GameState& g) { g.HookCount = 5; }},

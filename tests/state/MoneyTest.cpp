@@ -1,14 +1,14 @@
-// The player's money changes in one place, which announces every change: the two functions
-// themselves, every rule that pays or is paid (each seen announcing the sum it left), and a
-// look through the sources for any other write of Money.
+// The player's money changes in one place, which announces every change: the forms of a write
+// that would skip it do not compile, and the two functions themselves and every rule that pays
+// or is paid are seen announcing the sum they left.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSignalSpy>
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "base/BarMenuLogic.h"
 #include "base/BarTraders.h"
@@ -44,6 +44,44 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// Money is read as a sum and written by setMoney/addMoney alone: no form of a write through the
+// field compiles. Each form is a concept over the field's type, seen to hold for a plain double
+// (the field as it once was), so a check that could never hold would show here.
+template <class T> concept Assigned = requires(T& m, double v) { m = v; } ||
+                                      requires(T& m, const T& other) { m = other; } ||
+                                      requires(T& m, T&& other) { m = std::move(other); };
+template <class T> concept AddedTo = requires(T& m, double v) { m += v; };
+template <class T> concept SubtractedFrom = requires(T& m, double v) { m -= v; };
+template <class T> concept Scaled = requires(T& m, double v) { m *= v; } || requires(T& m, double v) { m /= v; };
+template <class T> concept Stepped = requires(T& m) { ++m; } || requires(T& m) { m++; } ||
+                                     requires(T& m) { --m; } || requires(T& m) { m--; };
+// double& purse = player.Money; purse -= price;
+template <class T> concept BoundToDoubleRef = std::is_constructible_v<double&, T&>;
+// take(&player.Money), then a write through the pointer.
+template <class T> concept WrittenThroughPointer = requires(T* p, double v) { *p = v; } ||
+                                                   std::is_convertible_v<T*, double*>;
+// std::exchange(player.Money, v): its declaration takes any lvalue, so what is checked is what its
+// body does (move the old value out, assign the new one).
+template <class T> concept Exchanged = requires(T& m, double v) { T(std::move(m)); m = v; };
+// std::swap(player.Money, other.Money)
+template <class T> concept Swapped = std::is_swappable_v<T>;
+
+using Purse = decltype(std::declval<sw::PlayerState&>().Money);
+static_assert(std::is_same_v<Purse, sw::Purse>);
+static_assert(std::is_convertible_v<const Purse&, double>, "read as a sum: player.Money < price");
+static_assert(!Assigned<Purse> && Assigned<double>);
+static_assert(!AddedTo<Purse> && AddedTo<double>);
+static_assert(!SubtractedFrom<Purse> && SubtractedFrom<double>);
+static_assert(!Scaled<Purse> && Scaled<double>);
+static_assert(!Stepped<Purse> && Stepped<double>);
+static_assert(!BoundToDoubleRef<Purse> && BoundToDoubleRef<double>);
+static_assert(!WrittenThroughPointer<Purse> && WrittenThroughPointer<double>);
+static_assert(!Exchanged<Purse> && Exchanged<double>);
+static_assert(!Swapped<Purse> && Swapped<double>);
+// Nor is the whole section written over, nor a purse with a sum in it made anywhere but setMoney.
+static_assert(!std::is_copy_assignable_v<sw::PlayerState> && !std::is_move_assignable_v<sw::PlayerState>);
+static_assert(!std::is_constructible_v<Purse, double>);
 
 class MoneyTest : public ::testing::Test {
 protected:
@@ -211,7 +249,7 @@ TEST_F(MoneyTest, EveryRuleThatPaysOrIsPaidAnnouncesTheSumItLeft) {
         sw::resetGameState();
         sw::test::useNumberedTexts(458);
         sw::tackleState().Spins[0].SpName = u"zero"_s;
-        sw::playerState().Money = 100000;
+        sw::setMoney(100000);
         sw::playerState().Level = 10;
         r.prepare();
         sw::test::MoneyWatch watch;
@@ -220,52 +258,6 @@ TEST_F(MoneyTest, EveryRuleThatPaysOrIsPaidAnnouncesTheSumItLeft) {
         EXPECT_EQ(watch.last(), sw::playerState().Money);
         sw::setRandomSource(std::make_unique<sw::SeededRandom>(5));
     }
-}
-
-// A write of a field called Money: an assignment, a step, or a reference or pointer taken to it.
-QRegularExpression moneyWrite() {
-    return QRegularExpression(
-        uR"((\.|->)\s*Money\s*(\+=|-=|\*=|/=|=(?!=)|\+\+|--))"_s  // player.Money -= price
-        uR"(|(\+\+|--)\s*[\w.>-]*\bMoney\b)"_s                        // ++player.Money
-        uR"(|\w\s*&\s*\w+\s*=\s*[\w.()>-]*\bMoney\s*;)"_s             // double& m = player.Money;
-        uR"(|[(,]\s*&\s*[\w.()>-]*\bMoney\b)"_s);                       // take(&player.Money)
-}
-
-// What the rules above check by example, the sources hold for every rule: no file of src/ but
-// the one that defines setMoney writes Money itself, and none takes a reference or a pointer
-// through which it could.
-TEST(MoneyWrites, NoSourceWritesMoneyButTheAnnouncingFunctions) {
-    const QRegularExpression write = moneyWrite();
-    QStringList found;
-    int files = 0;
-    QDirIterator it(QStringLiteral(SW_SOURCE_DIR "/src"), {u"*.h"_s, u"*.cpp"_s}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.endsWith(u"/state/PlayerState.cpp"_s)) continue;
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++files;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (qsizetype n = 0; n < lines.size(); ++n) {
-            const QString code = lines[n].section(u"//"_s, 0, 0);
-            if (write.match(code).hasMatch())
-                found << path.mid(path.indexOf(u"/src/"_s) + 1) + u':' + QString::number(n + 1) + u": "_s + lines[n].trimmed();
-        }
-    }
-    EXPECT_GT(files, 100);
-    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-}
-
-// The look finds what it looks for.
-TEST(MoneyWrites, TheLookFindsEachKindOfWrite) {
-    const QRegularExpression write = moneyWrite();
-    for (const QString& line : {u"player.Money -= price;"_s, u"g.Money = 0;"_s, u"p->Money += 5;"_s,
-                                u"++player.Money;"_s, u"double& m = player.Money;"_s, u"take(&g.Money);"_s})
-        EXPECT_TRUE(write.match(line).hasMatch()) << line.toStdString();
-    for (const QString& line : {u"if (player.Money < price) return;"_s, u"x = player.Money == 3;"_s,
-                                u"double Money = 0.0;"_s, u"sw::addMoney(-price);"_s, u"h.MoneyLine = sw::MoneyText(1);"_s})
-        EXPECT_FALSE(write.match(line).hasMatch()) << line.toStdString();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void SaveTest::editField(const QString& file, int part, int field, const QString
 void FillRichState(sw::GameState& g) {
     g.PlayerName = kProfile;
     g.ProfileName = kProfile;
-    g.Money = 1234.75;
+    sw::setMoney(1234.75);
     g.GameHour = 17;
     g.GameMinute = 40;
     g.WeekDayName = QStringLiteral("Среда");
@@ -189,19 +189,18 @@ void FillRichState(sw::GameState& g) {
 }
 
 SavedPart Capture(const sw::GameState& g) {
-    SavedPart s;
-    s.player = g;
-    s.tackle = g;
-    s.keepnet = g;
-    s.provisions = g;
-    s.travel = g;
-    s.tournament = g;
-    s.mixes = g.PrikormkaMixes;
-    s.mixCount = g.PrikormkaMixCount;
-    s.curMix = g.CurPrikormkaMix;
-    s.save = g;
-    s.password = g.OnlinePassword;
-    return s;
+    // Made whole: the player's section cannot be assigned (its money is written by setMoney alone).
+    return SavedPart{.player = g,
+                     .tackle = g,
+                     .keepnet = g,
+                     .provisions = g,
+                     .travel = g,
+                     .tournament = g,
+                     .mixes = g.PrikormkaMixes,
+                     .mixCount = g.PrikormkaMixCount,
+                     .curMix = g.CurPrikormkaMix,
+                     .save = g,
+                     .password = g.OnlinePassword};
 }
 
 namespace {

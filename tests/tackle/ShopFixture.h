@@ -19,12 +19,11 @@ public:
     void SetUp() override {
         sw::resetGameState();
         auto& tackle = sw::tackleState();
-        auto& player = sw::playerState();
         auto& map = sw::mapState();
         auto& catalog = sw::catalogState();
         sw::test::useNumberedTexts(460);
         tackle.Spins[0].SpName = QStringLiteral("zero");
-        player.Money = 150.0;
+        sw::setMoney(150.0);
         map.CurrentMap.MapMarketPrice = 100;
         map.CurrentMap.MapEQuality = 100;
         map.CurrentMap.LocMinLeft = 50;

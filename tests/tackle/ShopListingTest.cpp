@@ -130,7 +130,7 @@ TEST_F(ShopTest, EachRowBuysItsOwnCatalogueRow) {
     addLineRow(3, 6, 100);
     addLineRow(3, 9, 150);
     addReelRow(QStringLiteral("super depth scan"), 40, 20, 1, 400);
-    sw::playerState().Money = 1000;
+    sw::setMoney(1000);
     const auto lines = Listing(QStringLiteral("leska"));
     ASSERT_EQ(Buy(lines[1]), Outcome::Bought);
     EXPECT_EQ(sw::tackleState().Lines[1].Length, 150);
@@ -148,7 +148,7 @@ TEST_F(ShopTest, PurchaseOutcomes) {
     auto& tackle = sw::tackleState();
     addRodRow(QStringLiteral("bambuk"), 20, 1500);
     map.CurrentMap.MapEQuality = 50;
-    player.Money = 20;  // exactly the price buys
+    sw::setMoney(20);  // exactly the price buys
     const auto rodRow = Listing(QStringLiteral("speen"))[0];
     EXPECT_EQ(Buy(rodRow), Outcome::Bought);
     EXPECT_EQ(player.Money, 0);
@@ -167,13 +167,13 @@ TEST_F(ShopTest, PurchaseOutcomes) {
     EXPECT_EQ(tackle.SpinCount, 1);
     EXPECT_EQ(StatusText(Outcome::TooLittleMoney), QStringLiteral("T23"));
 
-    player.Money = 1000;
+    sw::setMoney(1000);
     const auto akses = Listing(QStringLiteral("akses"));
     EXPECT_EQ(Buy(akses[1]), Outcome::Bought);  // landing net
     EXPECT_TRUE(tackle.HasLandingNet);
     EXPECT_EQ(Buy(akses[1]), Outcome::AlreadyOwned);
     EXPECT_EQ(player.Money, 985);
-    player.Money = 1000;
+    sw::setMoney(1000);
     EXPECT_EQ(Buy(akses[3]), Outcome::Bought);  // depth scan, twice
     EXPECT_EQ(Buy(akses[3]), Outcome::Bought);
     EXPECT_EQ(tackle.EchoSounderCount, 2);
@@ -186,7 +186,7 @@ TEST_F(ShopTest, BoughtRecordsAreScaledCopies) {
     auto& player = sw::playerState();
     auto& map = sw::mapState();
     auto& tackle = sw::tackleState();
-    player.Money = 1000;
+    sw::setMoney(1000);
     map.CurrentMap.MapEQuality = 50;
     map.CurrentMap.MapMarketPrice = 150;
     addLineRow(7, 10, 100);
@@ -227,7 +227,7 @@ TEST_F(ShopTest, BoughtRecordsAreScaledCopies) {
     EXPECT_EQ(BuyLure(lure, QStringLiteral("b")), Outcome::Bought);
     EXPECT_EQ(tackle.Profits[tackle.ProfitCount].ProfitFishName, QStringLiteral("vobler b"));
     EXPECT_EQ(player.Money, before - 30);
-    player.Money = 29;
+    sw::setMoney(29);
     EXPECT_EQ(BuyLure(lure, QStringLiteral("m")), Outcome::TooLittleMoney);
     EXPECT_EQ(MoneyText(), QStringLiteral("$29"));
 }

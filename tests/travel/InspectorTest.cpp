@@ -27,13 +27,12 @@ protected:
     InspectorTest() {
         auto& map = sw::mapState();
         auto& catalog = sw::catalogState();
-        auto& player = sw::playerState();
         auto& travelState = sw::travelState();
         map.CurrentMap.MapRating = 25;
         catalog.Licences[1].FishList = QStringLiteral("sudak,som,zhereh,sazan");
         catalog.Licences[2].FishList = QStringLiteral("taimen,nelma,lenok");
         catalog.Licences[3].FishList = QStringLiteral("beluga,osetr,sevruga,ship,osetr vostochnosibirsky");
-        player.Money = 100000;
+        sw::setMoney(100000);
         travelState.TicketStatus = QStringLiteral("license");
     }
     void keepnet(std::initializer_list<const char*> species) {
@@ -76,7 +75,7 @@ TEST_F(InspectorTest, FishFinesByMoodAndLicence) {
         keepnet({"sudak", "Taimen", "beluga"});
         travelState.LicenceHours = {0, 0, 0, 0};
         if (c.held) travelState.LicenceHours[static_cast<std::size_t>(c.held)] = 5;
-        player.Money = 10000;
+        sw::setMoney(10000);
         visit(c.mood);
         EXPECT_EQ(notice().Lines[1], QStringLiteral("T315: %1\u00a0y.e.").arg(c.fine));
         EXPECT_EQ(notice().Lines[4], QStringLiteral("%1\u00a0y.e.").arg(c.fine));
@@ -102,7 +101,7 @@ TEST_F(InspectorTest, ListsAreMatchedByWholeItemsAndTheFirstListDecides) {
     catalog.Licences[2].FishList = QStringLiteral("taimen,sudak");
     travelState.LicenceHours = {0, 5, 0, 0};
     keepnet({"sudak", "om", "karas"});
-    player.Money = 7;
+    sw::setMoney(7);
     visit(Normal);
     EXPECT_FALSE(notice().Shown);
     EXPECT_EQ(player.Money, 7);
@@ -114,7 +113,7 @@ TEST_F(InspectorTest, UnofficialTicketIsFinedOnceByMood) {
         auto& player = sw::playerState();
         keepnet({});
         travelState.TicketStatus = QStringLiteral("black");
-        player.Money = 5000;
+        sw::setMoney(5000);
         visit(mood);
         EXPECT_EQ(notice().Lines[2], QStringLiteral("T318: %1\u00a0y.e.").arg(fine));
         EXPECT_EQ(notice().Lines[1], QString());
@@ -141,7 +140,7 @@ TEST_F(InspectorTest, BlastAndCarriedCharges) {
     for (const auto& c : charges) {
         provisions.HasExplosive = true;
         provisions.ExplosiveSize = QString::fromLatin1(c.size);
-        player.Money = 6000;
+        sw::setMoney(6000);
         visit(Lenient);  // the charge costs the same from a lenient inspector
         EXPECT_EQ(notice().Lines[3], QString::fromUtf8(c.line));
         EXPECT_EQ(player.Money, 6000 - c.fine);
@@ -164,7 +163,7 @@ TEST_F(InspectorTest, AFineBeyondTheMoneyTakesItAllAndOneRod) {
         tackle.Spins.back().SpName = QStringLiteral("rod %1").arg(i + 1);
     }
     tackle.SpinCount = 3;
-    player.Money = 1099;
+    sw::setMoney(1099);
     visit(Normal, {0.5});  // the second rod
     EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(notice().Lines[5], QStringLiteral("T411"));
@@ -173,7 +172,7 @@ TEST_F(InspectorTest, AFineBeyondTheMoneyTakesItAllAndOneRod) {
         EXPECT_NE(tackle.Spins[static_cast<std::size_t>(k)].SpName, QStringLiteral("rod 2"));
 
     // Exactly enough: nothing more is taken.
-    player.Money = 1100;
+    sw::setMoney(1100);
     visit(Normal);
     EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(notice().Lines[5], QString());
@@ -182,14 +181,13 @@ TEST_F(InspectorTest, AFineBeyondTheMoneyTakesItAllAndOneRod) {
     // Without a rod only the money goes.
     tackle.SpinCount = 0;
     tackle.Spins.resize(1);
-    player.Money = 10;
+    sw::setMoney(10);
     visit(Strict);
     EXPECT_EQ(player.Money, 0);
 }
 
 TEST_F(InspectorTest, VisitChanceGrowsWithTheRating) {
     auto& map = sw::mapState();
-    auto& player = sw::playerState();
     auto& travelState = sw::travelState();
     keepnet({"sudak"});
     map.CurrentMap.MapRating = 0;
@@ -202,7 +200,7 @@ TEST_F(InspectorTest, VisitChanceGrowsWithTheRating) {
         map.CurrentMap.MapRating = rating;
         int visits = 0;
         for (int hour = 0; hour < 4000; ++hour) {
-            player.Money = 100000;
+            sw::setMoney(100000);
             travelState.InspectorView = {};
             GameFunc::InspectorVisit();
             if (notice().Shown) ++visits;

@@ -49,15 +49,15 @@ TEST_F(PropertyTest, LicencesByLevelAndMoneyAddUpAndCountDown) {
     auto& player = sw::playerState();
     auto& travelState = sw::travelState();
     player.Level = 4;
-    player.Money = 10000;
+    sw::setMoney(10000);
     Licence::Buy(2);
     EXPECT_EQ(lastDialog(), QStringLiteral("T408"));
     EXPECT_EQ(travelState.LicenceHours[2], 0);
     player.Level = 5;
-    player.Money = 399;
+    sw::setMoney(399);
     Licence::Buy(2);
     EXPECT_EQ(lastDialog(), QStringLiteral("T23"));
-    player.Money = 800;
+    sw::setMoney(800);
     Licence::Buy(2);
     Licence::Buy(2);
     EXPECT_EQ(travelState.LicenceHours[2], 2 * 7 * 24);
@@ -82,11 +82,11 @@ TEST_F(PropertyTest, LicencesByLevelAndMoneyAddUpAndCountDown) {
 TEST_F(PropertyTest, TheRareSpeciesLicenceIsKeptAndNotSoldTwice) {
     auto& player = sw::playerState();
     auto& travelState = sw::travelState();
-    player.Money = 499;
+    sw::setMoney(499);
     Licence::BuyRare(Licence::kRareOfficePrice);
     EXPECT_EQ(lastDialog(), QStringLiteral("T23"));
     EXPECT_FALSE(travelState.HasRareLicence);
-    player.Money = 750;
+    sw::setMoney(750);
     Licence::BuyRare(Licence::kRareOfficePrice);
     EXPECT_EQ(lastDialog(), QStringLiteral("T307"));
     EXPECT_TRUE(travelState.HasRareLicence);
@@ -142,11 +142,11 @@ TEST_F(PropertyTest, StayRunsOutAwayFromHomeAndSendsThePlayerHome) {
 TEST_F(PropertyTest, CarsReplaceEachOtherAndTheOwnedClassIsNotSoldAgain) {
     auto& player = sw::playerState();
     auto& travelState = sw::travelState();
-    player.Money = 1499;
+    sw::setMoney(1499);
     Cars::Buy(1);
     EXPECT_EQ(lastDialog(), QStringLiteral("T23"));
     EXPECT_TRUE(travelState.CarClass.isEmpty());
-    player.Money = 81500;
+    sw::setMoney(81500);
     Cars::Buy(1);
     EXPECT_EQ(travelState.CarClass, QStringLiteral("bad"));
     EXPECT_EQ(lastDialog(), QStringLiteral("T383"));
@@ -211,10 +211,10 @@ TEST_F(PropertyTest, TourIsPaidOnceAndStartsTheStay) {
     EXPECT_EQ(l.price, QStringLiteral("T29: 112\u00a0y.e"));
     EXPECT_EQ(l.days, QStringLiteral("T388: 3"));
 
-    player.Money = 111;
+    sw::setMoney(111);
     EXPECT_FALSE(Tour::Buy());
     EXPECT_EQ(lastDialog(), QStringLiteral("T23"));
-    player.Money = 500;
+    sw::setMoney(500);
     tournament.TripOfferBase = QStringLiteral("Атлантида");
     EXPECT_FALSE(Tour::Buy());
     EXPECT_EQ(player.Money, 500);
@@ -254,7 +254,7 @@ TEST_F(PropertyTest, HousesAreBoughtOncePerBaseSoldAtTheirPriceAndListed) {
     map.CurrentMap.MapRating = 3;
     EXPECT_EQ(RealEstate::HousePrice(), 60000);
     EXPECT_EQ(RealEstate::OfferLine(), QStringLiteral("T370 - 60000 $"));
-    player.Money = 200000;
+    sw::setMoney(200000);
     for (const auto& b : bases) {
         map.CurrentMap.MapSysName = QString::fromUtf8(b.sys);
         map.CurrentMap.MapName = QString::fromUtf8(b.name);
@@ -266,7 +266,7 @@ TEST_F(PropertyTest, HousesAreBoughtOncePerBaseSoldAtTheirPriceAndListed) {
     // A second house here: refused, but the money test comes first.
     RealEstate::Buy();
     EXPECT_EQ(lastDialog(), QStringLiteral("T372"));
-    player.Money = 100;
+    sw::setMoney(100);
     RealEstate::Buy();
     EXPECT_EQ(lastDialog(), QStringLiteral("T23"));
     ASSERT_EQ(travelState.HouseCount, 3);

@@ -117,7 +117,7 @@ TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     auto& travelState = sw::travelState();
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    player.Money = 1234 + 164 - 1;
+    sw::setMoney(1234 + 164 - 1);
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::NoMoney);
     EXPECT_EQ(lastDialog(), QStringLiteral("T278"));
     EXPECT_EQ(player.Money, 1397);
@@ -125,7 +125,7 @@ TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     EXPECT_FALSE(regionState.VoucherPanelVisible);
     EXPECT_FALSE(clock.IsTravelling);
 
-    player.Money = 1234 + 164;
+    sw::setMoney(1234 + 164);
     const sw::test::MoneyWatch money;
     EXPECT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
     EXPECT_EQ(player.Money, 0);
@@ -143,7 +143,6 @@ TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
     SW_NEEDS_BUILT_GAME();
     auto& ai = sw::aiState();
     auto& world = sw::worldState();
-    auto& player = sw::playerState();
     auto& map = sw::mapState();
     ClassMap there;
     there.LoadMap(QStringLiteral("veshenskaya"));
@@ -159,7 +158,7 @@ TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
     ai.AiMapFisherCount = 1;
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    player.Money = 5000;
+    sw::setMoney(5000);
     ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
     EXPECT_EQ(map.CurrentMap.MapName, there.MapName);
     EXPECT_EQ(ai.AiMapFisherCount, 1);
@@ -174,7 +173,7 @@ TEST_F(TripChoiceTest, ByCarOnlyTheVoucherIsPaid) {
     travelState.ClubTripDiscount = 35;
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("car")), Trip::Choice::VoucherPanel);
-    player.Money = 2807;
+    sw::setMoney(2807);
     EXPECT_EQ(Trip::TakeVoucher(4), Trip::VoucherResult::Started);
     EXPECT_EQ(player.Money, 0);
     EXPECT_EQ(travelState.StayHoursLeft, 120);
@@ -186,7 +185,7 @@ TEST_F(TripChoiceTest, UnofficialTicketTravelsFreeOnTheDayRowOnly) {
     auto& regionState = sw::regionState();
     auto& travelState = sw::travelState();
     auto& clock = sw::clockState();
-    player.Money = 10;
+    sw::setMoney(10);
     regionState.HasUnofficialTicket = true;
     travelState.TicketStatus = QStringLiteral("license");
     choose(1, 2);
@@ -211,7 +210,7 @@ TEST_F(TripChoiceTest, HomeIsAlwaysTheFreeLawfulStay) {
     auto& travelState = sw::travelState();
     auto& clock = sw::clockState();
     player.MapFolder = QStringLiteral("veshenskaya");
-    player.Money = 5;
+    sw::setMoney(5);
     travelState.TicketStatus = QStringLiteral("black");
     choose(1, 1);
     EXPECT_EQ(Trip::ChooseTransport(QStringLiteral("train")), Trip::Choice::OwnHouseJourney);
@@ -278,14 +277,13 @@ TEST_F(TripChoiceTest, AHouseWhoseBaseNoRegionListsGoesNowhere) {
 
 TEST_F(TripChoiceTest, TheJourneyRunsOnItsTimerAndArrives) {
     SW_NEEDS_BUILT_GAME();
-    auto& player = sw::playerState();
     auto& clock = sw::clockState();
     QSignalSpy started(&sw::events(), &sw::GameEvents::journeyStarted);
     QSignalSpy arrived(&sw::events(), &sw::GameEvents::journeyArrived);
     sw::Scheduler timers(Trip::Timers());
     choose(1, 2);
     ASSERT_EQ(Trip::ChooseTransport(QStringLiteral("plane")), Trip::Choice::VoucherPanel);
-    player.Money = 5000;
+    sw::setMoney(5000);
     ASSERT_EQ(Trip::TakeVoucher(1), Trip::VoucherResult::Started);
     EXPECT_EQ(started.count(), 1);
     timers.Sync();
@@ -344,7 +342,7 @@ TEST_F(TripChoiceTest, ADuelHoldsEveryJourneyAndRunsOnWhenTheStayRunsOut) {
     duel.DuelSecondsLeft = 100;
     duel.DuelRole = QStringLiteral("prim");
     duel.DuelOpponent = QStringLiteral("Пётр");
-    player.Money = 5000;
+    sw::setMoney(5000);
     player.WebFeedOn = false;
     const QString refusal = QStringLiteral("Идёт дуэль: пока она не кончится, уехать нельзя.");
 
@@ -442,7 +440,7 @@ TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
     EXPECT_EQ(travelState.MarkerTop, Trip::kMarkerStartTop - travelState.TravelStepTop);
 
     player.Alcohol = 6;
-    player.Money = 300;
+    sw::setMoney(300);
     const int top = travelState.MarkerTop;
     script({0.99});
     EXPECT_EQ(Trip::JourneyTick(), Trip::Tick::PoliceStopped);
@@ -461,7 +459,7 @@ TEST_F(JourneyTest, PoliceStopAroundItsAlcoholLimit) {
     EXPECT_EQ(travelState.MarkerTop, top);
 
     player.Alcohol = 40;
-    player.Money = 800;
+    sw::setMoney(800);
     EXPECT_TRUE(GameFunc::PoliceStop());
     EXPECT_EQ(player.Money, 300);
     EXPECT_EQ(travelState.GibddView.Message, QStringLiteral("T391: 500\u00a0y.e. "));

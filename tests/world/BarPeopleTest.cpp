@@ -93,7 +93,7 @@ TEST_F(BarPeople, DrinksForEveryoneBuyAStoryOfTheTellersBase) {
     seated({teller});
     auto& player = sw::playerState();
     auto& baseLife = sw::baseLifeState();
-    player.Money = 10;
+    sw::setMoney(10);
     // Teller and fish are the first; the weight 2800 g, narrowed twice more: 3520, then 4168.
     script({0.0, 0.0, 0.9, 0.9, 0.9});
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Story);
@@ -103,7 +103,7 @@ TEST_F(BarPeople, DrinksForEveryoneBuyAStoryOfTheTellersBase) {
               QStringLiteral("Фома: T168 T166 Лещ T167 ") + BarLogic::StoryWeight(4168));
 
     // One cent short: nothing.
-    player.Money = 9.99;
+    sw::setMoney(9.99);
     EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing);
     EXPECT_DOUBLE_EQ(player.Money, 9.99);
     EXPECT_EQ(baseLife.BarConversation.size(), 1);
@@ -118,7 +118,7 @@ TEST_F(BarPeople, ATellerWhoseBaseHasNoFishCostsNothing) {
         seated({addFisher(QStringLiteral("Фома"), 12, region, map)});
         auto& player = sw::playerState();
         auto& baseLife = sw::baseLifeState();
-        player.Money = 50;
+        sw::setMoney(50);
         EXPECT_EQ(BarLogic::DrinksForEveryone(), BarLogic::Drinks::Nothing) << region;
         EXPECT_DOUBLE_EQ(player.Money, 50) << region;
         EXPECT_TRUE(baseLife.BarConversation.isEmpty()) << region;

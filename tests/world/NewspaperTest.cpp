@@ -143,7 +143,7 @@ protected:
         addRegion(QStringLiteral("А"), {{QStringLiteral("Дон"), 6}});
         auto& g = sw::playerState();
         g.WeekDayName = QStringLiteral("Среда");
-        g.Money = 2;
+        sw::setMoney(2);
     }
     sw::test::ScopedRecordingUi ui_;
 };
@@ -161,7 +161,7 @@ TEST_F(Stand, OneNewspaperADay) {
     EXPECT_EQ(ai.Newspaper.Weekday, u"Среда");
     EXPECT_TRUE(ui_->dialogs.empty());
 
-    player.Money = 10;
+    sw::setMoney(10);
     EXPECT_FALSE(NewsStand::BuyNewspaper());
     ASSERT_EQ(ui_->dialogs.size(), 1u);
     EXPECT_EQ(ui_->dialogs[0].title, u"T75");
@@ -178,14 +178,14 @@ TEST_F(Stand, OneNewspaperADay) {
 TEST_F(Stand, TooLittleMoneyOrNoPageCostsNothing) {
     auto& player = sw::playerState();
     auto& provisions = sw::provisionsState();
-    player.Money = 1.5;
+    sw::setMoney(1.5);
     EXPECT_FALSE(NewsStand::BuyNewspaper());
     ASSERT_EQ(ui_->dialogs.size(), 1u);
     EXPECT_EQ(ui_->dialogs[0].text, u"T23");
     EXPECT_FALSE(player.HasNewspaper);
 
     // A language file without the page's texts: no page, no sale.
-    player.Money = 5;
+    sw::setMoney(5);
     sw::test::useNumberedTexts(100);
     EXPECT_FALSE(NewsStand::BuyNewspaper());
     EXPECT_EQ(player.Money, 5);
@@ -237,7 +237,7 @@ TEST_F(Stand, TheFishBuyersTakeEveryFishOfTheirSpecies) {
     };
     for (const Case& c : cases) {
         ui_->dialogs.clear();
-        sw::playerState().Money = 0;
+        sw::setMoney(0);
         keepnet(c.keepnet);
         NewsStand::TakeOffer(c.offer);
         ASSERT_EQ(ui_->dialogs.size(), 1u);
@@ -269,12 +269,12 @@ TEST_F(Stand, FiveGoldenCruciansForAHundred) {
 TEST_F(Stand, TheBambooRodIsForAPlayerWithoutARod) {
     auto& player = sw::playerState();
     auto& tackle = sw::tackleState();
-    player.Money = 0;
+    sw::setMoney(0);
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"нет денег!");
     EXPECT_EQ(tackle.SpinCount, 0);
 
-    player.Money = 1;
+    sw::setMoney(1);
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"Куплено!");
     ASSERT_EQ(tackle.SpinCount, 1);
@@ -285,7 +285,7 @@ TEST_F(Stand, TheBambooRodIsForAPlayerWithoutARod) {
     EXPECT_NE(tackle.Spins[1].SpSN, 0);
     EXPECT_EQ(player.Money, 0);
 
-    player.Money = 5;
+    sw::setMoney(5);
     NewsStand::TakeOffer(NewsStand::Offer::BambooRod);
     EXPECT_EQ(ui_->dialogs.back().text, u"Этот спининг можно купить если у вас нет другого.");
     EXPECT_EQ(tackle.SpinCount, 1);
@@ -301,7 +301,7 @@ TEST_F(Newspaper, TheHubHeaderCountsTheBasesAnglers) {
     auto& player = sw::playerState();
     auto& hub = sw::hubState();
     map.CurrentMap.MapName = QStringLiteral("Дон");
-    player.Money = 150;
+    sw::setMoney(150);
     GameFunc::ShowBazaHeader();
     EXPECT_EQ(hub.BazaHeader.BaseName, u"Дон");
     EXPECT_EQ(hub.BazaHeader.Anglers, u"T161: 2");

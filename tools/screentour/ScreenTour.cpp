@@ -345,7 +345,7 @@ void setUpWorld(const QString& shippedFolder, const QString& scratch) {
     auto& fish = sw::fishState();
     QDir(scratch).mkpath(QStringLiteral("Users/") + longPlayerName());
     Profiles::BeginProfile(longPlayerName());
-    player.Money = 9999999;
+    sw::setMoney(9999999);
     player.Level = 23;
     player.Experience = 1234567;
     keepnetState.TotalFishCaught = 99999;
@@ -633,7 +633,7 @@ std::vector<Stop> stops() {
         w.Label2Click();
         keepnetState.UlovFish = keepnet;
         keepnetState.UlovCount = count;
-        player.Money = money;
+        sw::setMoney(money);
         return shown(w);
     });
     add("Подтверждение", "frmSellAllFish", [] {
@@ -736,12 +736,11 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Мои припасы", "MoyaProviziya", [] {
-        auto& g = playerState();
         for (const QString& shelf : {GroceryLogic::kFood, GroceryLogic::kDrinks}) {
             const int rows = static_cast<int>(GroceryLogic::ChooseShelf(shelf).size());
             for (int r = 0; r < rows; ++r) GroceryLogic::Buy(r);
         }
-        g.Money = 9999999;
+        sw::setMoney(9999999);
         MoyaProviziya& w = MoyaProviziya::instance();
         w.Open();
         w.Label3Click();
@@ -908,7 +907,6 @@ std::vector<Stop> stops() {
         auto& fish = sw::fishState();
         auto& provisions = sw::provisionsState();
         auto& catalog = sw::catalogState();
-        auto& player = sw::playerState();
         auto& online = sw::onlineState();
         auto& sceneModel = sw::sceneModel();
         auto& sceneControl = sw::sceneControlState();
@@ -923,7 +921,7 @@ std::vector<Stop> stops() {
         provisions.DrinkStockCount = 0;
         for (const DrinkItem& d : catalog.DrinkCatalog)
             if (!d.Name.isEmpty()) OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, d);
-        player.Money = 987654;
+        sw::setMoney(987654);
         online.SceneLevelLine = Text(445) + QStringLiteral(": 99");
         sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
         online.PeopleRow = 1;

@@ -157,7 +157,7 @@ TEST_F(BarOnlineTest, AJourneyOnTheTicketLeavesTheBarAsItsOwnCloseDoes) {
     auto& regionState = sw::regionState();
     auto& travel = sw::travelState();
     enterProfile();
-    player.Money = 5000;
+    sw::setMoney(5000);
     enterTheBar();
     Bar& bar = Bar::instance();
     // A drunk player's clock runs fast in the bar.
@@ -192,7 +192,7 @@ TEST_F(BarOnlineTest, OnlineTheRoomSeesThePlayerLeaveTheBarForTheRoad) {
     auto& player = sw::playerState();
     auto& clock = sw::clockState();
     enterProfile();
-    player.Money = 5000;
+    sw::setMoney(5000);
     goOnline();
     auto olga = inTheBar(u"Ольга"_s, 7);
     enterTheBar();

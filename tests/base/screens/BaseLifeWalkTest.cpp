@@ -196,7 +196,7 @@ TEST_F(BaseLifeWalkTest, TheBarsOfficialSellsTheRareSpeciesLicenceAtTheBarPrice)
     bar.List1DblClick();
     BuyLicenseLeft& official = BuyLicenseLeft::instance();
     ASSERT_TRUE(official.isVisible());
-    player.Money = 300;
+    sw::setMoney(300);
     emit official.Label1->clicked();
     EXPECT_TRUE(travel.HasRareLicence);
     EXPECT_DOUBLE_EQ(player.Money, 50);

@@ -307,7 +307,7 @@ TEST_F(WalkTest, ATripByPlaneArrivesAtTheNewBaseMapAndIsSaved) {
     auto& mapState = sw::mapState();
     auto& travel = sw::travelState();
     enterProfile();
-    player.Money = 5000;
+    sw::setMoney(5000);
     MainMenu& menu = MainMenu::instance();
     menu.Label11Click();
     Baza& hub = Baza::instance();

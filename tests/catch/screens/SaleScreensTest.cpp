@@ -33,7 +33,7 @@ protected:
 TEST_F(SaleScreens, TheBuyerTakesTheFishOfSaleWeightAndListsThem) {
     auto& player = sw::playerState();
     auto& keepnet = sw::keepnetState();
-    player.Money = 10;
+    sw::setMoney(10);
     keep(QStringLiteral("Лещ 2 кг"), 1999, 1000, 7, 1000);
     keep(QStringLiteral("Окунь 90 г"), 90, 100, 5, 100);
     keep(QStringLiteral("Щука 3 кг"), 3000, 3000, 4, 500);
@@ -64,7 +64,7 @@ TEST_F(SaleScreens, YesSellsTheWholeKeepnetByTheKilogram) {
     auto& player = sw::playerState();
     auto& catchState = sw::catchState();
     auto& keepnet = sw::keepnetState();
-    player.Money = 5;
+    sw::setMoney(5);
     keep(QStringLiteral("Лещ 700 г"), 700, 0, 1, 1);
     keep(QStringLiteral("Щука 1.8 кг"), 1800, 0, 1, 1);
     catchState.SellAllBox.textToShow = QStringLiteral("Вы уверены что хотите продать всю рыбу?");

@@ -51,7 +51,7 @@ TEST_F(ShopTest, ShopSellsALureInTheChosenSizeAndRewritesTheMoney) {
     EXPECT_TRUE(shop.Timer2.isActive());
 
     // Re-entering shows an empty list and the current money.
-    sw::playerState().Money = 7;
+    sw::setMoney(7);
     shop.ShopSkip();
     EXPECT_EQ(shop.List1->count(), 0);
     EXPECT_EQ(shop.LabelMoney->text(), QStringLiteral("$7"));

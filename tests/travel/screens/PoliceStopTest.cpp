@@ -34,7 +34,7 @@ TEST_F(PoliceStopTest, TheFineStandsOverTheJourneyWhichGoesOnAfterIt) {
 
     // By car to another base of the region.
     travel.CarClass = u"bad"_s;
-    player.Money = 100000;
+    sw::setMoney(100000);
     const auto& buttons = sw::regionState().RegionButtons;
     const int target = buttons[1].Caption == player.BaseName ? 2 : 1;
     region.BaseButtonClick(target);
