@@ -1,0 +1,118 @@
+#include "support/Printers.h"
+
+#include <QStringDecoder>
+#include <QStringView>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "online/Protocol.h"
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// One character as it stands between the quotes: the quote and the backslash escaped, the
+// characters that would not show (controls, a surrogate without its pair) as their code.
+void appendCharacter(std::string& out, char32_t cp, char quote) {
+    switch (cp) {
+    case U'\\': out += "\\\\"; return;
+    case U'\n': out += "\\n"; return;
+    case U'\r': out += "\\r"; return;
+    case U'\t': out += "\\t"; return;
+    default: break;
+    }
+    if (cp == static_cast<char32_t>(quote)) {
+        out += '\\';
+        out += quote;
+    } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || QChar::isSurrogate(cp)) {
+        char code[16];
+        std::snprintf(code, sizeof code, "\\u{%04X}", static_cast<unsigned>(cp));
+        out += code;
+    } else {
+        appendUtf8(out, cp);
+    }
+}
+
+std::string quoted(QStringView text, char quote = '"') {
+    std::string out(1, quote);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        appendCharacter(out, cp, quote);
+    }
+    out += quote;
+    return out;
+}
+
+}  // namespace
+
+QT_BEGIN_NAMESPACE
+
+void PrintTo(QChar c, std::ostream* os) {
+    char code[16];
+    std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(c.unicode()));
+    *os << quoted(QStringView(&c, 1), '\'') << code;
+}
+
+void PrintTo(const QString& text, std::ostream* os) { *os << quoted(text); }
+
+void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) *os << (i == 0 ? " " : ", ") << quoted(list[i]);
+    *os << (list.isEmpty() ? "}" : " }");
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* os) {
+    std::string out = "\"";
+    bool beyondAscii = false;
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        beyondAscii = beyondAscii || b >= 0x80;
+        if (b >= 0x20 && b < 0x7F) {
+            appendCharacter(out, b, '"');
+        } else if (b == '\n' || b == '\r' || b == '\t') {
+            appendCharacter(out, b, '"');
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(b));
+            out += code;
+        }
+    }
+    out += '"';
+    *os << out;
+    if (!beyondAscii) return;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError()) *os << " (UTF-8: " << quoted(text) << ')';
+}
+
+QT_END_NAMESPACE
+
+namespace sw::proto {
+
+void PrintTo(const Message& message, std::ostream* os) {
+    *os << quoted(message.keyword);
+    for (const QString& field : message.fields) *os << " @ " << quoted(field);
+}
+
+}  // namespace sw::proto
