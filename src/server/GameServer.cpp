@@ -3,7 +3,9 @@
 #include <QTcpSocket>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/Log.h"
 
@@ -16,6 +18,29 @@ constexpr qint64 kReadChunk = 64 * 1024;
 constexpr int kClosingGraceMs = 5000;
 // How long a stop waits for the players' games to close their side.
 constexpr int kStopGraceMs = 3000;
+// How long accepting stays stopped for want of descriptors when no connection of the process
+// closes meanwhile: they may be freed elsewhere (another program, the system's own table).
+constexpr int kAcceptRetryMs = 10'000;
+
+// The errors of a connection that failed before it was accepted (Linux passes the network's
+// errors on through accept): that one is lost, the next may be taken.
+bool lostBeforeAccept(int error) {
+    switch (error) {
+    case ECONNABORTED:
+    case EPROTO:
+    case EPERM:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENONET:
+    case EOPNOTSUPP:
+        return true;
+    default:
+        return false;
+    }
+}
 }  // namespace
 
 GameServer::GameServer(Limits limits, std::shared_ptr<AddressShares> shares, QObject* parent)
@@ -30,13 +55,16 @@ GameServer::GameServer(Limits limits, std::shared_ptr<AddressShares> shares, QOb
         if (log_) log_(line);
     };
     relay_ = std::make_unique<Relay>(std::move(hooks), limits, std::move(shares));
-    connect(&server_, &QTcpServer::newConnection, this, &GameServer::acceptPending);
+    acceptRetry_.setSingleShot(true);
+    acceptRetry_.setInterval(kAcceptRetryMs);
+    connect(&acceptRetry_, &QTimer::timeout, this, &GameServer::acceptAgain);
+    connect(this, &GameServer::descriptorFreed, this, &GameServer::acceptAgain);
     connect(&tick_, &QTimer::timeout, this, [this] { relay_->tick(); });
     tick_.start(1000);
 }
 
 GameServer::~GameServer() {
-    server_.close();
+    closeListening();
     for (QTcpSocket* s : std::as_const(sockets_)) {
         s->disconnect(this);
         s->abort();
@@ -44,20 +72,80 @@ GameServer::~GameServer() {
     }
 }
 
-bool GameServer::listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
+bool GameServer::listen(const QHostAddress& address, quint16 port) {
+    if (!server_.listen(address, port)) return false;
+    // Qt's own accept stays off for good (see the header); the server only listens.
+    server_.pauseAccepting();
+    accepting_ = std::make_unique<QSocketNotifier>(server_.socketDescriptor(), QSocketNotifier::Read);
+    connect(accepting_.get(), &QSocketNotifier::activated, this, &GameServer::acceptPending);
+    return true;
+}
+
+void GameServer::closeListening() {
+    // The notifier goes before the descriptor it watches.
+    accepting_.reset();
+    acceptRetry_.stop();
+    descriptorsShort_ = false;
+    server_.close();
+}
 
 void GameServer::acceptPending() {
-    while (QTcpSocket* s = server_.nextPendingConnection()) {
-        const ConnectionId id = next_++;
-        s->setParent(nullptr);
-        s->setReadBufferSize(kReadChunk);
-        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        sockets_.insert(id, s);
-        connect(s, &QTcpSocket::readyRead, this, [this, id] { readFrom(id); });
-        connect(s, &QTcpSocket::disconnected, this, [this, id] { ended(id); });
-        connect(s, &QTcpSocket::errorOccurred, this, [this, id](QAbstractSocket::SocketError) { ended(id); });
-        if (!relay_->accept(id, Relay::addressKey(s->peerAddress()))) closeLater(id, true);
+    while (accepting_ && accepting_->isEnabled()) {
+        const int descriptor = ::accept4(static_cast<int>(accepting_->socket()), nullptr, nullptr, SOCK_CLOEXEC);
+        if (descriptor >= 0) {
+            take(descriptor);
+            continue;
+        }
+        const int error = errno;
+        if (error == EINTR || lostBeforeAccept(error)) continue;
+        if (error == EAGAIN || error == EWOULDBLOCK) {
+            if (descriptorsShort_) {
+                descriptorsShort_ = false;
+                qCInfo(sw::lcServer, "port %u: accepting connections again", unsigned{port()});
+            }
+            return;
+        }
+        // Out of descriptors (or of memory): the connection stays queued and the socket stays
+        // readable, so trying again before something is freed would only spin.
+        return pauseAccepting(error);
     }
+}
+
+void GameServer::pauseAccepting(int reason) {
+    accepting_->setEnabled(false);
+    acceptRetry_.start();
+    if (descriptorsShort_) return;  // said already; it lasts until a queue is emptied again
+    descriptorsShort_ = true;
+    qCWarning(sw::lcServer, "port %u: cannot accept a connection (%s); accepting again when one closes",
+              unsigned{port()}, std::strerror(reason));
+}
+
+void GameServer::acceptAgain() {
+    if (!accepting_ || accepting_->isEnabled()) return;
+    acceptRetry_.stop();
+    accepting_->setEnabled(true);
+    // Tried at once, from the event loop: with nothing queued the notifier would stay silent,
+    // and the shortage would seem to last until the next connection came.
+    QMetaObject::invokeMethod(this, &GameServer::acceptPending, Qt::QueuedConnection);
+}
+
+void GameServer::take(int descriptor) {
+    auto* s = new QTcpSocket;
+    if (!s->setSocketDescriptor(descriptor)) {
+        qCWarning(sw::lcServer, "taking an accepted connection: %s", qPrintable(s->errorString()));
+        delete s;
+        // Qt closes it itself on some of its failures.
+        if (::fcntl(descriptor, F_GETFD) != -1) ::close(descriptor);
+        return;
+    }
+    const ConnectionId id = next_++;
+    s->setReadBufferSize(kReadChunk);
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    sockets_.insert(id, s);
+    connect(s, &QTcpSocket::readyRead, this, [this, id] { readFrom(id); });
+    connect(s, &QTcpSocket::disconnected, this, [this, id] { ended(id); });
+    connect(s, &QTcpSocket::errorOccurred, this, [this, id](QAbstractSocket::SocketError) { ended(id); });
+    if (!relay_->accept(id, Relay::addressKey(s->peerAddress()))) closeLater(id, true);
 }
 
 void GameServer::readFrom(ConnectionId id) {
@@ -115,6 +203,8 @@ void GameServer::ended(ConnectionId id) {
     relay_->disconnected(id);
     if (!s) return;
     s->disconnect(this);
+    // Its descriptor is closed by the time it is destroyed at the latest.
+    connect(s, &QObject::destroyed, this, [this] { emit descriptorFreed(); });
     s->deleteLater();
 }
 
@@ -125,7 +215,7 @@ namespace sw::server {
 void GameServer::stop() {
     if (stopping_) return;
     stopping_ = true;
-    server_.close();
+    closeListening();
     tick_.stop();
     const QList<ConnectionId> ids = sockets_.keys();
     for (ConnectionId id : ids) {

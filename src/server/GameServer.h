@@ -6,12 +6,19 @@
 //
 // A stop closes every connection from the server's side, so each player's game sees its
 // connection end, and then says `stopped`.
+//
+// The server accepts its connections itself, on a notifier of the listening socket: Qt's own
+// accept keeps the first error its socket engine met (the "try again" of an emptied queue) and
+// reports every later one as that, so a process out of descriptors would try again and again
+// at once. Here an accept that fails for want of resources stops accepting, says so once, and
+// starts again when a connection of the process closes (or, failing that, after a while).
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
@@ -33,7 +40,7 @@ public:
 
     // Port 0 takes any free port (port() tells which).
     bool listen(const QHostAddress& address, quint16 port);
-    void stopListening() { server_.close(); }
+    void stopListening() { closeListening(); }
     quint16 port() const { return server_.serverPort(); }
     QString errorString() const { return server_.errorString(); }
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
@@ -53,11 +60,22 @@ public:
     Relay& relay() { return *relay_; }
     const Relay& relay() const { return *relay_; }
 
+    // Accepting again after it stopped for want of descriptors (nothing when it did not).
+    void acceptAgain();
+
 signals:
     void stopped();
+    // A connection's socket is gone and its descriptor free again: a server of this process
+    // that stopped accepting for want of one may accept again.
+    void descriptorFreed();
 
 private:
     void acceptPending();
+    // Stops accepting until acceptAgain; `reason` is the failed accept's error number.
+    void pauseAccepting(int reason);
+    void closeListening();
+    // The socket of an accepted descriptor joins the relay (or is closed when the relay is full).
+    void take(int descriptor);
     void readFrom(ConnectionId id);
     void write(ConnectionId id, const QByteArray& bytes);
     void closeLater(ConnectionId id, bool discard);
@@ -68,6 +86,9 @@ private:
     void finishStop();
 
     QTcpServer server_;
+    std::unique_ptr<QSocketNotifier> accepting_;  // reads the listening socket while it listens
+    QTimer acceptRetry_;  // accepts again after a while when no connection closes
+    bool descriptorsShort_ = false;  // out of descriptors since the last accept that emptied the queue
     QTimer tick_;
     QElapsedTimer clock_;
     Limits limits_;

@@ -10,6 +10,10 @@ Servers::Servers(Limits limits, QObject* parent) : QObject(parent) {
             if (++stopped_ == kCount) emit stopped();
         });
     }
+    // The descriptors are the process's: one freed on any server may be taken on any other.
+    for (auto& from : servers_)
+        for (auto& to : servers_)
+            if (from != to) connect(from.get(), &GameServer::descriptorFreed, to.get(), &GameServer::acceptAgain);
 }
 
 Servers::~Servers() = default;

@@ -1,14 +1,20 @@
 // The server program itself, started as a host starts it: the three servers of the connection
-// form on one command, each a server of its own, and a clean stop on a signal whatever the
-// program inherited.
+// form on one command, each a server of its own, a clean stop on a signal whatever the program
+// inherited, and a run out of descriptors.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "online/Protocol.h"
@@ -50,14 +56,18 @@ quint16 freeRunOfThree() {
 // What the parent leaves a program that it starts.
 enum class Inherited { Default, Ignored, Blocked };
 
-// The program, its output as it comes, and the ports it tells.
+// The program, its output and its errors as they come, and the ports it tells.
 struct Program {
     QProcess process;
     QString output;
+    QString errors;
+    std::optional<rlimit> openFiles;  // the open-file limit it starts under; the parent's without
 
     bool start(const QStringList& args, int signal = 0, Inherited inherited = Inherited::Default) {
-        if (inherited != Inherited::Default)
-            process.setChildProcessModifier([signal, inherited] {
+        if (inherited != Inherited::Default || openFiles)
+            process.setChildProcessModifier([signal, inherited, files = openFiles] {
+                if (files) ::setrlimit(RLIMIT_NOFILE, &*files);
+                if (inherited == Inherited::Default) return;
                 if (inherited == Inherited::Ignored) {
                     std::signal(signal, SIG_IGN);
                 } else {
@@ -69,6 +79,8 @@ struct Program {
             });
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                          [this] { output += QString::fromUtf8(process.readAllStandardOutput()); });
+        QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                         [this] { errors += QString::fromUtf8(process.readAllStandardError()); });
         process.start(QStringLiteral(SW_GAME_DIR "/stillwater-server"), args);
         return process.waitForStarted(5000);
     }
@@ -83,6 +95,21 @@ struct Program {
         return found;
     }
     bool finished() { return process.waitForFinished(10000); }
+    pid_t pid() const { return static_cast<pid_t>(process.processId()); }
+    // The processor time it has used, user and system, in seconds.
+    double cpuSeconds() const {
+        QFile stat(u"/proc/%1/stat"_s.arg(pid()));
+        if (!stat.open(QIODevice::ReadOnly)) return -1;
+        // After the name in parentheses: the state is field 3, utime 14 and stime 15.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 13) return -1;
+        return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+    }
+    std::size_t openDescriptors() const {
+        const std::filesystem::path fds("/proc/" + std::to_string(pid()) + "/fd");
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fds), {}));
+    }
     ~Program() {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
@@ -175,6 +202,58 @@ TEST(ServerProgram, StopsCleanlyOnEitherSignalWhateverItInherited) {
         EXPECT_EQ(stopped.size(), 1) << server.output.toStdString();
         // The stop is the last word: nobody is said to have left one by one.
         EXPECT_TRUE(server.lines().last().endsWith(u"сервер остановлен"_s)) << server.output.toStdString();
+    }
+}
+
+// Descriptors can still run out (a limit lowered while it runs, other programs): it waits for
+// one to be freed rather than trying again and again, and what is running goes on.
+TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheRoomChatsOn) {
+    Program server;
+    ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
+    const auto ports = server.ports();
+    ASSERT_EQ(ports.size(), 3u) << server.output.toStdString();
+    RawClient ivan(ports[0]), petr(ports[0]);
+    ASSERT_TRUE(ivan.identify(u"Иван"_s, kLake));
+    ASSERT_TRUE(petr.identify(u"Пётр"_s, kLake));
+    for (RawClient* c : {&ivan, &petr}) {
+        c->send(msg(u"location"_s, {kLake, u"3"_s}));
+        ASSERT_TRUE(c->waitFor(u"listplayers"_s));
+    }
+    ASSERT_TRUE(ivan.waitFor(u"newplayerinloc"_s));
+
+    // Room for two more descriptors; twelve connections come that never identify.
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
+    limit.rlim_cur = server.openDescriptors() + 2;
+    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<RawClient>(ports[0], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 6))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.errors.contains(u"cannot accept"_s); }, 5000)) << server.errors.toStdString();
+
+    const double before = server.cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(2000);
+    const double share = (server.cpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
+    EXPECT_LT(share, 0.2) << "of a core, waiting for a descriptor";
+
+    ivan.send(msg(u"publicmessage"_s, {kLake, u"3"_s, u"Клюёт!"_s}));
+    EXPECT_EQ(petr.waitFor(u"publicmessage"_s), msg(u"publicmessage"_s, {u"Иван"_s, u"Клюёт!"_s}));
+
+    // A new player waits unheard until seats are freed, then he is greeted.
+    RawClient sergey(ports[2], QHostAddress(u"127.0.0.4"_s));
+    EXPECT_TRUE(sergey.drain(300).isEmpty());
+    silent.clear();
+    EXPECT_TRUE(sergey.identify(u"Сергей"_s, kLake));
+
+    // Said once by each server that met it, however often the descriptors ran out, and again
+    // once they sufficed.
+    for (quint16 port : {ports[0], ports[2]}) {
+        EXPECT_EQ(server.errors.split(u'\n').filter(u"port %1: cannot accept"_s.arg(port)).size(), 1)
+            << port << server.errors.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return server.errors.contains(u"port %1: accepting connections again"_s.arg(port)); }, 5000))
+            << port << server.errors.toStdString();
     }
 }
 
