@@ -2,7 +2,8 @@
 // [--per-address N]`. It serves the three servers of the connection form on the first port
 // (3015 unless told otherwise) and the next two, on every address unless told otherwise, takes
 // at most N connections from one address over all three (8 unless told otherwise), writes who
-// comes and goes to its standard output, and stops cleanly on SIGINT or SIGTERM.
+// comes and goes to its standard output, and stops cleanly on SIGINT or SIGTERM. It raises its
+// open-file limit to what its caps need, or lowers its caps to what the limit holds and says so.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 
 #include "online/Protocol.h"
 #include "records/ServerChoices.h"
+#include "server/OpenFiles.h"
 #include "server/Servers.h"
 #include "server/StopSignals.h"
 
@@ -75,6 +77,28 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    sw::server::Limits limits;
+    QString unread;
+    const auto openFiles = sw::server::fitOpenFiles(sw::server::Servers::kCount, limits.maxConnections, unread);
+    if (!openFiles) {
+        std::fputs(qPrintable(QStringLiteral("Не удалось узнать предел открытых файлов: %1\n").arg(unread)), stderr);
+        return 1;
+    }
+    if (openFiles->connectionsPerServer < 1) {
+        std::fputs(qPrintable(QStringLiteral("Предел открытых файлов %1 слишком мал: нужно хотя бы %2.\n")
+                                  .arg(openFiles->limit)
+                                  .arg(sw::server::kReservedDescriptors + sw::server::Servers::kCount)),
+                   stderr);
+        return 1;
+    }
+    if (openFiles->connectionsPerServer < limits.maxConnections) {
+        say(QStringLiteral("Предел открытых файлов %1: каждый сервер примет не больше %2 подключений вместо %3")
+                .arg(openFiles->limit)
+                .arg(openFiles->connectionsPerServer)
+                .arg(limits.maxConnections));
+        limits.maxConnections = openFiles->connectionsPerServer;
+    }
+
     // Before anything can be stopped, so that no stop goes by unheard.
     QString refused;
     const auto stopSignals = sw::server::StopSignals::install(refused);
@@ -83,7 +107,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    sw::server::Limits limits;
     limits.maxConnectionsPerAddress = static_cast<int>(*perAddressCount);
     sw::server::Servers servers(limits);
     servers.setLog(logLine);

@@ -1,6 +1,6 @@
 // The server program itself, started as a host starts it: the three servers of the connection
 // form on one command, each a server of its own, a clean stop on a signal whatever the program
-// inherited, and a run out of descriptors.
+// inherited, and its open-file limit against its caps.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -19,6 +19,7 @@
 
 #include "online/Protocol.h"
 #include "records/ServerChoices.h"
+#include "server/OpenFiles.h"
 #include "server/Servers.h"
 #include "support/ServerFixture.h"
 
@@ -202,6 +203,76 @@ TEST(ServerProgram, StopsCleanlyOnEitherSignalWhateverItInherited) {
         EXPECT_EQ(stopped.size(), 1) << server.output.toStdString();
         // The stop is the last word: nobody is said to have left one by one.
         EXPECT_TRUE(server.lines().last().endsWith(u"сервер остановлен"_s)) << server.output.toStdString();
+    }
+}
+
+// Its caps need 3 × 1000 connections and 32 descriptors of its own: 3032.
+TEST(ServerProgram, RaisesItsOpenFileLimitToWhatItsCapsNeedOrLowersItsCapsToTheLimit) {
+    rlimit parent{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &parent), 0);
+    const QRegularExpression lowered(u"^Предел открытых файлов"_s);
+    {
+        SCOPED_TRACE("a hard limit of 64: (64 - 32) / 3 connections each");
+        Program server;
+        server.openFiles = rlimit{64, 64};
+        ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
+        const auto ports = server.ports();
+        ASSERT_EQ(ports.size(), 3u) << server.output.toStdString();
+        EXPECT_EQ(server.lines().first(), u"Предел открытых файлов 64: каждый сервер примет не больше 10 подключений вместо 1000"_s);
+        // And it holds: ten are greeted on one server, the eleventh is closed unheard.
+        std::vector<std::unique_ptr<RawClient>> ten;
+        for (int i = 0; i < 10; ++i) {
+            ten.push_back(std::make_unique<RawClient>(ports[1], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 5))));
+            EXPECT_TRUE(ten.back()->waitFor(u"root"_s)) << i;
+        }
+        RawClient eleventh(ports[1], QHostAddress(u"127.0.0.4"_s));
+        EXPECT_TRUE(eleventh.waitClosed());
+        EXPECT_TRUE(eleventh.inbox.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a limit that holds not one connection a server: it does not start");
+        Program server;
+        server.openFiles = rlimit{34, 34};
+        ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
+        ASSERT_TRUE(server.finished());
+        server.errors += QString::fromUtf8(server.process.readAllStandardError());
+        EXPECT_EQ(server.process.exitCode(), 1);
+        EXPECT_TRUE(server.errors.contains(u"Предел открытых файлов 34 слишком мал: нужно хотя бы 35."_s))
+            << server.errors.toStdString();
+        EXPECT_TRUE(server.output.isEmpty()) << server.output.toStdString();
+    }
+    if (parent.rlim_max != RLIM_INFINITY && parent.rlim_max < 3032) GTEST_SKIP() << "a hard limit of " << parent.rlim_max;
+    {
+        SCOPED_TRACE("a hard limit that holds the caps: the soft one is raised, the caps stay");
+        Program server;
+        server.openFiles = rlimit{64, parent.rlim_max};
+        ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
+        ASSERT_EQ(server.ports().size(), 3u) << server.output.toStdString();
+        rlimit now{};
+        ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &now), 0);
+        EXPECT_EQ(now.rlim_cur, 3032u);
+        EXPECT_EQ(now.rlim_max, parent.rlim_max);
+        EXPECT_TRUE(server.lines().filter(lowered).isEmpty()) << server.output.toStdString();
+    }
+}
+
+TEST(ServerProgram, PlansItsOpenFilesFromAnUnlimitedLimitToo) {
+    const struct {
+        rlim_t soft, hard;
+        rlim_t limit;
+        int perServer;
+    } cases[] = {
+        {RLIM_INFINITY, RLIM_INFINITY, RLIM_INFINITY, 1000},
+        {1024, RLIM_INFINITY, 3032, 1000},
+        {5000, 5000, 5000, 1000},
+        {1024, 1024, 1024, 330},
+        {35, 35, 35, 1},
+        {34, 34, 34, 0},
+    };
+    for (const auto& c : cases) {
+        const auto plan = sw::server::planOpenFiles(c.soft, c.hard, 3, 1000);
+        EXPECT_EQ(plan.limit, c.limit) << c.soft << " " << c.hard;
+        EXPECT_EQ(plan.connectionsPerServer, c.perServer) << c.soft << " " << c.hard;
     }
 }
 

@@ -1,0 +1,35 @@
+#include "server/OpenFiles.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "server/Log.h"
+
+namespace sw::server {
+
+OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int connections) {
+    const rlim_t need = static_cast<rlim_t>(servers) * static_cast<rlim_t>(connections) + kReservedDescriptors;
+    if (soft == RLIM_INFINITY || soft >= need) return {soft, connections};
+    if (hard == RLIM_INFINITY || hard >= need) return {need, connections};
+    const rlim_t perServer = hard > kReservedDescriptors ? (hard - kReservedDescriptors) / servers : 0;
+    return {hard, static_cast<int>(perServer)};
+}
+
+std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error) {
+    rlimit now{};
+    if (::getrlimit(RLIMIT_NOFILE, &now) != 0) {
+        error = QStringLiteral("getrlimit: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return std::nullopt;
+    }
+    const OpenFiles plan = planOpenFiles(now.rlim_cur, now.rlim_max, servers, connections);
+    if (plan.limit == now.rlim_cur) return plan;
+    const rlimit raised{plan.limit, now.rlim_max};
+    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) return plan;
+    qCWarning(sw::lcServer, "raising the open-file limit from %llu to %llu: %s",
+              static_cast<unsigned long long>(now.rlim_cur), static_cast<unsigned long long>(plan.limit),
+              std::strerror(errno));
+    // The caps then fit the limit as it stands.
+    return planOpenFiles(now.rlim_cur, now.rlim_cur, servers, connections);
+}
+
+}  // namespace sw::server

@@ -1,0 +1,30 @@
+#pragma once
+// The open-file limit against the servers' caps. Every connection holds a descriptor, and the
+// process keeps a reserve for its own files (its output, the listening sockets, the event loop,
+// the stop signals, a connection refused and not yet closed). At start the soft limit is raised
+// as far as the caps need and the hard limit allows; what the limit still cannot hold lowers
+// the caps, so that the servers refuse a connection before the process runs out.
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <sys/resource.h>
+
+namespace sw::server {
+
+// Descriptors kept beyond the connections.
+inline constexpr rlim_t kReservedDescriptors = 32;
+
+struct OpenFiles {
+    rlim_t limit = 0;              // the soft limit in force
+    int connectionsPerServer = 0;  // as asked, or lowered to fit; 0 when not even one fits
+};
+
+// What the limits `soft` and `hard` allow `servers` servers of `connections` each: the soft
+// limit to set (the current one when it suffices) and each server's cap.
+OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int connections);
+
+// Sets the process's soft limit by the plan and says what is in force. Null, with the reason in
+// `error`, when the limit cannot be read.
+std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error);
+
+}  // namespace sw::server
