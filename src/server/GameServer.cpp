@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -98,13 +99,7 @@ void GameServer::acceptPending() {
         }
         const int error = errno;
         if (error == EINTR || lostBeforeAccept(error)) continue;
-        if (error == EAGAIN || error == EWOULDBLOCK) {
-            if (descriptorsShort_) {
-                descriptorsShort_ = false;
-                qCInfo(sw::lcServer, "port %u: accepting connections again", unsigned{port()});
-            }
-            return;
-        }
+        if (error == EAGAIN || error == EWOULDBLOCK) return shortageOver();
         // Out of descriptors (or of memory): the connection stays queued and the socket stays
         // readable, so trying again before something is freed would only spin.
         return pauseAccepting(error);
@@ -114,7 +109,7 @@ void GameServer::acceptPending() {
 void GameServer::pauseAccepting(int reason) {
     accepting_->setEnabled(false);
     acceptRetry_.start();
-    if (descriptorsShort_) return;  // said already; it lasts until a queue is emptied again
+    if (descriptorsShort_) return;  // said already; it lasts until the queue is seen empty
     descriptorsShort_ = true;
     qCWarning(sw::lcServer, "port %u: cannot accept a connection (%s); accepting again when one closes",
               unsigned{port()}, std::strerror(reason));
@@ -124,9 +119,22 @@ void GameServer::acceptAgain() {
     if (!accepting_ || accepting_->isEnabled()) return;
     acceptRetry_.stop();
     accepting_->setEnabled(true);
-    // Tried at once, from the event loop: with nothing queued the notifier would stay silent,
-    // and the shortage would seem to last until the next connection came.
-    QMetaObject::invokeMethod(this, &GameServer::acceptPending, Qt::QueuedConnection);
+    // With nothing queued the notifier stays silent, and the shortage is over all the same. Not
+    // tried with an accept: without a free descriptor that fails even when nobody waits.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!descriptorsShort_ || !accepting_ || !accepting_->isEnabled()) return;
+            pollfd listening{static_cast<int>(accepting_->socket()), POLLIN, 0};
+            if (::poll(&listening, 1, 0) == 0) shortageOver();  // else the notifier takes it
+        },
+        Qt::QueuedConnection);
+}
+
+void GameServer::shortageOver() {
+    if (!descriptorsShort_) return;
+    descriptorsShort_ = false;
+    qCInfo(sw::lcServer, "port %u: accepting connections again", unsigned{port()});
 }
 
 void GameServer::take(int descriptor) {

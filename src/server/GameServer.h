@@ -73,6 +73,8 @@ private:
     void acceptPending();
     // Stops accepting until acceptAgain; `reason` is the failed accept's error number.
     void pauseAccepting(int reason);
+    // Nobody waits any longer for want of a descriptor.
+    void shortageOver();
     void closeListening();
     // The socket of an accepted descriptor joins the relay (or is closed when the relay is full).
     void take(int descriptor);
@@ -88,7 +90,7 @@ private:
     QTcpServer server_;
     std::unique_ptr<QSocketNotifier> accepting_;  // reads the listening socket while it listens
     QTimer acceptRetry_;  // accepts again after a while when no connection closes
-    bool descriptorsShort_ = false;  // out of descriptors since the last accept that emptied the queue
+    bool descriptorsShort_ = false;  // out of descriptors since the queue was last seen empty
     QTimer tick_;
     QElapsedTimer clock_;
     Limits limits_;

@@ -299,7 +299,8 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
     std::vector<std::unique_ptr<RawClient>> silent;
     for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<RawClient>(ports[0], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 6))));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.errors.contains(u"cannot accept"_s); }, 5000)) << server.errors.toStdString();
+    const auto cannotAccept = [&](quint16 port) { return server.errors.contains(u"port %1: cannot accept"_s.arg(port)); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cannotAccept(ports[0]); }, 5000)) << server.errors.toStdString();
 
     const double before = server.cpuSeconds();
     QElapsedTimer wall;
@@ -311,11 +312,13 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     ivan.send(msg(u"publicmessage"_s, {kLake, u"3"_s, u"Клюёт!"_s}));
     EXPECT_EQ(petr.waitFor(u"publicmessage"_s), msg(u"publicmessage"_s, {u"Иван"_s, u"Клюёт!"_s}));
 
-    // A new player waits unheard until seats are freed, then he is greeted.
+    // A new player, on another of its servers, waits unheard until seats are freed, then he is
+    // greeted.
     RawClient sergey(ports[2], QHostAddress(u"127.0.0.4"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cannotAccept(ports[2]); }, 5000)) << server.errors.toStdString();
     EXPECT_TRUE(sergey.drain(300).isEmpty());
     silent.clear();
-    EXPECT_TRUE(sergey.identify(u"Сергей"_s, kLake));
+    EXPECT_TRUE(sergey.identify(u"Сергей"_s, kLake)) << server.errors.toStdString();
 
     // Said once by each server that met it, however often the descriptors ran out, and again
     // once they sufficed.
