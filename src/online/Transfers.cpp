@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/Faults.h"
 #include "platform/GameEvents.h"
+#include "platform/NumberText.h"
 #include "records/HookedFish.h"
 #include "state/CatalogState.h"
 #include "state/ClockState.h"
@@ -363,9 +364,10 @@ bool SendFish(int row) {
     const HookedFish* f = shownEntry<HookedFish>(keepnet.UlovFish, keepnet.UlovCount, transfer.GiftCatchLines,
                                                  row, [](const HookedFish& e) { return e.Name; });
     if (f && mayGive() &&
-        give(QStringLiteral("fish"), {f->Base, f->Name, f->SpeciesName, f->BaitSysName, num(f->Cena), num(f->Stavka),
-                                      num(f->Serial), num(f->Status), f->SpeciesSysName, num(f->ProcOcenka),
-                                      num(f->Weight), num(f->WeightCheck), QString()},
+        give(QStringLiteral("fish"),
+             {f->Base, sw::WrittenText(f->Name), f->SpeciesName, f->BaitSysName, num(f->Cena), num(f->Stavka),
+              num(f->Serial), num(f->Status), f->SpeciesSysName, num(f->ProcOcenka), num(f->Weight),
+              num(f->WeightCheck), QString()},
              QStringLiteral("рыба ") + f->Name + QStringLiteral(" отослана"))) {
         GameFunc::DeleteUlovFish(static_cast<std::int16_t>(row + 1));
         emit sw::events().keepnetChanged();
@@ -424,9 +426,11 @@ void Boast(int row) {
     if (!player.IsOnline) return;
     const QString fish =
         row >= 0 && row < transfer.GiftCatchLines.size() ? transfer.GiftCatchLines[row] : QString();
-    const QString text = player.PlayerName + QStringLiteral(" хвастается рыбой: ") + fish;
-    if (Online::Send(QStringLiteral("actionmessage"), {player.BaseName, num(map.LocationIndex), text}))
-        console(text, kGreen);
+    // The room reads the row as the protocol writes it; the own console shows it as drawn.
+    const QString boast = player.PlayerName + QStringLiteral(" хвастается рыбой: ");
+    if (Online::Send(QStringLiteral("actionmessage"),
+                     {player.BaseName, num(map.LocationIndex), boast + sw::WrittenText(fish)}))
+        console(boast + fish, kGreen);
 }
 
 bool GiveItem() {

@@ -29,4 +29,6 @@ QString WithUnit(const QString& number, const QString& unit) { return number + k
 
 QString WithUnit(long long number, const QString& unit) { return WithUnit(QString::number(number), unit); }
 
+QString WrittenText(const QString& built) { return QString(built).replace(kNoBreakSpace, u' '); }
+
 }  // namespace sw

@@ -16,9 +16,15 @@ std::optional<double> ReadDecimalText(const QString& text);
 QString MoneyText(double money);
 
 // A number and its unit as one piece that a wrapped line never parts ("67 г", "1,5 кг",
-// "500 y.e.", "3 дн."): joined by a no-break space.
+// "500 y.e.", "3 дн."): joined by a no-break space. The join is for the eye only.
 inline constexpr char16_t kNoBreakSpace = u'\u00a0';
 QString WithUnit(const QString& number, const QString& unit);
 QString WithUnit(long long number, const QString& unit);
+
+// A text the game built, as a file or a message carries it: every no-break space of WithUnit
+// becomes the plain blank that the format has between a number and its unit (a peer splits a
+// keepnet row at blanks). Every writer of such a text passes it through here; what the player
+// typed himself goes out as he typed it and never comes here.
+QString WrittenText(const QString& built);
 
 }  // namespace sw

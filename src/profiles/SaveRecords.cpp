@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/GameFunc.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "profiles/SaveFormat.h"
 #include "state/GameState.h"
@@ -99,7 +100,9 @@ QString buildKeepnet(const sw::GameState& g) {
         const HookedFish& f = g.UlovFish[k];
         FieldWriter w(QStringLiteral("fsh.sav"));
         w.scaled(f.Accuratnost, "Accuracy").whole(f.Power).text(f.SpeciesName, "SpeciesName");
-        w.text(f.Name, "Caption").whole(f.ExpPoints).whole(f.ExpRate).whole(f.Cena).whole(f.Stavka);
+        // The row shows its weight and unit joined; the file keeps the blank between them.
+        w.text(sw::WrittenText(f.Name), "Caption").whole(f.ExpPoints).whole(f.ExpRate);
+        w.whole(f.Cena).whole(f.Stavka);
         w.whole(f.Spare).whole(f.Serial).whole(f.Status).text(f.SpeciesSysName, "SpeciesSysName");
         w.whole(f.ProcOcenka).whole(f.Weight).whole(f.WeightCheck).text(f.BaitSysName, "BaitSysName");
         w.text(f.Base, "CatchBase").text(f.SpeciesName, "SpeciesName").text(f.SpeciesName, "SpeciesName");

@@ -86,6 +86,23 @@ TEST_F(Registration, RowTextSwitchesToKilogramsAtOneThousandGrams) {
     }
 }
 
+// The keepnet's row joins a weight to its unit for the eye; the catch log and the records
+// table keep the plain fields of their formats, to the byte.
+TEST_F(Registration, WhatACatchWritesKeepsThePlainFieldsOfItsFormats) {
+    hook(1, QStringLiteral("Щука"), QStringLiteral("shuka"), 2500);
+    ASSERT_TRUE(GameFunc::RegisterCatch(1));
+    EXPECT_EQ(sw::keepnetState().UlovFish[1].Name,
+              QStringLiteral("Щука ") + dec(QStringLiteral("2.5")) + QStringLiteral("\u00a0кг"));
+
+    QFile log(folder.abs(QStringLiteral("Users/Вася/fishlog.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray line = log.readAll();
+    EXPECT_EQ(line, sw::cp1251::encode(QStringLiteral("Щука:Домашний пруд:03.02.2026:2500:Червь:3\r\n")));
+    EXPECT_FALSE(line.contains('\xa0'));  // the no-break space in Windows-1251
+    EXPECT_EQ(fileText(QStringLiteral("Data/TabRecords.cfg")),
+              QStringLiteral("Окунь:0:none\r\nЩука:2500:Вася\r\n"));
+}
+
 TEST_F(Registration, AFailedWeightCodeTellsThePlayerAndChangesNothing) {
     HookedFish& f = hook(1, QStringLiteral("Окунь"), QStringLiteral("okun"), 700);
     f.Weight = 7000;  // altered after the bite

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "catch/CatchCommon.h"
 #include "catch/Keepnet.h"
 #include "online/EndToEndFixture.h"
 #include "online/MdTCP.h"
@@ -85,6 +86,7 @@ struct Kind {
     QString title, note, what, refused;
 };
 
+// A keepnet row as the game shows it: the weight joined to its unit for the eye.
 const QString kFishLine = u"Лещ 1,2\u00a0кг"_s;
 
 std::vector<Kind> kinds() {
@@ -288,7 +290,9 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     auto& scene = sw::sceneModel();
     inventory.ExchangeEnabled = true;
     HookedFish fish;
-    fish.Name = kFishLine;
+    // The row as the keepnet shows it: its weight and unit joined for the eye.
+    fish.Name = GameFunc::UlovCaption(u"Лещ"_s, 1200);
+    ASSERT_EQ(fish.Name, kFishLine);
     fish.SpeciesName = u"Лещ"_s;
     fish.SpeciesSysName = u"leshch"_s;
     fish.Weight = 1200;
@@ -330,8 +334,10 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     auto sentFish = petr->waitFor(u"fish"_s);
     ASSERT_TRUE(sentFish);
     EXPECT_EQ(sentFish->field(1), u"Иван"_s);
-    EXPECT_EQ(sentFish->field(3), kFishLine);
+    // The message carries the row with the plain blanks a peer splits it at.
+    EXPECT_EQ(sentFish->field(3), u"Лещ 1,2 кг"_s);
     EXPECT_EQ(sentFish->field(12), u"1200"_s);
+    EXPECT_FALSE(sentFish->fields.join(u'@').contains(QChar(0x00a0)));
     auto food = petr->waitFor(u"havka"_s);
     ASSERT_TRUE(food);
     EXPECT_EQ(food->fields, (QStringList{u"Иван"_s, u"10"_s, u"3"_s, u"Буханка хлеба"_s, u"2"_s, u"0"_s, u"eda_hleb"_s}));
@@ -364,7 +370,7 @@ TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {
     EXPECT_TRUE(sceneControl.SendPanelOpen);
     auto boast = petr->waitFor(u"actionmessage"_s);
     ASSERT_TRUE(boast);
-    EXPECT_EQ(boast->field(2), u"Иван хвастается рыбой: "_s + kFishLine);
+    EXPECT_EQ(boast->field(2), u"Иван хвастается рыбой: Лещ 1,2 кг"_s);
     EXPECT_EQ(sceneControl.OnlineConsole[1], u"Иван хвастается рыбой: "_s + kFishLine);
     EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"32768"_s);
 

@@ -4,6 +4,7 @@
 // every place from (the file is rewritten from the table before it is read).
 #include <QStringList>
 
+#include "catch/CatchCommon.h"
 #include "data/Security.h"
 #include "profiles/SaveLoadGame.h"
 #include "state/GameState.h"
@@ -127,6 +128,31 @@ TEST_F(SaveLayout, TheCatchRecordHoldsEveryFieldAtItsPlace) {
     rewritten[2] = kCatchRecord.join(u'#');
     writeText(QStringLiteral("fsh.sav"), rewritten.join(u'@'));
     loadAndCompare(saved);
+}
+
+// The keepnet's row joins the weight to its unit for the eye; the file keeps the blank of its
+// format between them, which a reader splitting the row at blanks relies on.
+TEST_F(SaveLayout, AKeepnetRowIsSavedWithThePlainBlanksOfItsFormat) {
+    sw::resetGameState();
+    FillLayoutState(sw::gs());
+    sw::test::useNumberedTexts(100);
+    sw::gs().Texts[32] = QStringLiteral("кг");
+    sw::gs().Texts[95] = QStringLiteral("Г");
+    sw::gs().UlovFish[1].Name = GameFunc::UlovCaption(QStringLiteral("Белый амур"), 1250);
+    sw::gs().UlovFish[2].Name = GameFunc::UlovCaption(QStringLiteral("Лещ"), 999);
+    ASSERT_TRUE(SaveLoadGame::SaveGame());
+
+    const QString text = readText(QStringLiteral("fsh.sav"));
+    EXPECT_FALSE(text.contains(QChar(0x00a0))) << text.toStdString();
+    const QStringList parts = text.split(u'@');
+    ASSERT_EQ(parts.size(), 5);
+    EXPECT_EQ(parts[2].split(u'#').value(3), QStringLiteral("Белый амур 1,25 кг"));
+    EXPECT_EQ(parts[3].split(u'#').value(3), QStringLiteral("Лещ 999 г"));
+
+    sw::resetGameState();
+    enterProfile();
+    ASSERT_EQ(SaveLoadGame::LoadGame(), LoadResult::Loaded);
+    EXPECT_EQ(sw::gs().UlovFish[1].Name, QStringLiteral("Белый амур 1,25 кг"));
 }
 
 TEST_F(SaveLayout, TheReelRecordHoldsEveryFieldAtItsPlace) {
