@@ -190,7 +190,8 @@ std::int64_t Price(const ShopRow& row) {
 Details DetailsOf(const ShopRow& row) {
     Details d;
     const QString priceLine = sw::Text(29) + QStringLiteral(": ") + QString::number(Price(row));
-    const QString dollar = priceLine + QStringLiteral(" $");
+    const QString dollar =
+        sw::Text(29) + QStringLiteral(": ") + sw::WithUnit(Price(row), QStringLiteral("$"));
     auto picture = [&d](const QString& p) {
         d.pictureSet = true;
         d.picture = p;

@@ -27,7 +27,9 @@ std::int32_t HousePrice() {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(p, 0, INT32_MAX));
 }
 
-QString OfferLine() { return sw::Text(370) + QStringLiteral(" - ") + QString::number(HousePrice()) + QStringLiteral(" $"); }
+QString OfferLine() {
+    return sw::Text(370) + QStringLiteral(" - ") + sw::WithUnit(HousePrice(), QStringLiteral("$"));
+}
 
 void Buy() {
     auto& player = sw::playerState();

@@ -236,7 +236,7 @@ VoucherResult TakeVoucher(std::int32_t row) {
 }
 
 QString JourneyText() {
-    return sw::Text(381) + u' ' + QString::number(sw::clockState().TravelHours) + u' ' + sw::Text(382);
+    return sw::Text(381) + u' ' + sw::WithUnit(sw::clockState().TravelHours, sw::Text(382));
 }
 
 Tick JourneyTick() {

@@ -106,7 +106,7 @@ TEST_F(ShopTest, DetailsOfEachKind) {
     EXPECT_FALSE(l.pictureSet);  // the line picture of the listing stays
     EXPECT_EQ(l.info3, QStringLiteral("T34 100\u00a0T33"));
     const auto h = DetailsOf(Listing(QStringLiteral("hook"))[0]);
-    EXPECT_EQ(h.info1, QStringLiteral("T29: 7 $"));
+    EXPECT_EQ(h.info1, QStringLiteral("T29: 7\u00a0$"));
     EXPECT_EQ(h.info3, QStringLiteral("T35: 10"));
     const auto akses = Listing(QStringLiteral("akses"));
     const auto reel = DetailsOf(akses[0]);
@@ -114,7 +114,7 @@ TEST_F(ShopTest, DetailsOfEachKind) {
     EXPECT_EQ(reel.info3, QStringLiteral("T36: 4"));
     const auto echo = DetailsOf(akses.back());
     EXPECT_EQ(echo.picture, QStringLiteral("\\images\\dev\\ec_fishfinder.gif"));
-    EXPECT_EQ(echo.info1, QStringLiteral("T29: 5000 $"));
+    EXPECT_EQ(echo.info1, QStringLiteral("T29: 5000\u00a0$"));
     EXPECT_FALSE(echo.info2Set);
     // A reel's bearings line must not stay under the accessory clicked after it.
     for (std::size_t i = 1; i < akses.size(); ++i) {

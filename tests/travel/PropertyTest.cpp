@@ -253,7 +253,7 @@ TEST_F(PropertyTest, HousesAreBoughtOncePerBaseSoldAtTheirPriceAndListed) {
     map.CurrentMap.MapName = QStringLiteral("Вёшенская");
     map.CurrentMap.MapRating = 3;
     EXPECT_EQ(RealEstate::HousePrice(), 60000);
-    EXPECT_EQ(RealEstate::OfferLine(), QStringLiteral("T370 - 60000 $"));
+    EXPECT_EQ(RealEstate::OfferLine(), QStringLiteral("T370 - 60000\u00a0$"));
     sw::setMoney(200000);
     for (const auto& b : bases) {
         map.CurrentMap.MapSysName = QString::fromUtf8(b.sys);

@@ -136,7 +136,7 @@ TEST_F(TripChoiceTest, PayingWithExactlyEnoughMoneyAndOneShort) {
     EXPECT_TRUE(clock.IsTravelling);
     EXPECT_TRUE(travelState.JourneyTimerEnabled);
     EXPECT_EQ(clock.ClockInterval, GameClock::kTravelInterval);
-    EXPECT_EQ(Trip::JourneyText(), QStringLiteral("T381 2 T382"));
+    EXPECT_EQ(Trip::JourneyText(), QStringLiteral("T381 2\u00a0T382"));
 }
 
 TEST_F(TripChoiceTest, TheAnglersOfTheNewBaseAreListedOnSettingOff) {
