@@ -212,7 +212,12 @@ void Bar::refresh() {
     // The bars are as many pixels wide as the needs.
     LabelEat->resize(std::clamp(sceneControl.SatietyShown, 0, 100), LabelEat->height());
     LabelAlc->resize(std::clamp(sceneControl.AlcoholShown, 0, 100), LabelAlc->height());
-    Frame5->setVisible(baseLife.BarChatOpen);
+    if (Frame5->isHidden() == baseLife.BarChatOpen) {
+        Frame5->setVisible(baseLife.BarChatOpen);
+        // A closed chat line gives the keyboard back to the bar; else the line, out of sight,
+        // would keep it when the player comes back, and "q" would be typed into it.
+        if (!baseLife.BarChatOpen) setFocus();
+    }
 }
 
 void Bar::Label1Click() {

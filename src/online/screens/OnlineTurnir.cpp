@@ -293,7 +293,12 @@ void OnlineTurnir::refresh() {
 
     if (Frame1->isHidden() == g.LobbyCreateShown) {
         Frame1->setVisible(g.LobbyCreateShown);
-        if (g.LobbyCreateShown) txtNazv->setFocus();
+        // A closed panel gives the keyboard back to the lobby; else its name box, out of sight,
+        // would keep it and take the keys ("q" for the chat) into the name.
+        if (g.LobbyCreateShown)
+            txtNazv->setFocus();
+        else
+            setFocus();
     }
     if (txtNazv->text() != g.LobbyNewName) txtNazv->setText(g.LobbyNewName);
     if (txtVznos->text() != g.LobbyNewFee) txtVznos->setText(g.LobbyNewFee);
