@@ -321,6 +321,8 @@ void Exit() {
     LeaveLobby(sw::playerState().BaseName, false);
 }
 
+bool ExitGivesUpNothing() { return !sw::onlineTourState().OnlineTournamentJoined; }
+
 void LeaveLobby(const QString& base, bool keepTournament) {
     auto& onlineTour = sw::onlineTourState();
     if (!onlineTour.LobbyVisible) return;

@@ -57,6 +57,9 @@ void ChooseTeam(int team);
 void Start();
 void Cancel();
 void Exit();
+// Whether "Выход" gives up nothing now: no tournament is joined, so no entry and no fee go
+// with it.
+bool ExitGivesUpNothing();
 // The lobby's one leave step, which every way out of the lobby takes ("Выход", the start, the
 // server's cancel, a journey, the way home, the end of the program or of the connection; see
 // base/Places.h):

@@ -139,6 +139,8 @@ void BackToBase() {
     g.HasUnofficialTicket = false;
 }
 
+bool BackGivesUpNothing() { return !sw::regionState().HasUnofficialTicket; }
+
 std::int32_t DescPanelLeft(std::int32_t i, std::int32_t currentLeft, std::int32_t pictureWidth) {
     const auto& g = sw::regionState();
     if (i < 1 || i >= static_cast<std::int32_t>(g.RegionButtons.size())) return currentLeft;

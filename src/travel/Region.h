@@ -45,6 +45,8 @@ bool FindBaseByName(const QString& name);
 QString BaseNotFoundText();
 // The back label: drops an unofficial ticket.
 void BackToBase();
+// Whether the back label gives up nothing now: no unofficial ticket (bought in the bar) is held.
+bool BackGivesUpNothing();
 
 // The description panel's left edge for base button i: buttons lower than 5000 twips put it
 // in the half of the picture away from them; the others keep `currentLeft`.

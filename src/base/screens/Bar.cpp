@@ -107,6 +107,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Text3->setGeometry(0, 0, sw::tw(4380), sw::tw(360));
     Text3->setMaxLength(80);
     Text3->setFont(sw::verdanaFont(8.25));
+    sw::keepEscape(Text3);
     Command9 = new QPushButton(QStringLiteral("Послать"), Frame5);
     Command9->setGeometry(sw::tw(4440), 0, sw::tw(1020), sw::tw(360));
     Command9->setFont(sw::verdanaFont(8.25));

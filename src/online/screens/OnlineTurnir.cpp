@@ -162,7 +162,8 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
         {&OnlineTurnir::Label15, QRect(110, 420, 110, 26), QStringLiteral("Отменить"), [] { OnlineTour::Cancel(); }},
         {&OnlineTurnir::Label7, QRect(530, 420, 100, 26), QStringLiteral("Выход"), [] { OnlineTour::Exit(); }},
     });
-sw::closeOnEscape(this, Label7);
+    // A member's "Выход" gives up the entry and its fee: that is the player's own click.
+    sw::closeOnEscape(this, Label7, [] { return OnlineTour::ExitGivesUpNothing(); });
     placeCreatePanel();
     placeCountdownAndChat();
 
@@ -225,6 +226,7 @@ void OnlineTurnir::placeCreatePanel() {
         {&OnlineTurnir::Label8, QRect(152, 212, 120, 24), QStringLiteral("Отмена"),
          [] { OnlineTour::HideCreatePanel(); }},
     });
+    sw::closePanelOnEscape(this, Label8);
     connect(txtNazv, &QLineEdit::textEdited, this,
             [](const QString& t) { sw::onlineTourState().LobbyNewName = t; });
     connect(txtVznos, &QLineEdit::textEdited, this,
@@ -257,6 +259,7 @@ void OnlineTurnir::placeCountdownAndChat() {
     Text3->setFont(sw::verdanaFont(8.25));
     sw::styleGameField(Text3);
     Text3->setPlaceholderText(QStringLiteral("Сообщение"));
+    sw::keepEscape(Text3);
     connect(Text3, &QLineEdit::textChanged, this,
             [](const QString& t) { sw::onlineTourState().LobbyChatLine = t; });
     connect(Text3, &QLineEdit::returnPressed, this, [this] {

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Paths.h"
 
@@ -367,13 +368,27 @@ HotSpot* makeCaptionSpot(QWidget* parent, const QRect& twips, const QString& tex
 namespace {
 
 // Escape for the window's close control: a click on the control, while the player could click
-// it himself.
+// it himself. An open panel with a close of its own is closed first; a close that would give up
+// something paid for is left to the player.
 class EscapeClicks final : public QObject {
 public:
-    EscapeClicks(QWidget* window, QWidget* control) : QObject(window), control_(control) {
+    explicit EscapeClicks(QWidget* window) : QObject(window) {
         setObjectName(QStringLiteral("swEscapeClicks"));
     }
-    QWidget* control() const { return control_; }
+    static EscapeClicks* of(QWidget* window) {
+        auto* e = window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly);
+        if (!e) {
+            e = new EscapeClicks(window);
+            window->installEventFilter(e);
+        }
+        return e;
+    }
+    void setClose(QWidget* control, std::function<bool()> givesUpNothing) {
+        Q_ASSERT_X(!control_, "closeOnEscape", "a window has one close control for Escape");
+        control_ = control;
+        givesUpNothing_ = std::move(givesUpNothing);
+    }
+    void addPanel(QWidget* panelClose) { panels_.push_back(panelClose); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -382,30 +397,55 @@ protected:
         if (key->key() != Qt::Key_Escape || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return false;
         auto* window = static_cast<QWidget*>(parent());
-        if (!control_ || !control_->isVisibleTo(window) || !control_->isEnabled()) return false;
-        if (auto* button = qobject_cast<QAbstractButton*>(control_.data()))
-            button->click();
-        else
-            QMetaObject::invokeMethod(control_.data(), "clicked", Qt::DirectConnection);
+        for (const QPointer<QWidget>& panel : panels_)
+            if (clickable(window, panel)) {
+                click(panel);
+                return true;
+            }
+        if (!clickable(window, control_)) return false;
+        // The player gives such a thing up himself, with the control.
+        if (givesUpNothing_ && !givesUpNothing_()) return true;
+        click(control_);
         return true;
     }
 
 private:
+    static bool clickable(QWidget* window, const QPointer<QWidget>& c) {
+        return c && c->isVisibleTo(window) && c->isEnabled();
+    }
+    static void click(QWidget* c) {
+        if (auto* button = qobject_cast<QAbstractButton*>(c))
+            button->click();
+        else
+            QMetaObject::invokeMethod(c, "clicked", Qt::DirectConnection);
+    }
+
     QPointer<QWidget> control_;
+    std::function<bool()> givesUpNothing_;
+    std::vector<QPointer<QWidget>> panels_;
+};
+
+// A text field's Escape stays in the field.
+class KeepEscape final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Escape) return true;
+        return QObject::eventFilter(watched, e);
+    }
 };
 
 }  // namespace
 
-void closeOnEscape(QWidget* window, QWidget* control) {
-    Q_ASSERT_X(!window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly),
-               "closeOnEscape", "a window has one close control for Escape");
-    window->installEventFilter(new EscapeClicks(window, control));
+void closeOnEscape(QWidget* window, QWidget* control, std::function<bool()> givesUpNothing) {
+    EscapeClicks::of(window)->setClose(control, std::move(givesUpNothing));
 }
 
-QWidget* escapeControl(const QWidget* window) {
-    const auto* e = window->findChild<EscapeClicks*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly);
-    return e ? e->control() : nullptr;
-}
+void closePanelOnEscape(QWidget* window, QWidget* panelClose) { EscapeClicks::of(window)->addPanel(panelClose); }
+
+void keepEscape(QWidget* field) { field->installEventFilter(new KeepEscape(field)); }
 
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close) {

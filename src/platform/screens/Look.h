@@ -144,9 +144,16 @@ HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colou
 // `control`, the window's close control, while the control is shown and enabled: the window
 // closes exactly as the control closes it, with its own steps. A window that has no close
 // control gets none, and Escape does nothing there. A window calls it once.
-void closeOnEscape(QWidget* window, QWidget* control);
-// The control that Escape clicks in `window`; null when there is none.
-QWidget* escapeControl(const QWidget* window);
+// Escape never costs the player anything: where the close can give up something paid for (a
+// tournament's entry and its fee, a ticket), `givesUpNothing` tells whether it does so now;
+// while it answers false, Escape does nothing and the player uses the control himself.
+void closeOnEscape(QWidget* window, QWidget* control, std::function<bool()> givesUpNothing = {});
+// A panel of `window` with a close control of its own: while `panelClose` is shown, Escape
+// clicks it, so the panel closes and the window stays. Panels go before the window's close.
+void closePanelOnEscape(QWidget* window, QWidget* panelClose);
+// A text field where Escape stays: typed there it never reaches the window around the field
+// (a place's chat line, which the window's Escape would leave).
+void keepEscape(QWidget* field);
 
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {

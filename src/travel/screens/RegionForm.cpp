@@ -178,7 +178,8 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
     Label1->setStyleSheet(sw::look::text("white"));
     setLabel1Bold(false);
     connect(Label1, &sw::HotSpot::clicked, this, &RegionForm::Label1Click);
-    sw::closeOnEscape(this, Label1);
+    // The back label drops an unofficial ticket bought in the bar: that is the player's own click.
+    sw::closeOnEscape(this, Label1, [] { return RegionLogic::BackGivesUpNothing(); });
     sw::markWhileHovered(Label1, [this](bool on) { setLabel1Bold(on); });
 
     FrameRegDesc = new QFrame(this);
@@ -219,6 +220,7 @@ RegionForm::RegionForm() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint
         sw::regionState().VoucherPanelVisible = false;
         SyncVoucherPanel();
     });
+    sw::closePanelOnEscape(this, Label7);
     Frame1->hide();
     connect(&TripSelect::instance(), &TripSelect::voucherPanel, this, &RegionForm::SyncVoucherPanel);
     // A region shown while the window is up (a house trip or a tour finds its base) is drawn
