@@ -11,11 +11,9 @@
 #include "online/OnlineClient.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/QtTexts.h"
-#include "profiles/ProgramEnd.h"
 #include "profiles/screens/PlayersList.h"
 #include "startup/screens/QtUiPort.h"
 #include "startup/screens/StartForm.h"
-#include "state/PlayerState.h"
 
 namespace {
 
@@ -35,17 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("stillwater"));
     sw::applyGameLook();
     sw::loadQtTexts();
-    // Closing the last window must never end a game that is not saved: before a profile is
-    // entered it ends the program, afterwards it brings the main menu back (whose own exit
-    // saves). Ends asked for by the game itself go their own way.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
-        if (sw::ProgramEndRequested()) return;
-        if (!sw::playerState().ProfileName.isEmpty() && MainMenu::exists())
-            sw::showCentred(&MainMenu::instance());
-        else
-            QApplication::quit();
-    });
+    MainMenu::WatchLastWindow();
     sw::setUiPort(std::make_unique<sw::QtUiPort>());
 
     StartForm& start = StartForm::instance();

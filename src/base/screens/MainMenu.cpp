@@ -1,5 +1,6 @@
 #include "base/screens/MainMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
 
@@ -41,6 +42,16 @@ MainMenu& MainMenu::instance() {
 }
 
 bool MainMenu::exists() { return slot() != nullptr; }
+
+QMetaObject::Connection MainMenu::WatchLastWindow() {
+    return QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] {
+        if (sw::ProgramEndRequested()) return;
+        if (!sw::playerState().ProfileName.isEmpty() && exists())
+            sw::showCentred(&instance());
+        else
+            QApplication::quit();
+    });
+}
 
 MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("MainMenu"));

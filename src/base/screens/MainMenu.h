@@ -17,6 +17,12 @@ public:
     // True once the one instance exists (the clock and the windows that return here ask).
     static bool exists();
 
+    // Closing the last window must never end a game that is not saved: before a profile is
+    // entered it ends the program, afterwards it brings the main menu back (whose own exit
+    // saves). Ends asked for by the game itself go their own way. The program watches from its
+    // start; the connection is returned so that a test can end its watch.
+    static QMetaObject::Connection WatchLastWindow();
+
     // What follows entering a profile: the home region, the saved base, the main menu.
     static void EnterProfile();
 

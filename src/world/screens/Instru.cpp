@@ -48,11 +48,14 @@ Instru::Instru() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 void Instru::Open() { sw::showCentred(this); }
 
 void Instru::Label2Click() {
-    hide();
+    // The briefing stays on screen until the start has asked what it asks (the keepnet) and
+    // gone one way or the other: a moment with no window of the game shown would bring the
+    // main menu back behind the hub.
     // The minute catch runs on the fishing screen's timers, also before a location is entered.
     Scene::instance();
     if (!Tournament::Start()) {
         Baza::instance().showCentred();
+        hide();
         return;
     }
     MapLarge& map = MapLarge::instance();
@@ -60,6 +63,7 @@ void Instru::Label2Click() {
     map.show();
     map.raise();
     map.activateWindow();
+    hide();
 }
 
 void Instru::paintEvent(QPaintEvent*) { sw::paintStoredBackground(this, QStringLiteral("Instru")); }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "base/screens/About.h"
 #include "base/screens/Baza.h"
@@ -17,11 +18,13 @@
 #include "catch/screens/TabRecord.h"
 #include "catch/screens/frmSellAllFish.h"
 #include "fishing/screens/Scene.h"
+#include "platform/screens/GameMessageBox.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/QtUiPort.h"
 #include "startup/Loader.h"
 #include "state/CatchState.h"
 #include "state/ClockState.h"
@@ -43,6 +46,7 @@
 #include "travel/screens/RegionForm.h"
 #include "travel/screens/TripScreens.h"
 #include "world/GameClock.h"
+#include "world/screens/Instru.h"
 
 namespace mainroad {
 namespace {
@@ -269,6 +273,57 @@ TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {
     Baza& hub = Baza::instance();
     EXPECT_TRUE(hub.Picture1->isVisible());
     EXPECT_EQ(hub.Label8->text(), sw::Text(258) + QStringLiteral(": Кубок"));
+}
+
+// The briefing's start asks first when the keepnet holds fish; «Нет» leads back to the hub, and
+// the main menu stays hidden behind it as on every way to the hub. The question is the game's
+// own box, answered from the keyboard, in a running event loop with the program's rule for the
+// last window closed: a moment with no window shown would bring the main menu back.
+TEST_F(WalkTest, NoToTheTournamentsKeepnetQuestionLeadsBackToTheHubAlone) {
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    enterProfile();
+    sw::tournamentState().TournamentBase = player.BaseName;
+    player.WeekDayName = QStringLiteral("Суббота");
+    player.GameHour = 5;
+    keepnet.UlovFish.resize(2);
+    keepnet.UlovFish[1].Weight = 700;
+    keepnet.UlovCount = 1;
+    MainMenu& menu = MainMenu::instance();
+    Baza& hub = Baza::instance();
+    Instru& briefing = Instru::instance();
+    menu.Label11Click();
+    hub.Image7Click();
+    ASSERT_TRUE(briefing.isVisible());
+    ASSERT_FALSE(hub.isVisible());
+    ASSERT_FALSE(menu.isVisible());
+
+    const QMetaObject::Connection watch = MainMenu::WatchLastWindow();
+    auto recording = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    int asked = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        auto* box = qobject_cast<sw::GameMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        ++asked;
+        QTest::keyClick(box, Qt::Key_Escape);  // the box's «Нет»
+    });
+    answer.start(20);
+    QTimer::singleShot(0, [&briefing] {
+        briefing.Label2Click();
+        QApplication::exit(0);  // the loop ends; the windows are left as they are
+    });
+    QApplication::exec();
+    answer.stop();
+    sw::setUiPort(std::move(recording));
+    QObject::disconnect(watch);
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(hub.isVisible());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(briefing.isVisible());
+    EXPECT_FALSE(sw::clockState().InTournament);
+    EXPECT_EQ(keepnet.UlovCount, 1);
 }
 
 TEST_F(WalkTest, ClosingTheMainMenuSavesOrAsks) {
