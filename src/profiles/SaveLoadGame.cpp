@@ -49,6 +49,15 @@ bool saveFailed(const QString& cause, bool previousKept = true) {
     return false;
 }
 
+// What a failed write of the set tells the player: the .sav file he knows by name, or the save
+// as a whole when the write failed at the staging folder or its marker, which are the save's own.
+QString notWritten(const sw::DataError& e) {
+    const QString name = QFileInfo(e.file()).fileName();
+    for (int i = 0; i < SaveFileCount; ++i)
+        if (name == SaveFileName(i)) return QStringLiteral("файл %1 не записан (%2)").arg(name, e.cause());
+    return QStringLiteral("файлы сохранения не записаны до конца (%1)").arg(e.cause());
+}
+
 void badSaveBox() { sw::ui().messageBox(kBadSaveFile, QString(), sw::MsgButtons::Ok); }
 
 QString fileIn(const QString& folder, int file) { return folder + u'/' + SaveFileName(file); }
@@ -329,10 +338,7 @@ bool SaveGame() {
         DiscardIncompleteSave(folder);
         const bool kept = sw::entryKind(StagingFolder(folder)) == sw::EntryKind::Missing;
         const auto* written = dynamic_cast<const sw::DataError*>(&e);
-        return saveFailed(written ? QStringLiteral("файл %1 не записан (%2)")
-                                        .arg(QFileInfo(written->file()).fileName(), written->cause())
-                                  : QString::fromStdString(e.what()),
-                          kept);
+        return saveFailed(written ? notWritten(*written) : QString::fromStdString(e.what()), kept);
     }
 
     if (!passwordKept) {

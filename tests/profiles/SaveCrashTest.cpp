@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
+
 #include "data/Security.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -85,8 +87,11 @@ void makeSmallState(sw::GameState& g) {
 }
 
 // In a process whose writes stop at a size limit: saves the state args[1] ("big" or "small")
-// over the profile of the program folder args[0]. Exit 0 when the save reported its failure and why; 1 when it
-// claimed success; 2 when it failed without telling the player.
+// over the profile of the program folder args[0]. With args[2] "full-at-the-end" the disk
+// fills only once every file of the set is staged, so that the last write of the save fails.
+// Exit 0 when the save reported its failure and why, naming a .sav file or the save, never a
+// file of the save's own; 1 when it claimed success; 2 when it failed without telling the
+// player so.
 int saveUnderALimit(const QStringList& args) {
     sw::setProgramFolder(args.value(0));
     sw::resetGameState();
@@ -96,13 +101,26 @@ int saveUnderALimit(const QStringList& args) {
         makeBigState(sw::gs());
     else
         makeSmallState(sw::gs());
+    const bool fullAtTheEnd = args.value(2) == u"full-at-the-end";
+    if (fullAtTheEnd)
+        SaveLoadGame::SetSaveStepHook([](SaveStep step, int file) {
+            if (step != SaveStep::FileStaged || file != SaveLoadGame::IdSav) return;
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
     const bool saved = SaveLoadGame::SaveGame();
+    SaveLoadGame::SetSaveStepHook(nullptr);
     sw::setSecretStore(std::move(previous));
     if (saved) return 1;
-    // Which file, why, and that the last save stands.
-    const bool told = ui->dialogs.size() == 1 && ui->dialogs[0].text.contains(QStringLiteral(".sav не записан (")) &&
-                      ui->dialogs[0].text.contains(QStringLiteral("Прежнее сохранение не изменено"));
-    return told ? 0 : 2;
+    if (ui->dialogs.size() != 1) return 2;
+    // Which file or the save, why, and that the last save stands.
+    const QString told = ui->dialogs[0].text;
+    const QString what = fullAtTheEnd ? QStringLiteral("Игра не сохранена: файлы сохранения не записаны до конца (")
+                                      : QStringLiteral(".sav не записан (");
+    const bool ours = told.contains(QStringLiteral("complete")) || told.contains(QStringLiteral(".save-new"));
+    return told.contains(what) && !ours && told.contains(QStringLiteral("Прежнее сохранение не изменено")) ? 0 : 2;
 }
 SW_CHILD_TASK(QStringLiteral("save-under-a-limit"), saveUnderALimit);
 
@@ -234,6 +252,20 @@ TEST_F(SaveCrash, AFullDiskFailsTheSaveAndTheLastSaveStillLoadsWhole) {
             EXPECT_TRUE(ui->boxes.empty());
         }
     }
+}
+
+// The disk fills at the save's last write, the one that marks the staged set complete: the
+// player hears that the save failed, in words of the save, and the last save stands.
+TEST_F(SaveCrash, AFullDiskAtTheLastWriteNamesTheSave) {
+    FillRichState(sw::gs());
+    ASSERT_TRUE(SaveLoadGame::SaveGame());
+    const SavedPart oldSave = Capture(sw::gs());
+    EXPECT_EQ(sw::test::runChildTask(QStringLiteral("save-under-a-limit"),
+                                     {folder.path(), QStringLiteral("small"), QStringLiteral("full-at-the-end")},
+                                     qint64{1} << 30),
+              0);
+    EXPECT_FALSE(QFileInfo::exists(profilePath(QStringLiteral(".save-new"))));
+    ExpectSameSave(oldSave, loadFresh());
 }
 
 TEST_F(SaveCrash, AStagingFolderWithoutItsMarkerIsThrownAway) {
