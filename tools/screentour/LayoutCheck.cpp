@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QListView>
 #include <QRectF>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -14,6 +17,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -175,6 +179,42 @@ QRect textInk(const QLabel* l) {
     return QStyle::alignedRect(l->layoutDirection(), align, size, cr);
 }
 
+// The rows of a list that are not shown whole: a row's text wider than the list's viewport (it
+// would be cut, or need the sideways scroll bar), or, in a list that wraps its rows, a row whose
+// lines, laid out by the list's own delegate in the row's box, are wider or taller than the box
+// (a word too long to break).
+QStringList cutRows(const QListView* list) {
+    QStringList cut;
+    const QAbstractItemModel* model = list->model();
+    if (!model) return cut;
+    const int room = list->viewport()->width();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        if (list->isRowHidden(row)) continue;
+        const QModelIndex index = model->index(row, list->modelColumn(), list->rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty()) continue;
+        const int oneLine = list->sizeHintForIndex(index).width();
+        if (oneLine <= room) continue;
+        if (list->wordWrap()) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.widget = list;
+            option.font = list->font();
+            option.features = QStyleOptionViewItem::WrapText;
+            option.decorationPosition = QStyleOptionViewItem::Left;
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            option.rect = list->visualRect(index);
+            option.rect.setWidth(std::min(option.rect.width(), room));
+            const QSize lines = list->itemDelegateForIndex(index)->sizeHint(option, index);
+            if (lines.width() <= option.rect.width() && lines.height() <= option.rect.height()) continue;
+        }
+        QString shown = text.simplified();
+        if (shown.size() > 40) shown = shown.left(38) + QStringLiteral("…");
+        cut << QStringLiteral("the row «%1» is %2 px wide in a list of %3 px").arg(shown).arg(oneLine).arg(room);
+    }
+    return cut;
+}
+
 struct Item {
     const QWidget* widget;
     QRect box;  // in window coordinates
@@ -250,6 +290,8 @@ QStringList layoutFaults(QWidget* window) {
             items.push_back({w, inWindow(w, window, ink.intersected(l->rect()))});
         } else if (isControl(w)) {
             items.push_back({w, inWindow(w, window, w->rect())});
+            if (const auto* list = qobject_cast<const QListView*>(w))
+                for (const QString& row : cutRows(list)) fault(describe(w) + QStringLiteral(": ") + row);
         }
     }
 

@@ -4,6 +4,9 @@
 // The rule, the same for every screen:
 // - a label's text must fit inside the label: one that does not wrap may not be wider than the
 //   label, and no text may need more height than the label has;
+// - a list's rows are texts too: each row is shown whole, no wider than the list's viewport
+//   (a cut row, or one that needs the sideways scroll bar, is a fault), or, where the list wraps
+//   its rows, on lines that each fit and that the row's height holds;
 // - a text, or a control the player types into, picks from or presses (button, text box, list,
 //   combo box), may not overlap another one of those, may not run past the edge of the widget that
 //   holds it, and may not lie under an opaque widget stacked above it;

@@ -901,6 +901,11 @@ std::vector<Stop> stops() {
         BaitPicker::ShowBaits();
         return afterFrames(1);
     });
+    // The picker's other tab: the lures, each named with its size.
+    add("Рыбалка: блёсны", "Scene", [] {
+        BaitPicker::ShowLures();
+        return afterFrames(1);
+    });
     // Online on the same water: the send panel for the longest name with the longest catch,
     // food and drink lines, the duel's offer and its countdown.
     add("Рыбалка: передача игроку", "Scene", [] {

@@ -1,5 +1,6 @@
 #include "base/screens/ShelfWidgets.h"
 
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 namespace base_ui {
@@ -13,6 +14,7 @@ QListWidget* makeShelfList(QWidget* parent, const QRect& twips, const QString& s
     list->setGeometry(pixels(twips));
     list->setFont(sw::verdanaFont(8.25));
     list->setStyleSheet(sw::look::list("transparent", kShelfInk, selectedBackground));
+    sw::wrapRows(list);
     return list;
 }
 

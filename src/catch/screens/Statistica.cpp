@@ -23,11 +23,11 @@ Statistica& Statistica::instance() {
 
 Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Statistica"));
-    setFixedSize(sw::tw(6000), sw::tw(5250));
+    setFixedSize(sw::tw(8400), sw::tw(5250));
     setMouseTracking(true);
 
     // The heading strip of the picture (above its rule line) is the title's place.
-    Label2 = catch_ui::label(this, 150, 90, 5700, 390, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label2"), 8));
+    Label2 = catch_ui::label(this, 150, 90, 8100, 390, catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label2"), 8));
     Label2->setFont(sw::verdanaFont(11, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     catch_ui::setTextColour(Label2, QStringLiteral("#ffecaa"));
@@ -44,15 +44,17 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
         // Taking the focus when the window comes up would choose the header row.
         l->setFocusPolicy(Qt::ClickFocus);
     };
-    // Species, weight, bait, base, location and date side by side; the counts below them.
-    list(List1, 150, 600, 1230, 2640);
-    list(List2, 1395, 600, 840, 2640);
-    list(List3, 2250, 600, 975, 2640);
-    list(List5, 3240, 600, 990, 2640);
-    list(List7, 4245, 600, 360, 2640);
+    // Species, weight, bait, base, location and date side by side; the counts below them. One
+    // line of the log stays on one row of every column, so each column is as wide as the
+    // longest names of the world need: the species, the bait and the base.
+    list(List1, 150, 600, 2025, 2640);
+    list(List2, 2190, 600, 840, 2640);
+    list(List3, 3045, 600, 1470, 2640);
+    list(List5, 4530, 600, 2025, 2640);
+    list(List7, 6570, 600, 420, 2640);
     // The date column carries the shared scroll bar of a long log: wide enough for both.
-    list(List4, 4620, 600, 1230, 2640);
-    list(List6, 150, 3300, 5700, 1170);
+    list(List4, 7005, 600, 1245, 2640);
+    list(List6, 150, 3300, 8100, 1170);
     List4->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List6->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List6->setSelectionMode(QAbstractItemView::NoSelection);
@@ -72,7 +74,7 @@ Statistica::Statistica() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) 
     // The location column has no click of its own: it follows the others.
     List7->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = sw::makeCaptionSpot(this, {4350, 4680, 1500, 390},
+    Label1 = sw::makeCaptionSpot(this, {6750, 4680, 1500, 390},
                                  catch_ui::caption(QStringLiteral("Statistica"), QStringLiteral("Label1"), 6),
                                  QStringLiteral("black"), 9);
     sw::boldWhileHovered(Label1);

@@ -14,6 +14,7 @@
 #include "data/ImageStore.h"
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "state/CatchState.h"
 
@@ -59,6 +60,8 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     List1 = new QListWidget(this);
+    // A long species and its weight go on in a second line.
+    sw::wrapRows(List1);
     List1->setGeometry(sw::twRect(120, 2880, 2415, 1980));
     List1->setFont(sw::verdanaFont(8.25));
     List1->setStyleSheet(sw::look::list("#f4f1e6", "black"));

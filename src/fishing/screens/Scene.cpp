@@ -77,6 +77,7 @@ QListWidget* paperList(QFrame* panel, const QRect& px, double points) {
     l->setFocusPolicy(Qt::NoFocus);
     l->setFont(sw::verdanaFont(points));
     l->setStyleSheet(sw::look::paperList());
+    sw::wrapRows(l);
     return l;
 }
 
@@ -250,7 +251,8 @@ void Scene::placePeopleList() {
     List1->setFont(sw::arialFont(8));
     List1->setStyleSheet(sw::look::list("transparent", "white"));
     List1->viewport()->setAutoFillBackground(false);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long name goes on in a second line.
+    sw::wrapRows(List1);
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { MdTCP::ListClick(List1->row(i)); });
     connect(List1, &QListWidget::itemDoubleClicked, this,

@@ -17,6 +17,7 @@
 #include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
 #include "platform/screens/GameMessageBox.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "state/OnlineTourState.h"
@@ -48,6 +49,8 @@ QListWidget* list(QWidget* parent, const QRect& px) {
     l->setFont(sw::verdanaFont(8.25));
     l->setStyleSheet(sw::look::lobbyList());
     l->setFocusPolicy(Qt::NoFocus);
+    // A tournament's or a player's name as long as the server allows goes on in a second line.
+    sw::wrapRows(l);
     return l;
 }
 

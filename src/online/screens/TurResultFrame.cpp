@@ -38,8 +38,7 @@ QListWidget* rows(QWidget* parent, const QRect& px) {
     l->setFocusPolicy(Qt::NoFocus);
     l->setSelectionMode(QAbstractItemView::NoSelection);
     // A row that does not fit goes on in a second line.
-    l->setWordWrap(true);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sw::wrapRows(l);
     l->setStyleSheet(sw::look::resultList());
     return l;
 }

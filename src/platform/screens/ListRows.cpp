@@ -1,7 +1,10 @@
 #include "platform/screens/ListRows.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace sw {
 
@@ -14,6 +17,52 @@ void showNewRows(QListWidget* list, const QStringList& rows) {
     list->scrollToTop();
     list->verticalScrollBar()->setValue(0);
     list->horizontalScrollBar()->setValue(0);
+}
+
+namespace {
+
+// Draws a row's text with each word too wide for the list cut into pieces that fit, one line
+// each, so that the style's word wrap lays the row out whole; words that fit break only
+// between words.
+class WrappingRows final : public QStyledItemDelegate {
+public:
+    explicit WrappingRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        const int room = list_->viewport()->width() - 2 * margin;
+        const QFontMetrics metrics(option->font);
+        if (room <= 0 || metrics.horizontalAdvance(option->text) <= room) return;
+        QStringList words = option->text.split(u' ');
+        for (QString& word : words) {
+            if (metrics.horizontalAdvance(word) <= room) continue;
+            QStringList pieces{QString()};
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                // A surrogate pair stays whole.
+                const qsizetype n = word[i].isHighSurrogate() && i + 1 < word.size() ? 2 : 1;
+                const QString letter = word.mid(i, n);
+                i += n - 1;
+                if (!pieces.last().isEmpty() && metrics.horizontalAdvance(pieces.last() + letter) > room)
+                    pieces << QString();
+                pieces.last() += letter;
+            }
+            word = pieces.join(u'\n');
+        }
+        option->text = words.join(u' ');
+    }
+
+private:
+    QListWidget* list_;
+};
+
+}  // namespace
+
+void wrapRows(QListWidget* list) {
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new WrappingRows(list));
 }
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "LayoutCheck.h"
 #include "PaintedPlates.h"
 #include "data/screens/StoredBackground.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 namespace {
@@ -90,6 +92,43 @@ TEST(LayoutCheckTest, WhatLiesPastTheEdgeOrOnTheFrameIsFound) {
         } else {
             EXPECT_FALSE(found.filter(QString::fromUtf8(c.fault)).isEmpty()) << found.join(u'\n').toStdString();
         }
+    }
+}
+
+// A list's rows are texts too: a row wider than the list is a fault, whether it is cut or
+// needs the sideways scroll bar, unless the list lays it out whole on further lines.
+TEST(LayoutCheckTest, AListRowThatIsNotShownWholeIsFound) {
+    const QString noodles = QStringLiteral("Лапша быстрого приготовления");
+    const QString name = QString(32, u'Щ');
+    const struct {
+        const char* what;
+        QStringList rows;
+        int width;
+        std::function<void(QListWidget*)> style;
+        bool cut;
+    } cases[] = {
+        {"rows that fit", {QStringLiteral("Сыр"), QStringLiteral("Сало")}, 200, [](QListWidget*) {}, false},
+        {"a row past the edge", {QStringLiteral("Сыр"), noodles}, 120, [](QListWidget*) {}, true},
+        {"a row past the edge, no sideways bar", {noodles}, 120,
+         [](QListWidget* l) { l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); }, true},
+        {"a row on two lines", {noodles}, 120, [](QListWidget* l) { sw::wrapRows(l); }, false},
+        {"a word wider than the list, word wrap alone", {name}, 120, [](QListWidget* l) { l->setWordWrap(true); },
+         true},
+        {"a word wider than the list, rows wrapped", {name, noodles}, 120, [](QListWidget* l) { sw::wrapRows(l); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = window(false);
+        auto* list = new QListWidget(w.get());
+        list->setGeometry(20, 20, c.width, 200);
+        c.style(list);
+        list->addItems(c.rows);
+        w->show();
+        QStringList found;
+        for (const QString& f : sw::tour::layoutFaults(w.get()))
+            if (f.contains(QStringLiteral("the row «"))) found << f;
+        EXPECT_EQ(!found.isEmpty(), c.cut) << found.join(u'\n').toStdString();
     }
 }
 
