@@ -105,6 +105,26 @@ void writeLetters(int count) {
     }
 }
 
+// The window closed and opened again.
+template <class W>
+std::function<void()> openedAnew() {
+    return [] {
+        W::instance().hide();
+        W::instance().Open();
+    };
+}
+
+// The window open, and then a shelf, a mode or a tab chosen in it.
+template <class W>
+std::function<void()> chosen(void (W::*choice)()) {
+    return [choice] {
+        W& w = W::instance();
+        w.Open();
+        sw::tour::settle();  // what the window does on coming up is done
+        (w.*choice)();
+    };
+}
+
 struct Case {
     const char* what;  // the window and its list, as the player knows them
     std::function<QListWidget*()> list;
@@ -188,61 +208,12 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
         w.Open();
         w.Label2Click();
     };
-    auto records = [] {
-        TabRecord::instance().hide();
-        TabRecord::instance().Open();
-    };
-    auto statistics = [] {
-        Statistica::instance().hide();
-        Statistica::instance().Open();
-    };
-    auto mail = [] {
-        MailBox::instance().hide();
-        MailBox::instance().Open();
-    };
-    auto echoSounders = [] {
-        ecform::instance().hide();
-        ecform::instance().Open();
-    };
-    auto houses = [] {
-        MyNedvizh::instance().hide();
-        MyNedvizh::instance().Open();
-    };
-    auto grocery = [](void (Gastronom::*shelf)()) {
-        return [shelf] {
-            Gastronom& w = Gastronom::instance();
-            w.Open();
-            sw::tour::settle();
-            (w.*shelf)();
-        };
-    };
-    auto provisions = [](void (MoyaProviziya::*shelf)()) {
-        return [shelf] {
-            MoyaProviziya& w = MoyaProviziya::instance();
-            w.Open();
-            sw::tour::settle();
-            (w.*shelf)();
-        };
-    };
-    auto mixer = [] {
-        Mixer& w = Mixer::instance();
-        w.hide();
-        w.Open();
-    };
     auto mixerStock = [](const QString& category) {
         return [category] {
             Mixer& w = Mixer::instance();
             w.Open();
             sw::tour::settle();
             w.ShowCategory(category);
-        };
-    };
-    auto resale = [](void (Prodazha::*mode)()) {
-        return [mode] {
-            Prodazha& w = Prodazha::instance();
-            w.Open();
-            sw::tour::settle();
-            (w.*mode)();
         };
     };
 
@@ -266,23 +237,23 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
         {"the profile list", [] { return PlayersList::instance().List1; }, players, players, -1},
         {"the shop's categories", [&shop] { return shop.List1; }, category("prof"), category("bles"), -1},
         {"the backpack's tabs", [&backpack] { return backpack.List1; }, tab("prof"), tab("bles"), -1},
-        {"the resale of rods and reels", [] { return Prodazha::instance().List1; }, resale(&Prodazha::ShowRods),
-         resale(&Prodazha::ShowReels), -1},
-        {"the echo sounders opened anew", [] { return ecform::instance().List1; }, echoSounders, echoSounders, -1},
-        {"the records table opened anew", [] { return TabRecord::instance().List1; }, records, records, -1},
-        {"the statistics' species opened anew", [] { return Statistica::instance().List1; }, statistics, statistics, -1},
-        {"the statistics' dates opened anew", [] { return Statistica::instance().List4; }, statistics, statistics, -1},
+        {"the resale of rods and reels", [] { return Prodazha::instance().List1; }, chosen(&Prodazha::ShowRods),
+         chosen(&Prodazha::ShowReels), -1},
+        {"the echo sounders opened anew", [] { return ecform::instance().List1; }, openedAnew<ecform>(), openedAnew<ecform>(), -1},
+        {"the records table opened anew", [] { return TabRecord::instance().List1; }, openedAnew<TabRecord>(), openedAnew<TabRecord>(), -1},
+        {"the statistics' species opened anew", [] { return Statistica::instance().List1; }, openedAnew<Statistica>(), openedAnew<Statistica>(), -1},
+        {"the statistics' dates opened anew", [] { return Statistica::instance().List4; }, openedAnew<Statistica>(), openedAnew<Statistica>(), -1},
         {"the fish buyer's sale", [] { return FishOcenka::instance().List1; }, buyerSells, buyerSells, -1},
-        {"the mailbox opened anew", [] { return MailBox::instance().List1; }, mail, mail, -1},
-        {"the grocery's shelves", [] { return Gastronom::instance().List1; }, grocery(&Gastronom::Label2Click),
-         grocery(&Gastronom::Label3Click), 0},
+        {"the mailbox opened anew", [] { return MailBox::instance().List1; }, openedAnew<MailBox>(), openedAnew<MailBox>(), -1},
+        {"the grocery's shelves", [] { return Gastronom::instance().List1; }, chosen(&Gastronom::Label2Click),
+         chosen(&Gastronom::Label3Click), 0},
         {"the provisions' shelves", [] { return MoyaProviziya::instance().List1; },
-         provisions(&MoyaProviziya::Label3Click), provisions(&MoyaProviziya::Label5Click), 0},
+         chosen(&MoyaProviziya::Label3Click), chosen(&MoyaProviziya::Label5Click), 0},
         {"the mixer's mixes opened anew", [] { return Mixer::instance().List1; },
-         mixer, mixer, -1},
+         openedAnew<Mixer>(), openedAnew<Mixer>(), -1},
         {"the mixer's stock", [] { return Mixer::instance().List2; },
          mixerStock(MixerLogic::kBases), mixerStock(MixerLogic::kBio), -1},
-        {"the houses opened anew", [] { return MyNedvizh::instance().List1; }, houses, houses, 0},
+        {"the houses opened anew", [] { return MyNedvizh::instance().List1; }, openedAnew<MyNedvizh>(), openedAnew<MyNedvizh>(), 0},
         {"the server's statistics", [] { return ServerStat::instance().List1; },
          serverStat(QStringLiteral("Игроки")), serverStat(QStringLiteral("Рекорды")), -1},
         {"the bait picker's tabs", [&scene] { return scene.List2; },
