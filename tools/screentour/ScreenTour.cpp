@@ -375,6 +375,10 @@ void setUpWorld(const QString& shippedFolder, const QString& scratch) {
         if (!f.FishName.isEmpty()) keep(f, 12345);
     if (big) keep(*big, 99999);
     MainMenu::EnterProfile();
+    // The windows an earlier set-up made in this process keep what they showed until they hear
+    // of a change: the online results frame on the fishing screen stays unfolded with the last
+    // tour's results over every later fishing stop unless it hears that there are none now.
+    emit sw::events().onlineTourChanged();
     hideAll();
 }
 
