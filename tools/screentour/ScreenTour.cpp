@@ -437,6 +437,9 @@ std::vector<Stop> stops() {
         auto& player = sw::playerState();
         auto& map = sw::mapState();
         auto& sceneModel = sw::sceneModel();
+        // The offline water: the tour runs again in one world, and its last stop leaves an
+        // online tournament's results unfolded over the fishing screen.
+        OnlineTour::HideResults();
         player.MapFolder = QStringLiteral("home");
         map.CurrentMap.LoadMap(player.MapFolder);
         BaseMap::EnterLocation(1);
@@ -835,6 +838,7 @@ std::vector<Stop> stops() {
     add("Рыбалка: две удочки", "Scene", [] {
         auto& player = sw::playerState();
         auto& map = sw::mapState();
+        OnlineTour::HideResults();
         player.MapFolder = QStringLiteral("home");
         map.CurrentMap.LoadMap(player.MapFolder);
         BaseMap::EnterLocation(1);

@@ -370,6 +370,9 @@ void RegionForm::paintEvent(QPaintEvent*) {
 void RegionForm::showEvent(QShowEvent* e) {
     LoadButtons();
     FormActivate();
+    // The voucher panel is as the state has it: a panel left open when the window went (or a
+    // state set up anew) must not come back with the window, nor take its Escape.
+    SyncVoucherPanel();
     QWidget::showEvent(e);
 }
 
