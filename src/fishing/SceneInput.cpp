@@ -119,6 +119,10 @@ void KeyDown(std::int32_t keyCode) {
     if (gated() || tackle.CurSpin == 0) return;
     ClassSpin* rod = activeRod();
     if (!rod) return;
+    // The active rod stays chosen when it is taken out of the water; the held key's repeats
+    // must not reel it in there, where a snag under its last float would take its lure.
+    const bool heldMotion = keyCode == keys.KeyProvodka || keyCode == keys.KeyPodtyazhka;
+    if (heldMotion && !rod->SpInWater) return;
     if (keyCode == keys.KeyProvodka) {
         if (rod->SpeenBroken) return;
         if (rod->SpKlevEnabled && rod->Gruzilo != QLatin1String("blesna")) return;

@@ -215,8 +215,9 @@ TEST_F(HeldKey, EveryRodCastsAgainAfterAnyEndingWhateverCameBeforeTheRelease) {
                     SceneLogic::SlotDblClick(slotOf(A));
                     ASSERT_FALSE(rod(A).SpInWater);
                     expectAtRest(A, "taken out, the key still down");
-                    // Still the active rod: a repeat starts the motion on it out of the water.
+                    // Still the active rod: the key's repeats reach it and start nothing there.
                     SceneLogic::KeyDown(ending.key);
+                    expectAtRest(A, "a repeat out of the water");
                     putBack(A);
                     expectAtRest(A, "put back, the key still down");
                     SceneLogic::KeyUp(ending.key);
@@ -266,6 +267,37 @@ TEST_F(HeldKey, TheRodLeftAfterARodIsLostUnderAHeldPullCastsAgain) {
     SceneLogic::KeyPress(kEnterChar);
     expectAtRest(b, "the key up");
     EXPECT_TRUE(castsAtOnce(b));
+}
+
+// The rod taken out stays the active one while G is held; the key's repeats must not reel it
+// out of the water, where every section of the location is a snag.
+TEST_F(HeldKey, ARodTakenOutUnderAHeldRetrieveKeepsItsLure) {
+    ASSERT_EQ(BaseMap::EnterLocation(1), BaseMap::EnterResult::Entered);
+    sw::mapState().BiteRollTicks = 0;
+    const int r = addRod("blesna");
+    putBack(r);
+    ASSERT_TRUE(castsAtOnce(r));
+    const std::int32_t lure = rod(r).SpProfit;
+    const std::int32_t stacks = sw::tackleState().ProfitCount;
+    SceneLogic::KeyDown(kRetrieveKey);
+    ASSERT_TRUE(rod(r).SpProvodkaEnabled);
+    SceneLogic::SlotDblClick(slotOf(r));
+    ASSERT_FALSE(rod(r).SpInWater);
+    ASSERT_EQ(sw::tackleState().CurSpin, r);
+
+    auto& grid = sw::mapState().DepthGrid;
+    for (int row = 0; row <= grid.Rows(); ++row)
+        for (int col = 0; col <= grid.Cols(); ++col) grid.at(row, col).Snag = true;
+    script(std::vector<double>(100, 0.13));  // every snag roll holds
+    for (int t = 0; t < 20; ++t) {
+        SceneLogic::KeyDown(kRetrieveKey);
+        SceneLogic::FpsTick();
+    }
+    SceneLogic::KeyUp(kRetrieveKey);
+    EXPECT_FALSE(rod(r).SpeenBroken);
+    EXPECT_EQ(rod(r).SpProfit, lure);
+    EXPECT_EQ(sw::tackleState().ProfitCount, stacks);
+    EXPECT_FALSE(ui_->statusLines.contains(QStringLiteral("T157")));
 }
 
 }  // namespace
