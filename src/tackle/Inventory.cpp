@@ -546,10 +546,6 @@ bool PutRodOnWater() {
     const auto place = choosePlace(f);
     if (!place) return false;
 
-    // A rod comes to the water at rest: a retrieve or pull-up held on it before would block
-    // its casts until a release that may never come.
-    GameFunc::EndHeldMotions(*rod);
-
     const auto slot = static_cast<std::size_t>(f);
     scene.SpeenPic[slot].Left = *place;
     scene.SpeenPic[slot].Visible = true;
