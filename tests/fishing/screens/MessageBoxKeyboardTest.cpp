@@ -19,6 +19,7 @@
 #include "profiles/screens/DialBox.h"
 #include "startup/screens/QtUiPort.h"
 #include "state/PlayerState.h"
+#include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
 #include "world/GameClock.h"
@@ -198,6 +199,37 @@ TEST_F(MessageBoxKeyboard, APullHeldWhileTheChatLineOpensEndsWithTheKeyOrWhenThe
         QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, QPoint(250, 300));
         EXPECT_EQ(rod(r).SpAnimType, RodAnimation::Cast);
         EXPECT_TRUE(rod(r).SpAnimBlock);
+        TearDown();
+    }
+}
+
+// A click into a field of the send panel takes the keyboard while the pull is held: the key-up
+// goes to that field.
+TEST_F(MessageBoxKeyboard, APullHeldWhileAFieldOfTheSendPanelTakesTheKeyboardEndsWithTheKey) {
+    struct Case { const char* what; QLineEdit* Scene::*field; };
+    const Case cases[] = {{"the message", &Scene::Text1}, {"the money", &Scene::Text2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Scene& scene = fish();
+        const int r = addRod();
+        putInSlot(r, 1);
+        SceneLogic::SelectSlot(1);
+        scene.refresh();
+        press(Qt::Key_H);
+        ASSERT_TRUE(rod(r).SpPodtyazhkaEnabled);
+        sw::sceneControlState().SendPanelOpen = true;
+        scene.refresh();
+        QLineEdit* field = scene.*c.field;
+        ASSERT_TRUE(field->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        release(Qt::Key_H);
+        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
+        EXPECT_FALSE(rod(r).SpAnimBlock);
+        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+        EXPECT_TRUE(field->text().isEmpty()) << "the key-up writes nothing into the field";
         TearDown();
     }
 }
