@@ -71,6 +71,23 @@ protected:
         EXPECT_TRUE(activeIs(&scene));
         return scene;
     }
+
+    // A rod in slot 1, chosen, and `key` pressed on the fishing screen; the rod's index.
+    static int rodWithKeyDown(Scene& scene, Qt::Key key) {
+        const int r = addRod();
+        putInSlot(r, 1);
+        SceneLogic::SelectSlot(1);
+        scene.refresh();
+        press(key);
+        return r;
+    }
+
+    // The pull-up is over: the rod is free and stands up at its slot again.
+    static void expectPullEnded(int r) {
+        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
+        EXPECT_FALSE(rod(r).SpAnimBlock);
+        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+    }
 };
 
 TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFishingScreen) {
@@ -136,12 +153,7 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
 }
 
 TEST_F(MessageBoxKeyboard, AWindowThatOpensWhileGIsHeldDoesNotLeaveTheRodReelingForever) {
-    Scene& scene = fish();
-    const int r = addRod();
-    putInSlot(r, 1);
-    SceneLogic::SelectSlot(1);
-    scene.refresh();
-    press(Qt::Key_G);
+    const int r = rodWithKeyDown(fish(), Qt::Key_G);
     ASSERT_TRUE(rod(r).SpProvodkaEnabled);
 
     // The fish reaches the bank and the keepnet opens with the key still down; the key-up goes
@@ -173,11 +185,7 @@ TEST_F(MessageBoxKeyboard, APullHeldWhileTheChatLineOpensEndsWithTheKeyOrWhenThe
         SCOPED_TRACE(c.what);
         SetUp();
         Scene& scene = fish();
-        const int r = addRod();
-        putInSlot(r, 1);
-        SceneLogic::SelectSlot(1);
-        scene.refresh();
-        press(Qt::Key_H);
+        const int r = rodWithKeyDown(scene, Qt::Key_H);
         ASSERT_TRUE(rod(r).SpPodtyazhkaEnabled);
         press(Qt::Key_Q);
         release(Qt::Key_Q);
@@ -185,9 +193,7 @@ TEST_F(MessageBoxKeyboard, APullHeldWhileTheChatLineOpensEndsWithTheKeyOrWhenThe
         ASSERT_EQ(QApplication::focusWidget(), scene.Text3);
 
         c.end();
-        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
-        EXPECT_FALSE(rod(r).SpAnimBlock);
-        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+        expectPullEnded(r);
 
         // Back at the water with the line closed, a click casts.
         other.hide();
@@ -212,11 +218,7 @@ TEST_F(MessageBoxKeyboard, APullHeldWhileAFieldOfTheSendPanelTakesTheKeyboardEnd
         SCOPED_TRACE(c.what);
         SetUp();
         Scene& scene = fish();
-        const int r = addRod();
-        putInSlot(r, 1);
-        SceneLogic::SelectSlot(1);
-        scene.refresh();
-        press(Qt::Key_H);
+        const int r = rodWithKeyDown(scene, Qt::Key_H);
         ASSERT_TRUE(rod(r).SpPodtyazhkaEnabled);
         sw::sceneControlState().SendPanelOpen = true;
         scene.refresh();
@@ -226,9 +228,7 @@ TEST_F(MessageBoxKeyboard, APullHeldWhileAFieldOfTheSendPanelTakesTheKeyboardEnd
         ASSERT_EQ(QApplication::focusWidget(), field);
 
         release(Qt::Key_H);
-        EXPECT_FALSE(rod(r).SpPodtyazhkaEnabled);
-        EXPECT_FALSE(rod(r).SpAnimBlock);
-        EXPECT_EQ(sw::sceneModel().SpeenPic[1].Top, sw::SceneModel::RodNormalTop);
+        expectPullEnded(r);
         EXPECT_TRUE(field->text().isEmpty()) << "the key-up writes nothing into the field";
         TearDown();
     }
