@@ -19,6 +19,10 @@ std::int64_t BuyerPrice(std::int32_t weight, std::int32_t priceUnit, std::int32_
     return static_cast<std::int64_t>(Int(static_cast<double>(weight) / priceUnit)) * price;
 }
 
+std::int64_t BuyerPrice(const HookedFish& fish) {
+    return fish.Weight >= fish.ProcOcenka ? BuyerPrice(fish.Weight, fish.Stavka, fish.Cena) : 0;
+}
+
 }  // namespace sw
 
 namespace GameFunc {
@@ -34,14 +38,14 @@ QStringList SellToBuyer() {
             // A species without a price unit cannot be priced, and a fish that would bring
             // nothing (one caught while its sale weight lay under the price unit) is not
             // taken for nothing: the buyer leaves both.
-            if (f.Weight >= f.ProcOcenka && sw::BuyerPrice(f.Weight, f.Stavka, f.Cena) > 0) {
+            if (sw::BuyerPrice(f) > 0) {
                 found = i;
                 break;
             }
         }
         if (found == 0) break;
         const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(found)];
-        const std::int64_t price = sw::BuyerPrice(f.Weight, f.Stavka, f.Cena);
+        const std::int64_t price = sw::BuyerPrice(f);
         sw::addMoney(static_cast<double>(price));
         rows << f.Name + u' ' + QString::number(price) + u'$';
         RemoveUlovFish(found);

@@ -7,9 +7,14 @@
 #include <QStringList>
 #include <cstdint>
 
+struct HookedFish;
+
 namespace sw {
 // What the buyer pays for one fish: Int(weight / unit) x price; 0 for a unit of 0 or less.
 std::int64_t BuyerPrice(std::int32_t weight, std::int32_t priceUnit, std::int32_t price);
+// What he pays for a fish of the keepnet: its price from its species' sale weight on, nothing
+// for a lighter one.
+std::int64_t BuyerPrice(const HookedFish& fish);
 }  // namespace sw
 
 namespace GameFunc {

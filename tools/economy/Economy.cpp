@@ -356,11 +356,10 @@ private:
             for (std::int32_t i = std::max(1, keepnet.UlovCount - added + 1); i <= keepnet.UlovCount; ++i) {
                 if (static_cast<std::size_t>(i) >= keepnet.UlovFish.size()) break;
                 const HookedFish& f = keepnet.UlovFish[static_cast<std::size_t>(i)];
-                const bool sells = f.Weight >= f.ProcOcenka;
                 // Only the active rod's fish is played, so the retrieve or the net landed it there.
                 result_.catches.push_back({f.SpeciesName, f.Weight, f.ProcOcenka, f.Stavka, f.Cena,
                                            overPit_[static_cast<std::size_t>(activeSlot())],
-                                           sells ? static_cast<double>(BuyerPrice(f.Weight, f.Stavka, f.Cena)) : 0.0});
+                                           static_cast<double>(BuyerPrice(f))});
             }
             landed();
         }
