@@ -818,12 +818,18 @@ private:
         nextLook_ = now() + glance();
     }
 
-    // To the hub: the buyer, the shop when tackle is lost, food when he is hungry.
-    void toBase(bool forTackle) {
+    // Every walk to the hub passes the fish buyer, who takes the catch; gives the walk's time
+    // there and back with the sale.
+    std::int32_t toHub() {
         leaveWater();
-        std::int32_t ms = kToBaseAndBack + kBuyer;
         sellCatch();
         sinceSale_ = 0;
+        return kToBaseAndBack + kBuyer;
+    }
+
+    // To the hub for the buyer, and the shop when tackle is lost.
+    void toBase(bool forTackle) {
+        std::int32_t ms = toHub();
         if (forTackle) {
             buyTackle();
             needShop_ = false;
@@ -840,10 +846,7 @@ private:
             return true;
         }
         if (mealUnpaid_ && sinceSale_ == 0) return false;  // nothing new to sell since
-        leaveWater();
-        sellCatch();
-        sinceSale_ = 0;
-        std::int32_t ms = kToBaseAndBack + kBuyer;
+        std::int32_t ms = toHub();
         const double before = playerState().Money;
         if (BazaLogic::GroceryOpen()) {
             buyFood();
