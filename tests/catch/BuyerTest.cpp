@@ -29,13 +29,17 @@ TEST_F(Buyer, SellsEveryFishFromItsSaleWeightAndLeavesTheRest) {
     fish(QStringLiteral("Щука 1999 г"), 1999, 1999);  // exactly at the sale weight: Int(1.999) x 7
     fish(QStringLiteral("Окунь 299 г"), 299, 300);     // one gram short
     fish(QStringLiteral("Лещ 2500 г"), 2500, 500, 500, 3);
+    // Short of its sale weight, though its price units alone would pay Int(2.5) x 2.
+    fish(QStringLiteral("Линь 250 г"), 250, 300, 100, 2);
 
     const QStringList rows = GameFunc::SellToBuyer();
     EXPECT_EQ(rows, (QStringList{QStringLiteral("Щука 1999 г 7$"), QStringLiteral("Лещ 2500 г 15$"),
                                  QStringLiteral("T108")}));
     EXPECT_EQ(player.Money, 32.0);
-    ASSERT_EQ(keepnet.UlovCount, 1);
-    EXPECT_EQ(keepnet.UlovFish[1].Weight, 299);
+    // A sold fish's place takes the last entry.
+    ASSERT_EQ(keepnet.UlovCount, 2);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 250);
+    EXPECT_EQ(keepnet.UlovFish[2].Weight, 299);
 }
 
 TEST_F(Buyer, EmptySaleOnlyShowsTheClosingLine) {
