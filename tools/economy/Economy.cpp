@@ -729,6 +729,13 @@ private:
         playing_ = 0;
     }
 
+    // A fish he cannot land: off to the base map and back on the water without it.
+    void letFishGo() {
+        stopPlaying();
+        leaveWater();
+        away(kLetGo);
+    }
+
     void playFish() {
         const std::int64_t t = now();
         nextLook_ = t + kFightGlance;
@@ -752,10 +759,8 @@ private:
         const auto& scene = sceneModel();
         const std::int32_t top = scene.Sled[static_cast<std::size_t>(playing_)].Top;
         if (t - hookedAt_ >= kGiveUp) {
-            // He has played it for minutes and it does not come: he lets it go.
-            stopPlaying();
-            leaveWater();
-            away(kLetGo);
+            // He has played it for minutes and it does not come.
+            letFishGo();
             return;
         }
         if (top >= fishing::water().MinTop) {
@@ -767,9 +772,7 @@ private:
                 return;
             }
             ++result_.tooHeavy;
-            stopPlaying();
-            leaveWater();
-            away(kLetGo);
+            letFishGo();
             return;
         }
         switch (hand_) {
