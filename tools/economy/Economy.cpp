@@ -777,6 +777,11 @@ private:
         }
         switch (hand_) {
             case Hand::Reel:
+                // The dot coming nearer is progress; the pull waits until it stops.
+                if (top > nearest_) {
+                    nearest_ = top;
+                    progressAt_ = t;
+                }
                 if (scene.ReelTension >= kBarHigh) {
                     letGo();
                     hand_ = Hand::Rest;
