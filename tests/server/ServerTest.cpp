@@ -456,13 +456,16 @@ TEST(Server, APlayerToldTheTimeBetweenTwoStepsIsToldItAgainWhenTheNextBegins) {
         server.advanceClock(0);  // the server's once-a-second look at what is due
     };
     at(step.addMSecs(-1500));
-    RawClient ivan(server.port()), petr(server.port());
+    RawClient ivan(server.port()), petr(server.port()), sergey(server.port());
     ASSERT_TRUE(ivan.identify(u"Иван"_s));
     EXPECT_EQ(ivan.identifiedTime, at1950);
-    // Пётр comes in at the very start of the step, and asks twice between the next two.
+    // Пётр comes in at the very start of the step, and asks twice between the next two; Сергей
+    // comes in with him and never asks.
     at(step);
     ASSERT_TRUE(petr.identify(u"Пётр"_s));
     EXPECT_EQ(petr.identifiedTime, at2000);
+    ASSERT_TRUE(sergey.identify(u"Сергей"_s));
+    EXPECT_EQ(sergey.identifiedTime, at2000);
     EXPECT_EQ(ivan.next(), at2000);
     EXPECT_TRUE(ivan.drain().isEmpty());
 
@@ -480,6 +483,7 @@ TEST(Server, APlayerToldTheTimeBetweenTwoStepsIsToldItAgainWhenTheNextBegins) {
     at(step.addSecs(45));
     EXPECT_TRUE(petr.drain().isEmpty());
     EXPECT_TRUE(ivan.drain().isEmpty());
+    EXPECT_TRUE(sergey.drain().isEmpty());
 }
 
 TEST(Server, GameTimeRunsTenMinutesPerFifteenSeconds) {
