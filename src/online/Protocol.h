@@ -48,6 +48,11 @@ inline constexpr std::int64_t kMaxGrams = 100'000'000;
 // How long a duel runs, on both sides: the server passes the accepter's result on only after
 // it, and the challenger decides only when his own countdown has run out.
 inline constexpr int kDuelSeconds = 400;
+// The game time's step, the same on both sides: ten game minutes every fifteen seconds. The
+// server counts its steps on the wall clock and tells a game the time at them; a game counts
+// its own from each "time" it is told, so a different length on either side parts the clocks.
+inline constexpr int kClockStepSeconds = 15;
+inline constexpr int kClockStepMinutes = 10;
 // The most money one gift may carry: a strict positive whole number up to this.
 inline constexpr std::int64_t kMaxGiftMoney = 100'000'000;
 

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "online/Protocol.h"
+
 namespace sw::server::gametime {
 
-inline constexpr qint64 kSecondsPerStep = 15;
-inline constexpr qint64 kMinutesPerStep = 10;
+inline constexpr qint64 kSecondsPerStep = proto::kClockStepSeconds;
+inline constexpr qint64 kMinutesPerStep = proto::kClockStepMinutes;
 
 // The game minutes passed by a moment of the wall clock.
 inline qint64 minutesAt(const QDateTime& at) {

@@ -124,7 +124,7 @@ namespace {
 bool isNextStep(const QString& weekday, std::int32_t hour, std::int32_t minute) {
     const auto& g = sw::playerState();
     std::int32_t h = g.GameHour;
-    std::int32_t m = g.GameMinute + 10;
+    std::int32_t m = g.GameMinute + kMinutesPerStep;
     QString day = g.WeekDayName;
     if (m >= 60) {
         m = 0;
@@ -259,7 +259,7 @@ bool HungerReminderDue() { return sw::playerState().Satiety < 5; }
 void ClockTick() {
     auto& g = sw::playerState();
     auto& fx = sw::clockEffects();
-    g.GameMinute += 10;
+    g.GameMinute += GameClock::kMinutesPerStep;
     effect("needs bars", [&] { fx.needsBars(); });
     if (HungerReminderDue()) {
         effect("hunger reminder", [&] { fx.dialog(sw::Text(75), sw::Text(357)); });

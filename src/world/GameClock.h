@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "online/Protocol.h"
 #include "platform/GameTimers.h"
 
 namespace sw {
@@ -47,7 +48,10 @@ std::optional<QString> NextWeekday(const QString& today);
 }  // namespace sw
 
 namespace GameClock {
-inline constexpr std::int32_t kNormalInterval = 15000;
+// The step's length at the normal pace and its game minutes at any pace: the server's step
+// (online the clock steps with it).
+inline constexpr std::int32_t kNormalInterval = sw::proto::kClockStepSeconds * 1000;
+inline constexpr std::int32_t kMinutesPerStep = sw::proto::kClockStepMinutes;
 inline constexpr std::int32_t kTravelInterval = 120;
 // Satiety and alcohol fall by this at every full hour (not while travelling).
 inline constexpr std::int32_t kNeedsDropPerHour = 5;
