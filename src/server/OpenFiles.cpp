@@ -7,8 +7,12 @@
 
 namespace sw::server {
 
+rlim_t descriptorsFor(std::size_t servers, int connections) {
+    return static_cast<rlim_t>(servers) * static_cast<rlim_t>(connections) + kReservedDescriptors;
+}
+
 OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int connections) {
-    const rlim_t need = static_cast<rlim_t>(servers) * static_cast<rlim_t>(connections) + kReservedDescriptors;
+    const rlim_t need = descriptorsFor(servers, connections);
     if (soft == RLIM_INFINITY || soft >= need) return {soft, connections};
     if (hard == RLIM_INFINITY || hard >= need) return {need, connections};
     const rlim_t perServer = hard > kReservedDescriptors ? (hard - kReservedDescriptors) / servers : 0;

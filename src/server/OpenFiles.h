@@ -19,6 +19,9 @@ struct OpenFiles {
     int connectionsPerServer = 0;  // as asked, or lowered to fit; 0 when not even one fits
 };
 
+// The descriptors `servers` servers of `connections` each need, the reserve included.
+rlim_t descriptorsFor(std::size_t servers, int connections);
+
 // What the limits `soft` and `hard` allow `servers` servers of `connections` each: the soft
 // limit to set (the current one when it suffices) and each server's cap.
 OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int connections);

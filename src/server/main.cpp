@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     if (openFiles->connectionsPerServer < 1) {
         std::fputs(qPrintable(QStringLiteral("Предел открытых файлов %1 слишком мал: нужно хотя бы %2.\n")
                                   .arg(openFiles->limit)
-                                  .arg(sw::server::kReservedDescriptors + sw::server::Servers::kCount)),
+                                  .arg(sw::server::descriptorsFor(sw::server::Servers::kCount, 1))),
                    stderr);
         return 1;
     }
