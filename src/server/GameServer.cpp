@@ -126,7 +126,12 @@ void GameServer::acceptAgain() {
         [this] {
             if (!descriptorsShort_ || !accepting_ || !accepting_->isEnabled()) return;
             pollfd listening{static_cast<int>(accepting_->socket()), POLLIN, 0};
-            if (::poll(&listening, 1, 0) == 0) shortageOver();  // else the notifier takes it
+            const int waiting = ::poll(&listening, 1, 0);
+            if (waiting == 0) return shortageOver();  // else the notifier takes it
+            // Unknown, then: the next connection taken or refused ends the shortage.
+            if (waiting < 0)
+                qCWarning(sw::lcServer, "port %u: looking for a waiting connection: %s", unsigned{port()},
+                          std::strerror(errno));
         },
         Qt::QueuedConnection);
 }
