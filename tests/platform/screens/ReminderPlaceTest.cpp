@@ -164,7 +164,8 @@ TEST_F(ReminderOnScreen, KeepsOffEachWindowPlayersMetItOver) {
 
 // The sale of the keepnet at the hub: the reminder that comes while the question is up stands
 // off it; the sale's message takes its place; once the message is clicked away the reminder
-// stands off the hub, whose grocery and every other place take their own clicks.
+// stands off the hub, whose grocery and every other place take their own clicks, also when it
+// comes in the moment a message goes.
 TEST_F(ReminderOnScreen, FollowsTheHubThroughTheSaleOfTheKeepnet) {
     Baza& hub = *static_cast<Baza*>(open(QStringLiteral("База")));
     hub.Image2Click();
@@ -184,6 +185,22 @@ TEST_F(ReminderOnScreen, FollowsTheHubThroughTheSaleOfTheKeepnet) {
     ASSERT_FALSE(box.isVisible());
     EXPECT_EQ(QApplication::activeWindow(), &hub) << "the keyboard did not come back to the hub";
 
+    hungerStep();
+    expectKeepsOff(&hub);
+    EXPECT_EQ(QApplication::activeWindow(), &hub);
+
+    // The keepnet sold again: the message that it is empty, clicked away at the very moment of
+    // the clock's step, while the window system still names the box that went the active
+    // window (a real one tells the change later). The reminder does not count that box as one
+    // with the keyboard.
+    box.hide();
+    hub.Image2Click();
+    sw::tour::settle();
+    ASSERT_FALSE(question.isVisible());
+    ASSERT_EQ(QApplication::activeWindow(), &box) << "the hub's message took no keyboard";
+    QTest::mouseClick(box.Label3, Qt::LeftButton);
+    ASSERT_FALSE(box.isVisible());
+    QApplication::setActiveWindow(&box);
     hungerStep();
     expectKeepsOff(&hub);
     EXPECT_EQ(QApplication::activeWindow(), &hub);
