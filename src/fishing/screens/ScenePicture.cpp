@@ -123,7 +123,7 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
                                             : Item{});
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& s = scene.SpeenPic[n];
-        items.push_back(s.Visible ? Item{QRect(s.Left, s.Top, 33, 258), h(s.Picture)} : Item{});
+        items.push_back(s.Visible ? Item{rodRect(s), h(s.Picture)} : Item{});
     }
     items.push_back(scene.UkazatelVisible ? Item{QRect(scene.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
     items.push_back({baitIndicatorRect(), h(scene.CurrentBaitPicture)});
@@ -242,7 +242,7 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
     if (visible(barRect())) p.drawPixmap(barRect().topLeft(), storePixmap(QStringLiteral("Scene.Image1")));
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& s = scene.SpeenPic[n];
-        if (s.Visible && visible(QRect(s.Left, s.Top, 33, 258)))
+        if (s.Visible && visible(rodRect(s)))
             p.drawPixmap(QPoint(s.Left, s.Top), rodPixmap(s.Picture));
     }
     if (scene.UkazatelVisible) {
@@ -370,7 +370,7 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     if (clockRect().contains(pt)) return Hit::Blocked;
     for (int n = 3; n >= 1; --n) {
         const auto& s = scene.SpeenPic[static_cast<std::size_t>(n)];
-        if (s.Visible && QRect(s.Left, s.Top, 33, 258).contains(pt)) {
+        if (s.Visible && rodRect(s).contains(pt)) {
             if (slot) *slot = n;
             return Hit::Slot;
         }
@@ -385,6 +385,8 @@ ScenePicture::Hit ScenePicture::hitTest(QPoint pt, int* slot) const {
     return Hit::Water;
 }
 
+QRect ScenePicture::rodRect(const sw::RodSlotPicture& rod) { return QRect(rod.Left, rod.Top, 33, 258); }
+
 QRect ScenePicture::consoleTabRect() const { return QRect(ConsoleLeft + 205, view_.consoleTabTop(), 60, 10); }
 
 QRect ScenePicture::peopleTabRect() const { return QRect(view_.peopleLeft(), PeopleTop, 28, 200); }
@@ -394,7 +396,7 @@ QList<QRect> ScenePicture::paintedTargets() const {
     const auto& scene = sw::sceneModel();
     for (std::size_t n = 1; n <= 3; ++n) {
         const auto& s = scene.SpeenPic[n];
-        if (s.Visible) places << QRect(s.Left, s.Top, 33, 258);
+        if (s.Visible) places << rodRect(s);
     }
     if (const QRect profile = SceneView::shownEchoFace().profileBox; !profile.isEmpty()) places << profile;
     return places;

@@ -10,6 +10,9 @@
 #include "platform/screens/Look.h"
 
 class SceneView;
+namespace sw {
+struct RodSlotPicture;
+}
 
 class ScenePicture : public QWidget, public sw::PaintedTargets {
     Q_OBJECT
@@ -51,6 +54,8 @@ public:
     static QRect alcBarRect(int w) { return QRect(530, 478, w, 8); }
     // The needs bars with their icons: a click opens the provisions.
     static QRect needsRect() { return QRect(510, 454, 125, 36); }
+    // A rod slot's rod picture, where the slot's rod stands.
+    static QRect rodRect(const sw::RodSlotPicture& rod);
     // A tension bar's width in px: one px per unit of tension, rounded half to even.
     static int barWidth(double tension);
     static constexpr int RodBarDesignWidth = 162;
