@@ -72,12 +72,18 @@ protected:
         return scene;
     }
 
-    // A rod in slot 1, chosen, and `key` pressed on the fishing screen; the rod's index.
-    static int rodWithKeyDown(Scene& scene, Qt::Key key) {
+    // A rigged rod set in slot 1 of the fishing screen and chosen, as the keys find it.
+    static int chosenRod(Scene& scene) {
         const int r = addRod();
         putInSlot(r, 1);
         SceneLogic::SelectSlot(1);
         scene.refresh();
+        return r;
+    }
+
+    // A chosen rod with `key` pressed on the fishing screen; the rod's index.
+    static int rodWithKeyDown(Scene& scene, Qt::Key key) {
+        const int r = chosenRod(scene);
         press(key);
         return r;
     }
@@ -94,10 +100,7 @@ TEST_F(MessageBoxKeyboard, AReminderOverTheWaterLeavesStrikeReelAndNetWithTheFis
     auto& g = sw::tackleState();
     sw::QtUiPort port;  // the live box, as the game clock reaches it
     Scene& scene = fish();
-    const int r = addRod();
-    putInSlot(r, 1);
-    SceneLogic::SelectSlot(1);
-    scene.refresh();
+    const int r = chosenRod(scene);
     DialBox& box = DialBox::instance();
     const auto greetings = [&] { return ui_->sounds.filter(QStringLiteral("dialog.wav")).size(); };
 
