@@ -546,8 +546,7 @@ void Scene::printMultiConsole(const QString& line, const QString& colour) {
 
 QRect Scene::slotRect(int slot) const {
     if (slot < 1 || slot > 3) return {};
-    const auto& s = sw::sceneModel().SpeenPic[static_cast<std::size_t>(slot)];
-    return QRect(s.Left, s.Top, 33, 258);
+    return ScenePicture::rodRect(sw::sceneModel().SpeenPic[static_cast<std::size_t>(slot)]);
 }
 
 int Scene::physicalKeyCode(const QKeyEvent* e) {
