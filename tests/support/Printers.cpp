@@ -10,24 +10,6 @@
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // One character as it stands between the quotes: the quote and the backslash escaped, the
 // characters that would not show (controls, a surrogate without its pair) as their code.
 void appendCharacter(std::string& out, char32_t cp, char quote) {
@@ -46,7 +28,7 @@ void appendCharacter(std::string& out, char32_t cp, char quote) {
         std::snprintf(code, sizeof code, "\\u{%04X}", static_cast<unsigned>(cp));
         out += code;
     } else {
-        appendUtf8(out, cp);
+        out += QStringView(QChar::fromUcs4(cp)).toUtf8().toStdString();
     }
 }
 
