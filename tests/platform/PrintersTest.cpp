@@ -41,7 +41,8 @@ TEST(Printers, TextsAndMessagesPrintAsText) {
         // Windows-1251 "Пётр": not UTF-8, so bytes alone.
         {"bytes that are not UTF-8", ::testing::PrintToString(QByteArray("money@\xcf\xb8\xf2\xf0")),
          "\"money@\\xCF\\xB8\\xF2\\xF0\""},
-        {"UTF-8 bytes", ::testing::PrintToString(u"Ёж\0"_s.toUtf8()), "\"\\xD0\\x81\\xD0\\xB6\\x00\" (UTF-8: \"Ёж\\u{0000}\")"},
+        {"UTF-8 bytes", ::testing::PrintToString(u"Ёж"_s.toUtf8()), "\"\\xD0\\x81\\xD0\\xB6\"\n    As Text: \"Ёж\""},
+        {"UTF-8 bytes with a control byte", ::testing::PrintToString(u"Ёж\0"_s.toUtf8()), "\"\\xD0\\x81\\xD0\\xB6\\0\""},
         {"a message", ::testing::PrintToString(sw::proto::Message{u"money"_s, {u"50"_s, u"Пётр"_s}}),
          "\"money\" @ \"50\" @ \"Пётр\""},
         {"a message without fields", ::testing::PrintToString(sw::proto::Message{u"ping"_s, {}}), "\"ping\""},

@@ -1,6 +1,7 @@
 #include "support/Printers.h"
 
-#include <QStringDecoder>
+#include <gtest/gtest-printers.h>
+
 #include <QStringView>
 #include <cstdio>
 #include <ostream>
@@ -58,35 +59,7 @@ void PrintTo(QChar c, std::ostream* os) {
 
 void PrintTo(const QString& text, std::ostream* os) { *os << quoted(text); }
 
-void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (qsizetype i = 0; i < list.size(); ++i) *os << (i == 0 ? " " : ", ") << quoted(list[i]);
-    *os << (list.isEmpty() ? "}" : " }");
-}
-
-void PrintTo(const QByteArray& bytes, std::ostream* os) {
-    std::string out = "\"";
-    bool beyondAscii = false;
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        beyondAscii = beyondAscii || b >= 0x80;
-        if (b >= 0x20 && b < 0x7F) {
-            appendCharacter(out, b, '"');
-        } else if (b == '\n' || b == '\r' || b == '\t') {
-            appendCharacter(out, b, '"');
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(b));
-            out += code;
-        }
-    }
-    out += '"';
-    *os << out;
-    if (!beyondAscii) return;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError()) *os << " (UTF-8: " << quoted(text) << ')';
-}
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << ::testing::PrintToString(bytes.toStdString()); }
 
 QT_END_NAMESPACE
 

@@ -9,16 +9,16 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
-#include <QStringList>
 #include <iosfwd>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(QChar c, std::ostream* os);             // 'ё' (U+0451)
 void PrintTo(const QString& text, std::ostream* os);  // "Лещ \"золотой\"\n"
-void PrintTo(const QStringList& list, std::ostream* os);  // { "a", "b" }
-// Bytes as a C literal ("ok\xC7"); when they read as UTF-8 with more than ASCII, that text too.
+// Bytes as gtest prints a std::string: a C literal ("ok\xC7"), and when they read as UTF-8 with
+// more than ASCII, that text too.
 void PrintTo(const QByteArray& bytes, std::ostream* os);
 QT_END_NAMESPACE
+// A QStringList, as every container, is printed by gtest itself, each text by the printer above.
 
 namespace sw::proto {
 struct Message;
