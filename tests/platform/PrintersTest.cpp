@@ -31,6 +31,10 @@ TEST(Printers, TextsAndMessagesPrintAsText) {
          "\"«Лещ» \\\"1\\\"\\\\\\n\\r\\t\""},
         {"controls and a lone surrogate by code", ::testing::PrintToString(QString(u"a\x01\x7f"_s) + QChar(0xD800)),
          "\"a\\u{0001}\\u{007F}\\u{D800}\""},
+        // A row joined for the eye and the same row as a file keeps it must not print alike.
+        {"other spaces and invisible characters by code", ::testing::PrintToString(u"1,2\u00a0кг\u200b\u00ad"_s),
+         "\"1,2\\u{00A0}кг\\u{200B}\\u{00AD}\""},
+        {"a no-break space character", ::testing::PrintToString(QChar(0x00a0)), "'\\u{00A0}' (U+00A0)"},
         {"a pair of surrogates is one character", ::testing::PrintToString(u"рыба 🐟"_s), "\"рыба 🐟\""},
         {"a character", ::testing::PrintToString(QChar(u'ё')), "'ё' (U+0451)"},
         {"a quote character", ::testing::PrintToString(QChar(u'\'')), "'\\'' (U+0027)"},

@@ -12,7 +12,9 @@
 namespace {
 
 // One character as it stands between the quotes: the quote and the backslash escaped, the
-// characters that would not show (controls, a surrogate without its pair) as their code.
+// characters that would not show (controls, a surrogate without its pair, format characters) or
+// would show as a blank (the no-break space of a number and its unit) as their code, so that two
+// texts that differ there do not print alike.
 void appendCharacter(std::string& out, char32_t cp, char quote) {
     switch (cp) {
     case U'\\': out += "\\\\"; return;
@@ -24,7 +26,7 @@ void appendCharacter(std::string& out, char32_t cp, char quote) {
     if (cp == static_cast<char32_t>(quote)) {
         out += '\\';
         out += quote;
-    } else if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || QChar::isSurrogate(cp)) {
+    } else if (!QChar::isPrint(cp) || (QChar::isSpace(cp) && cp != U' ')) {
         char code[16];
         std::snprintf(code, sizeof code, "\\u{%04X}", static_cast<unsigned>(cp));
         out += code;
