@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "profiles/screens/DialBox.h"
 #include "startup/screens/QtUiPort.h"
 #include "state/ConfigState.h"
+#include "state/KeepnetState.h"
 #include "state/PlayerState.h"
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
@@ -167,6 +169,8 @@ TEST_F(ReminderOnScreen, KeepsOffEachWindowPlayersMetItOver) {
 // stands off the hub, whose grocery and every other place take their own clicks, also when it
 // comes in the moment a message goes.
 TEST_F(ReminderOnScreen, FollowsTheHubThroughTheSaleOfTheKeepnet) {
+    // The suite's other tests open the keepnet the sale empties, in whatever order they run.
+    const auto putBack = qScopeGuard([kept = sw::keepnetState()] { sw::keepnetState() = kept; });
     Baza& hub = *static_cast<Baza*>(open(QStringLiteral("База")));
     hub.Image2Click();
     sw::tour::settle();
