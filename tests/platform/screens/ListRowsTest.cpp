@@ -130,7 +130,10 @@ struct Case {
     std::function<QListWidget*()> list;
     std::function<void()> fill;    // shows the list's rows, as the player makes it
     std::function<void()> refill;  // shows something else, or opens it anew
-    int chosen;                    // the row chosen once refilled: -1 none, 0 the first
+    // The row chosen once refilled: -1 none, 0 the first. A window that chooses its first row
+    // itself (the grocery, the provisions, the houses) brings that row into view by choosing
+    // it, so its case holds with the rows simply cleared and added as well: it checks the choice.
+    int chosen;
 };
 
 TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
