@@ -114,15 +114,27 @@ std::function<void()> openedAnew() {
     };
 }
 
-// The window open, and then a shelf, a mode or a tab chosen in it.
+// The window opened and then `choose` made in it. The rows shown next are chosen in the window
+// as it stands, as the player chooses them: a window opened again clears its list on coming up,
+// and the list laid out empty starts at its top whatever its next rows do.
+std::function<void()> opened(const std::function<void()>& open, const std::function<void()>& choose) {
+    return [open, choose] {
+        open();
+        sw::tour::settle();  // what the window does on coming up is done
+        choose();
+    };
+}
+
+// A shelf, a mode or a tab chosen in the window as it stands.
 template <class W>
 std::function<void()> chosen(void (W::*choice)()) {
-    return [choice] {
-        W& w = W::instance();
-        w.Open();
-        sw::tour::settle();  // what the window does on coming up is done
-        (w.*choice)();
-    };
+    return [choice] { (W::instance().*choice)(); };
+}
+
+// The window opened, and then a shelf, a mode or a tab chosen in it.
+template <class W>
+std::function<void()> opened(void (W::*choice)()) {
+    return opened([] { W::instance().Open(); }, chosen(choice));
 }
 
 struct Case {
@@ -141,20 +153,19 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
     Inventar& backpack = Inventar::instance();
     auto category = [&shop](const char* key) {
         return [&shop, key] {
-            shop.Open();
-            sw::tour::settle();  // what the window does on coming up is done
             shop.ChooseCategory(QString::fromLatin1(key));
             for (int i = 0; i < 100 && shop.Timer1.isActive(); ++i) shop.Timer1Tick();
         };
     };
+    const auto openShop = [&shop] { shop.Open(); };
     auto tab = [&backpack](const char* kind) {
-        return [&backpack, kind] {
-            backpack.Open(false);
-            sw::tour::settle();
-            backpack.Combo1->setCurrentIndex(0);
-            backpack.Combo1Click(0);
-            backpack.OpenTab(QString::fromLatin1(kind));
-        };
+        return [&backpack, kind] { backpack.OpenTab(QString::fromLatin1(kind)); };
+    };
+    const auto openBackpack = [&backpack] {
+        backpack.Open(false);
+        sw::tour::settle();
+        backpack.Combo1->setCurrentIndex(0);
+        backpack.Combo1Click(0);
     };
     Scene& scene = Scene::instance();
     // The send panel opened again once the keepnet, the food or the drinks changed.
@@ -212,12 +223,7 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
         w.Label2Click();
     };
     auto mixerStock = [](const QString& category) {
-        return [category] {
-            Mixer& w = Mixer::instance();
-            w.Open();
-            sw::tour::settle();
-            w.ShowCategory(category);
-        };
+        return [category] { Mixer::instance().ShowCategory(category); };
     };
 
     // The grocery's provisions: one of everything it sells.
@@ -238,9 +244,11 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
 
     const Case cases[] = {
         {"the profile list", [] { return PlayersList::instance().List1; }, players, players, -1},
-        {"the shop's categories", [&shop] { return shop.List1; }, category("prof"), category("bles"), -1},
-        {"the backpack's tabs", [&backpack] { return backpack.List1; }, tab("prof"), tab("bles"), -1},
-        {"the resale of rods and reels", [] { return Prodazha::instance().List1; }, chosen(&Prodazha::ShowRods),
+        {"the shop's categories", [&shop] { return shop.List1; }, opened(openShop, category("prof")),
+         category("bles"), -1},
+        {"the backpack's tabs", [&backpack] { return backpack.List1; }, opened(openBackpack, tab("prof")),
+         tab("bles"), -1},
+        {"the resale of rods and reels", [] { return Prodazha::instance().List1; }, opened(&Prodazha::ShowRods),
          chosen(&Prodazha::ShowReels), -1},
         {"the echo sounders opened anew", [] { return ecform::instance().List1; }, openedAnew<ecform>(), openedAnew<ecform>(), -1},
         {"the records table opened anew", [] { return TabRecord::instance().List1; }, openedAnew<TabRecord>(), openedAnew<TabRecord>(), -1},
@@ -248,14 +256,15 @@ TEST_F(ListRowsTest, EveryListShowingSomethingNewStartsAtItsFirstRow) {
         {"the statistics' dates opened anew", [] { return Statistica::instance().List4; }, openedAnew<Statistica>(), openedAnew<Statistica>(), -1},
         {"the fish buyer's sale", [] { return FishOcenka::instance().List1; }, buyerSells, buyerSells, -1},
         {"the mailbox opened anew", [] { return MailBox::instance().List1; }, openedAnew<MailBox>(), openedAnew<MailBox>(), -1},
-        {"the grocery's shelves", [] { return Gastronom::instance().List1; }, chosen(&Gastronom::Label2Click),
+        {"the grocery's shelves", [] { return Gastronom::instance().List1; }, opened(&Gastronom::Label2Click),
          chosen(&Gastronom::Label3Click), 0},
         {"the provisions' shelves", [] { return MoyaProviziya::instance().List1; },
-         chosen(&MoyaProviziya::Label3Click), chosen(&MoyaProviziya::Label5Click), 0},
+         opened(&MoyaProviziya::Label3Click), chosen(&MoyaProviziya::Label5Click), 0},
         {"the mixer's mixes opened anew", [] { return Mixer::instance().List1; },
          openedAnew<Mixer>(), openedAnew<Mixer>(), -1},
         {"the mixer's stock", [] { return Mixer::instance().List2; },
-         mixerStock(MixerLogic::kBases), mixerStock(MixerLogic::kBio), -1},
+         opened([] { Mixer::instance().Open(); }, mixerStock(MixerLogic::kBases)), mixerStock(MixerLogic::kBio),
+         -1},
         {"the houses opened anew", [] { return MyNedvizh::instance().List1; }, openedAnew<MyNedvizh>(), openedAnew<MyNedvizh>(), 0},
         {"the server's statistics", [] { return ServerStat::instance().List1; },
          serverStat(QStringLiteral("Игроки")), serverStat(QStringLiteral("Рекорды")), -1},
