@@ -288,10 +288,14 @@ PlayRods& playRods() {
 QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
 
 namespace {
-// The game's ticks fall in held time; the wait only lets Qt lay out and paint.
+// The game's ticks fall in held time; the wait only lets Qt lay out and paint, and a window's
+// own animation (the region's sliding description, 50 ms a step) move. The wait ends on a sleep,
+// so on a loaded machine a step due meanwhile would not have run when the pass ends, and a window
+// still sliding would look still; the last look at the queue runs it.
 void pass(int ms) {
     TimerForwarder::advanceHeld(ms);
     QTest::qWait(ms);
+    QApplication::processEvents();
 }
 }  // namespace
 
