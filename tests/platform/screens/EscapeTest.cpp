@@ -439,8 +439,7 @@ TEST_F(EscapeWithTheReminder, EscapeIsForTheWindowInUse) {
         ASSERT_TRUE(w->isVisible()) << "the window in use stepped aside for the reminder";
         ASSERT_NE(QApplication::activeWindow(), &box) << "the reminder took the keyboard";
         sw::test::Keyboard board;  // to the window that has the keyboard, as the player's keys go
-        for (const sw::test::KeyCap& k : sw::test::Keyboard::keys())
-            if (k.latinKey == Qt::Key_Escape) board.stroke(k);
+        board.stroke(sw::test::Keyboard::key(Qt::Key_Escape));
         sw::tour::settle();
         EXPECT_FALSE(w->isVisible()) << "Escape did not close the window in use";
         EXPECT_TRUE(box.showsReminder()) << "Escape went to the reminder";

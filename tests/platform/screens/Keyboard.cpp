@@ -1,8 +1,11 @@
 #include "Keyboard.h"
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 namespace sw::test {
 
@@ -85,14 +88,15 @@ const std::vector<ModifierKey>& Keyboard::modifiers() {
 }
 
 const KeyCap& Keyboard::letter(char latin) {
-    for (const KeyCap& k : keys())
-        if (k.latinKey == static_cast<int>(QChar::toUpper(static_cast<char32_t>(latin)))) return k;
-    return keys().front();
+    return key(static_cast<Qt::Key>(QChar::toUpper(static_cast<char32_t>(latin))));
 }
 
 const KeyCap& Keyboard::key(Qt::Key key) {
     for (const KeyCap& k : keys())
         if (k.latinKey == key) return k;
+    // Another key in its place ("q" opens a chat line) would let a test pass on what it never
+    // pressed.
+    ADD_FAILURE() << "the keyboard has no key " << key;
     return keys().front();
 }
 
@@ -159,11 +163,11 @@ void Keyboard::switchLayout() {
 
 void Keyboard::type(const QString& latinLetters) {
     for (const QChar c : latinLetters) {
-        for (const KeyCap& k : keys())
-            if (k.latin == QString(c)) {
-                stroke(k);
-                break;
-            }
+        const auto k = std::find_if(keys().begin(), keys().end(), [&](const KeyCap& cap) { return cap.latin == c; });
+        if (k == keys().end())
+            ADD_FAILURE() << "no key writes \"" << QString(c).toStdString() << "\" in the Latin layout";
+        else
+            stroke(*k);
     }
 }
 
