@@ -79,7 +79,7 @@ MapLarge::MapLarge() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(Label2, &sw::ClickLabel::clicked, this, [] {
         TransOnOf::instance().Open();
     });
-sw::closeOnEscape(this, Label1);
+    sw::closeOnEscape(this, Label1);
 }
 
 void MapLarge::refresh() {

@@ -30,7 +30,6 @@
 #include "state/BaseLifeState.h"
 #include "state/SceneControlState.h"
 #include "support/TestSupport.h"
-#include "tackle/screens/SetDev.h"
 
 namespace {
 
