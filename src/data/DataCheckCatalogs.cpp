@@ -467,12 +467,20 @@ void licenceRule(const DataSet& d, Report& r) {
     }
     QStringList systemNames;
     for (const SpeciesSource& s : species) systemNames << s.sysName.toLower();
+    // The inspector asks for the first licence that lists a fish: a species on two licences
+    // would leave the second one's buyer unlicensed for it.
+    QHash<QString, int> licenceOf;
     for (int k = 1; k <= 3; ++k) {
         const QString& list = t.cat.Licences[static_cast<std::size_t>(k)].FishList;
         const QStringList listed = list.split(u',');
-        for (const QString& n : listed)
+        for (const QString& n : listed) {
             if (!systemNames.contains(n))
                 r.error(file, k, QStringLiteral("\"%1\" is no species system name").arg(n));
+            if (const auto it = licenceOf.constFind(n); it != licenceOf.cend() && *it != k)
+                r.error(file, k, QStringLiteral("\"%1\" is on licence %2 already").arg(n).arg(*it));
+            else
+                licenceOf.insert(n, k);
+        }
         // The inspector looks a fish's system name up as a part of the list: a species
         // whose name lies inside a listed name would be fined without being meant.
         for (const QString& n : systemNames)

@@ -221,6 +221,20 @@ TEST(DataCheck, LicenceListsHoldSystemNamesAndHideNoOthers) {
     EXPECT_EQ(r.errorCount(), 3) << qPrintable(all(r));
 }
 
+TEST(DataCheck, ASpeciesIsOnOneLicenceAtMost) {
+    DataSet d;
+    addCatalogs(d);
+    for (const char* s : {"som", "lenok", "osetr", "sterlad"}) addSpecies(d, QString::fromUtf8(s) + ".fsh", QString::fromUtf8(s), "Имя");
+    addLines(d, "Data/Dev/lcn.cfg", {"A:x:som:d:1:3:150", "B:x:lenok,sterlad:d:5:7:400", "C:x:osetr,sterlad,som:d:10:3:1000", "!end"});
+    const Report r = check(d, "licence fish lists");
+    EXPECT_TRUE(has(r, "Data/Dev/lcn.cfg", 3, "\"sterlad\" is on licence 2 already")) << qPrintable(all(r));
+    EXPECT_TRUE(has(r, "Data/Dev/lcn.cfg", 3, "\"som\" is on licence 1 already"));
+    EXPECT_EQ(r.errorCount(), 2) << qPrintable(all(r));
+
+    addLines(d, "Data/Dev/lcn.cfg", {"A:x:som:d:1:3:150", "B:x:lenok:d:5:7:400", "C:x:osetr,sterlad:d:10:3:1000", "!end"});
+    EXPECT_EQ(check(d, "licence fish lists").errorCount(), 0) << qPrintable(all(check(d, "licence fish lists")));
+}
+
 TEST(DataCheck, EachLicenceGoesByOneNameAndItsDescriptionNamesItsSpecies) {
     const QStringList goodLicences = {"A:x:som,amur:Сом,-белый-амур:1:3:150", "B:x:lenok:Ленок:5:7:400",
                                       "C:x:osetr:Осетр:10:3:1000", "!end"};

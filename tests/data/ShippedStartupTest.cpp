@@ -7,6 +7,7 @@
 #include "data/SetLanguage.h"
 #include "platform/Paths.h"
 #include "startup/Loader.h"
+#include "world/Inspector.h"
 #include "state/GameState.h"
 
 using namespace sw;
@@ -44,6 +45,35 @@ TEST(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
         EXPECT_EQ(catalog.PrikormkaCatalog[k].Price, 8) << k;
     }
     EXPECT_EQ(config.BiteRarity, 18);
+    setProgramFolder(previous);
+    resetGameState();
+}
+
+// The licences of the shipped world, as an angler reads their names: the sturgeon licence covers
+// every sturgeon, the salmon and whitefish one the salmonids listed with their kin, and a common
+// fish needs none.
+TEST(ShippedStartup, EachLicensedSpeciesIsOnTheLicenceOfItsKind) {
+    const QString game = QStringLiteral(SW_GAME_DIR);
+    if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
+        GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+    const QString previous = programFolder();
+    setProgramFolder(game);
+    resetGameState();
+    LoadResurse::ScreenSteps steps;
+    steps.startClock = [] {};
+    LoadResurse::LoadAllResources(steps);
+
+    const struct {
+        const char* species;
+        int licence;
+    } cases[] = {
+        {"sterlad", 3},  {"sterlad sibirskaya", 3}, {"osetr", 3}, {"osetr vostochnosibirsky", 3}, {"beluga", 3},
+        {"sevruga", 3},  {"ship", 3},               {"taimen", 2}, {"lenok", 2}, {"harius", 2}, {"harius sibirsky", 2},
+        {"omul", 2},     {"omul baikalsky", 2},     {"nelma", 2}, {"sudak", 1}, {"som", 1},    {"sazan", 1},
+        {"plotva", 0},   {"karas", 0},              {"okun", 0},  {"shuka", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LicenceOfSpecies(QString::fromUtf8(c.species)), c.licence) << c.species;
     setProgramFolder(previous);
     resetGameState();
 }

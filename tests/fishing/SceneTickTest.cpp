@@ -53,6 +53,41 @@ TEST_F(SceneTick, ANibblingRodCountsItsPause) {
     EXPECT_TRUE(rod(r).SpKlevEnabled);
 }
 
+// A nibble's pause of P ticks: the float stays still for P - 1 ticks, dips on the P-th and rises
+// on the next (a dip leaves no pause behind it).
+TEST_F(SceneTick, ANibbleDipsOnTheLastTickOfItsPauseAndRisesOnTheNext) {
+    struct Case {
+        int pause, ticks;
+        bool dipped;   // the float is down
+        bool rose;     // it went down and came up again
+        int counted;   // ticks counted towards the pause in force
+    };
+    const std::vector<Case> cases{
+        {1, 1, true, false, 0},   {1, 2, false, true, 0},                                  // the shortest pause
+        {5, 4, false, false, 4},  {5, 5, true, false, 0},  {5, 6, false, true, 0},         // before, at, after
+        {16, 15, false, false, 15}, {16, 16, true, false, 0}, {16, 17, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pause " << c.pause << ", " << c.ticks << " ticks");
+        SetUp();
+        const int r = addRod();
+        putInSlot(r, 2);
+        rod(r).SpKlevEnabled = true;
+        rod(r).PauseBit = c.pause;
+        const int floatTop = rod(r).SpPoplY;
+        script(std::vector<double>(200, 0.5));
+        for (int t = 0; t < c.ticks; ++t) SceneLogic::FpsTick();
+        EXPECT_EQ(rod(r).PoklevkaStep, c.dipped);
+        EXPECT_EQ(rod(r).SpPoplY > floatTop, c.dipped);
+        EXPECT_EQ(rod(r).CurPBit, c.counted);
+        if (c.rose) {
+            EXPECT_EQ(rod(r).SpPoplY, floatTop);  // back where it stood
+        } else {
+            EXPECT_EQ(rod(r).PauseBit, c.dipped ? 0 : c.pause);
+        }
+    }
+}
+
 TEST_F(SceneTick, PullUpCreditMovesOncePerSlotWithAFish) {
     auto& g = sw::tackleState();
     const int a = addRod("blesna");

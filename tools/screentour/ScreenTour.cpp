@@ -79,6 +79,7 @@
 #include "tackle/screens/SetDev.h"
 #include "tackle/screens/Shop.h"
 #include "travel/BaseMap.h"
+#include "travel/Licences.h"
 #include "travel/Region.h"
 #include "travel/Trip.h"
 #include "travel/screens/MapLarge.h"
@@ -110,6 +111,14 @@ QString longestSpecies() {
 QString longestCaughtName() {
     return longest(fishState().FishSpecies,
                    [](const ClassFish& f) { return GameFunc::CaughtFishName(f.FishName); });
+}
+
+// The licence whose description takes the most room.
+int longestLicence() {
+    int best = 1;
+    for (int k = 2; k <= 3; ++k)
+        if (Licence::Description(k).size() > Licence::Description(best).size()) best = k;
+    return best;
 }
 
 QString longestBase() {
@@ -785,13 +794,13 @@ std::vector<Stop> stops() {
     add("Лицензии", "BuyLicense", [] {
         BuyLicense& w = BuyLicense::instance();
         w.Open();
-        emit w.LicenceLabel[3]->hovered();
+        emit w.LicenceLabel[longestLicence()]->hovered();
         return shown(w);
     });
     add("Мои лицензии", "MyLicezsii", [] {
         MyLicezsii& w = MyLicezsii::instance();
         w.Open();
-        emit w.Line[1]->hovered();
+        emit w.Line[longestLicence()]->hovered();
         return shown(w);
     });
     add("Автосалон", "BuyCar", [] {
