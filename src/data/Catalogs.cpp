@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 #include "data/DataFields.h"
 #include "data/Security.h"
@@ -54,10 +55,11 @@ public:
         shown_ = shown;
     }
     template <class Row>
-    QString of(const std::vector<Row>& table, const QString& name) const {
-        if (keys_.isEmpty() || keysOf(table) != keys_) return name;
+    std::optional<QString> of(const std::vector<Row>& table, const QString& name) const {
+        if (keys_.isEmpty() || keysOf(table) != keys_) return std::nullopt;
         const qsizetype i = keys_.indexOf(name);
-        return i < 0 || shown_[i].isEmpty() ? name : shown_[i];
+        if (i < 0 || shown_[i].isEmpty()) return std::nullopt;
+        return shown_[i];
     }
 
 private:
@@ -262,11 +264,14 @@ void ReadLicenceCatalog() {
 
 namespace sw {
 
-QString RodTitle(const QString& name) { return LoadResurse::rodTitles().of(catalogState().RodCatalog, name); }
-QString HookTitle(const QString& name) {
+QString RodTitle(const QString& name) { return LoadResurse::rodTitles().of(catalogState().RodCatalog, name).value_or(name); }
+QString HookTitle(const QString& name) { return KnownHookTitle(name).value_or(name); }
+QString ReelTitle(const QString& name) { return KnownReelTitle(name).value_or(name); }
+
+std::optional<QString> KnownHookTitle(const QString& name) {
     return LoadResurse::hookTitles().of(catalogState().HookCatalog, name);
 }
-QString ReelTitle(const QString& name) {
+std::optional<QString> KnownReelTitle(const QString& name) {
     return LoadResurse::reelTitles().of(catalogState().ReelCatalog, name);
 }
 

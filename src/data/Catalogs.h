@@ -4,6 +4,7 @@
 // each is decoded in memory and parsed line by line, so a fault names the file and the line.
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 #include "platform/TextFile.h"
 #include "state/CatalogState.h"
@@ -41,6 +42,10 @@ namespace sw {
 QString RodTitle(const QString& name);
 QString HookTitle(const QString& name);
 QString ReelTitle(const QString& name);
+// The catalogue's Russian name of a hook or reel, or nothing when it gives none: the key of an
+// item this game does not sell, or a catalogue line without its name.
+std::optional<QString> KnownHookTitle(const QString& name);
+std::optional<QString> KnownReelTitle(const QString& name);
 
 // The rare-species licence is sold besides the three of lcn.cfg (travel/Licences.h). Wherever
 // the game names it, it is "лицензия " and these words; text 307, its purchase, names it so too

@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <memory>
 
 #include "base/Places.h"
@@ -30,7 +31,13 @@ const QString kVersion = QStringLiteral("1.5.8.1");
 // What the game takes from its socket at a time, and what Qt may hold for it unread: a server
 // that outruns the game waits in its own socket rather than in the game's memory.
 constexpr qint64 kReadChunk = 64 * 1024;
+// How often a lost connection looks again whether the save it waits for has finished.
+constexpr int kSaveWaitMs = 50;
 const QString kLostBox = QStringLiteral("Произошло отключение от сервера! Игра будет завершена с сохранением данных.");
+// The same end when the game could not be saved: the box says so instead, and why.
+const QString kLostUnsaved = QStringLiteral("Произошло отключение от сервера! Игра будет завершена.");
+const QString kEnding = QStringLiteral("Игра будет завершена.");
+const QString kNotSaved = QStringLiteral("Игра не сохранена.");
 
 // The socket and its reader. Made on the first attempt, dropped by ResetConnection.
 class Connection final : public QObject {
@@ -41,13 +48,14 @@ public:
             socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         });
         connect(&socket_, &QTcpSocket::readyRead, this, [this] { read(); });
-        connect(&socket_, &QTcpSocket::errorOccurred, this, [](QAbstractSocket::SocketError) { ended(); });
-        connect(&socket_, &QTcpSocket::disconnected, this, [] { ended(); });
+        connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) { ended(); });
+        connect(&socket_, &QTcpSocket::disconnected, this, [this] { ended(); });
     }
 
     void open(const QString& host, quint16 port) {
         socket_.abort();
         reader_ = {};
+        closing_ = false;
         socket_.connectToHost(host, port);
     }
     void close() { socket_.abort(); }
@@ -64,9 +72,15 @@ public:
 
 private:
     // Either end of the connection while online runs the close sequence once; while an attempt
-    // waits, a refused or dropped connection is left to the time-out.
-    static void ended() {
-        if (sw::playerState().IsOnline) ConnectionLost();
+    // waits, a refused or dropped connection is left to the time-out. The end is heard wherever
+    // the socket stands: inside a write, so inside whatever loop of the game sent it, or inside
+    // the reader's loop. The sequence saves, shows a box that runs the event loop and leaves
+    // the player's place, so it waits for a turn of the event loop of its own, with nothing of
+    // the game's half walked beneath it. A connection dropped before then never runs it.
+    void ended() {
+        if (!sw::playerState().IsOnline || closing_) return;
+        closing_ = true;
+        QMetaObject::invokeMethod(this, [] { ConnectionLost(); }, Qt::QueuedConnection);
     }
 
     void read() {
@@ -90,6 +104,7 @@ private:
     QTcpSocket socket_;
     sw::proto::FrameReader reader_;
     bool reading_ = false;
+    bool closing_ = false;
     std::uint64_t sent_ = 0;
 };
 
@@ -150,7 +165,8 @@ void ChooseServer(const QString& text) {
 void Connect() {
     auto& player = sw::playerState();
     auto& online = sw::onlineState();
-    if (player.IsOnline || online.Connecting) return;
+    // A run whose connection ended is ending too: there is no second connection in it.
+    if (player.IsOnline || online.Connecting || lostOnce) return;
     setConnecting(true);
     changed();
     connection().open(ServerHost(), static_cast<quint16>(online.ServerPort));
@@ -228,17 +244,30 @@ void DisconnectNotice(const QString& reason) {
 void ConnectionLost() {
     auto& g = sw::playerState();
     if (!g.IsOnline || lostOnce) return;
+    // A save that waits for the keyring turns the event loop: the end waits for it to finish,
+    // and then saves the game once more as it stands.
+    if (SaveLoadGame::Saving()) {
+        QTimer::singleShot(kSaveWaitMs, [] { ConnectionLost(); });
+        return;
+    }
     lostOnce = true;
     g.IsOnline = false;
     changed();
+    // Saved first, as the player stands, rods on the water included, so the next run finds them
+    // there: the box may stand for long, and a session closed or a machine stopped meanwhile
+    // must not cost the game.
+    QString failure;
+    const bool saved = SaveLoadGame::SaveGame(&failure);
+    if (!saved && failure.isEmpty()) failure = kNotSaved;
     // A notice that came just before has already said why; otherwise the player hears it now.
-    if (noticeShown)
+    // A failed save is told in the box, or in a box of its own after the notice.
+    if (saved && noticeShown)
         ModSound::PlayWave(QStringLiteral("\\Sound\\click.wav"));
-    else
+    else if (saved)
         sw::ui().messageBox(kLostBox, QStringLiteral("Kelvarro"), sw::MsgButtons::Ok);
-    // Saved as the player stands, rods on the water included, so the next run finds them
-    // there. SaveGame tells the player itself when the game could not be saved.
-    SaveLoadGame::SaveGame();
+    else
+        sw::ui().messageBox((noticeShown ? kEnding : kLostUnsaved) + u'\n' + failure, QStringLiteral("Kelvarro"),
+                            sw::MsgButtons::Ok);
     // Then he leaves his place, so no timer of it runs on while the program ends (nobody is
     // there to tell, and he hears nothing more of it).
     Places::LeaveAll(Places::Way::ConnectionLost);

@@ -46,8 +46,9 @@ void CompleteConnection(const QString& statistics);
 // A "disconnect" notice: the box of its reason (nothing for a reason it does not know).
 void DisconnectNotice(const QString& reason);
 
-// The close sequence: the player is told, the game saved and the program ended. Runs once,
-// when the connection ends while online (the server closed it, or any socket error).
+// The close sequence: the game saved, then the player told (the box says so when the save
+// failed), and the program ended. Runs once, when the connection ends while online (the server
+// closed it, or any socket error), on a turn of the event loop after the socket heard the end.
 void ConnectionLost();
 
 // Sends one message while online: true when it was written. Nothing is sent offline or when

@@ -8,6 +8,7 @@
 #include "base/Needs.h"
 #include "catch/CatchCommon.h"
 #include "catch/Keepnet.h"
+#include "data/Catalogs.h"
 #include "data/GameFunc.h"
 #include "fishing/SceneChange.h"
 #include "fishing/SceneInput.h"
@@ -79,6 +80,27 @@ const T* catalogueRow(const std::vector<T>& table, std::int32_t count, const std
 
 bool within(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
 
+// A gift the game does not take leaves a line naming what it claimed to be (its kind and the
+// catalogue key it came with; nothing a player typed) and is dropped.
+std::nullopt_t dropped(const Message& m, const QString& item) {
+    qCWarning(sw::lcOnline).nospace()
+        << "a gift " << m.keyword.toLatin1().constData() << " of " << item.left(40)
+        << " is not this game's to take: dropped";
+    return std::nullopt;
+}
+
+// A hook or reel is named as the backpack and the shop name it. A catalogue row without its
+// title would show its key, a word no player reads: the texts then name the kind alone.
+QString titleOf(const std::optional<QString>& title, const char* kind, const QString& key) {
+    if (title) return *title;
+    qCWarning(sw::lcOnline).nospace() << "a gift's " << kind << ' ' << key.left(40)
+                                      << " has no title in the catalogue: named by its kind alone";
+    return {};
+}
+// The title after a blank, or after ": " in a note; nothing when there is none.
+QString spaced(const QString& title) { return title.isEmpty() ? QString() : u' ' + title; }
+QString named(const QString& title) { return title.isEmpty() ? QString() : QStringLiteral(": ") + title; }
+
 // A received gift, read and checked: what goes back when it is refused, what the player is
 // told, and how it is taken (false when it cannot be, and it goes back instead).
 struct Gift {
@@ -115,10 +137,11 @@ std::optional<Gift> readMoney(const Message& m) {
 std::optional<Gift> readFish(const Message& m) {
     const auto& s = sw::fishState();
     const std::int16_t index = s.SpeciesLookup.value(m.field(10).toLower(), 0);
-    if (index < 1 || index > s.FishSpeciesCount || static_cast<std::size_t>(index) >= s.FishSpecies.size()) return {};
+    if (index < 1 || index > s.FishSpeciesCount || static_cast<std::size_t>(index) >= s.FishSpecies.size())
+        return dropped(m, m.field(10));
     const ClassFish& species = s.FishSpecies[static_cast<std::size_t>(index)];
     const std::int64_t grams = m.whole(12);
-    if (!within(grams, std::max(1, species.FishMinVes), species.FishMaxVes)) return {};
+    if (!within(grams, std::max(1, species.FishMinVes), species.FishMaxVes)) return dropped(m, m.field(10));
     HookedFish f;
     f.Base = m.field(2);
     f.SpeciesName = species.FishName;
@@ -153,7 +176,7 @@ std::optional<Gift> readFood(const Message& m) {
     const QString name = m.field(4);
     const sw::FoodItem* row = catalogueRow<sw::FoodItem>(s.FoodCatalog, s.FoodCatalogCount,
                                                          [&](const sw::FoodItem& f) { return f.Name == name; });
-    if (!row || !within(m.whole(5), 1, row->Portions)) return {};
+    if (!row || !within(m.whole(5), 1, row->Portions)) return dropped(m, m.field(7));
     sw::FoodItem item = *row;
     item.Portions = static_cast<std::int32_t>(m.whole(5));
     return Gift{m.field(1), backOf(m), QStringLiteral("Продукты"), m.field(1) + QStringLiteral(" прислал: ") + name,
@@ -172,7 +195,7 @@ std::optional<Gift> readDrink(const Message& m) {
     const QString name = m.field(4);
     const sw::DrinkItem* row = catalogueRow<sw::DrinkItem>(s.DrinkCatalog, s.DrinkCatalogCount,
                                                            [&](const sw::DrinkItem& d) { return d.Name == name; });
-    if (!row || !within(m.whole(5), 1, row->Portions)) return {};
+    if (!row || !within(m.whole(5), 1, row->Portions)) return dropped(m, m.field(6));
     sw::DrinkItem item = *row;
     item.Portions = static_cast<std::int32_t>(m.whole(5));
     // Tea and kvass are drinks, not alcohol: their notes say so.
@@ -194,13 +217,13 @@ std::optional<Gift> readBait(const Message& m) {
     const QString sysName = m.field(9);
     const ClassProfit* row = catalogueRow<ClassProfit>(s.ProfitCatalog, s.ProfitCatalogCount,
                                                        [&](const ClassProfit& p) { return p.ProfitSysName == sysName; });
-    if (!row || !within(m.whole(4), 1, kMaxStackCount)) return {};
+    if (!row || !within(m.whole(4), 1, kMaxStackCount)) return dropped(m, sysName);
     // The size letter a stack was bought or dug with, after its type.
     const QString fishName = m.field(2);
     const QString prefix = row->ProfitType + u' ';
     const QString size = fishName.startsWith(prefix) ? fishName.mid(prefix.size()) : QStringLiteral("?");
     const QStringList sizes{QString(), QStringLiteral("S"), QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")};
-    if (!sizes.contains(size) || !sizes.contains(m.field(6))) return {};
+    if (!sizes.contains(size) || !sizes.contains(m.field(6))) return dropped(m, sysName);
     ClassProfit p = *row;
     p.ProfitFishName = prefix + size;
     p.ProfitSize = m.field(6);
@@ -224,9 +247,11 @@ std::optional<Gift> readLine(const Message& m) {
     const sw::CatalogLine* row = catalogueRow<sw::CatalogLine>(s.LineCatalog, s.LineCatalogCount, [&](const sw::CatalogLine& l) {
         return l.Price == price && within(strength, 1, l.Strength) && within(length, 1, l.Length);
     });
-    if (!row) return {};
+    if (!row) return dropped(m, num(strength) + QStringLiteral(" kg"));
     sw::OwnedLine line{static_cast<std::int32_t>(strength), row->Price, static_cast<std::int32_t>(length), 0};
-    return Gift{m.field(1), backOf(m), QStringLiteral("Леска"), m.field(1) + QStringLiteral(" прислал леску"),
+    // The line as the backpack lists it: its strength with the unit.
+    return Gift{m.field(1), backOf(m), QStringLiteral("Леска"),
+                m.field(1) + QStringLiteral(" прислал леску: ") + sw::WithUnit(strength, sw::Text(32)),
                 QStringLiteral("лески"),
                 QStringLiteral("<леска ") + num(strength) + QStringLiteral("кг предложенная игроком ") + m.field(1) +
                     QStringLiteral(" отослана обратно>"),
@@ -243,11 +268,13 @@ std::optional<Gift> readHook(const Message& m) {
     const std::int64_t quality = m.whole(4), pieces = m.whole(5);
     const sw::CatalogHook* row = catalogueRow<sw::CatalogHook>(s.HookCatalog, s.HookCatalogCount,
                                                                [&](const sw::CatalogHook& h) { return h.Name == name; });
-    if (!row || !within(quality, 1, row->Quality) || !within(pieces, 1, row->Pieces)) return {};
+    if (!row || !within(quality, 1, row->Quality) || !within(pieces, 1, row->Pieces)) return dropped(m, name);
     sw::OwnedHook hook{row->Name, row->Price, static_cast<std::int32_t>(quality), static_cast<std::int32_t>(pieces), 0};
-    return Gift{m.field(1), backOf(m), QStringLiteral("Крючки"), m.field(1) + QStringLiteral(" прислал крючки: ") + name,
+    const QString title = titleOf(sw::KnownHookTitle(row->Name), "hook", row->Name);
+    return Gift{m.field(1), backOf(m), QStringLiteral("Крючки"),
+                m.field(1) + QStringLiteral(" прислал крючки") + named(title),
                 QStringLiteral("крючков"),
-                QStringLiteral("<крючки ") + name + QStringLiteral(" предложенные игроком ") + m.field(1) +
+                QStringLiteral("<крючки") + spaced(title) + QStringLiteral(" предложенные игроком ") + m.field(1) +
                     QStringLiteral(" отосланы обратно>"),
                 [hook]() mutable {
                     hook.SerialNumber = freshSerial();
@@ -263,12 +290,14 @@ std::optional<Gift> readReel(const Message& m) {
     const sw::CatalogReel* row = catalogueRow<sw::CatalogReel>(s.ReelCatalog, s.ReelCatalogCount,
                                                                [&](const sw::CatalogReel& r) { return r.Name == name; });
     if (!row || !within(quality, 1, row->Quality) || !within(resource, 1, row->Resource) || !within(speed, 0, 3))
-        return {};
+        return dropped(m, name);
     sw::OwnedReel reel{row->Name,      row->Price, static_cast<std::int32_t>(quality), row->SpareValue,
                              row->ShownValue, 0,          static_cast<std::int32_t>(speed),   static_cast<std::int32_t>(resource)};
-    return Gift{m.field(1), backOf(m), QStringLiteral("Катушка"), m.field(1) + QStringLiteral(" прислал катушку: ") + name,
+    const QString title = titleOf(sw::KnownReelTitle(row->Name), "reel", row->Name);
+    return Gift{m.field(1), backOf(m), QStringLiteral("Катушка"),
+                m.field(1) + QStringLiteral(" прислал катушку") + named(title),
                 QStringLiteral("катушек"),
-                QStringLiteral("<катушка ") + name + QStringLiteral(" предложенная игроком ") + m.field(1) +
+                QStringLiteral("<катушка") + spaced(title) + QStringLiteral(" предложенная игроком ") + m.field(1) +
                     QStringLiteral(" отослана обратно>"),
                 [reel]() mutable {
                     reel.SerialNumber = freshSerial();

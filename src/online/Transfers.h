@@ -7,7 +7,9 @@
 // protocol's cap that the purse can hold; a fish of a species this game knows, weighed within
 // that species' range, priced by the local species; food, drink and tackle that the local
 // catalogues sell, with the catalogues' values and a fresh serial number. A gift that fails
-// this is dropped whole: nothing is taken, nothing goes back. A gift the player does not take
+// this is dropped whole and logged: nothing is taken, nothing goes back. Notes and console lines
+// name an item as the backpack and the shop do (a hook or reel by its catalogue title, never by
+// its key). A gift the player does not take
 // (exchange off, or from an ignored player) goes back with a thank-you, at most
 // kRefusalsPerMinute times a minute, so a gift two refusing players bounce comes to rest.
 #include <QString>

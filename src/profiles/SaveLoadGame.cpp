@@ -40,13 +40,10 @@ struct SavingGuard {
     ~SavingGuard() { saving() = false; }
 };
 
-bool saveFailed(const QString& cause, bool previousKept = true) {
-    GameFunc::ShowDialog(kSaveFailedTitle,
-                         QStringLiteral("Игра не сохранена: %1.%2")
-                             .arg(cause, previousKept ? QStringLiteral(" Прежнее сохранение не изменено.")
-                                                      : QString()),
-                         false);
-    return false;
+// What the player is told of a save that failed.
+QString notSaved(const QString& cause, bool previousKept = true) {
+    return QStringLiteral("Игра не сохранена: %1.%2")
+        .arg(cause, previousKept ? QStringLiteral(" Прежнее сохранение не изменено.") : QString());
 }
 
 // What a failed write of the set tells the player: the .sav file he knows by name, or the save
@@ -304,10 +301,18 @@ QString PasswordKeyFor(const QString& profile) {
     return QStringLiteral("online password:") + (canonical.isEmpty() ? folder : canonical);
 }
 
-bool SaveGame() {
+namespace {
+
+// The save itself: false with what the player is to be told in `failure` (empty only when a
+// save already runs further up this call).
+bool writeGame(QString& failure) {
     auto& g = sw::gs();
     if (saving()) return false;  // a save already runs further up this call
     SavingGuard guard;
+    const auto saveFailed = [&failure](const QString& cause, bool previousKept = true) {
+        failure = notSaved(cause, previousKept);
+        return false;
+    };
     if (g.SaveBlocked)
         return saveFailed(QStringLiteral("сохранённая игра профиля не прочиталась целиком, и её файлы не "
                                          "перезаписываются"));
@@ -342,12 +347,27 @@ bool SaveGame() {
     }
 
     if (!passwordKept) {
-        GameFunc::ShowDialog(kSaveFailedTitle,
-                             QStringLiteral("Игра сохранена, но пароль для сетевой игры сохранить не удалось."), false);
+        failure = QStringLiteral("Игра сохранена, но пароль для сетевой игры сохранить не удалось.");
         return false;
     }
     return true;
 }
+
+}  // namespace
+
+bool SaveGame(QString* failure) {
+    QString why;
+    if (writeGame(why)) return true;
+    if (why.isEmpty()) return false;
+    qCWarning(sw::lcProfiles).noquote() << "the game was not saved:" << why;
+    if (failure)
+        *failure = why;
+    else
+        GameFunc::ShowDialog(kSaveFailedTitle, why, false);
+    return false;
+}
+
+bool Saving() { return saving(); }
 
 bool HasSavedGame() {
     const QString folder = ProfileFolder();

@@ -8,8 +8,12 @@ namespace SaveLoadGame {
 // Writes the whole game state of the profile named by ProfileName as one set of files. False,
 // after telling the player, when nothing or not all of it could be written, and when the
 // profile's load failed a check in this run (its files are then never overwritten). Callers
-// show their own success message only on true.
-bool SaveGame();
+// show their own success message only on true. A failure is logged; the player reads it in the
+// game's dialog, or, when `failure` is given, it is put there (in Russian, whole sentences) for
+// the caller's own box and no dialog is shown.
+bool SaveGame(QString* failure = nullptr);
+// True while a save runs: it may turn the event loop while the keyring keeps the password.
+bool Saving();
 
 enum class LoadResult {
     Loaded,      // the whole saved game is in the game state

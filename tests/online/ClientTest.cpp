@@ -1,10 +1,12 @@
 // The online client against a small server of the test's own on the loopback: the attempt and
 // its time-out, the identification, presence, chat both ways, the ignore list, the server's
 // time, the notices and the end of the connection. Every wait is on an event, with a bound.
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 #include "base/BarLogic.h"
 #include "fishing/SceneInput.h"
@@ -17,9 +19,12 @@
 #include "platform/TextCodec.h"
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
+#include "profiles/SaveRecords.h"
+#include "profiles/SecretStore.h"
 #include "state/AiState.h"
 #include "state/BaseLifeState.h"
 #include "state/ClockState.h"
+#include "state/GameState.h"
 #include "state/HubState.h"
 #include "state/InventoryState.h"
 #include "state/MapState.h"
@@ -518,13 +523,26 @@ protected:
         EXPECT_TRUE(Profiles::CreateProfile(u"Иван"_s));
         sw::playerState().ProfileName = u"Иван"_s;
     }
+    // The files of a saved game not (yet) in the profile folder.
+    static QStringList missingSaveFiles() {
+        QStringList missing;
+        for (int f = 0; f < SaveLoadGame::SaveFileCount; ++f) {
+            const QString name = SaveLoadGame::SaveFileName(f);
+            if (!QFileInfo(SaveLoadGame::ProfileFolder() + u'/' + name).isFile()) missing << name;
+        }
+        return missing;
+    }
 };
 
 TEST_F(OnlineEndTest, AServerThatClosesSavesTheGameAndSaysSo) {
     goOnline();
     ASSERT_FALSE(SaveLoadGame::HasSavedGame());
+    // The box may stand for long: the game must be on disk while it does.
+    QStringList missingAtTheBox{u"no box"_s};
+    ui->whileBoxOpen = [&] { missingAtTheBox = missingSaveFiles(); };
     server.closePeer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_EQ(missingAtTheBox, QStringList{});
     EXPECT_EQ(ends, std::vector<int>{0});
     EXPECT_FALSE(sw::playerState().IsOnline);
     EXPECT_TRUE(SaveLoadGame::HasSavedGame());
@@ -543,6 +561,124 @@ TEST_F(OnlineEndTest, AfterANoticeTheEndSavesWithoutASecondBox) {
     EXPECT_TRUE(SaveLoadGame::HasSavedGame());
     // Nothing is sent once the connection ended.
     EXPECT_FALSE(Online::Send(u"level"_s, {u"4"_s}));
+}
+
+// A save that fails at the end of the connection, with or without a notice before it.
+struct FailedSaveCase {
+    const char* name;
+    bool notice;
+    QStringList boxes;
+};
+
+// The save is refused before anything is written: the profile's load failed a check.
+const QString kNotSaved =
+    u"Игра не сохранена: сохранённая игра профиля не прочиталась целиком, и её файлы не перезаписываются. "
+    u"Прежнее сохранение не изменено."_s;
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class OnlineEndFailedSaveTest : public OnlineEndTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(OnlineEndFailedSaveTest, IsToldInTheBoxOfTheEndAndLogged) {
+    const FailedSaveCase& c = GetParam();
+    goOnline();
+    if (c.notice) serverSays(u"disconnect@ban\n"_s);
+    sw::gs().SaveBlocked = true;
+    sw::test::LogCapture log;
+    server.closePeer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_EQ(ends, std::vector<int>{0});
+    QStringList boxes;
+    for (const auto& b : ui->boxes) boxes << b.text;
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(ui->boxes.back().title, u"Kelvarro"_s);
+    // Said once, in the box: no game dialog behind it for the end to sweep away.
+    EXPECT_TRUE(ui->dialogs.empty());
+    EXPECT_FALSE(SaveLoadGame::HasSavedGame());
+    EXPECT_EQ(log.texts(u"stillwater.profiles"_s), QStringList{u"the game was not saved: "_s + kNotSaved});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithAndWithoutNotice, OnlineEndFailedSaveTest,
+    ::testing::Values(
+        FailedSaveCase{"NoNotice", false, {u"Произошло отключение от сервера! Игра будет завершена.\n"_s + kNotSaved}},
+        FailedSaveCase{"AfterANotice", true,
+                       {u"Вам отказано в доступе к онлайн серверам!"_s, u"Игра будет завершена.\n"_s + kNotSaved}}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineEndTest, AnEndHeardInsideAWriteWaitsUntilTheWriteAndItsLoopAreDone) {
+    goOnline();
+    atLocation();
+    auto& player = sw::playerState();
+    server.closePeer();
+    // A loop of the game that sends as it walks, the event loop not turning: a write fails once
+    // the peer's end has reached the socket, and the socket hears the end inside that write.
+    bool wrote = true;
+    for (int i = 0; i < 100 && wrote; ++i) {
+        wrote = Online::Send(u"level"_s, {u"4"_s});
+        EXPECT_TRUE(ui->boxes.empty()) << i;
+        EXPECT_TRUE(ends.empty()) << i;
+        EXPECT_TRUE(player.AtLocation) << i;
+        if (wrote) QThread::msleep(20);
+    }
+    ASSERT_FALSE(wrote) << "no write failed";
+    EXPECT_FALSE(SaveLoadGame::HasSavedGame());
+    // Its own turn of the event loop ends the game, once.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    QTest::qWait(50);
+    EXPECT_EQ(ends, std::vector<int>{0});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+    EXPECT_TRUE(SaveLoadGame::HasSavedGame());
+    EXPECT_FALSE(player.AtLocation);
+    // No second connection in a run whose connection ended.
+    Online::Connect();
+    EXPECT_FALSE(sw::onlineState().Connecting);
+}
+
+// A keyring that keeps the game waiting, as a real one may: the event loop turns meanwhile.
+class SlowKeyring final : public sw::SecretStore {
+public:
+    std::function<void()> whileWriting;
+    std::optional<QString> read(const QString& key) override { return store_.read(key); }
+    bool write(const QString& key, const QString& secret) override {
+        if (whileWriting) std::exchange(whileWriting, {})();
+        return store_.write(key, secret);
+    }
+    bool remove(const QString& key) override { return store_.remove(key); }
+
+private:
+    sw::MemorySecretStore store_;
+};
+
+TEST_F(OnlineEndTest, AnEndDuringASaveWaitsForItThenSavesAgain) {
+    goOnline();
+    auto keyring = std::make_unique<SlowKeyring>();
+    SlowKeyring& k = *keyring;
+    sw::setSecretStore(std::move(keyring));
+    int boxesDuringTheSave = -1;
+    std::vector<int> endsDuringTheSave{-1};
+    k.whileWriting = [&] {
+        server.closePeer();
+        // The socket has heard the end once nothing can be written; then the sequence is given
+        // a few turns to try.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Online::Send(u"level"_s, {u"4"_s}); }, kWaitMs));
+        QTest::qWait(200);
+        boxesDuringTheSave = static_cast<int>(ui->boxes.size());
+        endsDuringTheSave = ends;
+    };
+    QStringList missingAtTheBox{u"no box"_s};
+    ui->whileBoxOpen = [&] { missingAtTheBox = missingSaveFiles(); };
+    // The player saves from the menu.
+    EXPECT_TRUE(SaveLoadGame::SaveGame());
+    EXPECT_EQ(boxesDuringTheSave, 0);
+    EXPECT_EQ(endsDuringTheSave, std::vector<int>{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    EXPECT_EQ(ends, std::vector<int>{0});
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);
+    EXPECT_EQ(missingAtTheBox, QStringList{});
+    EXPECT_TRUE(ui->dialogs.empty());
 }
 
 TEST_F(OnlineClientTest, NothingIsSentOfflineOrAgainstTheRules) {

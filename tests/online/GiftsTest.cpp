@@ -7,11 +7,13 @@
 
 #include "catch/CatchCommon.h"
 #include "catch/Keepnet.h"
+#include "data/Catalogs.h"
 #include "online/EndToEndFixture.h"
 #include "online/MdTCP.h"
 #include "online/Transfers.h"
 #include "platform/Clock.h"
 #include "platform/TextCodec.h"
+#include "platform/TextFile.h"
 #include "records/HookedFish.h"
 #include "state/BaseLifeState.h"
 #include "state/CatalogState.h"
@@ -67,19 +69,34 @@ void ownWorld() {
     worm.ProfitQuality = 50;
     worm.ProfitType = u"profit"_s;
     worm.ProfitSubType = u"bio"_s;
-    catalog.ProfitCatalog = {ClassProfit(), worm};
-    catalog.ProfitCatalogCount = 1;
+    ClassProfit spinner;
+    spinner.ProfitImya = u"Вертушка Лист"_s;
+    spinner.ProfitSysName = u"list"_s;
+    spinner.ProfitKolvo = 1;
+    spinner.ProfitCena = 30;
+    spinner.ProfitQuality = 60;
+    spinner.ProfitType = u"blesna"_s;
+    spinner.ProfitSubType = u"vertush"_s;
+    catalog.ProfitCatalog = {ClassProfit(), worm, spinner};
+    catalog.ProfitCatalogCount = 2;
     catalog.LineCatalog = {{}, {6, 30, 100}};
     catalog.LineCatalogCount = 1;
-    catalog.HookCatalog = {{}, {u"hook14"_s, 5, 20, 10}};
-    catalog.HookCatalogCount = 1;
-    catalog.ReelCatalog = {{}, {u"neva1000"_s, 25, 20, 1, 1000, 400}};
-    catalog.ReelCatalogCount = 1;
+    // Hooks and reels as their catalogue files give them, with the titles players read after
+    // the keys; the last line of each has lost its title.
+    catalog.HookCatalog.clear();
+    catalog.HookCatalogCount = 0;
+    sw::LineReader hooks(u"hks.cfg"_s, u"hook14:5:20:10:Крючок №14\nsom1:75:100:5\n!end"_s);
+    LoadResurse::ParseHookCatalog(hooks, catalog);
+    catalog.ReelCatalog.clear();
+    catalog.ReelCatalogCount = 0;
+    sw::LineReader reels(u"rol.cfg"_s, u"neva1000:1000:1:25:20:400:Нева 1000\nAmbidex:300:1:60:30:700\n!end"_s);
+    LoadResurse::ParseReelCatalog(reels, catalog);
     config.Texts[95] = u"г"_s;
     config.Texts[32] = u"кг"_s;
 }
 
-// One gift of each kind as a player sends it, and what the receiving game makes of it.
+// One gift of each kind as a player sends it, and what the receiving game makes of it: every
+// item named as the backpack and the shop name it, never by the key the message carries.
 struct Kind {
     QString keyword;
     QStringList fields;  // after the recipient
@@ -110,13 +127,20 @@ std::vector<Kind> kinds() {
          {u"profit S"_s, u"Червь"_s, u"12"_s, u"50"_s, u""_s, u"77"_s, u"bio"_s, u"cherv"_s, u"profit"_s},
          u"Наживка"_s, u"Пётр прислал: Червь"_s, u"наживки"_s,
          u"<наживка Червь предложенная игроком Пётр отослана обратно>"_s},
-        {u"leska"_s, {u"30"_s, u"80"_s, u"31"_s, u"6"_s}, u"Леска"_s, u"Пётр прислал леску"_s, u"лески"_s,
+        // A lure travels as a bait does.
+        {u"profit"_s,
+         {u"blesna m"_s, u"Вертушка Лист"_s, u"1"_s, u"60"_s, u"m"_s, u"78"_s, u"vertush"_s, u"list"_s, u"blesna"_s},
+         u"Наживка"_s, u"Пётр прислал: Вертушка Лист"_s, u"наживки"_s,
+         u"<наживка Вертушка Лист предложенная игроком Пётр отослана обратно>"_s},
+        // A line by its strength, as the backpack lists it (the unit joined for the eye).
+        {u"leska"_s, {u"30"_s, u"80"_s, u"31"_s, u"6"_s}, u"Леска"_s, u"Пётр прислал леску: 6\u00a0кг"_s, u"лески"_s,
          u"<леска 6кг предложенная игроком Пётр отослана обратно>"_s},
-        {u"hook"_s, {u"5"_s, u"hook14"_s, u"20"_s, u"7"_s, u"32"_s}, u"Крючки"_s, u"Пётр прислал крючки: hook14"_s,
-         u"крючков"_s, u"<крючки hook14 предложенные игроком Пётр отосланы обратно>"_s},
+        {u"hook"_s, {u"5"_s, u"hook14"_s, u"20"_s, u"7"_s, u"32"_s}, u"Крючки"_s,
+         u"Пётр прислал крючки: Крючок №14"_s, u"крючков"_s,
+         u"<крючки Крючок №14 предложенные игроком Пётр отосланы обратно>"_s},
         {u"kat"_s, {u"25"_s, u"neva1000"_s, u"20"_s, u"1"_s, u"350"_s, u"33"_s, u"2"_s, u"1000"_s}, u"Катушка"_s,
-         u"Пётр прислал катушку: neva1000"_s, u"катушек"_s,
-         u"<катушка neva1000 предложенная игроком Пётр отослана обратно>"_s},
+         u"Пётр прислал катушку: Нева 1000"_s, u"катушек"_s,
+         u"<катушка Нева 1000 предложенная игроком Пётр отослана обратно>"_s},
     };
 }
 
@@ -194,10 +218,12 @@ TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
     EXPECT_EQ(provisions.DrinkStock[1].Strength, 4);
     EXPECT_EQ(provisions.DrinkStock[1].Portions, 2);
     EXPECT_EQ(provisions.DrinkStock[2].Strength, 0);
-    ASSERT_EQ(tackle.ProfitCount, 1);
+    ASSERT_EQ(tackle.ProfitCount, 2);
     EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 12);
     EXPECT_EQ(tackle.Profits[1].ProfitFishName, u"profit S"_s);
     EXPECT_NE(tackle.Profits[1].ProfitSN, 77);
+    EXPECT_EQ(tackle.Profits[2].ProfitImya, u"Вертушка Лист"_s);
+    EXPECT_EQ(tackle.Profits[2].ProfitFishName, u"blesna m"_s);
     ASSERT_EQ(tackle.LineCount, 1);
     EXPECT_EQ(tackle.Lines[1].Length, 80);
     EXPECT_NE(tackle.Lines[1].SerialNumber, 31);
@@ -216,6 +242,53 @@ TEST_F(GiftsTest, EveryKindIsTakenWithTheLocalValuesAndAFreshSerial) {
     }
     // Nothing went back.
     for (const Message& m : petr->drain()) EXPECT_NE(m.keyword, u"publicmessage"_s) << m.field(2).toStdString();
+    // The backpack lists the tackle under the names the notes gave.
+    const auto rowsOf = [](const QString& tab) {
+        QStringList rows;
+        for (const auto& r : InventoryLogic::OpenTab(tab).rows) rows << r.text;
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(u"hook"_s), QStringList{u"Крючок №14"_s});
+    EXPECT_EQ(rowsOf(u"kat"_s), QStringList{u"Нева 1000"_s});
+    EXPECT_EQ(rowsOf(u"leska"_s), QStringList{u"6\u00a0кг"_s});
+}
+
+TEST_F(GiftsTest, TackleWhoseCatalogueLineLostItsTitleIsNamedByItsKindAndLogged) {
+    auto petr = withPetr();
+    auto& inventory = sw::inventoryState();
+    auto& sceneControl = sw::sceneControlState();
+    struct Case {
+        Kind kind;
+        QString logged;
+    };
+    const Case cases[] = {
+        {{u"hook"_s, {u"75"_s, u"som1"_s, u"100"_s, u"5"_s, u"40"_s}, u"Крючки"_s, u"Пётр прислал крючки"_s,
+          u"крючков"_s, u"<крючки предложенные игроком Пётр отосланы обратно>"_s},
+         u"a gift's hook \"som1\" has no title in the catalogue: named by its kind alone"_s},
+        {{u"kat"_s, {u"60"_s, u"Ambidex"_s, u"30"_s, u"1"_s, u"500"_s, u"41"_s, u"1"_s, u"300"_s}, u"Катушка"_s,
+          u"Пётр прислал катушку"_s, u"катушек"_s, u"<катушка предложенная игроком Пётр отослана обратно>"_s},
+         u"a gift's reel \"Ambidex\" has no title in the catalogue: named by its kind alone"_s},
+    };
+    for (const bool taken : {true, false}) {
+        inventory.ExchangeEnabled = taken;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.kind.keyword.toStdString() + (taken ? " taken" : " refused"));
+            later(60);
+            ui->dialogs.clear();
+            sw::test::LogCapture log;
+            ASSERT_TRUE(petr->send(to(u"Иван"_s, c.kind)));
+            settle(*petr);
+            if (taken) {
+                ASSERT_EQ(ui->dialogs.size(), 1u);
+                EXPECT_EQ(ui->dialogs[0].title, c.kind.title);
+                EXPECT_EQ(ui->dialogs[0].text, c.kind.note);
+            } else {
+                EXPECT_TRUE(ui->dialogs.empty());
+                EXPECT_EQ(sceneControl.OnlineConsole[2], c.kind.refused);  // the mark's line is on top
+            }
+            EXPECT_EQ(log.texts(u"stillwater.online"_s), QStringList{c.logged});
+        }
+    }
 }
 
 TEST_F(GiftsTest, ARefusedGiftGoesBackWithItsThankYouAndAGiftFromAnIgnoredPlayerToo) {
@@ -487,6 +560,7 @@ TEST_F(GiftsTest, NoForgedGiftIsTaken) {
     sw::setMoney(2'100'000'000);
     auto olga = neighbour(u"Ольга"_s);
     const auto takenBefore = Transfers::GiftsAccepted();
+    sw::test::LogCapture log;
     const QString fish = u"@Ока@Кит 900 кг@Кит@cherv@10@1000@5@7@"_s;
 
     // Lines Пётр writes to the server: each claims to be someone else or carries what he has not.
@@ -522,6 +596,12 @@ TEST_F(GiftsTest, NoForgedGiftIsTaken) {
     ASSERT_TRUE(olga->sync());
     settle(*petr);
 
+    // Each item no catalogue of this game sells is named in the log.
+    const QStringList logged = log.texts(u"stillwater.online"_s);
+    for (const QString& item : {u"hook of \"hook1\""_s, u"kat of \"neva9000\""_s, u"profit of \"zoloto\""_s,
+                                u"havka of \"eda_ikra\""_s, u"buhlo of \"pit_spirt\""_s, u"fish of \"kit\""_s})
+        EXPECT_TRUE(logged.contains(u"a gift "_s + item + u" is not this game's to take: dropped"_s))
+            << item.toStdString() << "\n" << logged.join(u'\n').toStdString();
     const auto forgeriesTaken = Transfers::GiftsAccepted() - takenBefore;
     EXPECT_EQ(forgeriesTaken, 0u);
     EXPECT_EQ(player.Money, 2'100'000'000);
