@@ -9,9 +9,8 @@
 #include "base/screens/MainMenu.h"
 #include "data/DarkScenes.h"
 #include "online/OnlineClient.h"
-#include "platform/screens/Look.h"
-#include "platform/screens/QtTexts.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/AppSetUp.h"
 #include "startup/screens/QtUiPort.h"
 #include "startup/screens/StartForm.h"
 
@@ -30,12 +29,7 @@ long probePeakKib() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("stillwater"));
-    sw::applyGameLook();
-    sw::loadQtTexts();
-    QApplication::setQuitOnLastWindowClosed(false);
-    MainMenu::WatchLastWindow();
-    sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    sw::setUpApplication();
 
     StartForm& start = StartForm::instance();
     if (!start.FormLoad()) {

@@ -200,6 +200,7 @@ int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLi
     p.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.setChildProcessModifier([fileSizeLimit] {
+        if (fileSizeLimit < 0) return;
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -143,7 +143,7 @@ QStringList languageLines(int count = 458);
 void useNumberedTexts(int count);
 
 // Child tasks: work a test runs in a fresh process of its own test program, for what cannot
-// be done to the test process itself (a limit on file sizes). A test file registers a task
+// be done to the test process itself (a limit on file sizes, the program's own start-up). A test file registers a task
 // at start-up with SW_CHILD_TASK; the test runs it with runChildTask.
 using ChildTask = std::function<int(const QStringList& args)>;
 bool registerChildTask(const QString& name, ChildTask task);
@@ -154,9 +154,9 @@ bool registerChildTask(const QString& name, ChildTask task);
 
 // Runs the task `name` with `args` in a fresh process that may not write any file beyond
 // `fileSizeLimit` bytes: the kernel refuses such a write as a full disk refuses one (SIGXFSZ
-// is ignored, so the write fails instead of the process). Returns the task's exit code, or
-// -1 when the child did not end by itself.
-int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit);
+// is ignored, so the write fails instead of the process). A negative limit sets none. Returns
+// the task's exit code, or -1 when the child did not end by itself.
+int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit = -1);
 
 // Called by main: when the command line names a child task, runs it and gives its exit code.
 std::optional<int> runChildTaskFromCommandLine(int argc, char** argv);

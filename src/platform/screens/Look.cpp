@@ -130,9 +130,14 @@ QString button() {
 }
 
 QString field() {
+    // The paper is the field's and all it holds: an editable box's line and list, and the menu
+    // the field opens. The menu's items take the field's ink in every state unless their
+    // disabled state has an ink of its own, and an item the field cannot do would look as
+    // ready as the rest.
     return QStringLiteral(
-        "background: #fbf3dc; color: #1c1208; border: 1px solid #5e3a1a; border-radius: 2px;"
-        " selection-background-color: #9a6a3a; selection-color: #fff0c8;");
+        "* { background: #fbf3dc; color: #1c1208; border: 1px solid #5e3a1a; border-radius: 2px;"
+        " selection-background-color: #9a6a3a; selection-color: #fff0c8; }"
+        "QMenu::item:disabled { color: #a08c6c; }");
 }
 
 QString lightButton() {

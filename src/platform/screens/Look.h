@@ -71,7 +71,8 @@ QString poster();
 QString regionCard();
 // A name on the base map, on a light plate.
 QString mapLabel(QAnyStringView ink);
-// The game's push button (dark wood) and text field (light paper).
+// The game's push button (dark wood) and text field (light paper; its menu on the same paper,
+// what the field cannot do there in a faded ink).
 QString button();
 QString field();
 // The travel chooser's light button.
