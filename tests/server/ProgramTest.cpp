@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -254,6 +255,62 @@ TEST(ServerProgram, RaisesItsOpenFileLimitToWhatItsCapsNeedOrLowersItsCapsToTheL
         EXPECT_EQ(now.rlim_max, parent.rlim_max);
         EXPECT_TRUE(server.lines().filter(lowered).isEmpty()) << server.output.toStdString();
     }
+}
+
+// Raising the soft limit up to the hard one is refused only by a system that forbids it (a
+// sandbox, a security module): the caps then fit the limit that stays in force.
+TEST(ServerProgram, WhenTheRaiseIsRefusedItsCapsFitTheLimitInForce) {
+    using sw::server::LimitCalls;
+    const struct {
+        rlimit now;
+        bool refused;
+        rlim_t limit;  // what the caps are fitted to
+        int perServer;
+        std::optional<rlim_t> asked;  // the soft limit the raise asks for
+        const char* what;
+    } cases[] = {
+        {{64, 4096}, false, 3032, 1000, 3032, "raised to what the caps need"},
+        {{64, 4096}, true, 64, 10, 3032, "refused: (64 - 32) / 3 each"},
+        {{1024, 2000}, false, 2000, 656, 2000, "raised as far as the hard limit goes"},
+        {{1024, 2000}, true, 1024, 330, 2000, "refused short of the hard limit: (1024 - 32) / 3 each"},
+        {{34, 4096}, true, 34, 0, 3032, "refused, and not one connection a server fits"},
+        {{5000, 5000}, true, 5000, 1000, std::nullopt, "enough already: nothing asked, nothing refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<rlim_t> asked;
+        const LimitCalls calls{[&](rlimit& now) {
+                                   now = c.now;
+                                   return 0;
+                               },
+                               [&](const rlimit& wanted) {
+                                   asked = wanted.rlim_cur;
+                                   EXPECT_EQ(wanted.rlim_max, c.now.rlim_max);
+                                   if (!c.refused) return 0;
+                                   errno = EPERM;
+                                   return -1;
+                               }};
+        QString error;
+        const auto fitted = sw::server::fitOpenFiles(3, 1000, error, calls);
+        ASSERT_TRUE(fitted);
+        EXPECT_EQ(fitted->limit, c.limit);
+        EXPECT_EQ(fitted->connectionsPerServer, c.perServer);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+
+    SCOPED_TRACE("a limit that cannot be read");
+    QString error;
+    const LimitCalls unreadable{[](rlimit&) {
+                                    errno = EPERM;
+                                    return -1;
+                                },
+                                [](const rlimit&) {
+                                    ADD_FAILURE() << "set without having been read";
+                                    return 0;
+                                }};
+    EXPECT_FALSE(sw::server::fitOpenFiles(3, 1000, error, unreadable));
+    EXPECT_TRUE(error.startsWith(u"getrlimit: "_s)) << error.toStdString();
 }
 
 TEST(ServerProgram, PlansItsOpenFilesFromAnUnlimitedLimitToo) {
