@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +22,11 @@ constexpr int kStopGraceMs = 3000;
 // How long accepting stays stopped for want of descriptors when no connection of the process
 // closes meanwhile: they may be freed elsewhere (another program, the system's own table).
 constexpr int kAcceptRetryMs = 10'000;
+// The listening queue, which the system cuts to its own bound. Who comes while the descriptors
+// are short waits in it, connected from his side, and is taken the moment one is freed; beyond
+// it the system drops his opening, and his own system tries again only after a pause that
+// doubles each time, so he would come in seconds or tens of seconds late.
+constexpr int kListenQueue = SOMAXCONN;
 
 // The errors of a connection that failed before it was accepted (Linux passes the network's
 // errors on through accept): that one is lost, the next may be taken.
@@ -42,10 +47,49 @@ bool lostBeforeAccept(int error) {
         return false;
     }
 }
+
+// The accept errors of a process short of descriptors or memory: it waits for them to be freed.
+// Any other is a fault, waited out the same way.
+bool outOfResources(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
+
+// What ran out, for the program's output.
+QString shortOf(int error) {
+    switch (error) {
+    case EMFILE: {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            return QStringLiteral("не хватает открытых файлов (предел %1)").arg(limit.rlim_cur);
+        return QStringLiteral("не хватает открытых файлов");
+    }
+    case ENFILE:
+        return QStringLiteral("в системе не хватает открытых файлов");
+    case ENOBUFS:
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    default:
+        return QStringLiteral("не удаётся принять подключение");
+    }
+}
 }  // namespace
 
-GameServer::GameServer(Limits limits, std::shared_ptr<AddressShares> shares, QObject* parent)
-    : QObject(parent), limits_(limits) {
+void DescriptorShortage::began(int error) {
+    if (servers_++ == 0 && log_) log_(shortOf(error) + QStringLiteral(": новых игроков впустим, когда кто-нибудь уйдёт"));
+}
+
+void DescriptorShortage::ended(bool say) {
+    if (servers_ == 0) return;
+    if (--servers_ == 0 && say && log_) log_(QStringLiteral("новых игроков снова впускаем"));
+}
+
+GameServer::GameServer(Limits limits, std::shared_ptr<AddressShares> shares,
+                       std::shared_ptr<DescriptorShortage> shortage, QObject* parent)
+    : QObject(parent), shortage_(std::move(shortage)), limits_(limits) {
+    if (!shortage_) {
+        shortage_ = std::make_shared<DescriptorShortage>();
+        shortage_->setLog([this](const QString& line) {
+            if (log_) log_(line);
+        });
+    }
     clock_.start();
     Relay::Hooks hooks;
     hooks.write = [this](ConnectionId id, const QByteArray& bytes) { write(id, bytes); };
@@ -74,6 +118,7 @@ GameServer::~GameServer() {
 }
 
 bool GameServer::listen(const QHostAddress& address, quint16 port) {
+    server_.setListenBacklogSize(kListenQueue);
     if (!server_.listen(address, port)) return false;
     // Qt's own accept stays off for good (see the header); the server only listens.
     server_.pauseAccepting();
@@ -86,12 +131,14 @@ void GameServer::closeListening() {
     // The notifier goes before the descriptor it watches.
     accepting_.reset();
     acceptRetry_.stop();
-    descriptorsShort_ = false;
+    // Nobody waits here any longer; that is no news of descriptors.
+    if (paused_) shortage_->ended(false);
+    paused_ = false;
     server_.close();
 }
 
 void GameServer::acceptPending() {
-    while (accepting_ && accepting_->isEnabled()) {
+    while (accepting_) {
         const int descriptor = ::accept4(static_cast<int>(accepting_->socket()), nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor >= 0) {
             take(descriptor);
@@ -99,7 +146,9 @@ void GameServer::acceptPending() {
         }
         const int error = errno;
         if (error == EINTR || lostBeforeAccept(error)) continue;
-        if (error == EAGAIN || error == EWOULDBLOCK) return shortageOver();
+        // The system takes a descriptor before it looks at the queue: an empty one says there
+        // was one to spare.
+        if (error == EAGAIN || error == EWOULDBLOCK) return resumeAccepting();
         // Out of descriptors (or of memory): the connection stays queued and the socket stays
         // readable, so trying again before something is freed would only spin.
         return pauseAccepting(error);
@@ -109,37 +158,33 @@ void GameServer::acceptPending() {
 void GameServer::pauseAccepting(int reason) {
     accepting_->setEnabled(false);
     acceptRetry_.start();
-    if (descriptorsShort_) return;  // said already; it lasts until the queue is seen empty
-    descriptorsShort_ = true;
-    qCWarning(sw::lcServer, "port %u: cannot accept a connection (%s); accepting again when one closes",
-              unsigned{port()}, std::strerror(reason));
+    if (paused_) return;
+    paused_ = true;
+    if (!outOfResources(reason))
+        qCWarning(sw::lcServer, "port %u: accepting a connection: %s", unsigned{port()}, std::strerror(reason));
+    shortage_->began(reason);
+}
+
+void GameServer::resumeAccepting() {
+    if (!paused_) return;
+    paused_ = false;
+    acceptRetry_.stop();
+    accepting_->setEnabled(true);
+    shortage_->ended();
 }
 
 void GameServer::acceptAgain() {
-    if (!accepting_ || accepting_->isEnabled()) return;
-    acceptRetry_.stop();
-    accepting_->setEnabled(true);
-    // With nothing queued the notifier stays silent, and the shortage is over all the same. Not
-    // tried with an accept: without a free descriptor that fails even when nobody waits.
+    if (!accepting_ || !paused_ || retryQueued_) return;
+    retryQueued_ = true;
+    // From the event loop: this is called from inside a socket's destruction. The accept takes
+    // who waits, or says whether a descriptor is free with nobody waiting.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!descriptorsShort_ || !accepting_ || !accepting_->isEnabled()) return;
-            pollfd listening{static_cast<int>(accepting_->socket()), POLLIN, 0};
-            const int waiting = ::poll(&listening, 1, 0);
-            if (waiting == 0) return shortageOver();  // else the notifier takes it
-            // Unknown, then: the next connection taken or refused ends the shortage.
-            if (waiting < 0)
-                qCWarning(sw::lcServer, "port %u: looking for a waiting connection: %s", unsigned{port()},
-                          std::strerror(errno));
+            retryQueued_ = false;
+            if (paused_) acceptPending();
         },
         Qt::QueuedConnection);
-}
-
-void GameServer::shortageOver() {
-    if (!descriptorsShort_) return;
-    descriptorsShort_ = false;
-    qCInfo(sw::lcServer, "port %u: accepting connections again", unsigned{port()});
 }
 
 void GameServer::take(int descriptor) {
@@ -154,11 +199,20 @@ void GameServer::take(int descriptor) {
     const ConnectionId id = next_++;
     s->setReadBufferSize(kReadChunk);
     s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // The seats are the sockets held, those still closing too (the relay has forgotten them).
+    const bool seat = sockets_.size() < limits_.maxConnections;
     sockets_.insert(id, s);
     connect(s, &QTcpSocket::readyRead, this, [this, id] { readFrom(id); });
     connect(s, &QTcpSocket::disconnected, this, [this, id] { ended(id); });
     connect(s, &QTcpSocket::errorOccurred, this, [this, id](QAbstractSocket::SocketError) { ended(id); });
-    if (!relay_->accept(id, Relay::addressKey(s->peerAddress()))) closeLater(id, true);
+    if (seat && relay_->accept(id, Relay::addressKey(s->peerAddress()))) return;
+    // Closed before the next is accepted: a burst of connections at a full server (or from an
+    // address at its share) would otherwise hold a descriptor each until the burst is over, far
+    // beyond what the caps leave. The relay never had it and nothing was written to it.
+    sockets_.remove(id);
+    s->disconnect(this);
+    s->abort();
+    delete s;
 }
 
 void GameServer::readFrom(ConnectionId id) {

@@ -10,8 +10,14 @@
 // The server accepts its connections itself, on a notifier of the listening socket: Qt's own
 // accept keeps the first error its socket engine met (the "try again" of an emptied queue) and
 // reports every later one as that, so a process out of descriptors would try again and again
-// at once. Here an accept that fails for want of resources stops accepting, says so once, and
-// starts again when a connection of the process closes (or, failing that, after a while).
+// at once. Here an accept that fails for want of resources stops accepting until a connection
+// of the process closes (or, failing that, after a while), and the program says so once for the
+// whole shortage (DescriptorShortage). Who comes meanwhile waits in the listening queue, which
+// is as long as the system allows, and is taken the moment a descriptor is freed.
+//
+// A seat is a socket: a connection counts against the cap from its accept until its socket has
+// closed, also while it closes after the relay forgot it, and one that is refused is closed
+// before the next is accepted.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -30,12 +36,31 @@ class QTcpSocket;
 
 namespace sw::server {
 
+// Whether the servers of one process are out of descriptors (or of the memory for a connection),
+// over all of them, since the descriptors are the process's: said when the first server cannot
+// accept, and said again only when the last of them that could not has accepted (or found its
+// queue empty with a descriptor to spare).
+class DescriptorShortage {
+public:
+    void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+    // A server cannot accept for want of `error` (the failed accept's error number).
+    void began(int error);
+    // It can again: `say`, unless it only stopped listening.
+    void ended(bool say = true);
+
+private:
+    int servers_ = 0;  // that cannot accept
+    std::function<void(const QString&)> log_;
+};
+
 class GameServer : public QObject {
     Q_OBJECT
 public:
     // `shares` counts the connections of each address together with other servers (see
-    // Relay); without one this server counts its own.
-    explicit GameServer(Limits limits = {}, std::shared_ptr<AddressShares> shares = nullptr, QObject* parent = nullptr);
+    // Relay), `shortage` the servers that cannot accept; without them this server counts its
+    // own and says its shortage in its own log.
+    explicit GameServer(Limits limits = {}, std::shared_ptr<AddressShares> shares = nullptr,
+                        std::shared_ptr<DescriptorShortage> shortage = nullptr, QObject* parent = nullptr);
     ~GameServer() override;
 
     // Port 0 takes any free port (port() tells which).
@@ -60,7 +85,7 @@ public:
     Relay& relay() { return *relay_; }
     const Relay& relay() const { return *relay_; }
 
-    // Accepting again after it stopped for want of descriptors (nothing when it did not).
+    // Tries accepting again after it stopped for want of descriptors (nothing when it did not).
     void acceptAgain();
 
 signals:
@@ -73,10 +98,11 @@ private:
     void acceptPending();
     // Stops accepting until acceptAgain; `reason` is the failed accept's error number.
     void pauseAccepting(int reason);
-    // Nobody waits any longer for want of a descriptor.
-    void shortageOver();
+    // An accept found the queue empty, so a descriptor was free: the shortage is over here.
+    void resumeAccepting();
     void closeListening();
-    // The socket of an accepted descriptor joins the relay (or is closed when the relay is full).
+    // The socket of an accepted descriptor joins the relay, or is closed at once when there is
+    // no seat for it.
     void take(int descriptor);
     void readFrom(ConnectionId id);
     void write(ConnectionId id, const QByteArray& bytes);
@@ -90,7 +116,9 @@ private:
     QTcpServer server_;
     std::unique_ptr<QSocketNotifier> accepting_;  // reads the listening socket while it listens
     QTimer acceptRetry_;  // accepts again after a while when no connection closes
-    bool descriptorsShort_ = false;  // out of descriptors since the queue was last seen empty
+    bool paused_ = false;  // the last accept failed for want of resources
+    bool retryQueued_ = false;
+    std::shared_ptr<DescriptorShortage> shortage_;
     QTimer tick_;
     QElapsedTimer clock_;
     Limits limits_;

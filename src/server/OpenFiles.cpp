@@ -19,16 +19,21 @@ OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int conne
     return {hard, static_cast<int>(perServer)};
 }
 
-std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error) {
+LimitCalls processLimitCalls() {
+    return {[](rlimit& now) { return ::getrlimit(RLIMIT_NOFILE, &now); },
+            [](const rlimit& wanted) { return ::setrlimit(RLIMIT_NOFILE, &wanted); }};
+}
+
+std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error, const LimitCalls& calls) {
     rlimit now{};
-    if (::getrlimit(RLIMIT_NOFILE, &now) != 0) {
+    if (calls.get(now) != 0) {
         error = QStringLiteral("getrlimit: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     const OpenFiles plan = planOpenFiles(now.rlim_cur, now.rlim_max, servers, connections);
     if (plan.limit == now.rlim_cur) return plan;
     const rlimit raised{plan.limit, now.rlim_max};
-    if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) return plan;
+    if (calls.set(raised) == 0) return plan;
     qCWarning(sw::lcServer, "raising the open-file limit from %llu to %llu: %s",
               static_cast<unsigned long long>(now.rlim_cur), static_cast<unsigned long long>(plan.limit),
               std::strerror(errno));

@@ -6,6 +6,7 @@
 // the caps, so that the servers refuse a connection before the process runs out.
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 
@@ -26,8 +27,17 @@ rlim_t descriptorsFor(std::size_t servers, int connections);
 // limit to set (the current one when it suffices) and each server's cap.
 OpenFiles planOpenFiles(rlim_t soft, rlim_t hard, std::size_t servers, int connections);
 
-// Sets the process's soft limit by the plan and says what is in force. Null, with the reason in
-// `error`, when the limit cannot be read.
-std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error);
+// The calls that read and set the open-file limit, as the system's do: 0, or -1 with errno set.
+struct LimitCalls {
+    std::function<int(rlimit&)> get;
+    std::function<int(const rlimit&)> set;
+};
+// The process's own (getrlimit and setrlimit).
+LimitCalls processLimitCalls();
+
+// Sets the soft limit by the plan and says what is in force: when the raise is refused, the caps
+// fit the limit as it stands. Null, with the reason in `error`, when the limit cannot be read.
+std::optional<OpenFiles> fitOpenFiles(std::size_t servers, int connections, QString& error,
+                                      const LimitCalls& calls = processLimitCalls());
 
 }  // namespace sw::server

@@ -5,7 +5,7 @@ namespace sw::server {
 Servers::Servers(Limits limits, QObject* parent) : QObject(parent) {
     const auto shares = std::make_shared<AddressShares>(limits.maxConnectionsPerAddress);
     for (auto& s : servers_) {
-        s = std::make_unique<GameServer>(limits, shares);
+        s = std::make_unique<GameServer>(limits, shares, shortage_);
         connect(s.get(), &GameServer::stopped, this, [this] {
             if (++stopped_ == kCount) emit stopped();
         });
@@ -38,6 +38,7 @@ bool Servers::listen(const QHostAddress& address, quint16 firstPort) {
 }
 
 void Servers::setLog(const std::function<void(const QString&)>& log) {
+    shortage_->setLog(log);
     for (std::size_t i = 0; i < kCount; ++i) {
         const QString prefix = QStringLiteral("«%1»: ").arg(name(i));
         servers_[i]->setLog([log, prefix](const QString& line) { log(prefix + line); });

@@ -2,7 +2,8 @@
 // The program's game servers: one for each server the connection form offers, on the first
 // port and the ones after it (records/ServerChoices.h). Each is a server of its own, with its
 // own rooms, players and tournaments, as its name promises; one count of connections per
-// address serves them all, so a machine's share is the same whichever servers it joins.
+// address serves them all, so a machine's share is the same whichever servers it joins. The
+// descriptors are the process's too: a shortage of them is said once for all three.
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
@@ -31,7 +32,7 @@ public:
     GameServer& server(std::size_t i) { return *servers_.at(i); }
     // The name the connection form gives it.
     static QString name(std::size_t i);
-    // Each server's lines, after its name.
+    // Each server's lines, after its name, and the shortage of descriptors.
     void setLog(const std::function<void(const QString&)>& log);
     // Stops every server (see GameServer::stop); `stopped` once all have.
     void stop();
@@ -40,6 +41,7 @@ signals:
     void stopped();
 
 private:
+    std::shared_ptr<DescriptorShortage> shortage_ = std::make_shared<DescriptorShortage>();
     std::array<std::unique_ptr<GameServer>, kCount> servers_;
     std::size_t stopped_ = 0;
     QString error_;

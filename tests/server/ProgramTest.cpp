@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -86,6 +87,15 @@ struct Program {
         return process.waitForStarted(5000);
     }
     QStringList lines() const { return output.split(u'\n', Qt::SkipEmptyParts); }
+    // How many of its timed lines ("HH:mm:ss …") say `text`, or begin with it when `start`.
+    qsizetype told(const QString& text, bool start = false) const {
+        const QRegularExpression timed(u"^\\d\\d:\\d\\d:\\d\\d (.*)$"_s);
+        qsizetype n = 0;
+        for (const QString& line : lines())
+            if (const auto m = timed.match(line); m.hasMatch() && (start ? m.captured(1).startsWith(text) : m.captured(1) == text))
+                ++n;
+        return n;
+    }
     // The ports of the "waits for players" lines, once all three have come.
     std::vector<quint16> ports() {
         std::vector<quint16> found;
@@ -256,6 +266,101 @@ TEST(ServerProgram, RaisesItsOpenFileLimitToWhatItsCapsNeedOrLowersItsCapsToTheL
     }
 }
 
+// The 30 connections its caps allow under 64 files leave it about twenty: a burst of sixty at a
+// full server is refused one at a time, each closed before the next is taken, and the program is
+// never short of descriptors.
+TEST(ServerProgram, AtItsCapsABurstOfConnectionsIsRefusedWithinTheFilesItKeeps) {
+    Program server;
+    server.openFiles = rlimit{64, 64};
+    ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
+    const auto ports = server.ports();
+    ASSERT_EQ(ports.size(), 3u) << server.output.toStdString();
+    std::vector<std::unique_ptr<RawClient>> seated;
+    for (int i = 0; i < 30; ++i) {
+        seated.push_back(std::make_unique<RawClient>(ports[i / 10], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 8))));
+        ASSERT_TRUE(seated.back()->waitFor(u"root"_s)) << i;
+    }
+    ASSERT_TRUE(seated[15]->identify(u"Пётр"_s));
+
+    // Stopped meanwhile, it finds the whole burst waiting at once.
+    ASSERT_EQ(::kill(server.pid(), SIGSTOP), 0);
+    std::vector<std::unique_ptr<RawClient>> burst;
+    for (int i = 0; i < 60; ++i) burst.push_back(std::make_unique<RawClient>(ports[1], QHostAddress(u"127.0.1.%1"_s.arg(2 + i))));
+    ASSERT_EQ(::kill(server.pid(), SIGCONT), 0);
+    for (std::size_t i = 0; i < burst.size(); ++i) {
+        EXPECT_TRUE(burst[i]->waitClosed()) << i;
+        EXPECT_TRUE(burst[i]->inbox.isEmpty()) << i;
+    }
+
+    // A seat given back is taken at once; those seated stayed.
+    seated[15].reset();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return server.told(u"«%1»: Пётр ушёл с сервера"_s.arg(sw::server::Servers::name(1))) == 1; }, 5000))
+        << server.output.toStdString();
+    RawClient next(ports[1], QHostAddress(u"127.0.0.20"_s));
+    EXPECT_TRUE(next.identify(u"Сергей"_s)) << server.output.toStdString();
+    for (std::size_t i = 0; i < seated.size(); ++i)
+        EXPECT_TRUE(!seated[i] || seated[i]->connected()) << i;
+    EXPECT_EQ(server.told(u"не хватает"_s, true), 0) << server.output.toStdString();
+    EXPECT_TRUE(server.errors.isEmpty()) << server.errors.toStdString();
+}
+
+// Raising the soft limit up to the hard one is refused only by a system that forbids it (a
+// sandbox, a security module): the caps then fit the limit that stays in force.
+TEST(ServerProgram, WhenTheRaiseIsRefusedItsCapsFitTheLimitInForce) {
+    using sw::server::LimitCalls;
+    const struct {
+        rlimit now;
+        bool refused;
+        rlim_t limit;  // what the caps are fitted to
+        int perServer;
+        std::optional<rlim_t> asked;  // the soft limit the raise asks for
+        const char* what;
+    } cases[] = {
+        {{64, 4096}, false, 3032, 1000, 3032, "raised to what the caps need"},
+        {{64, 4096}, true, 64, 10, 3032, "refused: (64 - 32) / 3 each"},
+        {{1024, 2000}, false, 2000, 656, 2000, "raised as far as the hard limit goes"},
+        {{1024, 2000}, true, 1024, 330, 2000, "refused short of the hard limit: (1024 - 32) / 3 each"},
+        {{34, 4096}, true, 34, 0, 3032, "refused, and not one connection a server fits"},
+        {{5000, 5000}, true, 5000, 1000, std::nullopt, "enough already: nothing asked, nothing refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<rlim_t> asked;
+        const LimitCalls calls{[&](rlimit& now) {
+                                   now = c.now;
+                                   return 0;
+                               },
+                               [&](const rlimit& wanted) {
+                                   asked = wanted.rlim_cur;
+                                   EXPECT_EQ(wanted.rlim_max, c.now.rlim_max);
+                                   if (!c.refused) return 0;
+                                   errno = EPERM;
+                                   return -1;
+                               }};
+        QString error;
+        const auto fitted = sw::server::fitOpenFiles(3, 1000, error, calls);
+        ASSERT_TRUE(fitted);
+        EXPECT_EQ(fitted->limit, c.limit);
+        EXPECT_EQ(fitted->connectionsPerServer, c.perServer);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+
+    SCOPED_TRACE("a limit that cannot be read");
+    QString error;
+    const LimitCalls unreadable{[](rlimit&) {
+                                    errno = EPERM;
+                                    return -1;
+                                },
+                                [](const rlimit&) {
+                                    ADD_FAILURE() << "set without having been read";
+                                    return 0;
+                                }};
+    EXPECT_FALSE(sw::server::fitOpenFiles(3, 1000, error, unreadable));
+    EXPECT_TRUE(error.startsWith(u"getrlimit: "_s)) << error.toStdString();
+}
+
 TEST(ServerProgram, PlansItsOpenFilesFromAnUnlimitedLimitToo) {
     const struct {
         rlim_t soft, hard;
@@ -277,7 +382,9 @@ TEST(ServerProgram, PlansItsOpenFilesFromAnUnlimitedLimitToo) {
 }
 
 // Descriptors can still run out (a limit lowered while it runs, other programs): it waits for
-// one to be freed rather than trying again and again, and what is running goes on.
+// one to be freed rather than trying again and again, what is running goes on, and who comes
+// meanwhile waits in its queue and is greeted as soon as one is freed. The program says so once
+// for the whole shortage, whichever of its servers met it and however often, in its own words.
 TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheRoomChatsOn) {
     Program server;
     ASSERT_TRUE(server.start({u"--port"_s, u"0"_s, u"--address"_s, u"127.0.0.1"_s}));
@@ -291,16 +398,27 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
         ASSERT_TRUE(c->waitFor(u"listplayers"_s));
     }
     ASSERT_TRUE(ivan.waitFor(u"newplayerinloc"_s));
+    // One machine holds its whole share: whatever more it sends is refused once taken.
+    const QHostAddress squatter(u"127.0.0.9"_s);
+    std::vector<std::unique_ptr<RawClient>> itsShare;
+    for (int i = 0; i < 8; ++i) {
+        itsShare.push_back(std::make_unique<RawClient>(ports[1], squatter));
+        ASSERT_TRUE(itsShare.back()->waitFor(u"root"_s)) << i;
+    }
 
     // Room for two more descriptors; twelve connections come that never identify.
-    rlimit limit{};
-    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
-    limit.rlim_cur = server.openDescriptors() + 2;
-    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+    const auto shortOfFiles = [&](rlim_t spare) {
+        rlimit limit{};
+        EXPECT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
+        limit.rlim_cur = server.openDescriptors() + spare;
+        EXPECT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+        return u"не хватает открытых файлов (предел %1): новых игроков впустим, когда кто-нибудь уйдёт"_s.arg(limit.rlim_cur);
+    };
+    const QString over = u"новых игроков снова впускаем"_s;
+    const QString shortage = shortOfFiles(2);
     std::vector<std::unique_ptr<RawClient>> silent;
     for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<RawClient>(ports[0], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 6))));
-    const auto cannotAccept = [&](quint16 port) { return server.errors.contains(u"port %1: cannot accept"_s.arg(port)); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cannotAccept(ports[0]); }, 5000)) << server.errors.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(shortage) == 1; }, 5000)) << server.output.toStdString();
 
     const double before = server.cpuSeconds();
     QElapsedTimer wall;
@@ -312,23 +430,44 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     ivan.send(msg(u"publicmessage"_s, {kLake, u"3"_s, u"Клюёт!"_s}));
     EXPECT_EQ(petr.waitFor(u"publicmessage"_s), msg(u"publicmessage"_s, {u"Иван"_s, u"Клюёт!"_s}));
 
-    // A new player, on another of its servers, waits unheard until seats are freed, then he is
-    // greeted.
+    // A new player, on another of its servers, behind more connections than a queue of Qt's own
+    // length (50) holds: he is connected all the same, waits unheard, and is greeted as soon as
+    // descriptors are freed. Dropped from a full queue, his system would try again only after
+    // pauses growing to seconds.
+    std::vector<std::unique_ptr<RawClient>> flood;
+    for (int i = 0; i < 60; ++i) flood.push_back(std::make_unique<RawClient>(ports[2], squatter));
     RawClient sergey(ports[2], QHostAddress(u"127.0.0.4"_s));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cannotAccept(ports[2]); }, 5000)) << server.errors.toStdString();
+    ASSERT_TRUE(sergey.connected());
     EXPECT_TRUE(sergey.drain(300).isEmpty());
     silent.clear();
-    EXPECT_TRUE(sergey.identify(u"Сергей"_s, kLake)) << server.errors.toStdString();
-
-    // Said once by each server that met it, however often the descriptors ran out, and again
-    // once they sufficed.
-    for (quint16 port : {ports[0], ports[2]}) {
-        EXPECT_EQ(server.errors.split(u'\n').filter(u"port %1: cannot accept"_s.arg(port)).size(), 1)
-            << port << server.errors.toStdString();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return server.errors.contains(u"port %1: accepting connections again"_s.arg(port)); }, 5000))
-            << port << server.errors.toStdString();
+    QElapsedTimer sinceFreed;
+    sinceFreed.start();
+    ASSERT_TRUE(sergey.waitFor(u"root"_s, 10000)) << server.output.toStdString();
+    EXPECT_LE(sinceFreed.elapsed(), 2000) << "ms from the descriptors freed to the greeting";
+    EXPECT_TRUE(sergey.identify(u"Сергей"_s, kLake));
+    for (std::size_t i = 0; i < flood.size(); ++i) {
+        EXPECT_TRUE(flood[i]->waitClosed()) << i;
+        EXPECT_TRUE(flood[i]->inbox.isEmpty()) << i;
     }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(over) == 1; }, 5000)) << server.output.toStdString();
+    EXPECT_EQ(server.told(shortage), 1) << server.output.toStdString();
+
+    // The next shortage is said again, once, and its end.
+    const QString again = shortOfFiles(0);
+    RawClient late(ports[0], QHostAddress(u"127.0.0.5"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(u"не хватает"_s, true) == 2; }, 5000)) << server.output.toStdString();
+    EXPECT_EQ(server.told(again), shortage == again ? 2 : 1) << server.output.toStdString();
+    petr.reset();
+    sinceFreed.start();
+    ASSERT_TRUE(late.waitFor(u"root"_s, 10000)) << server.output.toStdString();
+    EXPECT_LE(sinceFreed.elapsed(), 2000) << "ms from the descriptor freed to the greeting";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(over) == 2; }, 5000)) << server.output.toStdString();
+    EXPECT_EQ(server.told(u"не хватает"_s, true), 2) << server.output.toStdString();
+    // Nothing of it on its errors, where only the squatter's refusal is.
+    EXPECT_TRUE(server.errors.split(u'\n', Qt::SkipEmptyParts)
+                    .filter(QRegularExpression(u"^(?!stillwater.server: refused connections from 127.0.0.9:)"_s))
+                    .isEmpty())
+        << server.errors.toStdString();
 }
 
 }  // namespace
