@@ -105,6 +105,59 @@ TEST(ArtPictures, FloatsRodsAndNetAreSeeThroughWhereNothingIsDrawn) {
   }
 }
 
+namespace {
+
+// The top of a rod picture: the first row it draws, and how far right its top rows reach (the
+// blank with its guides).
+struct RodTop {
+  int y = -1;
+  int reach = -1;
+};
+
+RodTop rodTop(const QString& frame) {
+  const QImage img = QImage(inGame("images/animation/" + frame + ".gif")).convertToFormat(QImage::Format_ARGB32);
+  RodTop top;
+  for (int y = 0; y < img.height() && (top.y < 0 || y < top.y + 20); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      if (qAlpha(img.pixel(x, y)) == 0) continue;
+      if (top.y < 0) top.y = y;
+      top.reach = std::max(top.reach, x);
+    }
+  return top;
+}
+
+}  // namespace
+
+// Without sound a fish on shows only by its rod's bend, drawn at 33x258 on the fishing screen:
+// the lightest fish's picture brings the rod's top down by a tenth of its height and over to
+// the right of the straight rod's line, each heavier one further down, and no cast or strike
+// frame comes down so far that it looks like a fish on.
+TEST(ArtPictures, AHookedFishBendsTheRodPlainlyAndAHeavierOneMore) {
+  const RodTop straight = rodTop("speen(normal)");
+  ASSERT_GE(straight.y, 0);
+  EXPECT_LE(straight.y, 8);
+  const int tenth = 26;  // of the rod's 258 rows
+  RodTop lighter;
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const RodTop bent = rodTop(QStringLiteral("speen(izgib%1)").arg(k));
+    ASSERT_GE(bent.y, 0);
+    EXPECT_GE(bent.y - straight.y, tenth);
+    EXPECT_GE(bent.reach - straight.reach, 6);
+    if (k > 1) {
+      EXPECT_GE(bent.y - lighter.y, 4);
+    }
+    lighter = bent;
+  }
+  const RodTop lightest = rodTop("speen(izgib1)");
+  for (const char* frame : {"zabros(1)", "zabros(2)", "zabros(3)", "podsechka(1)", "podsechka(2)"}) {
+    SCOPED_TRACE(frame);
+    const RodTop top = rodTop(QString::fromLatin1(frame));
+    ASSERT_GE(top.y, 0);
+    EXPECT_LE(top.y, lightest.y - 8);
+  }
+}
+
 TEST(ArtPictures, TheFloatStandsOutOnEveryWaterByDayAndAtDusk) {
   // What shows above the water at rest (the top 13 rows of the standing float, the whole lying
   // one) must hold a patch of colour far from the water under it, not a sliver.

@@ -589,6 +589,8 @@ private:
 
     // --- What the screen shows -----------------------------------------------------------------
 
+    // Every bent picture, the lightest fish's too, reads as bent at a glance without sound (the
+    // painter draws it so and the art tests hold it), so he sees any of them on his next look.
     static bool bentRod(std::int32_t slot) {
         const sw::RodSlotPicture& pic = sceneModel().SpeenPic[static_cast<std::size_t>(slot)];
         return pic.Visible && pic.Picture.startsWith(QLatin1String("SpIzgib"));

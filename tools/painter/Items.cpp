@@ -1271,14 +1271,20 @@ QImage paintFloat(const Entry& e, const Context&) {
   return img;
 }
 
-// A rod frame: the handle at the bottom, the tip at the top, bent to the right by "bend" and
-// leaning by "tilt" (cast and strike frames).
+// A rod frame: the handle at the bottom, the tip at the top, bent to the right by a hooked
+// fish ("bend", the heavier the fish the higher), flexed lightly by the strike's sweep ("whip")
+// and leaning by "tilt" (cast and strike frames).
 QImage paintRodFrame(const Entry& e, const Context&) {
   QImage img = canvasFor(e);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double w = img.width(), h = img.height();
-  const double bend = e.param("bend", "0").toDouble(), tilt = e.param("tilt", "0").toDouble();
+  const double tilt = e.param("tilt", "0").toDouble();
+  // Without sound the bend is the only sign of a fish on, and the rod stands only 33 px wide:
+  // even the lightest fish bows the tip well down and over to the side, so that it reads as
+  // bent at a glance beside a straight rod, and no strike's flex looks like it.
+  const double fish = e.param("bend", "0").toDouble();
+  const double bend = e.param("whip", "0").toDouble() + (fish > 0 ? fish + 2 : 0);
   const QPointF butt(w / 2 + tilt * -1.5, h - 2);
   // a bent rod's tip swings toward the water on the right and down
   const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 3.0, 2.0, w - 3), 3 + bend * 16.0);

@@ -437,7 +437,7 @@ QImage paintNewspaper(const Entry& e, const Context&) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(QFont("DejaVu Serif", 26, QFont::Bold));
   p.setPen(QColor(30, 30, 30));
-  p.drawText(QRectF(10, 8, e.size.width() - 50, 40), Qt::AlignHCenter | Qt::AlignVCenter, "Рыболовный вестник");
+  p.drawText(QRectF(10, 8, e.size.width() - 50, 40), Qt::AlignHCenter | Qt::AlignVCenter, "Вестник рыболова");
   p.setPen(QPen(QColor(40, 40, 40), 2));
   p.drawLine(QPointF(10, 52), QPointF(e.size.width() - 10, 52));
   p.setPen(QPen(QColor(40, 40, 40), 0.8));
