@@ -30,6 +30,9 @@ DialBox& DialBox::instance() {
 
 DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("DialBox"));
+    // What a window tells the player through the box is about what he did there: the window
+    // stays as it was (a refusal in the mixer leaves the mixer open, its bowl filled).
+    setProperty(sw::kOwnMessage, true);
     setFixedSize(sw::tw(5235), sw::tw(2385));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -211,8 +214,14 @@ void DialBox::changeEvent(QEvent* e) {
             inUse->activateWindow();
         } else if (!refusing_ && !standingAside_ && sw::lostToAnotherWindow(this)) {
             // Another window of the game became active: the box steps aside, unless that window
-            // is the refusal of the name typed into it.
+            // is the refusal of the name typed into it. The window the message was about has
+            // lost the keyboard to that window as well, and does what its own rule says.
+            const QPointer<QWidget> about = returnTo_;
             hide();
+            if (about && about->isVisible() && !about->isActiveWindow()) {
+                QEvent lost(QEvent::ActivationChange);
+                QCoreApplication::sendEvent(about, &lost);
+            }
         }
     }
     QWidget::changeEvent(e);

@@ -337,8 +337,12 @@ void Inventar::moveSideMenu() {
 void Inventar::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
-            InventoryLogic::Activate();
-            List1->clear();
+            // Back from the game's message about what he did here, the player finds the
+            // backpack as he left it.
+            if (!sw::backFromOwnMessage(this)) {
+                InventoryLogic::Activate();
+                List1->clear();
+            }
         } else if (sw::lostToAnotherWindow(this)) {
             InventHide();
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
