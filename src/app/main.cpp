@@ -12,6 +12,7 @@
 #include "platform/screens/Look.h"
 #include "platform/screens/QtTexts.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/ProgramWindows.h"
 #include "startup/screens/QtUiPort.h"
 #include "startup/screens/StartForm.h"
 
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("stillwater"));
     sw::applyGameLook();
     sw::loadQtTexts();
-    QApplication::setQuitOnLastWindowClosed(false);
-    MainMenu::WatchLastWindow();
+    sw::watchProgramWindows();
     sw::setUiPort(std::make_unique<sw::QtUiPort>());
 
     StartForm& start = StartForm::instance();
