@@ -466,6 +466,10 @@ void closePanelOnEscape(QWidget* window, QWidget* panelClose) { EscapeClicks::of
 
 void keepEscape(QWidget* field) { field->installEventFilter(new KeepEscape(field)); }
 
+bool hasEscape(const QWidget* window) {
+    return window->findChild<QObject*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close) {
     HotSpot* spot = makeCaptionSpot(window, twips, QStringLiteral("Закрыть"), colour);

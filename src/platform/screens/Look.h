@@ -154,6 +154,9 @@ void closePanelOnEscape(QWidget* window, QWidget* panelClose);
 // A text field where Escape stays: typed there it never reaches the window around the field
 // (a place's chat line, which the window's Escape would leave).
 void keepEscape(QWidget* field);
+// True when `window` has a use of its own for Escape: a close control or a panel's close
+// registered for it (closeOnEscape, closePanelOnEscape).
+bool hasEscape(const QWidget* window);
 
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {

@@ -245,13 +245,17 @@ void DialBox::hideEvent(QHideEvent* e) {
 }
 
 bool DialBox::eventFilter(QObject* watched, QEvent* event) {
-    // Escape closes a notice beside the fishing screen, which has no use for it; the reminder
-    // leaves every key to the window in use, where Escape may close the keepnet or the shop.
+    // Escape typed in the window a notice stands beside closes the notice when that window has
+    // no use for it (the fishing screen). Typed in any other window it is that window's: the
+    // keepnet or the backpack opened over the water closes with it, and the notice stays. The
+    // reminder leaves every key to the window in use.
     if (event->type() == QEvent::KeyPress && standsAside() && !reminder_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() != this &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        hide();
-        return true;
+        QWidget* typedIn = static_cast<QWidget*>(watched)->window();
+        if (typedIn != this && typedIn == returnTo_ && !sw::hasEscape(typedIn)) {
+            hide();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

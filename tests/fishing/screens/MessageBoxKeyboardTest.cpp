@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <functional>
@@ -267,6 +268,33 @@ TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClick
     EXPECT_TRUE(activeIs(&menu));
     press(Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
+}
+
+// A notice beside a window that has a close for Escape leaves Escape to it: the window closes
+// and the notice stays. Beside a window with no use for Escape, Escape closes the notice.
+TEST_F(MessageBoxKeyboard, ANoticeBesideAWindowTakesEscapeOnlyWhereTheWindowHasNoUseForIt) {
+    DialBox& box = DialBox::instance();
+    struct Case { const char* what; bool closeForEscape; };
+    const Case cases[] = {{"a window with a close for Escape", true}, {"a window without one", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(200, 100);
+        auto* close = new QPushButton(QStringLiteral("Закрыть"), &window);
+        QObject::connect(close, &QPushButton::clicked, &window, &QWidget::hide);
+        if (c.closeForEscape) sw::closeOnEscape(&window, close);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(activeIs(&window));
+        box.showDialog(QStringLiteral("T75"), QStringLiteral("T80"), false, DialBox::Keyboard::Leave);
+        ASSERT_TRUE(box.standsAside());
+        ASSERT_TRUE(activeIs(&window));
+        press(Qt::Key_Escape);
+        release(Qt::Key_Escape);
+        EXPECT_EQ(window.isVisible(), !c.closeForEscape);
+        EXPECT_EQ(box.isVisible(), c.closeForEscape);
+        box.hide();
+    }
 }
 
 TEST_F(MessageBoxKeyboard, TheReminderWaitsForAnotherMessageAndStandsBesideTheWindowInUse) {
