@@ -23,6 +23,7 @@
 #include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
+#include "support/WrittenTargets.h"
 #include "world/GameClock.h"
 #include "travel/screens/MapLarge.h"
 
@@ -380,7 +381,8 @@ TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePla
     const QRect at = box.frameGeometry();
     ASSERT_TRUE(at.intersects(scene.frameGeometry())) << "the fishing screen left room beside it";
     EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
-    for (const QRect& control : sw::clickTargets(&scene)) EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
+    for (const QRect& control : sw::test::writtenTargetsOf(&scene))
+        EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
 
     // Still hungry after a bite: it stays, and comes again at the next step.
     GameFunc::EatPortion(0);
