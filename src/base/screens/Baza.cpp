@@ -85,6 +85,7 @@ Baza::Baza() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
     auto zone = [this](sw::HotSpot*& z, int n, int left, int top, int width, int height, int hint) {
         z = new sw::HotSpot(this);
+        z->setObjectName(QStringLiteral("Label%1").arg(n));
         z->setGeometry(twRect(left, top, width, height));
         z->setCursor(Qt::ArrowCursor);
         const QString text = sw::Text(hint);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "base/MainMenuLogic.h"
 #include "base/screens/About.h"
@@ -80,6 +81,11 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     Label11 = hotSpot(4320, 1680, 855, 855, sw::Text(109));
     Image1 = new sw::HotSpot(this);
     Image1->setGeometry(sw::twRect(0, 6000, 6330, 1305));
+    // The hot spots lie on the picture without a caption: the game's names tell them apart.
+    const std::pair<sw::HotSpot*, const char*> names[] = {
+        {Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"},   {Label4, "Label4"}, {Label5, "Label5"},
+        {Label7, "Label7"}, {Label9, "Label9"}, {Label11, "Label11"}, {Image1, "Image1"}};
+    for (const auto& [spot, name] : names) spot->setObjectName(QLatin1String(name));
     Image1->lower();
     // The banner promises the maker's site only when there is one to open.
     connect(Image1, &sw::HotSpot::hovered, this, [this] {

@@ -60,6 +60,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
     // A long species and its weight go on in a second line.
     sw::wrapRows(List1);
     List1->setGeometry(sw::twRect(120, 2880, 2415, 1980));

@@ -206,26 +206,28 @@ void Scene::placeBar() {
     // The bottom bar's commands, placed on the bar's picture.
     const struct {
         sw::ClickLabel* Scene::*label;
+        const char* name;
         QString caption;
         QRect onBar;
         void (*click)(Scene&);
     } commands[] = {
-        {&Scene::But_inv, caption("But_inv"), {24, 16, 110, 18},
+        {&Scene::But_inv, "But_inv", caption("But_inv"), {24, 16, 110, 18},
          [](Scene&) {
              BaitPicker::Close();
              Inventar::instance().Open(true);
          }},
-        {&Scene::But_Nast, caption("But_Nast"), {24, 40, 110, 18},
+        {&Scene::But_Nast, "But_Nast", caption("But_Nast"), {24, 40, 110, 18},
          [](Scene&) {
              if (SceneLogic::RodSetupAllowed()) SetDev::instance().Open();
          }},
-        {&Scene::But_trof, caption("But_trof"), {24, 64, 110, 18},
+        {&Scene::But_trof, "But_trof", caption("But_trof"), {24, 64, 110, 18},
          [](Scene&) { Ulov::instance().ShowUlov(sw::keepnetState().UlovCount); }},
-        {&Scene::Label3, fishingTextOr(6), {540, 64, 90, 18}, [](Scene& s) { s.leave(); }},
+        {&Scene::Label3, "Label3", fishingTextOr(6), {540, 64, 90, 18}, [](Scene& s) { s.leave(); }},
     };
     const QPoint bar = ScenePicture::barRect().topLeft();
     for (const auto& c : commands) {
         auto* l = new sw::ClickLabel(c.caption, Picture1);
+        l->setObjectName(QLatin1String(c.name));
         l->setGeometry(c.onBar.translated(bar));
         l->setFont(sw::arialFont(10, true));
         l->setStyleSheet(sw::look::text("black"));
@@ -237,6 +239,7 @@ void Scene::placeBar() {
 
     // Over the bar's current-bait indicator: its tooltip names the bait, a click opens the picker.
     lblFakeBait = new sw::ClickLabel(Picture1);
+    lblFakeBait->setObjectName(QStringLiteral("lblFakeBait"));
     lblFakeBait->setGeometry(twRect(6480, 7080, 975, 975));
     lblFakeBait->setCursor(Qt::PointingHandCursor);
     lblFakeBait->setMouseTracking(true);
@@ -246,6 +249,7 @@ void Scene::placeBar() {
 
 void Scene::placePeopleList() {
     List1 = new QListWidget(Picture1);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setFrameShape(QFrame::NoFrame);
     List1->setFont(sw::arialFont(8));

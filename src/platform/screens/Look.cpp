@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/screens/WindowInUse.h"
 
 namespace sw {
 
@@ -248,13 +249,31 @@ bool fieldHasKeyboard(const QWidget* window) {
     return page && !page->isReadOnly();
 }
 
+namespace {
+
+bool isOwnMessage(const QWidget* w) { return w && w->property(kOwnMessage).toBool(); }
+
+// The game's window shown in `handle`.
+const QWidget* windowOf(const QWindow* handle) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+}
+
+}  // namespace
+
 bool lostToAnotherWindow(QWidget* w) {
     const QWindow* now = QGuiApplication::focusWindow();
     // A window that refuses the focus (the reminder beside the window in use) takes none: a
     // platform that activates every window it shows gives it for a moment, and the box hands
-    // the keyboard straight back.
+    // the keyboard straight back. The game's own message is about what the player did in the
+    // window: it never takes the window's place.
     return w->isVisible() && !w->isActiveWindow() && now != nullptr &&
-           !now->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+           !now->flags().testFlag(Qt::WindowDoesNotAcceptFocus) && !isOwnMessage(windowOf(now));
+}
+
+bool backFromOwnMessage(const QWidget* w) {
+    return w->isActiveWindow() && isOwnMessage(windowsInUse().keyboardCameFrom(w));
 }
 
 namespace {
@@ -451,6 +470,10 @@ void closeOnEscape(QWidget* window, QWidget* control, std::function<bool()> give
 void closePanelOnEscape(QWidget* window, QWidget* panelClose) { EscapeClicks::of(window)->addPanel(panelClose); }
 
 void keepEscape(QWidget* field) { field->installEventFilter(new KeepEscape(field)); }
+
+bool hasEscape(const QWidget* window) {
+    return window->findChild<QObject*>(QStringLiteral("swEscapeClicks"), Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 HotSpot* makeCloseSpot(QWidget* window, const QRect& twips, const QString& colour,
                        std::function<void()> close) {

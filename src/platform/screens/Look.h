@@ -155,6 +155,9 @@ void closePanelOnEscape(QWidget* window, QWidget* panelClose);
 // A text field where Escape stays: typed there it never reaches the window around the field
 // (a place's chat line, which the window's Escape would leave).
 void keepEscape(QWidget* field);
+// True when `window` has a use of its own for Escape: a close control or a panel's close
+// registered for it (closeOnEscape, closePanelOnEscape).
+bool hasEscape(const QWidget* window);
 
 // A label whose click is reported (hot spots, message text that hides its box).
 class ClickLabel : public QLabel {
@@ -179,9 +182,19 @@ void showPicture(QLabel* label, const QString& relative);
 // that comes up from it to the window is one the field left alone, never a key of the window.
 bool fieldHasKeyboard(const QWidget* window);
 
+// A window that sets this property to true is the game's own message box: what a window of the
+// game tells the player about what he just did there (a refusal, a result). No window steps
+// aside for it, and the window it goes back to is where the player left it.
+inline constexpr const char* kOwnMessage = "swOwnMessage";
+
 // True when the window lost activation to another window of the game (not to nothing, as when
-// the whole program goes to the background, nor to a window that refuses the focus).
+// the whole program goes to the background, nor to a window that refuses the focus, nor to the
+// game's own message).
 bool lostToAnotherWindow(QWidget* w);
+// True when the window is active again because the game's own message went (or the player
+// clicked it away): the keyboard came straight back from the message, so a window that starts
+// afresh each time it comes up (the backpack) keeps what the player had chosen there.
+bool backFromOwnMessage(const QWidget* w);
 
 // Where a window of `size` stands beside `inUse` on `screen`: above, below, right or left of it,
 // the first side where it covers none of it (centred along that side and kept on the screen).

@@ -30,6 +30,11 @@ QWidget* WindowsInUse::current(const QWidget* besides) const {
     return nullptr;
 }
 
+QWidget* WindowsInUse::keyboardCameFrom(const QWidget* w) const {
+    // The window's own activation may reach it before or after the watcher hears of it.
+    return active_ == w ? before_.data() : active_.data();
+}
+
 bool WindowsInUse::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool used = type == QEvent::Show || type == QEvent::WindowActivate;
@@ -37,6 +42,10 @@ bool WindowsInUse::eventFilter(QObject* watched, QEvent* event) {
     if ((used || moved) && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (isGameWindow(w)) {
+            if (type == QEvent::WindowActivate && active_ != w) {
+                before_ = active_;
+                active_ = w;
+            }
             if (used) {
                 used_.removeIf([w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
                 used_.prepend(w);

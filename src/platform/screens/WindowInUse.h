@@ -19,6 +19,10 @@ public:
     // the one shown or made active last. Null when none is on screen.
     QWidget* current(const QWidget* besides = nullptr) const;
 
+    // The game's window that had the keyboard before `w` took it (a moment in between with
+    // none of them active does not count). Null when there was none.
+    QWidget* keyboardCameFrom(const QWidget* w) const;
+
 signals:
     // A window came up, went, was made active, moved or changed its size.
     void changed(QWidget* window);
@@ -31,6 +35,8 @@ private:
     WindowsInUse();
 
     QList<QPointer<QWidget>> used_;  // the last used first
+    QPointer<QWidget> active_;       // the game's window made active last
+    QPointer<QWidget> before_;       // the one made active before it
 };
 
 // The one watcher. It watches the game's windows from the first call on; the UI port makes that

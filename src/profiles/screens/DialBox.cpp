@@ -30,6 +30,9 @@ DialBox& DialBox::instance() {
 
 DialBox::DialBox() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("DialBox"));
+    // What a window tells the player through the box is about what he did there: the window
+    // stays as it was (a refusal in the mixer leaves the mixer open, its bowl filled).
+    setProperty(sw::kOwnMessage, true);
     setFixedSize(sw::tw(5235), sw::tw(2385));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -211,8 +214,14 @@ void DialBox::changeEvent(QEvent* e) {
             inUse->activateWindow();
         } else if (!refusing_ && !standingAside_ && sw::lostToAnotherWindow(this)) {
             // Another window of the game became active: the box steps aside, unless that window
-            // is the refusal of the name typed into it.
+            // is the refusal of the name typed into it. The window the message was about has
+            // lost the keyboard to that window as well, and does what its own rule says.
+            const QPointer<QWidget> about = returnTo_;
             hide();
+            if (about && about->isVisible() && !about->isActiveWindow()) {
+                QEvent lost(QEvent::ActivationChange);
+                QCoreApplication::sendEvent(about, &lost);
+            }
         }
     }
     QWidget::changeEvent(e);
@@ -236,13 +245,17 @@ void DialBox::hideEvent(QHideEvent* e) {
 }
 
 bool DialBox::eventFilter(QObject* watched, QEvent* event) {
-    // Escape closes a notice beside the fishing screen, which has no use for it; the reminder
-    // leaves every key to the window in use, where Escape may close the keepnet or the shop.
+    // Escape typed in the window a notice stands beside closes the notice when that window has
+    // no use for it (the fishing screen). Typed in any other window it is that window's: the
+    // keepnet or the backpack opened over the water closes with it, and the notice stays. The
+    // reminder leaves every key to the window in use.
     if (event->type() == QEvent::KeyPress && standsAside() && !reminder_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() != this &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        hide();
-        return true;
+        QWidget* typedIn = static_cast<QWidget*>(watched)->window();
+        if (typedIn != this && typedIn == returnTo_ && !sw::hasEscape(typedIn)) {
+            hide();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -16,7 +16,8 @@ public:
 
     // Whether the box may take the keyboard. A box asked for with Leave, and any box shown over
     // a window that keeps its keys (the fishing screen, where a key held to reel in must come up
-    // where it went down), stands beside that window: it closes with a click or with Escape.
+    // where it went down), stands beside that window: it closes with a click, or with Escape
+    // typed in that window when the window has no use for it (the fishing screen).
     enum class Keyboard { Take, Leave };
     // A window that sets this property to true never loses the keyboard to the box.
     static constexpr const char* KeepsKeyboard = "swKeepsKeyboard";

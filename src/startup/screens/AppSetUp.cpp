@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <memory>
 
-#include "base/screens/MainMenu.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/QtTexts.h"
+#include "startup/screens/ProgramWindows.h"
 #include "startup/screens/QtUiPort.h"
 
 namespace sw {
@@ -14,8 +14,7 @@ void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("stillwater"));
     applyGameLook();
     loadQtTexts();
-    QApplication::setQuitOnLastWindowClosed(false);
-    MainMenu::WatchLastWindow();
+    watchProgramWindows();
     setUiPort(std::make_unique<QtUiPort>());
 }
 

@@ -44,6 +44,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     const QString white = sw::look::text("white");
 
     Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(twRect(480, 120, 2655, 330));
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int r) { Combo1Click(r); });
     Label3 = makeLabel(this, 480, 480, 2655, 300, white);
@@ -57,8 +58,10 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     // written, it has no picture), bait, reel.
     QLabel* Inventar::* const parts[] = {&Inventar::Image3, &Inventar::Label5, &Inventar::Image6,
                                           &Inventar::Image7};
+    const char* const partNames[] = {"Image3", "Label5", "Image6", "Image7"};
     for (int k = 1; k <= 4; ++k) {
         auto* s = makeSpot(this, 3600, 880 + (k - 1) * 1280, 1095, 975);
+        s->setObjectName(QLatin1String(partNames[k - 1]));
         s->setAlignment(Qt::AlignCenter);
         connect(s, &sw::HotSpot::clicked, this, [this, k] { SlotClick(k); });
         connect(s, &sw::HotSpot::doubleClicked, this, [this, k] { SlotDblClick(k); });
@@ -79,6 +82,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     connect(Label13, &sw::HotSpot::clicked, this, [this] { Label13Click(); });
 
     List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(twRect(4920, 120, 2655, 1920));
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
@@ -119,6 +123,7 @@ Inventar::Inventar() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     });
     sw::closeOnEscape(this, close);
     auto* mixer = makeSpot(this, 6480, 5280, 735, 615);
+    mixer->setObjectName(QStringLiteral("Label14"));
     connect(mixer, &sw::HotSpot::clicked, this, [] { Mixer::instance().Open(); });
 
     boldOnHover_ = {close, others, Label13};
@@ -314,11 +319,13 @@ void Inventar::placeSideMenu() {
     Image1 = makeLabel(this, 9000, 360, 1080, 4500);
     Image1->setPixmap(QPixmap::fromImage(sw::images().get(QStringLiteral("Inventar.Image1"))).scaled(Image1->size()));
     auto* menuExt = makeSpot(this, 8310, 750, 540, 495);
+    menuExt->setObjectName(QStringLiteral("MenuExt"));
     menuExt->setToolTip(QStringLiteral("Разделы снастей: блёсны, леска, крючки, наживка, катушки"));
     menuExt->setCursor(Qt::PointingHandCursor);
     connect(menuExt, &sw::HotSpot::clicked, this, [this] { MenuExtClick(); });
     for (int i = 0; i < 5; ++i) {
         tabs_[static_cast<std::size_t>(i)] = makeSpot(this, 9080, 450 + i * 870, 960, 840);
+        tabs_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("But_Menu%1").arg(i + 1));
         const QString kind = QString::fromLatin1(kTabKinds[i]);
         connect(tabs_[static_cast<std::size_t>(i)], &sw::HotSpot::clicked, this, [this, kind] { OpenTab(kind); });
     }
@@ -337,8 +344,12 @@ void Inventar::moveSideMenu() {
 void Inventar::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
-            InventoryLogic::Activate();
-            List1->clear();
+            // Back from the game's message about what he did here, the player finds the
+            // backpack as he left it.
+            if (!sw::backFromOwnMessage(this)) {
+                InventoryLogic::Activate();
+                List1->clear();
+            }
         } else if (sw::lostToAnotherWindow(this)) {
             InventHide();
             ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));

@@ -105,6 +105,7 @@ void MapLarge::refresh() {
     static const QPixmap marker = markerPixmap();
     for (const MapMarker& mk : m.MapMarkers) {
         auto* l = new sw::ClickLabel(Picture1);
+        l->setObjectName(QStringLiteral("LocPic%1").arg(mk.Number));
         l->setPixmap(marker);
         l->setGeometry(static_cast<int>(mk.Left), static_cast<int>(mk.Top), 45, 42);
         l->setToolTip(mk.ToolTip);

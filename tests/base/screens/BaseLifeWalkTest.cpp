@@ -4,6 +4,8 @@
 #include "WalkFixture.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <functional>
 
 #include "base/BarLogic.h"
+#include "base/MixerLogic.h"
 #include "base/screens/About.h"
 #include "base/screens/Bar.h"
 #include "base/screens/BarMenu.h"
@@ -29,6 +32,9 @@
 #include "platform/TextCodec.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/PictureButton.h"
+#include "profiles/screens/DialBox.h"
+#include "records/ClassProfit.h"
+#include "startup/screens/QtUiPort.h"
 #include "state/CatalogState.h"
 #include "state/ClockState.h"
 #include "state/ConfigState.h"
@@ -38,12 +44,20 @@
 #include "state/SceneControlState.h"
 #include "state/TackleState.h"
 #include "state/TravelState.h"
+#include "support/Builders.h"
 #include "tackle/screens/Inv_Others.h"
 #include "tackle/screens/Inventar.h"
 #include "tackle/screens/Prodazha.h"
 
 namespace mainroad {
 namespace {
+
+// True once `w` is the active window and stays so while the activations under way settle.
+bool activeIs(QWidget* w) {
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000)) return false;
+    QTest::qWait(50);
+    return QApplication::activeWindow() == w;
+}
 
 // The hot spot of a window whose caption is `text`.
 sw::HotSpot* spotWithText(QWidget* window, const QString& text) {
@@ -299,6 +313,162 @@ TEST_F(BaseLifeWalkTest, TheNotepadTheMailboxAndTheAboutBoxCloseByTheirOwnContro
             EXPECT_EQ(sw::cp1251::decode(file.readAll()), text);
         }
     }
+}
+
+// The names of the game's windows on screen.
+QStringList windowsShown() {
+    QStringList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown << w->objectName();
+    shown.sort();
+    return shown;
+}
+
+// A refusal is the game's own message about what the player just did in a window that steps
+// aside for any other window: the mixer opened from the backpack refusing a bio bait whose only
+// pack is on a rod (a base already in its bowl), the backpack refusing to throw away a bait on a
+// rod in the water. However the message goes (a click, Enter, Escape), the windows on screen
+// are those the player had, the keyboard is back where he was, and the window holds what it
+// held. Going from the message to another window is going from that window: it steps aside as
+// its own rule says.
+TEST_F(BaseLifeWalkTest, ARefusalLeavesThePlayerInTheWindowHeWasIn) {
+    enterProfile();
+    auto recording = sw::setUiPort(std::make_unique<sw::QtUiPort>());  // the game's own box
+    const auto restorePort = qScopeGuard([&] {
+        DialBox::instance().hide();
+        sw::setUiPort(std::move(recording));
+    });
+    auto& tackle = sw::tackleState();
+    tackle.PrikormkaBases.push_back({QStringLiteral("Гречка"), QStringLiteral("grechka"), 5});
+    tackle.PrikormkaBaseCount = static_cast<std::int32_t>(tackle.PrikormkaBases.size()) - 1;
+    // A rod with the only pack of a bio bait, the live bait, which the backpack always lists.
+    const int rod = sw::test::addRod();
+    ClassProfit& liveBait = tackle.Profits[static_cast<std::size_t>(tackle.ProfitCount)];
+    ASSERT_EQ(tackle.Spins[static_cast<std::size_t>(rod)].IndexProfit, tackle.ProfitCount);
+    ASSERT_EQ(liveBait.ProfitSubType, QStringLiteral("bio"));
+    liveBait.ProfitImya = QStringLiteral("живец");
+    liveBait.ProfitSysName = QStringLiteral("zhivec");
+    const QString bait = liveBait.ProfitImya;
+    const std::int32_t baitSerial = liveBait.ProfitSN;
+    MainMenu& menu = MainMenu::instance();
+    Inventar& backpack = Inventar::instance();
+    Mixer& mixer = Mixer::instance();
+    DialBox& box = DialBox::instance();
+    // Only the main menu on screen, with the keyboard.
+    const auto backToTheMenu = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &menu) w->hide();
+        menu.show();
+        menu.activateWindow();
+        EXPECT_TRUE(activeIs(&menu));
+    };
+    const auto openBackpack = [&] {
+        backToTheMenu();
+        menu.Label3Click();
+        EXPECT_TRUE(activeIs(&backpack));
+    };
+
+    struct Case {
+        const char* what;
+        // Opens the window as the player has it when he asks for what it refuses; the window.
+        std::function<QWidget*()> open;
+        std::function<void()> refuse;
+        QString refusal;
+        // What the player has in the window.
+        std::function<QStringList()> held;
+    };
+    const Case cases[] = {
+        // The backpack steps aside for the mixer, as for any other window.
+        {"the mixer, a bait on a rod as the additive",
+         [&]() -> QWidget* {
+             openBackpack();
+             sw::HotSpot* bowlSpot = nullptr;
+             for (sw::HotSpot* s : backpack.findChildren<sw::HotSpot*>())
+                 if (s->geometry() == sw::twRect(6480, 5280, 735, 615)) bowlSpot = s;
+             EXPECT_NE(bowlSpot, nullptr);
+             if (bowlSpot == nullptr) return nullptr;
+             QTest::mouseClick(bowlSpot, Qt::LeftButton);
+             EXPECT_TRUE(activeIs(&mixer));
+             mixer.ShowCategory(MixerLogic::kBases);
+             EXPECT_EQ(mixer.List2->count(), 1);
+             mixer.List2->setCurrentRow(0);
+             mixer.List2DblClick();
+             EXPECT_EQ(MixerLogic::BowlRows(), QStringList{QStringLiteral("Гречка")});
+             mixer.ShowCategory(MixerLogic::kBio);
+             return &mixer;
+         },
+         [&] {
+             const auto rows = mixer.List2->findItems(bait, Qt::MatchExactly);
+             ASSERT_EQ(rows.size(), 1);
+             mixer.List2->setCurrentItem(rows.first());
+             mixer.List2DblClick();
+         },
+         MixerLogic::kAllOnRods,
+         [&] {
+             QStringList held = MixerLogic::BowlRows();
+             for (int i = 0; i < mixer.List3->count(); ++i) held << QStringLiteral("shown: ") + mixer.List3->item(i)->text();
+             return held;
+         }},
+        {"the backpack, a bait on a rod in the water thrown away",
+         [&]() -> QWidget* {
+             tackle.Spins[static_cast<std::size_t>(rod)].SpInWater = true;
+             openBackpack();
+             backpack.OpenTab(QStringLiteral("prof"));
+             const auto found = backpack.List2->findItems(QString::number(baitSerial), Qt::MatchExactly);
+             EXPECT_EQ(found.size(), 1);
+             if (found.size() != 1) return nullptr;
+             backpack.List1->setCurrentRow(backpack.List2->row(found.first()));
+             return &backpack;
+         },
+         [&] { backpack.List1DblClick(); },
+         sw::Text(293),
+         [&] {
+             QStringList held{QStringLiteral("tab %1, rod %2, row %3")
+                                  .arg(sw::inventoryState().InventTab)
+                                  .arg(sw::inventoryState().InventRod)
+                                  .arg(backpack.List1->currentRow())};
+             for (int i = 0; i < backpack.List1->count(); ++i) held << backpack.List1->item(i)->text();
+             return held;
+         }},
+    };
+    struct Way { const char* what; std::function<void()> close; };
+    const Way ways[] = {
+        {"a click on the message", [&] { QTest::mouseClick(box.Label3, Qt::LeftButton); }},
+        {"Enter", [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); }},
+        {"Escape", [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape); }},
+    };
+    ASSERT_EQ(MixerLogic::BowlRows(), QStringList{});
+    for (const Case& c : cases) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + ", the message closed by " + way.what);
+            QWidget* window = c.open();
+            ASSERT_NE(window, nullptr);
+            const QStringList had = windowsShown(), held = c.held();
+            ASSERT_TRUE(had.contains(window->objectName()));
+            c.refuse();
+            ASSERT_TRUE(box.isVisible());
+            ASSERT_EQ(box.Label3->text(), c.refusal);
+            EXPECT_TRUE(activeIs(&box));
+            EXPECT_TRUE(window->isVisible()) << "the window stepped aside for its own refusal";
+            way.close();
+            EXPECT_FALSE(box.isVisible());
+            EXPECT_TRUE(activeIs(window)) << "the keyboard did not come back";
+            EXPECT_EQ(windowsShown(), had);
+            EXPECT_EQ(c.held(), held);
+        }
+
+        // From the message to the main menu: the window lost the keyboard to another window.
+        SCOPED_TRACE(std::string(c.what) + ", the main menu clicked");
+        QWidget* window = c.open();
+        ASSERT_NE(window, nullptr);
+        c.refuse();
+        ASSERT_TRUE(activeIs(&box));
+        menu.activateWindow();
+        ASSERT_TRUE(activeIs(&menu));
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_TRUE(MixerLogic::BowlRows().isEmpty()) << "the mixer stepped aside with its bowl filled";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "profiles/Profiles.h"
 #include "profiles/SaveLoadGame.h"
 #include "profiles/screens/PlayersList.h"
+#include "startup/screens/ProgramWindows.h"
 #include "startup/screens/QtUiPort.h"
 #include "startup/Loader.h"
 #include "state/CatchState.h"
@@ -298,7 +300,8 @@ TEST_F(WalkTest, NoToTheTournamentsKeepnetQuestionLeadsBackToTheHubAlone) {
     ASSERT_FALSE(hub.isVisible());
     ASSERT_FALSE(menu.isVisible());
 
-    const QMetaObject::Connection watch = MainMenu::WatchLastWindow();
+    const bool qtRule = QGuiApplication::quitOnLastWindowClosed();
+    const QMetaObject::Connection watch = sw::watchProgramWindows();
     auto recording = sw::setUiPort(std::make_unique<sw::QtUiPort>());
     int asked = 0;
     QTimer answer;
@@ -317,6 +320,7 @@ TEST_F(WalkTest, NoToTheTournamentsKeepnetQuestionLeadsBackToTheHubAlone) {
     answer.stop();
     sw::setUiPort(std::move(recording));
     QObject::disconnect(watch);
+    QGuiApplication::setQuitOnLastWindowClosed(qtRule);
 
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(hub.isVisible());
@@ -324,6 +328,76 @@ TEST_F(WalkTest, NoToTheTournamentsKeepnetQuestionLeadsBackToTheHubAlone) {
     EXPECT_FALSE(briefing.isVisible());
     EXPECT_FALSE(sw::clockState().InTournament);
     EXPECT_EQ(keepnet.UlovCount, 1);
+}
+
+// The program's rule for its last window, set up by the same call the program's start-up makes:
+// with a profile entered, closing the last window shown (the base map, closed by the window
+// system) brings the main menu back and the game goes on; before a profile is entered closing
+// the profile list ends the program; an end the game asked for itself is left to go its way.
+TEST_F(WalkTest, ClosingTheLastWindowBringsTheMainMenuBackOnlyOnceAProfileIsEntered) {
+    MainMenu& menu = MainMenu::instance();
+    const bool qtRule = QGuiApplication::quitOnLastWindowClosed();
+    const QMetaObject::Connection watch = sw::watchProgramWindows();
+    const auto restore = qScopeGuard([&] {
+        QObject::disconnect(watch);
+        QGuiApplication::setQuitOnLastWindowClosed(qtRule);
+    });
+    const auto baseMap = [this, &menu]() -> QWidget* {
+        enterProfile();
+        menu.Label5Click();
+        return &MapLarge::instance();
+    };
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> alone;  // sets the case up; the one window left on screen
+        bool menuComesBack;
+        bool programEnds;
+    };
+    const Case cases[] = {
+        {"no profile entered, the profile list closed",
+         [] {
+             sw::playerState().ProfileName.clear();
+             PlayersList& list = PlayersList::instance();
+             list.ScanPlayers();
+             list.show();
+             return &list;
+         },
+         false, true},
+        {"a profile entered, the base map closed", baseMap, true, false},
+        {"a profile entered, the end asked for by the game, the base map closed",
+         [&baseMap] {
+             QWidget* map = baseMap();
+             sw::RequestProgramEnd(0);
+             return map;
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        sw::ClearProgramEndRequest();
+        QWidget* alone = c.alone();
+        ASSERT_NE(alone, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            ASSERT_TRUE(w == alone || !w->isVisible()) << "also on screen: " << w->objectName().toStdString();
+        ASSERT_TRUE(alone->isVisible());
+
+        // The program's loop: the window is closed in it; the loop is left a while later,
+        // unless the program ended before.
+        constexpr int kWentOn = 7;
+        QTimer close, goOn;
+        close.setSingleShot(true);
+        goOn.setSingleShot(true);
+        QObject::connect(&close, &QTimer::timeout, alone, [alone] { alone->close(); });
+        QObject::connect(&goOn, &QTimer::timeout, [] { QApplication::exit(kWentOn); });
+        close.start(0);
+        goOn.start(300);
+        const int code = QApplication::exec();
+        EXPECT_EQ(code != kWentOn, c.programEnds) << "the loop ended with " << code;
+        EXPECT_FALSE(alone->isVisible());
+        EXPECT_EQ(menu.isVisible(), c.menuComesBack);
+    }
+    sw::ClearProgramEndRequest();
 }
 
 TEST_F(WalkTest, ClosingTheMainMenuSavesOrAsks) {

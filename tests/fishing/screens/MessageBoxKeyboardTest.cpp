@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "state/SceneControlState.h"
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
+#include "support/WrittenTargets.h"
 #include "world/GameClock.h"
 #include "travel/screens/MapLarge.h"
 
@@ -269,6 +271,33 @@ TEST_F(MessageBoxKeyboard, ABoxThatTakesTheKeyboardClosesWithEnterEscapeOrAClick
     EXPECT_FALSE(box.isVisible());
 }
 
+// A notice beside a window that has a close for Escape leaves Escape to it: the window closes
+// and the notice stays. Beside a window with no use for Escape, Escape closes the notice.
+TEST_F(MessageBoxKeyboard, ANoticeBesideAWindowTakesEscapeOnlyWhereTheWindowHasNoUseForIt) {
+    DialBox& box = DialBox::instance();
+    struct Case { const char* what; bool closeForEscape; };
+    const Case cases[] = {{"a window with a close for Escape", true}, {"a window without one", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(200, 100);
+        auto* close = new QPushButton(QStringLiteral("Закрыть"), &window);
+        QObject::connect(close, &QPushButton::clicked, &window, &QWidget::hide);
+        if (c.closeForEscape) sw::closeOnEscape(&window, close);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(activeIs(&window));
+        box.showDialog(QStringLiteral("T75"), QStringLiteral("T80"), false, DialBox::Keyboard::Leave);
+        ASSERT_TRUE(box.standsAside());
+        ASSERT_TRUE(activeIs(&window));
+        press(Qt::Key_Escape);
+        release(Qt::Key_Escape);
+        EXPECT_EQ(window.isVisible(), !c.closeForEscape);
+        EXPECT_EQ(box.isVisible(), c.closeForEscape);
+        box.hide();
+    }
+}
+
 TEST_F(MessageBoxKeyboard, TheReminderWaitsForAnotherMessageAndStandsBesideTheWindowInUse) {
     sw::QtUiPort port;
     QWidget shop;
@@ -352,7 +381,8 @@ TEST_F(MessageBoxKeyboard, TheHungerReminderKeepsOffTheControlsAndGoesOnceThePla
     const QRect at = box.frameGeometry();
     ASSERT_TRUE(at.intersects(scene.frameGeometry())) << "the fishing screen left room beside it";
     EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput));
-    for (const QRect& control : sw::clickTargets(&scene)) EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
+    for (const QRect& control : sw::test::writtenTargetsOf(&scene))
+        EXPECT_FALSE(at.intersects(control)) << control.x() << "," << control.y();
 
     // Still hungry after a bite: it stays, and comes again at the next step.
     GameFunc::EatPortion(0);

@@ -449,3 +449,44 @@ TEST_F(EscapeWithTheReminder, EscapeIsForTheWindowInUse) {
 }
 
 }  // namespace
+
+// A notice shown over the fishing screen stands beside it and leaves it the keyboard. Escape
+// typed on the fishing screen, which has no use for it, closes the notice; typed in a window
+// opened over the water it is that window's: the window closes as its close control closes it,
+// and the notice stays.
+namespace {
+
+class EscapeWithANotice : public sw::test::TourTest {};
+
+TEST_F(EscapeWithANotice, EscapeGoesToTheWindowItIsTypedIn) {
+    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    const auto restore = qScopeGuard([&] {
+        DialBox::instance().hide();
+        sw::setUiPort(std::move(previous));
+    });
+    DialBox& box = DialBox::instance();
+    const char16_t* const overTheWater[] = {u"Садок", u"Рюкзак: bles", u"Эхолот", u"Блокнот"};
+    for (const char16_t* stop : overTheWater) {
+        const QString name = QString::fromUtf16(stop);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* scene = bringUp(openStop(QStringLiteral("Рыбалка")));
+        ASSERT_NE(scene, nullptr);
+        sw::ui().showDialog(sw::Text(75), sw::Text(80), false);
+        sw::tour::settle();
+        ASSERT_TRUE(box.standsAside()) << "the notice took the fishing screen's keyboard";
+
+        QWidget* w = bringUp(openStop(name));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(scene->isVisible());
+        pressEscape(w);
+        EXPECT_FALSE(w->isVisible()) << "Escape did not reach the window it was typed in";
+        EXPECT_TRUE(box.isVisible()) << "Escape typed in another window closed the notice";
+
+        pressEscape(scene);
+        EXPECT_FALSE(box.isVisible()) << "Escape on the fishing screen left the notice";
+        EXPECT_TRUE(scene->isVisible());
+        sw::tour::hideAll();
+    }
+}
+
+}  // namespace

@@ -33,6 +33,7 @@
 #include "state/SceneModelState.h"
 #include "state/TackleState.h"
 #include "support/Builders.h"
+#include "support/WrittenTargets.h"
 #include "tackle/screens/Inventar.h"
 #include "travel/screens/MapLarge.h"
 #include "travel/screens/TripScreens.h"
@@ -94,24 +95,11 @@ protected:
         sw::tour::settle();
     }
 
-    // The fishing screen's own click targets, painted on its picture (pixels of the picture):
-    // the clock (its tooltip tells the day and the money), the catch console's tab «▲», the
-    // people list's tab, the needs bars and the rods in the water.
-    static QList<QRect> paintedOnTheWater() {
-        const ScenePicture* picture = Scene::instance().picture();
-        QList<QRect> places{{545, 8, 88, 26}, {213, 54, 60, 10}, {480, 48, 28, 200}, {510, 454, 125, 36}};
-        for (std::size_t n = 1; n <= 3; ++n) {
-            const auto& rod = sw::sceneModel().SpeenPic[n];
-            if (rod.Visible) places << QRect(rod.Left, rod.Top, 33, 258);
-        }
-        for (QRect& r : places) r.moveTopLeft(picture->mapToGlobal(r.topLeft()));
-        return places;
-    }
-
     // The reminder over `inUse` as the player meets it: on the screen, beside the window when
-    // the screen leaves room, over none of its click targets nor of `alsoOff`, letting the
-    // clicks through where it stands over the window, and never with the keyboard.
-    static void expectKeepsOff(QWidget* inUse, const QList<QRect>& alsoOff = {}) {
+    // the screen leaves room, over none of the targets a click on it must reach (written out in
+    // support/WrittenTargets.h, not taken from what the box places itself by), letting the clicks
+    // through where it stands over the window, and never with the keyboard.
+    static void expectKeepsOff(QWidget* inUse) {
         ASSERT_NE(inUse, nullptr);
         ASSERT_TRUE(inUse->isVisible());
         DialBox& box = DialBox::instance();
@@ -129,7 +117,7 @@ protected:
             EXPECT_TRUE(box.windowFlags().testFlag(Qt::WindowTransparentForInput))
                 << "over the window, taking the clicks meant for it";
         }
-        for (const QRect& target : sw::clickTargets(inUse) + alsoOff)
+        for (const QRect& target : sw::test::writtenTargetsOf(inUse))
             EXPECT_FALSE(at.intersects(target)) << "the reminder at " << describe(at) << " covers the target at "
                                                 << describe(target);
     }
@@ -149,16 +137,16 @@ TEST_F(ReminderOnScreen, KeepsOffEachWindowPlayersMetItOver) {
             // What the fishing screen paints for the player to click or point at counts as its
             // click targets, wherever the geometry would let the reminder fall.
             const QList<QRect> targets = sw::clickTargets(w);
-            for (const QRect& place : paintedOnTheWater())
+            for (const QRect& place : sw::test::paintedOnTheWater())
                 EXPECT_TRUE(targets.contains(place)) << "not a click target: " << describe(place);
         }
         hungerStep();
-        expectKeepsOff(w, w == &Scene::instance() ? paintedOnTheWater() : QList<QRect>{});
+        expectKeepsOff(w);
         // It comes back at every step, where it stood.
         const QRect at = DialBox::instance().frameGeometry();
         hungerStep();
         EXPECT_EQ(DialBox::instance().frameGeometry(), at);
-        expectKeepsOff(w, w == &Scene::instance() ? paintedOnTheWater() : QList<QRect>{});
+        expectKeepsOff(w);
         DialBox::instance().hide();
         sw::tour::hideAll();
     }
@@ -220,7 +208,7 @@ TEST_F(ReminderOnScreen, FollowsTheBackpackAndTheFishingScreen) {
     rigged.rigged = true;
     const int rods[] = {sw::test::addRod(rigged), sw::test::addRod(rigged)};
     hungerStep();
-    expectKeepsOff(&scene, paintedOnTheWater());
+    expectKeepsOff(&scene);
 
     Inventar& backpack = Inventar::instance();
     const auto setInTheWater = [&](int rod) {
@@ -241,7 +229,7 @@ TEST_F(ReminderOnScreen, FollowsTheBackpackAndTheFishingScreen) {
     ASSERT_TRUE(tackle.Spins[static_cast<std::size_t>(rods[0])].SpInWater);
     scene.refresh();
     sw::tour::settle();
-    expectKeepsOff(&scene, paintedOnTheWater());
+    expectKeepsOff(&scene);
 
     // The reminder shown just after the backpack went, with none of the game's windows active.
     DialBox::instance().hide();
@@ -252,7 +240,7 @@ TEST_F(ReminderOnScreen, FollowsTheBackpackAndTheFishingScreen) {
     ASSERT_TRUE(tackle.Spins[static_cast<std::size_t>(rods[1])].SpInWater);
     scene.refresh();
     hungerStep();
-    expectKeepsOff(&scene, paintedOnTheWater());
+    expectKeepsOff(&scene);
 }
 
 // The journey: the reminder beside the journey's window stands off the base map that comes up
