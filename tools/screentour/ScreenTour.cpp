@@ -51,6 +51,7 @@
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
+#include "online/Protocol.h"
 #include "online/Transfers.h"
 #include "online/screens/FrmTCP.h"
 #include "online/screens/OnlineTurnir.h"
@@ -288,6 +289,17 @@ PlayRods& playRods() {
 QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
 
 namespace {
+// The longest name the game takes for a profile or an online player, in its widest letter and
+// without a blank to break at: what every list that shows names must show whole.
+QString longestName() {
+    static_assert(Profiles::kMaxProfileNameLength == proto::kMaxNameLength);
+    return QString(proto::kMaxNameLength, u'Щ');
+}
+// A chat line as long as the line takes it, without a blank.
+QString longestChatLine() { return longestName() + QStringLiteral(": ") + QString(80, u'ш'); }
+}  // namespace
+
+namespace {
 // The game's ticks fall in held time; the wait only lets Qt lay out and paint, and a window's
 // own animation (the region's sliding description, 50 ms a step) move. The wait ends on a sleep,
 // so on a loaded machine a step due meanwhile would not have run when the pass ends, and a window
@@ -398,6 +410,7 @@ std::vector<Stop> stops() {
         return shown(f);
     });
     add("Профили", "PlayersList", [] {
+        QDir(programFolder()).mkpath(QStringLiteral("Users/") + longestName());
         PlayersList& w = PlayersList::instance();
         w.ScanPlayers();
         w.show();
@@ -712,7 +725,10 @@ std::vector<Stop> stops() {
         g.BarConversation << longPlayerName() + QStringLiteral(": ") + Text(458)
                           << longPlayerName() + QStringLiteral(": ") + Text(168) + u' ' + Text(166) + u' ' +
                                  longestCaughtName() + u' ' + Text(167) + QStringLiteral(" 12,345 ") +
-                                 Text(32);
+                                 Text(32)
+                          << longestChatLine();
+        // The longest name an online player has, ignored, among the anglers present.
+        aiState().BarPeople << u'*' + longestName();
         BarLogic::SelectPerson(QStringLiteral("Чиновник"));
         return shown(w);
     });
@@ -940,7 +956,8 @@ std::vector<Stop> stops() {
             if (!d.Name.isEmpty()) OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, d);
         sw::setMoney(987654);
         online.SceneLevelLine = Text(445) + QStringLiteral(": 99");
-        sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
+        // Beside the player the panel is for, the longest name, ignored (its row starts with a star).
+        sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName(), u'*' + longestName()};
         online.PeopleRow = 1;
         Transfers::PreparePanel();
         online.PrivateMessageText = QStringLiteral("Клюёт у тебя на мотыля?");

@@ -21,6 +21,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "platform/screens/TwipsWidgets.h"
@@ -90,6 +91,8 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     List1->setFont(sw::verdanaFont(8.25));
     List1->setStyleSheet(kListStyle);
     List1->setFocusPolicy(Qt::NoFocus);
+    // A long name goes on in a second line.
+    sw::wrapRows(List1);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
@@ -97,7 +100,8 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     List2->setGeometry(twRect(3180, 2700, 5460, 2070));
     List2->setFont(sw::verdanaFont(8.25));
     List2->setStyleSheet(kListStyle);
-    List2->setWordWrap(true);
+    // A long line goes on in further lines, and one without blanks is broken anywhere.
+    sw::wrapRows(List2);
     List2->setFocusPolicy(Qt::NoFocus);
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
 
