@@ -561,6 +561,21 @@ std::vector<Stop> stops() {
                          w.List1Click();
                          return shown(w);
                      }});
+    // The side menu slid out over the right edge, beside the item's details and the hint.
+    add("Рюкзак: разделы", "Inventar", [] {
+        Inventar& w = Inventar::instance();
+        w.Open(false);
+        settle();
+        w.Combo1->setCurrentIndex(0);
+        w.Combo1Click(0);
+        w.OpenTab(QStringLiteral("bles"));
+        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        w.MenuExtClick();
+        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        return shown(w);
+    });
     add("Прочее имущество", "Inv_Others", [] {
         Inv_Others::instance().Open();
         return shown(Inv_Others::instance());
