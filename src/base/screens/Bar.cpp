@@ -87,7 +87,8 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label3->setFont(sw::verdanaFont(8.25, true));
 
     List1 = new QListWidget(this);
-    List1->setGeometry(twRect(300, 2700, 2640, 2070));
+    // The lists stop a pixel short of the foot of their dark grounds.
+    List1->setGeometry(twRect(300, 2700, 2640, 2055));
     List1->setFont(sw::verdanaFont(8.25));
     List1->setStyleSheet(kListStyle);
     List1->setFocusPolicy(Qt::NoFocus);
@@ -97,7 +98,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     List2 = new QListWidget(this);
-    List2->setGeometry(twRect(3180, 2700, 5460, 2070));
+    List2->setGeometry(twRect(3180, 2700, 5460, 2055));
     List2->setFont(sw::verdanaFont(8.25));
     List2->setStyleSheet(kListStyle);
     // A long line goes on in further lines, and one without blanks is broken anywhere.
