@@ -32,6 +32,7 @@
 #include "catch/CatchCommon.h"
 #include "catch/FishBuyer.h"
 #include "catch/Progress.h"
+#include "catch/RecordTable.h"
 #include "catch/screens/FishOcenka.h"
 #include "catch/screens/MyInfo.h"
 #include "catch/screens/MyStatus.h"
@@ -714,6 +715,13 @@ std::vector<Stop> stops() {
         return shown(frmParol::instance());
     });
     add("Рекорды", "TabRecord", [] {
+        // The longest species' record, at its greatest weight, held by a profile of the longest
+        // name.
+        auto& player = sw::playerState();
+        const QString profile = player.ProfileName;
+        player.ProfileName = longestName();
+        GameFunc::UpdateRecordTable(99999, longestSpecies());
+        player.ProfileName = profile;
         TabRecord::instance().Open();
         return shown(TabRecord::instance());
     });
@@ -1106,9 +1114,10 @@ std::vector<Stop> stops() {
         const QString name = longPlayerName();
         const QString species = longestSpecies();
         const QString weight = GameFunc::FormatWeight(99999999);
+        // The teams' rows with the longest name a player has.
         for (int i = 0; i < 8; ++i) {
-            v.Team1 << name + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
-            v.Team2 << name + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
+            v.Team1 << longestName() + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
+            v.Team2 << longestName() + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
         }
         v.Count1 = v.Count2 = Text(437) + u' ' + species + QStringLiteral(": 99999");
         v.Weight1 = v.Weight2 = Text(436) + QStringLiteral(": ") + weight;
