@@ -235,8 +235,8 @@ Actions ActionsFor(std::int32_t weight, bool hasSmokehouse) {
 }
 
 QString DrunkRow(const QString& caption, std::int32_t alcohol) {
-    // A caption built in this game joins the weight to its unit with a no-break space, one
-    // read back from a saved game has the blank of its file: the words are read the same.
+    // The caption joins the weight to its unit with a no-break space: its words are read
+    // whichever blank parts them.
     const QStringList words = QString(caption).replace(sw::kNoBreakSpace, u' ').split(u' ');
     if (words.size() < 3) return caption;
     const std::optional<double> second = sw::ReadDecimalText(words[1]);

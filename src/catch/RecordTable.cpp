@@ -7,6 +7,7 @@
 #include "catch/Log.h"
 #include "platform/Errors.h"
 #include "platform/Faults.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -70,8 +71,9 @@ QStringList RecordTableRows() {
     QStringList rows;
     forEachRecord(tableLines(), [&](qsizetype, const QStringList& fields) {
         const double grams = sw::Val(fields[1]);
-        const QString weight = grams < 1000 ? fields[1] + u' ' + sw::Text(95)
-                                            : sw::KgText(grams) + u' ' + sw::Text(32);
+        // The weight and its unit stay together when the window wraps a long row.
+        const QString weight = grams < 1000 ? sw::WithUnit(fields[1], sw::Text(95))
+                                            : sw::WithUnit(sw::KgText(grams), sw::Text(32));
         rows << fields[0] + QStringLiteral(" :: ") + weight + QStringLiteral(" :: ") + fields.value(2);
     });
     return rows;

@@ -26,5 +26,10 @@ QString WithUnit(long long number, const QString& unit);
 // keepnet row at blanks). Every writer of such a text passes it through here; what the player
 // typed himself goes out as he typed it and never comes here.
 QString WrittenText(const QString& built);
+// A text the game built that ends in a number and its unit ("Лещ 1,5 кг"), as a file gave it
+// back with the plain blank between them: the number and the unit joined again, as WithUnit
+// joined them, so the text is drawn as the game drew it before it was written. Any other text
+// comes back as it was.
+QString JoinTrailingUnit(const QString& written);
 
 }  // namespace sw

@@ -333,7 +333,9 @@ std::vector<HookedFish> ParseKeepnet(const QString& text) {
         f.Accuratnost = r.scaledStrict(0);
         f.Power = r.wholeStrict(1);
         f.SpeciesName = r.text(2);
-        f.Name = r.text(3);
+        // The file keeps the plain blank between the weight and its unit; the row is drawn as
+        // one caught in play, which never parts them.
+        f.Name = sw::JoinTrailingUnit(r.text(3));
         f.ExpPoints = r.wholeStrict(4);
         f.ExpRate = r.wholeStrict(5);
         f.Cena = r.wholeStrict(6);

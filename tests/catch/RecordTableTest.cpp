@@ -71,9 +71,9 @@ TEST_F(RecordTable, WindowRowsShowGramsAsStoredAndKilogramsShortest) {
     writeTable({QStringLiteral("Окунь:0:none"), QStringLiteral("Щука:1250:Вася"), QStringLiteral("плохая строка"),
                 QStringLiteral("Сом:20000:Петя")});
     EXPECT_EQ(GameFunc::RecordTableRows(),
-              (QStringList{QStringLiteral("Окунь :: 0 Г :: none"),
-                           QStringLiteral("Щука :: ") + dec(QStringLiteral("1.25")) + QStringLiteral(" кг :: Вася"),
-                           QStringLiteral("Сом :: 20 кг :: Петя")}));
+              (QStringList{QStringLiteral("Окунь :: 0\u00a0Г :: none"),
+                           QStringLiteral("Щука :: ") + dec(QStringLiteral("1.25")) + QStringLiteral("\u00a0кг :: Вася"),
+                           QStringLiteral("Сом :: 20\u00a0кг :: Петя")}));
 }
 
 TEST_F(RecordTable, AFullDiskLeavesTheTableAsItWas) {

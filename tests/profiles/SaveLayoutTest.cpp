@@ -152,7 +152,8 @@ TEST_F(SaveLayout, AKeepnetRowIsSavedWithThePlainBlanksOfItsFormat) {
     sw::resetGameState();
     enterProfile();
     ASSERT_EQ(SaveLoadGame::LoadGame(), LoadResult::Loaded);
-    EXPECT_EQ(sw::gs().UlovFish[1].Name, QStringLiteral("Белый амур 1,25 кг"));
+    // Read back, the row is joined again, as the catch built it.
+    EXPECT_EQ(sw::gs().UlovFish[1].Name, QStringLiteral("Белый амур 1,25\u00a0кг"));
 }
 
 TEST_F(SaveLayout, TheReelRecordHoldsEveryFieldAtItsPlace) {

@@ -382,6 +382,36 @@ TEST_F(SaveLoad, DoubledFieldsKeepTheCopyTheirFileNames) {
     EXPECT_EQ(tackle.EchoSounders[2], QStringLiteral("fishfinder"));
 }
 
+// A keepnet row in the file keeps the plain blank between the weight and its unit; read back,
+// it is drawn as a row caught in play (the two never parted by a wrapped line), and the file
+// written again carries the same text.
+TEST_F(SaveLoad, AKeepnetRowFromTheFileIsDrawnAsOneCaughtInPlayAndWrittenBackAsItWas) {
+    const struct {
+        const char* inFile;
+        const char* shown;
+    } rows[] = {
+        {"Лещ 1,5 кг", "Лещ 1,5\u00a0кг"},
+        {"Лещ 800 г", "Лещ 800\u00a0г"},
+        {"Белый амур 12,345 кг", "Белый амур 12,345\u00a0кг"},
+        {"Карп 2 850 г", "Карп 2 850\u00a0г"},
+        // Bare grams (the unit texts were missing when it was caught), and no weight at all.
+        {"Лещ 850", "Лещ 850"},
+        {"Карп 2 850", "Карп 2 850"},
+        {"Судак", "Судак"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.inFile);
+        saveRich();
+        editField("fsh.sav", 2, 3, QString::fromUtf8(row.inFile));
+        // The container's digits differ at every write; what they carry is compared.
+        const QString written = readText(QStringLiteral("fsh.sav"));
+        ASSERT_EQ(load(), LoadResult::Loaded);
+        EXPECT_EQ(sw::keepnetState().UlovFish[1].Name, QString::fromUtf8(row.shown));
+        ASSERT_TRUE(SaveLoadGame::SaveGame());
+        EXPECT_EQ(readText(QStringLiteral("fsh.sav")), written);
+    }
+}
+
 TEST_F(SaveLoad, BooleanWordsAndFlagsAreReadInAnyCase) {
     saveRich();
     editField("spn.sav", 1, 10, "tRuE");

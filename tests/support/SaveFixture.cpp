@@ -4,6 +4,7 @@
 
 #include "data/GameFunc.h"
 #include "data/Security.h"
+#include "platform/NumberText.h"
 #include "profiles/Profiles.h"
 #include "state/GameState.h"
 
@@ -146,7 +147,8 @@ void FillRichState(sw::GameState& g) {
     g.UlovFish.resize(3);
     for (int k = 1; k <= 2; ++k) {
         HookedFish& f = g.UlovFish[static_cast<std::size_t>(k)];
-        f.Name = QStringLiteral("Лещ %1 г").arg(800 * k);
+        // The row as the catch builds it: the weight joined to its unit.
+        f.Name = QStringLiteral("Лещ ") + sw::WithUnit(800 * k, QStringLiteral("г"));
         f.SpeciesSysName = QStringLiteral("leshch");
         f.SpeciesName = QStringLiteral("Лещ");
         f.Weight = 800 * k;

@@ -220,6 +220,25 @@ struct Item {
     QRect box;  // in window coordinates
 };
 
+// The painter draws a plate's outline on its outermost pixels. A text on the plate keeps a
+// pixel clear of that line on every side; a control keeps clear of it too, or lies on it
+// exactly, its edge on the plate's edge (a list laid on its light ground), or covers the plate
+// whole. A text whose letters touch the line, or a control that stops a pixel short of it or
+// runs across it, sits on the plate's edge.
+bool sitsOnEdge(const Item& item, const QRectF& plate) {
+    const QRectF box(item.box);
+    const QRectF on = plate.intersected(box);
+    if (on.width() <= 1 || on.height() <= 1) return false;
+    constexpr double clear = 2;
+    // How far each edge of the item lies inside the plate's edge: left, top, right, bottom.
+    const double inside[] = {box.left() - plate.left(), box.top() - plate.top(), plate.right() - box.right(),
+                             plate.bottom() - box.bottom()};
+    const bool control = isControl(item.widget);
+    if (control && std::all_of(std::begin(inside), std::end(inside), [](double d) { return d < 1; })) return false;
+    return std::any_of(std::begin(inside), std::end(inside),
+                       [control](double d) { return d < clear && !(control && std::abs(d) < 1); });
+}
+
 }  // namespace
 
 QStringList layoutFaults(QWidget* window) {
@@ -297,6 +316,24 @@ QStringList layoutFaults(QWidget* window) {
 
     // A panel parked wholly outside the window (one that slides in when asked) shows nothing.
     std::erase_if(items, [&](const Item& i) { return !i.box.intersects(whole); });
+    // What lies on a plate keeps clear of the line the plate is drawn with (sitsOnEdge).
+    for (const QWidget* p : painters) {
+        const PaintedPicture* l = paintedPicture(p);
+        if (!l) continue;
+        const QPointF at = p == window ? QPointF() : QPointF(p->mapTo(window, QPoint(0, 0)));
+        for (const QRectF& plate : l->layout.plates) {
+            const QRectF box = onWidget(p, *l, plate).translated(at);
+            for (const Item& item : items) {
+                if (item.widget == p || item.widget->isAncestorOf(p) || !sitsOnEdge(item, box)) continue;
+                fault(QStringLiteral("%1 at %2,%3 %4x%5 sits on the edge of the plate painted at %6,%7 %8x%9 of %10's "
+                                     "picture")
+                          .arg(describe(item.widget))
+                          .arg(item.box.x()).arg(item.box.y()).arg(item.box.width()).arg(item.box.height())
+                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                          .arg(describe(p)));
+            }
+        }
+    }
     for (const Item& item : items) {
         // Cut by the edge of a widget that holds it (the window included).
         for (const QWidget* p = item.widget->parentWidget(); p; p = p->parentWidget()) {

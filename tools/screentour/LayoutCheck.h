@@ -17,6 +17,10 @@
 //   its own) and every plate that a picture on the window paints (the insets and hot-spot plates the
 //   painter listed for that picture) also keep inside the frame that the window's own picture
 //   paints along its edge (a picture or a panel may lie over that frame);
+// - what lies on a painted plate keeps clear of the line the plate is drawn with: a text's
+//   letters a pixel off it on every side; a control a pixel off it, or exactly on the plate's
+//   edge (a list laid on its ground), or over the whole plate. A caption touching the line, or a
+//   control a pixel short of it or across it, sits on the plate's edge;
 // - what lies wholly outside the window (a panel parked off the edge until it slides in) is not
 //   shown and not checked;
 // - the painter's list of plates (tools/painter/PaintedPlates.h) that cannot be read, or a line of

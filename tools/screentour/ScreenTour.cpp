@@ -32,6 +32,7 @@
 #include "catch/CatchCommon.h"
 #include "catch/FishBuyer.h"
 #include "catch/Progress.h"
+#include "catch/RecordTable.h"
 #include "catch/screens/FishOcenka.h"
 #include "catch/screens/MyInfo.h"
 #include "catch/screens/MyStatus.h"
@@ -51,6 +52,7 @@
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
+#include "online/Protocol.h"
 #include "online/Transfers.h"
 #include "online/screens/FrmTCP.h"
 #include "online/screens/OnlineTurnir.h"
@@ -297,6 +299,17 @@ PlayRods& playRods() {
 QString longPlayerName() { return QStringLiteral("Константин_Рыболовов"); }
 
 namespace {
+// The longest name the game takes for a profile or an online player, in its widest letter and
+// without a blank to break at: what every list that shows names must show whole.
+QString longestName() {
+    static_assert(Profiles::kMaxProfileNameLength == proto::kMaxNameLength);
+    return QString(proto::kMaxNameLength, u'Щ');
+}
+// A chat line as long as the line takes it, without a blank.
+QString longestChatLine() { return longestName() + QStringLiteral(": ") + QString(80, u'ш'); }
+}  // namespace
+
+namespace {
 // The game's ticks fall in held time; the wait only lets Qt lay out and paint, and a window's
 // own animation (the region's sliding description, 50 ms a step) move. The wait ends on a sleep,
 // so on a loaded machine a step due meanwhile would not have run when the pass ends, and a window
@@ -407,6 +420,7 @@ std::vector<Stop> stops() {
         return shown(f);
     });
     add("Профили", "PlayersList", [] {
+        QDir(programFolder()).mkpath(QStringLiteral("Users/") + longestName());
         PlayersList& w = PlayersList::instance();
         w.ScanPlayers();
         w.show();
@@ -557,6 +571,21 @@ std::vector<Stop> stops() {
                          w.List1Click();
                          return shown(w);
                      }});
+    // The side menu slid out over the right edge, beside the item's details and the hint.
+    add("Рюкзак: разделы", "Inventar", [] {
+        Inventar& w = Inventar::instance();
+        w.Open(false);
+        settle();
+        w.Combo1->setCurrentIndex(0);
+        w.Combo1Click(0);
+        w.OpenTab(QStringLiteral("bles"));
+        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
+        w.MenuExtClick();
+        for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        return shown(w);
+    });
     add("Прочее имущество", "Inv_Others", [] {
         Inv_Others::instance().Open();
         return shown(Inv_Others::instance());
@@ -695,6 +724,13 @@ std::vector<Stop> stops() {
         return shown(frmParol::instance());
     });
     add("Рекорды", "TabRecord", [] {
+        // The longest species' record, at its greatest weight, held by a profile of the longest
+        // name.
+        auto& player = sw::playerState();
+        const QString profile = player.ProfileName;
+        player.ProfileName = longestName();
+        GameFunc::UpdateRecordTable(99999, longestSpecies());
+        player.ProfileName = profile;
         TabRecord::instance().Open();
         return shown(TabRecord::instance());
     });
@@ -721,7 +757,10 @@ std::vector<Stop> stops() {
         g.BarConversation << longPlayerName() + QStringLiteral(": ") + Text(458)
                           << longPlayerName() + QStringLiteral(": ") + Text(168) + u' ' + Text(166) + u' ' +
                                  longestCaughtName() + u' ' + Text(167) + QStringLiteral(" 12,345 ") +
-                                 Text(32);
+                                 Text(32)
+                          << longestChatLine();
+        // The longest name an online player has, ignored, among the anglers present.
+        aiState().BarPeople << u'*' + longestName();
         BarLogic::SelectPerson(QStringLiteral("Чиновник"));
         return shown(w);
     });
@@ -949,7 +988,8 @@ std::vector<Stop> stops() {
             if (!d.Name.isEmpty()) OwnedTackle::Append(provisions.DrinkStock, provisions.DrinkStockCount, d);
         sw::setMoney(987654);
         online.SceneLevelLine = Text(445) + QStringLiteral(": 99");
-        sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName()};
+        // Beside the player the panel is for, the longest name, ignored (its row starts with a star).
+        sceneModel.LocationPeople = {MdTCP::PeopleHeader(), longPlayerName(), u'*' + longestName()};
         online.PeopleRow = 1;
         Transfers::PreparePanel();
         online.PrivateMessageText = QStringLiteral("Клюёт у тебя на мотыля?");
@@ -1083,9 +1123,10 @@ std::vector<Stop> stops() {
         const QString name = longPlayerName();
         const QString species = longestSpecies();
         const QString weight = GameFunc::FormatWeight(99999999);
+        // The teams' rows with the longest name a player has.
         for (int i = 0; i < 8; ++i) {
-            v.Team1 << name + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
-            v.Team2 << name + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
+            v.Team1 << longestName() + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
+            v.Team2 << longestName() + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
         }
         v.Count1 = v.Count2 = Text(437) + u' ' + species + QStringLiteral(": 99999");
         v.Weight1 = v.Weight2 = Text(436) + QStringLiteral(": ") + weight;

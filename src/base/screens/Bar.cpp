@@ -21,6 +21,7 @@
 #include "data/screens/StoredBackground.h"
 #include "platform/GameEvents.h"
 #include "platform/TextCodec.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/TimerForwarder.h"
 #include "platform/screens/TwipsWidgets.h"
@@ -86,18 +87,22 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     Label3->setFont(sw::verdanaFont(8.25, true));
 
     List1 = new QListWidget(this);
-    List1->setGeometry(twRect(300, 2700, 2640, 2070));
+    // The lists stop a pixel short of the foot of their dark grounds.
+    List1->setGeometry(twRect(300, 2700, 2640, 2055));
     List1->setFont(sw::verdanaFont(8.25));
     List1->setStyleSheet(kListStyle);
     List1->setFocusPolicy(Qt::NoFocus);
+    // A long name goes on in a second line.
+    sw::wrapRows(List1);
     connect(List1, &QListWidget::itemClicked, this, [this] { List1Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     List2 = new QListWidget(this);
-    List2->setGeometry(twRect(3180, 2700, 5460, 2070));
+    List2->setGeometry(twRect(3180, 2700, 5460, 2055));
     List2->setFont(sw::verdanaFont(8.25));
     List2->setStyleSheet(kListStyle);
-    List2->setWordWrap(true);
+    // A long line goes on in further lines, and one without blanks is broken anywhere.
+    sw::wrapRows(List2);
     List2->setFocusPolicy(Qt::NoFocus);
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
 

@@ -88,8 +88,8 @@ MainMenu::MainMenu() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Q
     for (const auto& [spot, name] : names) spot->setObjectName(QLatin1String(name));
     Image1->lower();
     // The banner promises the maker's site only when there is one to open.
-    connect(Image1, &sw::HotSpot::hovered, this, [this] {
-        if (!MainMenuLogic::MakerSiteAddress().isEmpty()) Info->setText(QStringLiteral("Официальный сайт разработчика"));
+    hintWhileHovered(Image1, [] {
+        return MainMenuLogic::MakerSiteAddress().isEmpty() ? QString() : QStringLiteral("Официальный сайт разработчика");
     });
 
     connect(Label1, &sw::HotSpot::clicked, this, &MainMenu::Label1Click);
@@ -120,8 +120,20 @@ sw::HotSpot* MainMenu::hotSpot(int left, int top, int width, int height, const Q
     auto* h = new sw::HotSpot(this);
     h->setGeometry(sw::twRect(left, top, width, height));
     h->setToolTip(QString());
-    connect(h, &sw::HotSpot::hovered, this, [this, hint] { Info->setText(hint); });
+    hintWhileHovered(h, [hint] { return hint; });
     return h;
+}
+
+void MainMenu::hintWhileHovered(sw::HotSpot* spot, std::function<QString()> hint) {
+    // The line names what is under the pointer, or nothing: a hint left behind when the pointer
+    // went on, or when a box came over the menu and went, would name something else.
+    sw::markWhileHovered(spot, [this, hint = std::move(hint)](bool on) {
+        const QString text = hint();
+        if (on)
+            Info->setText(text);
+        else if (Info->text() == text)
+            Info->clear();
+    });
 }
 
 void MainMenu::EnterProfile() {

@@ -3,6 +3,7 @@
 // game clock's timer, which runs from the end of start-up to the end of the program.
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 namespace sw {
@@ -67,4 +68,6 @@ private:
     MainMenu();
     sw::TimerForwarder* clock_ = nullptr;
     sw::HotSpot* hotSpot(int left, int top, int width, int height, const QString& hint);
+    // `Info` shows the spot's hint while the pointer is on it.
+    void hintWhileHovered(sw::HotSpot* spot, std::function<QString()> hint);
 };

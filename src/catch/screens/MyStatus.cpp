@@ -61,12 +61,14 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     // others are a scroll away.
     const int threeLines = 3 * Label6->fontMetrics().lineSpacing() +
                            static_cast<int>(Label6->document()->documentMargin()) + 2 * Label6->frameWidth();
-    Label6->setGeometry(sw::tw(240), sw::tw(1320), sw::tw(3975), threeLines);
+    // Its scroll bar stops short of the right edge of the light ground.
+    Label6->setGeometry(sw::tw(240), sw::tw(1320), sw::tw(3945), threeLines);
 
     Image2 = catch_ui::label(this, 240, 2160, 1455, 375);
-    text(Label7, 1800, 2160, 2535, 255, 8.25);
-    text(Label8, 1800, 2400, 2415, 255, 8.25);
-    text(Label9, 1800, 2640, 1815, 255, 8.25);
+    // The club lines inside the frame, the last clear of its foot.
+    text(Label7, 1800, 2130, 2535, 240, 8.25);
+    text(Label8, 1800, 2370, 2415, 240, 8.25);
+    text(Label9, 1800, 2610, 1815, 240, 8.25);
 
     Label11 = catch_ui::action(this, 240, 2880, 2895, 255);
     Label11->setFont(sw::verdanaFont(8.25));

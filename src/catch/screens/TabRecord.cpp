@@ -28,6 +28,8 @@ TabRecord::TabRecord() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     List1->setFont(sw::verdanaFont(9));
     List1->setFocusPolicy(Qt::ClickFocus);
     List1->setStyleSheet(sw::look::list("#fbf6e4", "#000080"));
+    // A long species with a holder of the longest name goes on in a second line.
+    sw::wrapRows(List1);
 
     Label1 = catch_ui::action(this, 5700, 5520, 1650, 360, QStringLiteral("Back"));
     Label1->setFont(sw::verdanaFont(9, true));

@@ -54,7 +54,8 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Image1->setGeometry(sw::twRect(240, 120, 3375, 1815));
     Image1->setAlignment(Qt::AlignCenter);
 
-    Label1 = catch_ui::label(this, 120, 2520, 4095, 375);
+    // The chosen fish's line ends above the dark ground of the commands.
+    Label1 = catch_ui::label(this, 120, 2475, 4095, 285);
     Label1->setFont(sw::verdanaFont(9.75, true));
     catch_ui::setTextColour(Label1, QStringLiteral("white"));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -78,11 +79,12 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
         l->setAlignment(Qt::AlignCenter);
         catch_ui::setTextColour(l, QStringLiteral("white"));
     };
-    command(Label3, 2880, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label3"), 245));
-    command(Label5, 3120, QStringLiteral("Сохранить в файл"));
-    command(Label7, 3360, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label7"), 360));
-    command(Label8, 3600, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label8"), 361));
-    command(Label9, 3840, QStringLiteral("Выпустить"));
+    // The five commands fill their dark ground, the last clear of its foot.
+    command(Label3, 2820, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label3"), 245));
+    command(Label5, 3060, QStringLiteral("Сохранить в файл"));
+    command(Label7, 3300, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label7"), 360));
+    command(Label8, 3540, catch_ui::caption(QStringLiteral("Ulov"), QStringLiteral("Label8"), 361));
+    command(Label9, 3780, QStringLiteral("Выпустить"));
     connect(Label3, &HotSpot::clicked, this, &Ulov::Label3Click);
     connect(Label5, &HotSpot::clicked, this, &Ulov::Label5Click);
     connect(Label7, &HotSpot::clicked, this, &Ulov::Label7Click);
@@ -106,7 +108,7 @@ Ulov::Ulov() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     Label10->setFont(sw::verdanaFont(8.25));
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label10->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblTotalWeight = catch_ui::label(this, 4920, 3120, 2280, 300);
+    lblTotalWeight = catch_ui::label(this, 4920, 3090, 2280, 285);
     lblTotalWeight->setFont(sw::verdanaFont(9.75, true));
     lblTotalWeight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotalWeight->setAttribute(Qt::WA_TransparentForMouseEvents);

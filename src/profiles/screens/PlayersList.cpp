@@ -60,6 +60,8 @@ PlayersList::PlayersList()
     List1->setGeometry(twRect(1680, 660, 3855, 1950));
     List1->setFont(sw::verdanaFont(9.75));
     List1->setSortingEnabled(false);
+    // The longest name a profile takes goes on in a second line.
+    sw::wrapRows(List1);
     List1->setStyleSheet(sw::look::list("#f4f1e6", "#1c1208", "#9a6a3a", "#fff0c8"));
     connect(List1, &QListWidget::itemDoubleClicked, this, &PlayersList::Label6Click);
 

@@ -26,6 +26,9 @@ using sw::makeSpot;
 
 namespace {
 const char* const kTabKinds[] = {"bles", "leska", "hook", "prof", "kat"};
+// Where the side menu stops when it slides out: the picture wholly in the window, its tabs
+// short of the frame along the window's right edge.
+constexpr int kSideOut = 7860;  // twips
 QString caption(const char* control) {
     return SetLanguage::Caption(QStringLiteral("Inventar"), QString::fromLatin1(control));
 }
@@ -171,8 +174,17 @@ void Inventar::showGiveMode() {
                              ? QString()
                              : QStringLiteral("Передать игроку:\n%1\n\nДвойной щелчок по предмету в списке передаёт его.")
                                    .arg(recipient));
-    GiveCaption->setVisible(!recipient.isEmpty());
-    Label7->setVisible(recipient.isEmpty());
+    showTextsBesideSideMenu();
+}
+
+void Inventar::showTextsBesideSideMenu() {
+    // While the menu is out or on its way out they step aside whole: a strip of them left
+    // showing beside the menu would read as words cut off.
+    const bool clear = sideLeft_ >= 9000 && !(Timer1.isActive() && sideOpening_);
+    const bool giving = !GiveCaption->text().isEmpty();
+    Label6->setVisible(clear);
+    GiveCaption->setVisible(clear && giving);
+    Label7->setVisible(clear && !giving);
 }
 
 void Inventar::SetSpinDev(int rod) {
@@ -288,6 +300,7 @@ void Inventar::MenuExtClick() {
     if (Timer1.isActive()) return;
     sideOpening_ = true;
     Timer1.start();
+    showTextsBesideSideMenu();
 }
 
 void Inventar::Timer1Tick() {
@@ -295,8 +308,8 @@ void Inventar::Timer1Tick() {
     if (sideOpening_) {
         sideLeft_ -= s;
         sideStep_ = s + 50;
-        if (sideLeft_ <= 7920) {
-            sideLeft_ = 7920;
+        if (sideLeft_ <= kSideOut) {
+            sideLeft_ = kSideOut;
             sideStep_ = 0;
             Timer1.stop();
         }
@@ -339,6 +352,7 @@ void Inventar::moveSideMenu() {
         t->move(sw::tw(sideLeft_ + 80), sw::tw(450 + i * 870));
         t->raise();
     }
+    showTextsBesideSideMenu();
 }
 
 void Inventar::changeEvent(QEvent* e) {

@@ -70,6 +70,8 @@ private:
     void askDiscard();
     void placeSideMenu();
     void moveSideMenu();
+    // The item's details and the hint, right of the lists, lie where the side menu slides out.
+    void showTextsBesideSideMenu();
 
     std::array<sw::HotSpot*, 5> tabs_{};
     std::array<sw::HotSpot*, 3> boldOnHover_{};  // Label11, Label12, Label13

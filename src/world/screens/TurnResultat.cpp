@@ -28,7 +28,8 @@ TurnResultat::TurnResultat() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     setObjectName(QStringLiteral("TurnResultat"));
     setWindowTitle(QStringLiteral("Итоги турнира"));
     setFixedSize(sw::tw(7470), sw::tw(5325));
-    Label1 = line(this, 2760, 120, 4575, 375, 11.25, "#ffffff");
+    // The heading on its dark strip, ending short of the strip's rounded end.
+    Label1 = line(this, 2760, 90, 4455, 360, 11.25, "#ffffff");
     Label1->setFont(sw::verdanaFont(11.25, true));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2 = line(this, 2760, 480, 4575, 1095, 8.25, "#000000");

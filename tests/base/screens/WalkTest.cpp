@@ -5,12 +5,14 @@
 #include "WalkFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "base/screens/About.h"
 #include "base/screens/Baza.h"
@@ -252,7 +254,7 @@ TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
     g.ResultSiteAddress.clear();
     emit menu.Label2->hovered();
     emit menu.Image1->hovered();
-    EXPECT_EQ(menu.Info->text(), sw::Text(295));
+    EXPECT_EQ(menu.Info->text(), QString());
     hub.showCentred();
     hub.ShowZone(1);
     EXPECT_FALSE(hub.Image[17]->isVisible());
@@ -261,6 +263,61 @@ TEST_F(WalkTest, TheMakersSiteAndTheMagazineOpenOnlyWebAddresses) {
     EXPECT_FALSE(about.Label1->isVisible());
     about.hide();
     hub.hide();
+}
+
+// The main menu's line names what lies under the pointer, or nothing, as the pointer moves:
+// over the entries and the menu's ground, onto the about box opened over the menu and back
+// when the box has gone, and when the menu hides under the pointer and comes back.
+TEST_F(WalkTest, TheMainMenusLineNamesWhatIsUnderThePointer) {
+    enterProfile();
+    MainMenu& menu = MainMenu::instance();
+    About& about = About::instance();
+    sw::catchState().ResultSiteAddress = QStringLiteral("http://site.example");
+    const auto onMenu = [&menu](QWidget* spot) {
+        return [&menu, spot] { QTest::mouseMove(menu.windowHandle(), spot->mapTo(&menu, spot->rect().center())); };
+    };
+    // Left of the keepnet, under the money: no entry there.
+    const auto onGround = [&menu] { QTest::mouseMove(menu.windowHandle(), QPoint(20, 20)); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString line;
+    } steps[] = {
+        {"the pointer on the exit", onMenu(menu.Label1), QStringLiteral("Закрыть")},
+        {"on the menu's ground", onGround, QString()},
+        {"on the backpack", onMenu(menu.Label3), QStringLiteral("Рюкзак")},
+        {"straight on to the base", onMenu(menu.Label11), QStringLiteral("База")},
+        {"on the banner", onMenu(menu.Image1), QStringLiteral("Официальный сайт разработчика")},
+        {"on the exit again", onMenu(menu.Label1), QStringLiteral("Закрыть")},
+        {"the about box opened, the pointer on its «Закрыть»",
+         [&] {
+             QTest::mouseClick(menu.Label9, Qt::LeftButton);
+             ASSERT_TRUE(about.isVisible());
+             QTest::mouseMove(about.windowHandle(), about.Close->geometry().center());
+         },
+         QString()},
+        {"the box closed, the pointer back on the menu's ground",
+         [&] {
+             QTest::mouseClick(about.Close, Qt::LeftButton);
+             ASSERT_FALSE(about.isVisible());
+             onGround();
+         },
+         QString()},
+        {"on the about entry", onMenu(menu.Label9), QStringLiteral("Об игре")},
+        {"the menu hidden under the pointer and shown again with the pointer off it",
+         [&] {
+             menu.hide();
+             QCursor::setPos(menu.mapToGlobal(QPoint(-40, -40)));
+             sw::showCentred(&menu);
+         },
+         QString()},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(menu.Info->text(), step.line);
+    }
 }
 
 TEST_F(WalkTest, TheTournamentPosterShowsAtItsBase) {

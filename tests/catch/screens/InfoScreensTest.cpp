@@ -36,15 +36,15 @@ TEST_F(InfoScreens, TheRecordsWindowListsTheTableAndReadsItAnewEachTime) {
     TabRecord& w = TabRecord::instance();
     w.Open();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь :: 0 Г :: none"),
+    EXPECT_EQ(rows(w.List1), (QStringList{QStringLiteral("Окунь :: 0\u00a0Г :: none"),
                                           QStringLiteral("Лещ :: ") +
                                               QStringLiteral("1,25") +
-                                              QStringLiteral(" кг :: Петя")}));
+                                              QStringLiteral("\u00a0кг :: Петя")}));
     EXPECT_EQ(w.List1->currentRow(), -1);
 
     ASSERT_TRUE(land(QStringLiteral("Окунь"), QStringLiteral("okun"), 400));
     w.FormActivate();
-    EXPECT_EQ(w.List1->item(0)->text(), QStringLiteral("Окунь :: 400 Г :: Вася"));
+    EXPECT_EQ(w.List1->item(0)->text(), QStringLiteral("Окунь :: 400\u00a0Г :: Вася"));
     click(w.Label1);
     EXPECT_FALSE(w.isVisible());
 }

@@ -75,6 +75,8 @@ const CloseRow kCloses[] = {
     {u"Рюкзак: hook", captioned(u"Закрыть")},
     {u"Рюкзак: prof", captioned(u"Закрыть")},
     {u"Рюкзак: kat", captioned(u"Закрыть")},
+    // The side menu has no close of its own: the backpack closes with it.
+    {u"Рюкзак: разделы", captioned(u"Закрыть")},
     {u"Прочее имущество", captioned(u"X")},
     {u"Эхолот", at(4057, 3127)},
     {u"Настройка снасти", captioned(u"ОК")},

@@ -95,6 +95,49 @@ TEST(LayoutCheckTest, WhatLiesPastTheEdgeOrOnTheFrameIsFound) {
     }
 }
 
+// What lies on a painted plate keeps clear of the line the plate is drawn with: a caption's
+// letters a pixel off it, a control a pixel off it or exactly on the plate's edge (laid on it as
+// its ground) or over the whole plate. The briefing's picture has a dark plate at 6,62 381x173
+// and a light one at 300,246 92x21.
+TEST(LayoutCheckTest, WhatSitsOnTheEdgeOfAPaintedPlateIsFound) {
+    auto caption = [](QRect at) {
+        return [at](QWidget* w) {
+            auto* l = new QLabel(QStringLiteral("Начать"), w);
+            l->setFont(sw::verdanaFont(8.25));
+            l->setGeometry(at);
+        };
+    };
+    auto list = [](QRect at) { return [at](QWidget* w) { (new QListWidget(w))->setGeometry(at); }; };
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> build;
+        bool onEdge;
+    } cases[] = {
+        {"a caption inside the light plate", caption({304, 250, 80, 14}), false},
+        {"a caption whose letters touch the plate's foot", caption({304, 252, 80, 14}), true},
+        {"a caption across the plate's left edge", caption({290, 250, 80, 14}), true},
+        {"a caption beside the plate, clear of it", caption({240, 250, 50, 14}), false},
+        {"a list inside the dark plate", list({10, 66, 370, 165}), false},
+        {"a list laid on the plate, its edges on the plate's", list({6, 62, 381, 173}), false},
+        {"a list on the plate's foot, clear of its sides", list({10, 66, 370, 169}), false},
+        {"a list a pixel short of the plate's foot", list({10, 66, 370, 168}), true},
+        {"a list running across the plate's foot", list({10, 66, 370, 180}), true},
+        {"a list over the whole plate", list({4, 60, 385, 177}), false},
+        {"a hot spot without text on the plate's edge",
+         [](QWidget* w) { (new sw::HotSpot(w))->setGeometry(300, 246, 92, 21); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = window(true);
+        c.build(w.get());
+        w->show();
+        QStringList found;
+        for (const QString& f : sw::tour::layoutFaults(w.get()))
+            if (f.contains(QStringLiteral("sits on the edge"))) found << f;
+        EXPECT_EQ(!found.isEmpty(), c.onEdge) << found.join(u'\n').toStdString();
+    }
+}
+
 // A list's rows are texts too: a row wider than the list is a fault, whether it is cut or
 // needs the sideways scroll bar, unless the list lays it out whole on further lines.
 TEST(LayoutCheckTest, AListRowThatIsNotShownWholeIsFound) {
