@@ -3,27 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <optional>
 
 #include "data/SetLanguage.h"
 #include "platform/Paths.h"
 #include "startup/Loader.h"
-#include "world/Inspector.h"
 #include "state/GameState.h"
+#include "world/Inspector.h"
 
 using namespace sw;
 
-TEST(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
-    const QString game = QStringLiteral(SW_GAME_DIR);
-    if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
-        GTEST_SKIP() << "the program folder has not been built (target gamedata)";
-    const QString previous = programFolder();
-    setProgramFolder(game);
-    resetGameState();
-    bool clockStarted = false;
-    LoadResurse::ScreenSteps steps;
-    steps.startClock = [&] { clockStarted = true; };
-    LoadResurse::LoadAllResources(steps);
+namespace {
 
+class ShippedStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString game = QStringLiteral(SW_GAME_DIR);
+        if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
+            GTEST_SKIP() << "the program folder has not been built (target gamedata)";
+        previous_ = programFolder();
+        setProgramFolder(game);
+        resetGameState();
+        LoadResurse::ScreenSteps steps;
+        steps.startClock = [this] { clockStarted = true; };
+        LoadResurse::LoadAllResources(steps);
+    }
+    void TearDown() override {
+        if (previous_) setProgramFolder(*previous_);
+        resetGameState();
+    }
+    bool clockStarted = false;
+
+private:
+    std::optional<QString> previous_;
+};
+
+}  // namespace
+
+TEST_F(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
     const auto& config = sw::configState();
     const auto& tackle = sw::tackleState();
     const auto& player = sw::playerState();
@@ -45,24 +62,12 @@ TEST(ShippedStartup, LoadsEverythingAndSetsTheStartDefaults) {
         EXPECT_EQ(catalog.PrikormkaCatalog[k].Price, 8) << k;
     }
     EXPECT_EQ(config.BiteRarity, 18);
-    setProgramFolder(previous);
-    resetGameState();
 }
 
 // The licences of the shipped world, as an angler reads their names: the sturgeon licence covers
 // every sturgeon, the salmon and whitefish one the salmonids listed with their kin, and a common
 // fish needs none.
-TEST(ShippedStartup, EachLicensedSpeciesIsOnTheLicenceOfItsKind) {
-    const QString game = QStringLiteral(SW_GAME_DIR);
-    if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
-        GTEST_SKIP() << "the program folder has not been built (target gamedata)";
-    const QString previous = programFolder();
-    setProgramFolder(game);
-    resetGameState();
-    LoadResurse::ScreenSteps steps;
-    steps.startClock = [] {};
-    LoadResurse::LoadAllResources(steps);
-
+TEST_F(ShippedStartup, EachLicensedSpeciesIsOnTheLicenceOfItsKind) {
     const struct {
         const char* species;
         int licence;
@@ -74,6 +79,4 @@ TEST(ShippedStartup, EachLicensedSpeciesIsOnTheLicenceOfItsKind) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LicenceOfSpecies(QString::fromUtf8(c.species)), c.licence) << c.species;
-    setProgramFolder(previous);
-    resetGameState();
 }

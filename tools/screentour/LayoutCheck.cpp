@@ -279,19 +279,24 @@ QStringList layoutFaults(QWidget* window) {
                       .arg(box.height())
                       .arg(room == whole ? QStringLiteral("the window's edge") : edgeText()));
     }
+    // Every plate painted on the window or a widget it shows, in the window's pixels.
+    struct Plate {
+        const QWidget* painter;
+        QRectF box;
+    };
+    std::vector<Plate> plates;
     std::vector<const QWidget*> painters{window};
     painters.insert(painters.end(), shown.begin(), shown.end());
     for (const QWidget* p : painters) {
         const PaintedPicture* l = paintedPicture(p);
         if (!l) continue;
         const QPointF at = p == window ? QPointF() : QPointF(p->mapTo(window, QPoint(0, 0)));
-        for (const QRectF& plate : l->layout.plates) {
-            const QRectF box = onWidget(p, *l, plate).translated(at);
-            if (box.intersects(QRectF(whole)) && !QRectF(inside).contains(box))
-                fault(QStringLiteral("the plate painted at %1,%2 %3x%4 of %5's picture runs past %6")
-                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(describe(p), edgeText()));
-        }
+        for (const QRectF& plate : l->layout.plates) plates.push_back({p, onWidget(p, *l, plate).translated(at)});
     }
+    for (const auto& [p, box] : plates)
+        if (box.intersects(QRectF(whole)) && !QRectF(inside).contains(box))
+            fault(QStringLiteral("the plate painted at %1,%2 %3x%4 of %5's picture runs past %6")
+                      .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(describe(p), edgeText()));
 
     std::vector<Item> items;
     for (const QWidget* w : shown) {
@@ -317,23 +322,16 @@ QStringList layoutFaults(QWidget* window) {
     // A panel parked wholly outside the window (one that slides in when asked) shows nothing.
     std::erase_if(items, [&](const Item& i) { return !i.box.intersects(whole); });
     // What lies on a plate keeps clear of the line the plate is drawn with (sitsOnEdge).
-    for (const QWidget* p : painters) {
-        const PaintedPicture* l = paintedPicture(p);
-        if (!l) continue;
-        const QPointF at = p == window ? QPointF() : QPointF(p->mapTo(window, QPoint(0, 0)));
-        for (const QRectF& plate : l->layout.plates) {
-            const QRectF box = onWidget(p, *l, plate).translated(at);
-            for (const Item& item : items) {
-                if (item.widget == p || item.widget->isAncestorOf(p) || !sitsOnEdge(item, box)) continue;
-                fault(QStringLiteral("%1 at %2,%3 %4x%5 sits on the edge of the plate painted at %6,%7 %8x%9 of %10's "
-                                     "picture")
-                          .arg(describe(item.widget))
-                          .arg(item.box.x()).arg(item.box.y()).arg(item.box.width()).arg(item.box.height())
-                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                          .arg(describe(p)));
-            }
+    for (const auto& [p, box] : plates)
+        for (const Item& item : items) {
+            if (item.widget == p || item.widget->isAncestorOf(p) || !sitsOnEdge(item, box)) continue;
+            fault(QStringLiteral("%1 at %2,%3 %4x%5 sits on the edge of the plate painted at %6,%7 %8x%9 of %10's "
+                                 "picture")
+                      .arg(describe(item.widget))
+                      .arg(item.box.x()).arg(item.box.y()).arg(item.box.width()).arg(item.box.height())
+                      .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                      .arg(describe(p)));
         }
-    }
     for (const Item& item : items) {
         // Cut by the edge of a widget that holds it (the window included).
         for (const QWidget* p = item.widget->parentWidget(); p; p = p->parentWidget()) {

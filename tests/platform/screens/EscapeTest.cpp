@@ -20,6 +20,7 @@
 #include "Keyboard.h"
 #include "ScreenTour.h"
 #include "TourFixture.h"
+#include "TourStops.h"
 #include "base/screens/Bar.h"
 #include "fishing/screens/Scene.h"
 #include "online/screens/OnlineTurnir.h"
@@ -37,6 +38,8 @@
 #include "travel/screens/RegionForm.h"
 
 namespace {
+
+using sw::test::openStop;
 
 // A close control as the player finds it: by its caption, or, a painted cross, by its place on
 // the window (twips from the window's corner).
@@ -201,13 +204,6 @@ void typeKeys(QWidget* w, const QString& latin) {
     sw::test::Keyboard board;
     board.type(latin);
     sw::tour::settle();
-}
-
-QWidget* openStop(const QString& name) {
-    for (const sw::tour::Stop& stop : sw::tour::stops())
-        if (stop.name == name) return stop.open();
-    ADD_FAILURE() << "no stop " << name.toStdString();
-    return nullptr;
 }
 
 class EscapeTest : public sw::test::TourTest {

@@ -19,6 +19,7 @@
 
 #include "ScreenTour.h"
 #include "TourFixture.h"
+#include "TourStops.h"
 #include "base/screens/Bar.h"
 #include "base/screens/NotepadMy.h"
 #include "fishing/screens/Scene.h"
@@ -33,12 +34,9 @@
 
 namespace {
 
-QWidget* openStop(const QString& name) {
-    for (const sw::tour::Stop& stop : sw::tour::stops())
-        if (stop.name == name) return stop.open();
-    ADD_FAILURE() << "no stop " << name.toStdString();
-    return nullptr;
-}
+using sw::test::openStop;
+using sw::test::fishingChat;
+using sw::test::barChat;
 
 // A menu's look: its ground, the ink of what can be done and the ink of what cannot.
 struct MenuLook {
@@ -146,20 +144,6 @@ QString emptied(QWidget* field) {
     auto* page = qobject_cast<QPlainTextEdit*>(field);
     page->setPlainText(QString());
     return page->toPlainText();
-}
-
-QWidget* fishingChat() {
-    openStop(QStringLiteral("Рыбалка"));
-    sw::sceneControlState().ChatLineOpen = true;
-    Scene::instance().refresh();
-    return Scene::instance().Text3;
-}
-
-QWidget* barChat() {
-    openStop(QStringLiteral("Бар"));
-    sw::baseLifeState().BarChatOpen = true;
-    Bar::instance().refresh();
-    return Bar::instance().Text3;
 }
 
 struct Field {

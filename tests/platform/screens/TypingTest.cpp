@@ -19,6 +19,7 @@
 #include "Keyboard.h"
 #include "ScreenTour.h"
 #include "TourFixture.h"
+#include "TourStops.h"
 #include "base/screens/Bar.h"
 #include "base/screens/NotepadMy.h"
 #include "fishing/screens/Scene.h"
@@ -33,12 +34,9 @@
 
 namespace {
 
-QWidget* openStop(const QString& name) {
-    for (const sw::tour::Stop& stop : sw::tour::stops())
-        if (stop.name == name) return stop.open();
-    ADD_FAILURE() << "no stop " << name.toStdString();
-    return nullptr;
-}
+using sw::test::openStop;
+using sw::test::fishingChat;
+using sw::test::barChat;
 
 // A field as the tests read and clear it.
 QString textOf(QWidget* field) {
@@ -85,20 +83,6 @@ struct Field {
     const char16_t* pasted;
     const char16_t* afterBackspace;
 };
-
-QWidget* fishingChat() {
-    openStop(QStringLiteral("Рыбалка"));
-    sw::sceneControlState().ChatLineOpen = true;
-    Scene::instance().refresh();
-    return Scene::instance().Text3;
-}
-
-QWidget* barChat() {
-    openStop(QStringLiteral("Бар"));
-    sw::baseLifeState().BarChatOpen = true;
-    Bar::instance().refresh();
-    return Bar::instance().Text3;
-}
 
 class TypingTest : public sw::test::TourTest {
 protected:
