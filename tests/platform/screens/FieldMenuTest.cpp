@@ -35,6 +35,7 @@
 namespace {
 
 using sw::test::openStop;
+using sw::test::pictureCopied;
 using sw::test::fishingChat;
 using sw::test::barChat;
 
@@ -123,14 +124,6 @@ QHash<QString, Drawn> openMenu(QWidget* field) {
 QMimeData* textCopied() {
     auto* data = new QMimeData;
     data->setText(QStringLiteral("Лещ"));
-    return data;
-}
-
-QMimeData* pictureCopied() {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    auto* data = new QMimeData;
-    data->setImageData(picture);
     return data;
 }
 

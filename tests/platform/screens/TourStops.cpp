@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 
 #include "ScreenTour.h"
 #include "base/screens/Bar.h"
@@ -31,6 +33,14 @@ QWidget* barChat() {
     sw::baseLifeState().BarChatOpen = true;
     Bar::instance().refresh();
     return Bar::instance().Text3;
+}
+
+QMimeData* pictureCopied() {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    return data;
 }
 
 }  // namespace sw::test

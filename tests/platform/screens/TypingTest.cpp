@@ -35,6 +35,7 @@
 namespace {
 
 using sw::test::openStop;
+using sw::test::pictureCopied;
 using sw::test::fishingChat;
 using sw::test::barChat;
 
@@ -63,14 +64,6 @@ bool hasKeyboard(QWidget* field) {
 // What a clipboard holds when nothing has been copied in this session, and when only a picture
 // has.
 QMimeData* nothingCopied() { return new QMimeData; }
-
-QMimeData* pictureCopied() {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkGreen);
-    auto* data = new QMimeData;
-    data->setImageData(picture);
-    return data;
-}
 
 struct Field {
     const char* what;
