@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -117,9 +118,23 @@ struct Program {
         if (fields.size() < 13) return -1;
         return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
     }
-    std::size_t openDescriptors() const {
-        const std::filesystem::path fds("/proc/" + std::to_string(pid()) + "/fd");
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(fds), {}));
+    std::size_t openDescriptors() const { return descriptors().size(); }
+    // The open-file limit under which exactly `spare` more descriptors can be opened. The limit
+    // bounds the numbers, not the count, and a new descriptor takes the lowest free number: the
+    // holes that closed ones left below count, and one held high up (inherited) does not.
+    rlim_t limitLeaving(std::size_t spare) const {
+        const std::set<int> open = descriptors();
+        int number = 0;
+        for (std::size_t free = 0;; ++number) {
+            if (open.contains(number)) continue;
+            if (free++ == spare) return static_cast<rlim_t>(number);
+        }
+    }
+    std::set<int> descriptors() const {
+        std::set<int> numbers;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid()) + "/fd"))
+            numbers.insert(std::stoi(entry.path().filename().string()));
+        return numbers;
     }
     ~Program() {
         if (process.state() != QProcess::NotRunning) {
@@ -410,11 +425,12 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     const auto shortOfFiles = [&](rlim_t spare) {
         rlimit limit{};
         EXPECT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
-        limit.rlim_cur = server.openDescriptors() + spare;
+        limit.rlim_cur = server.limitLeaving(spare);
         EXPECT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
         return u"не хватает открытых файлов (предел %1): новых игроков впустим, когда кто-нибудь уйдёт"_s.arg(limit.rlim_cur);
     };
     const QString over = u"новых игроков снова впускаем"_s;
+    const std::size_t held = server.openDescriptors();
     const QString shortage = shortOfFiles(2);
     std::vector<std::unique_ptr<RawClient>> silent;
     for (int i = 0; i < 12; ++i) silent.push_back(std::make_unique<RawClient>(ports[0], QHostAddress(u"127.0.0.%1"_s.arg(2 + i / 6))));
@@ -452,12 +468,19 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(over) == 1; }, 5000)) << server.output.toStdString();
     EXPECT_EQ(server.told(shortage), 1) << server.output.toStdString();
 
-    // The next shortage is said again, once, and its end.
+    // The next shortage is said again, once, and its end. The server closes its side of the
+    // refused connections a moment after ours: the limit is set once only Sergey's is new, or a
+    // late close would leave a descriptor to spare.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.openDescriptors() == held + 1; }, 5000))
+        << server.openDescriptors() << " open, " << held << " before the shortage";
     const QString again = shortOfFiles(0);
     RawClient late(ports[0], QHostAddress(u"127.0.0.5"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(u"не хватает"_s, true) == 2; }, 5000)) << server.output.toStdString();
     EXPECT_EQ(server.told(again), shortage == again ? 2 : 1) << server.output.toStdString();
+    // Two leave: one descriptor for him, and one to spare, which is what ends the shortage.
+    // With the one alone he would be let in and the server would still be short.
     petr.reset();
+    itsShare.pop_back();
     sinceFreed.start();
     ASSERT_TRUE(late.waitFor(u"root"_s, 10000)) << server.output.toStdString();
     EXPECT_LE(sinceFreed.elapsed(), 2000) << "ms from the descriptor freed to the greeting";
