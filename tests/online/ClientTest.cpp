@@ -41,7 +41,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kWaitMs = 5000;
+constexpr int kClientWaitMs = 5000;
 
 // What a message may change, to see that a refused one changed nothing.
 struct Snapshot {
@@ -85,7 +85,7 @@ protected:
         const auto& baseLife = sw::baseLifeState();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return online.SceneLevelLine == u"Разряд: "_s + level || baseLife.BarLevelValue == level; },
-            kWaitMs))
+            kClientWaitMs))
             << text.toStdString();
     }
     void atLocation() {
@@ -168,7 +168,7 @@ TEST_F(OnlineClientTest, ANameTheServerWouldRefuseNeverGoesOnline) {
     Online::Connect();
     ASSERT_TRUE(server.waitForPeer());
     server.send(u"root@connect complete@#\n"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui->boxes.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui->boxes.empty(); }, kClientWaitMs));
     EXPECT_FALSE(sw::playerState().IsOnline);
     EXPECT_FALSE(sw::onlineState().Connecting);
     EXPECT_TRUE(server.lines.isEmpty());
@@ -541,7 +541,7 @@ TEST_F(OnlineEndTest, AServerThatClosesSavesTheGameAndSaysSo) {
     QStringList missingAtTheBox{u"no box"_s};
     ui->whileBoxOpen = [&] { missingAtTheBox = missingSaveFiles(); };
     server.closePeer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kClientWaitMs));
     EXPECT_EQ(missingAtTheBox, QStringList{});
     EXPECT_EQ(ends, std::vector<int>{0});
     EXPECT_FALSE(sw::playerState().IsOnline);
@@ -555,7 +555,7 @@ TEST_F(OnlineEndTest, AfterANoticeTheEndSavesWithoutASecondBox) {
     goOnline();
     serverSays(u"disconnect@ban\n"_s);
     server.closePeer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kClientWaitMs));
     EXPECT_EQ(ui->boxes.size(), 1u);
     EXPECT_TRUE(heard(u"click.wav"_s));
     EXPECT_TRUE(SaveLoadGame::HasSavedGame());
@@ -586,7 +586,7 @@ TEST_P(OnlineEndFailedSaveTest, IsToldInTheBoxOfTheEndAndLogged) {
     sw::gs().SaveBlocked = true;
     sw::test::LogCapture log;
     server.closePeer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kClientWaitMs));
     EXPECT_EQ(ends, std::vector<int>{0});
     QStringList boxes;
     for (const auto& b : ui->boxes) boxes << b.text;
@@ -624,7 +624,7 @@ TEST_F(OnlineEndTest, AnEndHeardInsideAWriteWaitsUntilTheWriteAndItsLoopAreDone)
     ASSERT_FALSE(wrote) << "no write failed";
     EXPECT_FALSE(SaveLoadGame::HasSavedGame());
     // Its own turn of the event loop ends the game, once.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kClientWaitMs));
     QTest::qWait(50);
     EXPECT_EQ(ends, std::vector<int>{0});
     ASSERT_EQ(ui->boxes.size(), 1u);
@@ -662,7 +662,7 @@ TEST_F(OnlineEndTest, AnEndDuringASaveWaitsForItThenSavesAgain) {
         server.closePeer();
         // The socket has heard the end once nothing can be written; then the sequence is given
         // a few turns to try.
-        EXPECT_TRUE(QTest::qWaitFor([] { return !Online::Send(u"level"_s, {u"4"_s}); }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Online::Send(u"level"_s, {u"4"_s}); }, kClientWaitMs));
         QTest::qWait(200);
         boxesDuringTheSave = static_cast<int>(ui->boxes.size());
         endsDuringTheSave = ends;
@@ -673,7 +673,7 @@ TEST_F(OnlineEndTest, AnEndDuringASaveWaitsForItThenSavesAgain) {
     EXPECT_TRUE(SaveLoadGame::SaveGame());
     EXPECT_EQ(boxesDuringTheSave, 0);
     EXPECT_EQ(endsDuringTheSave, std::vector<int>{});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ends.empty(); }, kClientWaitMs));
     EXPECT_EQ(ends, std::vector<int>{0});
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, u"Произошло отключение от сервера! Игра будет завершена с сохранением данных."_s);

@@ -31,7 +31,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // What a server message may change.
-struct Snapshot {
+struct FuzzSnapshot {
     QStringList players, list1, bar, black, console, cons, stat, conversation;
     QString weekday, name, levelLine, barLevel, anglers;
     int hour = 0, minute = 0;
@@ -43,7 +43,7 @@ struct Snapshot {
     QString duel;
     std::size_t boxes = 0, dialogs = 0, sounds = 0, ends = 0;
 
-    static Snapshot take(const sw::test::RecordingUi& ui, std::size_t ends) {
+    static FuzzSnapshot take(const sw::test::RecordingUi& ui, std::size_t ends) {
         const auto& onlineState = sw::onlineState();
         const auto& scene = sw::sceneModel();
         const auto& ai = sw::aiState();
@@ -55,7 +55,7 @@ struct Snapshot {
         const auto& provisions = sw::provisionsState();
         const auto& tackle = sw::tackleState();
         const auto& duelState = sw::duelState();
-        Snapshot s;
+        FuzzSnapshot s;
         s.players = onlineState.LocationPlayers;
         s.list1 = scene.LocationPeople;
         s.bar = ai.BarPeople;
@@ -93,7 +93,7 @@ struct Snapshot {
         s.ends = ends;
         return s;
     }
-    bool operator==(const Snapshot&) const = default;
+    bool operator==(const FuzzSnapshot&) const = default;
 };
 
 class DispatcherFuzz : public mainroad::MainRoadTest {
@@ -134,11 +134,11 @@ TEST_F(DispatcherFuzz, ARefusedMessageChangesNothingAndNothingCrashesTheDispatch
             player.IsOnline = true;
             const QByteArray line = damaged(rng, seedsToClient());
             const bool refused = !sw::proto::parse(sw::proto::ToClient, line).message;
-            const Snapshot before = Snapshot::take(*ui, ends.size());
+            const FuzzSnapshot before = FuzzSnapshot::take(*ui, ends.size());
             const qsizetype announcedBefore = announcements();
             MdTCP::HandleLine(line);
             if (refused) {
-                ASSERT_TRUE(Snapshot::take(*ui, ends.size()) == before) << "seed " << seed << ": " << line.toStdString();
+                ASSERT_TRUE(FuzzSnapshot::take(*ui, ends.size()) == before) << "seed " << seed << ": " << line.toStdString();
                 ASSERT_EQ(announcements(), announcedBefore) << "seed " << seed << ": " << line.toStdString();
             }
         }

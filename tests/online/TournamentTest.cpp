@@ -34,7 +34,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using sw::proto::Message;
 
-constexpr int kWaitMs = 5000;
+constexpr int kTourWaitMs = 5000;
 const QString kLake = u"Озеро"_s;
 const QString kLobby = u"777"_s;
 
@@ -71,9 +71,9 @@ protected:
     }
     void openLobby() {
         ASSERT_TRUE(OnlineTour::OpenLobby());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->relay().roomNames({kLake, 777}).contains(u"Иван"_s); }, kTourWaitMs));
     }
-    static bool until(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWaitMs); }
+    static bool until(const std::function<bool()>& done) { return QTest::qWaitFor(done, kTourWaitMs); }
     // What the server knows of a tournament.
     const sw::server::Tournaments::Tournament* tour(const QString& name) {
         return server->relay().tournaments().find(name);

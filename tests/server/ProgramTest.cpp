@@ -31,9 +31,8 @@ using namespace Qt::StringLiterals;
 using sw::proto::Message;
 using sw::test::RawClient;
 
-const QString kLake = u"Озеро"_s;
-
-Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+using sw::test::kLake;
+using sw::test::msg;
 
 // What came but the time: the program runs on the real clock, and a player told the time between
 // two steps is told it again when the next one begins, whenever in the test that falls.

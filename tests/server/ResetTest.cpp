@@ -25,7 +25,7 @@ using sw::server::Relay;
 using sw::test::LocalServer;
 using sw::test::RawClient;
 
-Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+using sw::test::msg;
 
 // A relay whose players stand where the case puts them; one of them resets at the first
 // write to it after it is armed.

@@ -15,9 +15,8 @@ using sw::proto::Message;
 using sw::test::LocalServer;
 using sw::test::RawClient;
 
-const QString kLake = u"Озеро"_s;
-
-Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+using sw::test::kLake;
+using sw::test::msg;
 
 QStringList keywords(const QList<Message>& all) {
     QStringList k;

@@ -10,6 +10,7 @@
 #include "platform/TextCodec.h"
 #include "server/Relay.h"
 #include "support/ProtocolFuzz.h"
+#include "support/ServerFixture.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using sw::proto::Message;
 using sw::server::ConnectionId;
 using sw::server::Relay;
 
-Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+using sw::test::msg;
 
 constexpr ConnectionId kIvan = 1, kPetr = 2, kOlga = 3, kAnna = 4;
 

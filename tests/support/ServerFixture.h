@@ -14,10 +14,12 @@
 #include <QHostAddress>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTcpSocket>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "online/Protocol.h"
 #include "server/GameServer.h"
@@ -100,5 +102,11 @@ private:
     bool greeted_ = false;
     proto::FrameReader reader_;
 };
+
+// A message as the server tests write one: its keyword and its fields.
+inline proto::Message msg(const QString& keyword, QStringList fields = {}) { return {keyword, std::move(fields)}; }
+
+// The base the server tests' anglers meet at.
+inline const QString kLake = QStringLiteral("Озеро");
 
 }  // namespace sw::test

@@ -10,22 +10,22 @@
 namespace {
 
 // The tool is built beside the program folder: <build>/tools/floorcheck/floorcheck.
-const QString kTool = QFileInfo(QStringLiteral(SW_GAME_DIR)).dir().filePath(QStringLiteral("tools/floorcheck/floorcheck"));
+const QString kFloorTool = QFileInfo(QStringLiteral(SW_GAME_DIR)).dir().filePath(QStringLiteral("tools/floorcheck/floorcheck"));
 
-struct ToolRun {
+struct FloorRun {
     int exitCode;
     QString errors;
 };
 
-ToolRun runTool(const QString& source, const QString& note, const QString& workingFolder = QString()) {
+FloorRun runFloorCheck(const QString& source, const QString& note, const QString& workingFolder = QString()) {
     QProcess p;
     if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
-    p.start(kTool, {source, note});
+    p.start(kFloorTool, {source, note});
     EXPECT_TRUE(p.waitForFinished(60000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }
 
-void writeFile(const QString& path, const QString& text) {
+void writeText(const QString& path, const QString& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
@@ -50,27 +50,27 @@ struct SmallTree {
     QString note() const { return dir.filePath(QStringLiteral("architecture.md")); }
 
     SmallTree() {
-        writeFile(note(), QString::fromUtf8(kNote));
-        writeFile(src() + "/low/A.h", "#pragma once\n#include <QString>\n#include \"Local.h\"\n");
-        writeFile(src() + "/low/screens/W.h", "#pragma once\n#include \"low/A.h\"\n");
-        writeFile(src() + "/mid/B.h", "#pragma once\n#include \"low/A.h\"\n#include \"side/C.h\"\n");
-        writeFile(src() + "/side/C.h", "#pragma once\n#include \"mid/B.h\"\n");
-        writeFile(src() + "/high/D.cpp", "#include \"mid/B.h\"\n#include \"low/screens/W.h\"\n");
-        writeFile(src() + "/high/screens/S.cpp", "#include \"high/D.h\"\n#include \"side/C.h\"\n");
+        writeText(note(), QString::fromUtf8(kNote));
+        writeText(src() + "/low/A.h", "#pragma once\n#include <QString>\n#include \"Local.h\"\n");
+        writeText(src() + "/low/screens/W.h", "#pragma once\n#include \"low/A.h\"\n");
+        writeText(src() + "/mid/B.h", "#pragma once\n#include \"low/A.h\"\n#include \"side/C.h\"\n");
+        writeText(src() + "/side/C.h", "#pragma once\n#include \"mid/B.h\"\n");
+        writeText(src() + "/high/D.cpp", "#include \"mid/B.h\"\n#include \"low/screens/W.h\"\n");
+        writeText(src() + "/high/screens/S.cpp", "#include \"high/D.h\"\n#include \"side/C.h\"\n");
     }
 };
 
 }  // namespace
 
 TEST(FloorCheckTool, IncludesDownwardAndAcrossAFloorPass) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    if (!QFileInfo::exists(kFloorTool)) GTEST_SKIP() << "floorcheck is not built";
     SmallTree tree;
-    const ToolRun r = runTool(tree.src(), tree.note());
+    const FloorRun r = runFloorCheck(tree.src(), tree.note());
     EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
 }
 
 TEST(FloorCheckTool, AnIncludeThatReachesAHigherFloorFailsNamingFileAndLine) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    if (!QFileInfo::exists(kFloorTool)) GTEST_SKIP() << "floorcheck is not built";
     struct Case {
         const char* file;  // below src/, gets the include as its third line
         const char* include;
@@ -91,31 +91,31 @@ TEST(FloorCheckTool, AnIncludeThatReachesAHigherFloorFailsNamingFileAndLine) {
         const QString include = QString::fromUtf8(c.include);
         const QString directive = include.startsWith(u' ') ? QStringLiteral("  #  include \"%1\"").arg(include.trimmed())
                                                            : QStringLiteral("#include \"%1\"").arg(include);
-        writeFile(tree.src() + u'/' + QString::fromUtf8(c.file), "// planted\n#pragma once\n" + directive + u'\n');
-        const ToolRun r = runTool(tree.src(), tree.note());
+        writeText(tree.src() + u'/' + QString::fromUtf8(c.file), "// planted\n#pragma once\n" + directive + u'\n');
+        const FloorRun r = runFloorCheck(tree.src(), tree.note());
         EXPECT_EQ(r.exitCode, 1) << r.errors.toStdString();
         if (c.named) {
             EXPECT_TRUE(r.errors.contains(QString::fromUtf8(c.named))) << r.errors.toStdString();
         }
         EXPECT_TRUE(r.errors.contains(QStringLiteral("1 fault(s)"))) << r.errors.toStdString();
         // Paths given relative to where the tool runs find the same fault.
-        const ToolRun relative = runTool(QStringLiteral("src"), QStringLiteral("architecture.md"), tree.dir.path());
+        const FloorRun relative = runFloorCheck(QStringLiteral("src"), QStringLiteral("architecture.md"), tree.dir.path());
         EXPECT_EQ(relative.exitCode, 1) << relative.errors.toStdString();
     }
 }
 
 TEST(FloorCheckTool, AFolderOnNoFloorFails) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    if (!QFileInfo::exists(kFloorTool)) GTEST_SKIP() << "floorcheck is not built";
     SmallTree tree;
     // "nowhere" is only in a table after the floors' one.
-    writeFile(tree.src() + "/nowhere/N.h", "#pragma once\n");
-    const ToolRun r = runTool(tree.src(), tree.note());
+    writeText(tree.src() + "/nowhere/N.h", "#pragma once\n");
+    const FloorRun r = runFloorCheck(tree.src(), tree.note());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.errors.contains(QStringLiteral("src/nowhere stands on no floor"))) << r.errors.toStdString();
 }
 
 TEST(FloorCheckTool, ATableItCannotReadStopsTheCheck) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    if (!QFileInfo::exists(kFloorTool)) GTEST_SKIP() << "floorcheck is not built";
     struct Case {
         const char* from;
         const char* to;
@@ -132,12 +132,12 @@ TEST(FloorCheckTool, ATableItCannotReadStopsTheCheck) {
         QString note = QString::fromUtf8(kNote);
         ASSERT_TRUE(note.contains(QString::fromUtf8(c.from)));
         note.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
-        writeFile(tree.note(), note);
-        const ToolRun r = runTool(tree.src(), tree.note());
+        writeText(tree.note(), note);
+        const FloorRun r = runFloorCheck(tree.src(), tree.note());
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.errors.contains(QString::fromUtf8(c.named))) << r.errors.toStdString();
     }
-    EXPECT_EQ(runTool(QStringLiteral("/nonexistent-floor-source"), QString()).exitCode, 2);
+    EXPECT_EQ(runFloorCheck(QStringLiteral("/nonexistent-floor-source"), QString()).exitCode, 2);
 }
 
 namespace {
@@ -157,13 +157,13 @@ void copyTree(const QString& from, const QString& to) {
 }  // namespace
 
 TEST(FloorCheckTool, TheGamesOwnFloorsRefuseEachArrowThatWasTakenOut) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "floorcheck is not built";
+    if (!QFileInfo::exists(kFloorTool)) GTEST_SKIP() << "floorcheck is not built";
     QTemporaryDir dir;
     const QString src = dir.filePath(QStringLiteral("src"));
     const QString note = dir.filePath(QStringLiteral("architecture.md"));
     copyTree(QStringLiteral(SW_SOURCE_DIR "/src"), src);
     ASSERT_TRUE(QFile::copy(QStringLiteral(SW_SOURCE_DIR "/docs/architecture.md"), note));
-    ASSERT_EQ(runTool(src, note).exitCode, 0) << runTool(src, note).errors.toStdString();
+    ASSERT_EQ(runFloorCheck(src, note).exitCode, 0) << runFloorCheck(src, note).errors.toStdString();
 
     // Each include ran up before the floors were drawn; planted again, each fails alone.
     struct Case {
@@ -185,9 +185,9 @@ TEST(FloorCheckTool, TheGamesOwnFloorsRefuseEachArrowThatWasTakenOut) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
         const QByteArray original = f.readAll();
         f.close();
-        writeFile(path, QString::fromUtf8("#include \"") + QString::fromUtf8(c.include) + "\"\n" +
+        writeText(path, QString::fromUtf8("#include \"") + QString::fromUtf8(c.include) + "\"\n" +
                             QString::fromUtf8(original));
-        const ToolRun r = runTool(src, note);
+        const FloorRun r = runFloorCheck(src, note);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(r.errors.contains(QStringLiteral("src/%1:1: #include \"%2\" includes upward")
                                           .arg(QString::fromUtf8(c.file), QString::fromUtf8(c.include))))

@@ -14,17 +14,17 @@ namespace {
 
 const QString kSources = QStringLiteral(SW_SOURCE_DIR "/gamedata/Data/Fish");
 // The tool is built beside the program folder: <build>/tools/speciescheck/speciescheck.
-const QString kTool = QFileInfo(QStringLiteral(SW_GAME_DIR)).dir().filePath(QStringLiteral("tools/speciescheck/speciescheck"));
+const QString kSpeciesTool = QFileInfo(QStringLiteral(SW_GAME_DIR)).dir().filePath(QStringLiteral("tools/speciescheck/speciescheck"));
 
-struct ToolRun {
+struct SpeciesRun {
     int exitCode;
     QString errors;
     QString output;
 };
 
-ToolRun runTool(const QString& folder, const QString& out) {
+SpeciesRun runSpeciesCheck(const QString& folder, const QString& out) {
     QProcess p;
-    p.start(kTool, {folder, out});
+    p.start(kSpeciesTool, {folder, out});
     EXPECT_TRUE(p.waitForFinished(30000));
     QFile f(out);
     const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -33,12 +33,12 @@ ToolRun runTool(const QString& folder, const QString& out) {
 
 // A copy of the shipped sources in which `edit` may change or remove files.
 template <typename Edit>
-ToolRun runOnCopy(Edit edit) {
+SpeciesRun runOnCopy(Edit edit) {
     QTemporaryDir dir;
     for (const QString& name : QDir(kSources).entryList(QDir::Files))
         QFile::copy(kSources + u'/' + name, dir.filePath(name));
     edit(dir);
-    return runTool(dir.path(), dir.filePath(QStringLiteral("out/table.cpp")));
+    return runSpeciesCheck(dir.path(), dir.filePath(QStringLiteral("out/table.cpp")));
 }
 
 void replaceIn(const QTemporaryDir& dir, const QString& file, const QString& from, const QString& to) {
@@ -53,15 +53,15 @@ void replaceIn(const QTemporaryDir& dir, const QString& file, const QString& fro
 }
 
 TEST(SpeciesCheckTool, WritesTheTableOfTheShippedSources) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "speciescheck is not built";
-    const ToolRun r = runOnCopy([](QTemporaryDir&) {});
+    if (!QFileInfo::exists(kSpeciesTool)) GTEST_SKIP() << "speciescheck is not built";
+    const SpeciesRun r = runOnCopy([](QTemporaryDir&) {});
     ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_TRUE(r.output.contains(QStringLiteral("{\"okun\", %1},").arg(SpeciesCheckLookup(QStringLiteral("okun")))));
     EXPECT_TRUE(r.output.contains(QStringLiteral("{\"omul baikalsky\", ")));
 }
 
 TEST(SpeciesCheckTool, RefusesWhatTheTableCannotBeBuiltFrom) {
-    if (!QFileInfo::exists(kTool)) GTEST_SKIP() << "speciescheck is not built";
+    if (!QFileInfo::exists(kSpeciesTool)) GTEST_SKIP() << "speciescheck is not built";
     struct Case {
         const char* why;
         std::function<void(QTemporaryDir&)> edit;
@@ -82,7 +82,7 @@ TEST(SpeciesCheckTool, RefusesWhatTheTableCannotBeBuiltFrom) {
          "lin.fsh"},
     };
     for (const Case& c : cases) {
-        const ToolRun r = runOnCopy(c.edit);
+        const SpeciesRun r = runOnCopy(c.edit);
         EXPECT_NE(r.exitCode, 0) << c.why;
         EXPECT_TRUE(r.errors.contains(QString::fromUtf8(c.expected))) << c.why << ": " << r.errors.toStdString();
         EXPECT_TRUE(r.output.isEmpty()) << c.why;

@@ -32,12 +32,12 @@ QByteArray get(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct ToolRun {
+struct SwdataRun {
     int code;
     QString output;
 };
 
-ToolRun swdata(const QStringList& args) {
+SwdataRun swdata(const QStringList& args) {
     QProcess p;
     p.start(tool(), args);
     p.waitForFinished(60000);
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(SwdataTool, WritesPlainFilesInWindows1251AndScrambledOnesAsContainers) {
-    const ToolRun r = swdata({src.path(), out.path()});
+    const SwdataRun r = swdata({src.path(), out.path()});
     ASSERT_EQ(r.code, 0) << qPrintable(r.output);
 
     // A plain file: Windows-1251 with CR LF line ends.
@@ -98,7 +98,7 @@ TEST_F(SwdataTool, WritesPlainFilesInWindows1251AndScrambledOnesAsContainers) {
 
 TEST_F(SwdataTool, BrokenSourceFailsWithFileAndLineAndWritesNothing) {
     put(src.path() + QStringLiteral("/Data/Dev/hks.cfg"), QByteArray("hook14:5:20:10\nhook12:cheap:30:10\n!end\n"));
-    const ToolRun r = swdata({src.path(), out.path()});
+    const SwdataRun r = swdata({src.path(), out.path()});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.output.contains(src.path() + QStringLiteral("/Data/Dev/hks.cfg:2: "))) << qPrintable(r.output);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
@@ -120,7 +120,7 @@ TEST_F(SwdataTool, FoldsFoldersThatDifferOnlyInCase) {
     put(out.path() + QStringLiteral("/data/regions/a.jpg"), QByteArray("J"));
     put(out.path() + QStringLiteral("/data/Regions/b.jpg"), QByteArray("B"));
     put(out.path() + QStringLiteral("/sound/x.wav"), QByteArray("W"));
-    const ToolRun r = swdata({QStringLiteral("--fold-case"), out.path()});
+    const SwdataRun r = swdata({QStringLiteral("--fold-case"), out.path()});
     ASSERT_EQ(r.code, 0) << qPrintable(r.output);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"Data", "sound"}));
     EXPECT_EQ(QDir(out.path() + QStringLiteral("/Data")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"regions"});

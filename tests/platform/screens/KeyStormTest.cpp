@@ -154,7 +154,7 @@ void closePopups() {
     }
 }
 
-QWidget* bringUp(QWidget* w) {
+QWidget* bringForward(QWidget* w) {
     w->raise();
     w->activateWindow();
     QApplication::processEvents();
@@ -167,7 +167,7 @@ bool somewhereToType(QWidget* w) {
     const QWindow* focus = QGuiApplication::focusWindow();
     if (focus && focus->isVisible()) return true;
     if (!w || !w->isVisible()) return false;
-    bringUp(w);
+    bringForward(w);
     return QGuiApplication::focusWindow() != nullptr;
 }
 
@@ -206,7 +206,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
         QPointer<QWidget> w = state.open();
         ASSERT_NE(w, nullptr) << state.name.toStdString();
         windows << QString::fromLatin1(w->metaObject()->className());
-        bringUp(w);
+        bringForward(w);
         if (state.pasteFirst) {
             board.ctrlLetter('v');
             board.shiftInsert();
@@ -224,7 +224,7 @@ TEST_F(KeyStormTest, NoKeyCrashesOrHangsAnyWindow) {
                 ++reopens;
                 closePopups();
                 sw::tour::hideAll();
-                w = bringUp(state.open());
+                w = bringForward(state.open());
                 if (!somewhereToType(w)) {
                     stopped = QStringLiteral("could not be opened again");
                     break;
