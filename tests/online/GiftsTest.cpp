@@ -3,6 +3,7 @@
 // comes to rest), given from the send panel and the backpack only when the message was
 // written, and the forgeries a player might try, none of which the game takes.
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 #include "catch/CatchCommon.h"
@@ -39,6 +40,20 @@ using namespace Qt::StringLiterals;
 using e2e::kWaitMs;
 using sw::proto::Message;
 
+// A row of the bait catalogue: a natural bait or a lure.
+ClassProfit catalogueBait(const QString& name, const QString& sysName, std::int32_t count, std::int32_t price,
+                          std::int32_t quality, const QString& type, const QString& subType) {
+    ClassProfit p;
+    p.ProfitImya = name;
+    p.ProfitSysName = sysName;
+    p.ProfitKolvo = count;
+    p.ProfitCena = price;
+    p.ProfitQuality = quality;
+    p.ProfitType = type;
+    p.ProfitSubType = subType;
+    return p;
+}
+
 // The game's own world as far as gifts read it: one species, and a row of each catalogue.
 void ownWorld() {
     auto& fishState = sw::fishState();
@@ -61,23 +76,9 @@ void ownWorld() {
     catalog.DrinkCatalog = {
         {}, {u"Пиво"_s, u"pit_pivo"_s, 5, 2, 4}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
     catalog.DrinkCatalogCount = 2;
-    ClassProfit worm;
-    worm.ProfitImya = u"Червь"_s;
-    worm.ProfitSysName = u"cherv"_s;
-    worm.ProfitKolvo = 20;
-    worm.ProfitCena = 5;
-    worm.ProfitQuality = 50;
-    worm.ProfitType = u"profit"_s;
-    worm.ProfitSubType = u"bio"_s;
-    ClassProfit spinner;
-    spinner.ProfitImya = u"Вертушка Лист"_s;
-    spinner.ProfitSysName = u"list"_s;
-    spinner.ProfitKolvo = 1;
-    spinner.ProfitCena = 30;
-    spinner.ProfitQuality = 60;
-    spinner.ProfitType = u"blesna"_s;
-    spinner.ProfitSubType = u"vertush"_s;
-    catalog.ProfitCatalog = {ClassProfit(), worm, spinner};
+    catalog.ProfitCatalog = {
+        ClassProfit(), catalogueBait(u"Червь"_s, u"cherv"_s, 20, 5, 50, u"profit"_s, u"bio"_s),
+        catalogueBait(u"Вертушка Лист"_s, u"list"_s, 1, 30, 60, u"blesna"_s, u"vertush"_s)};
     catalog.ProfitCatalogCount = 2;
     catalog.LineCatalog = {{}, {6, 30, 100}};
     catalog.LineCatalogCount = 1;
