@@ -487,4 +487,44 @@ TEST_F(EscapeWithANotice, EscapeGoesToTheWindowItIsTypedIn) {
     }
 }
 
+// The notice is the Escape of the one window it stands beside. A window opened over the water
+// that has no Escape of its own (the fish inspector come to the bank) does nothing with it,
+// and the notice stays for the player to read.
+TEST_F(EscapeWithANotice, OnlyTheWindowBesideTheNoticeClosesItWithEscape) {
+    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    const auto restore = qScopeGuard([&] {
+        DialBox::instance().hide();
+        sw::setUiPort(std::move(previous));
+    });
+    DialBox& box = DialBox::instance();
+    const struct {
+        const char16_t* typedIn;  // a stop of the tour, brought up over the fishing screen
+        bool windowCloses;
+        bool noticeCloses;
+    } rows[] = {
+        {u"Рыбалка", false, true},       // the window beside the notice, no use for Escape
+        {u"Садок", true, false},         // a close of its own for Escape
+        {u"Рыбинспектор", false, false}, // no Escape of its own
+    };
+    for (const auto& row : rows) {
+        const QString name = QString::fromUtf16(row.typedIn);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* scene = bringUp(openStop(QStringLiteral("Рыбалка")));
+        ASSERT_NE(scene, nullptr);
+        sw::ui().showDialog(sw::Text(75), sw::Text(80), false);
+        sw::tour::settle();
+        ASSERT_TRUE(box.standsAside()) << "the notice took the fishing screen's keyboard";
+
+        QWidget* w = bringUp(openStop(name));
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(scene->isVisible());
+        pressEscape(w);
+        EXPECT_EQ(w->isVisible(), !row.windowCloses);
+        EXPECT_EQ(box.isVisible(), !row.noticeCloses);
+        EXPECT_TRUE(scene->isVisible()) << "Escape took the player off the water";
+        box.hide();
+        sw::tour::hideAll();
+    }
+}
+
 }  // namespace
