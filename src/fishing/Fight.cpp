@@ -5,7 +5,6 @@
 #include "fishing/Fight.h"
 
 #include <cmath>
-#include <optional>
 
 #include "data/GameFunc.h"
 #include "fishing/EchoSounder.h"
@@ -14,7 +13,6 @@
 #include "platform/Random.h"
 #include "records/ClassSpin.h"
 #include "state/PlayerState.h"
-#include "state/SceneModelState.h"
 #include "state/TackleState.h"
 
 namespace {
@@ -60,21 +58,18 @@ namespace {
 Fight::Tensions tensionsOf(const ClassSpin& rod) { return {rod.SummaPlusProvodka, rod.SummaPlusKatushka}; }
 
 // The rod breaks under the fish: the last rod the player owns is never lost, its line goes
-// instead. The tensions are read before the rod may leave the list: the object then holds
-// another rod, or none.
-Fight::Tensions rodBreaks(ClassSpin& rod) {
+// instead. Nothing of the object is read afterwards: it then holds another rod, or none.
+void rodBreaks(ClassSpin& rod) {
     rod.KlevSkip();
     rod.MainKlevEnabled = false;
     rod.FishInHOOK = false;
     rod.SpKlevEnabled = false;
     rod.EndProvodka();
-    const Fight::Tensions left = tensionsOf(rod);
     if (sw::tackleState().SpinCount < 2)
         rod.LeskaKill();
     else
         rod.KillSpin();
     fishing::showStatus(92);
-    return left;
 }
 
 void postFishLost() {
@@ -85,22 +80,25 @@ void postFishLost() {
 }
 
 // The pull-up key held: the rod's tension grows and the fish tires; the fish may come off, the
-// line or the rod break. Gives the tensions to show when the fight ended here.
-std::optional<Fight::Tensions> pull(ClassSpin& rod, HookedFish& fish) {
+// line or the rod break. True when the fight ended here and the rest of the step is left out.
+bool pull(ClassSpin& rod, HookedFish& fish) {
     rod.SummaPlusProvodka += rod.WhatPlusProvodka;
     fish.Vinoslivost -= 2.0;
     if (rod.CheckSriv()) {
         fishing::showStatus(94);
         rod.KlevSkip();
-        return tensionsOf(rod);
+        return true;
     }
     if (rod.CheckObriv()) {
         rod.LeskaKill();
         rod.KlevSkip();
         fishing::showStatus(93);
-        return tensionsOf(rod);
+        return true;
     }
-    if (rod.CheckSpeenBroken()) return rodBreaks(rod);
+    if (rod.CheckSpeenBroken()) {
+        rodBreaks(rod);
+        return true;
+    }
     if (fish.Vinoslivost < 0) fish.Vinoslivost = 0;
     // Over the top the fish is lost, but the step goes on (the reel may still wear).
     if (rod.SummaPlusProvodka > Fight::Overflow) {
@@ -110,7 +108,7 @@ std::optional<Fight::Tensions> pull(ClassSpin& rod, HookedFish& fish) {
         postFishLost();
     }
     if (rod.SummaPlusProvodka >= Fight::RedZone) rod.SpWeight -= 500;
-    return std::nullopt;
+    return false;
 }
 
 // Neither pulling nor reeling: that tension falls back, never below 1.
@@ -126,10 +124,12 @@ void slacken(ClassSpin& rod) {
 }
 
 // The reel key held: the reel's tension grows (more slowly against a tired fish), the rod may
-// break, and the red zone wears the reel until it is lost with the line. Gives the tensions to
-// show when the fight ended here.
-std::optional<Fight::Tensions> reelIn(ClassSpin& rod, const HookedFish& fish) {
-    if (rod.CheckSpeenBroken()) return rodBreaks(rod);
+// break, and the red zone wears the reel until it is lost with the line.
+void reelIn(ClassSpin& rod, const HookedFish& fish) {
+    if (rod.CheckSpeenBroken()) {
+        rodBreaks(rod);
+        return;
+    }
     if (fish.Vinoslivost < 100) rod.WhatPlusKatushka = rod.WhatPlusKatushka * fish.Vinoslivost / 500.0;
     rod.SummaPlusKatushka += rod.WhatPlusKatushka;
     if (rod.SummaPlusKatushka >= Fight::Overflow) {
@@ -148,32 +148,28 @@ std::optional<Fight::Tensions> reelIn(ClassSpin& rod, const HookedFish& fish) {
             }
         }
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-Fight::Tensions Fight::Step(ClassSpin& rod) {
+void Fight::Step(ClassSpin& rod) {
     HookedFish* fish = fishing::fishOf(rod);
-    if (!fish) return tensionsOf(rod);
-    if (rod.SpPodtyazhkaEnabled)
-        if (const auto ended = pull(rod, *fish)) return *ended;
+    if (!fish) return;
+    if (rod.SpPodtyazhkaEnabled && pull(rod, *fish)) return;
     slacken(rod);
-    if (rod.SpProvodkaEnabled)
-        if (const auto ended = reelIn(rod, *fish)) return *ended;
-    return tensionsOf(rod);
+    if (rod.SpProvodkaEnabled) reelIn(rod, *fish);
 }
 
-void ClassSpin::ActivePokazatel() {
-    // Nothing of this object is read after the step: a broken rod may have left the list.
-    const Fight::Tensions shown = Fight::Step(*this);
-    auto& g = sw::sceneModel();
-    g.RodTension = shown.rod;
-    g.ReelTension = shown.reel;
+Fight::Tensions Fight::Shown() {
+    const std::int32_t active = sw::tackleState().CurSpin;
+    const ClassSpin* rod = active != 0 ? fishing::rodAt(active) : nullptr;
+    if (!rod || !rod->FishInHOOK) return {};
+    return tensionsOf(*rod);
 }
+
+void ClassSpin::ActivePokazatel() { Fight::Step(*this); }
 
 void ClassSpin::KlevSkip() {
-    auto& g = sw::sceneModel();
     MainKlevEnabled = false;
     PoklevkaStep = false;
     FishInHOOK = false;
@@ -186,8 +182,6 @@ void ClassSpin::KlevSkip() {
     if (sw::RodSlotPicture* pic = fishing::rodPictureOf(*this)) pic->Picture = sw::RodPicture::SpNormal;
     if (Gruzilo == QLatin1String("poplavok"))
         if (sw::FloatPicture* popl = fishing::floatOf(*this)) popl->Visible = true;
-    g.RodTension = 1.0;
-    g.ReelTension = 1.0;
     SpeenReset = false;
     GameFunc::StartFishMarkTimer();
 }

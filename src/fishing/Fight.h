@@ -32,9 +32,15 @@ struct Tensions {
 
 // One step of the fight on a rod with a fish on, in this order: pulling (the pull-up key), the
 // tensions falling back where neither key is held, reeling (the reel key). The fish may come
-// off, the line, the rod or the reel may be lost. Gives the tensions the bars are to show.
-// ClassSpin::ActivePokazatel runs it on the active rod once per main tick and shows them.
-Tensions Step(ClassSpin& rod);
+// off, the line, the rod or the reel may be lost. ClassSpin::ActivePokazatel runs it on the
+// active rod once per main tick.
+void Step(ClassSpin& rod);
+
+// What the two tension bars show: the active rod's tensions while a fish is on it, and none
+// otherwise (before the first fish, after a landing or a loss, with a rod chosen that has no
+// fish on), so a bar never tells of a strain that is not there. A fight paused on another rod
+// shows again when that rod is chosen.
+Tensions Shown();
 }  // namespace Fight
 
 namespace GameFunc {

@@ -111,8 +111,8 @@ public:
     std::int32_t ScanGlubina(std::int32_t ByCurSecX, std::int32_t ByCurSecY);
     // One nibble step of rod BySpeenInd (bite subsystem).
     void Poklevka(std::int32_t BySpeenInd);
-    // Fight: the increments at hooking, one fight step (Fight::Step) with the tension bars it
-    // leaves, the reset, the three tests.
+    // Fight: the increments at hooking, one fight step (Fight::Step), the reset, the three
+    // tests.
     void SetupUkazatelSpeed();
     void ActivePokazatel();
     void KlevSkip();

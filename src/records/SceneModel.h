@@ -1,6 +1,6 @@
 #pragma once
 // The fishing session as the game logic sees it: the three rod slots with their Tags, the
-// floats and line dots, the bars, labels and timers the fishing rules set. The rules that run
+// floats and line dots, the labels and timers the fishing rules set. The rules that run
 // it (the 50 ms main tick) are fishing/SceneModel.h; the fishing screen draws this state and
 // forwards its timers there. Nothing in this file knows a widget. All positions are pixels of
 // the water picture.
@@ -63,11 +63,6 @@ struct SceneModel {
     // Pointer marking the active slot.
     std::int32_t UkazatelLeft = 0;
     bool UkazatelVisible = false;
-
-    // The tension of the rod and of the reel that the bars show, on the fight's scale (over
-    // Fight::Overflow breaks); full bars before the first fight.
-    double RodTension = 162.0;
-    double ReelTension = 163.0;
 
     // The picture of the active rod's bait (a program-relative file); the blank indicator after
     // a stack was used up.

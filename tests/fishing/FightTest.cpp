@@ -83,7 +83,9 @@ TEST_F(FightTest, PullingReachesTheRedZoneAt270AndOverflowsAt327) {
     EXPECT_EQ(redAt, 270);
     EXPECT_EQ(overAt, 327);
     EXPECT_EQ(rod(r).SummaPlusProvodka, 163.0);
-    EXPECT_EQ(sw::sceneModel().RodTension, 163.0);  // the bars show the tension reached
+    // The fish is gone: the bars stand empty, though the rod keeps the tension it reached.
+    EXPECT_EQ(Fight::Shown().rod, 0.0);
+    EXPECT_EQ(Fight::Shown().reel, 0.0);
     EXPECT_EQ(ui->statusLines.last(), "T94");
 }
 
@@ -242,8 +244,9 @@ TEST_F(FightTest, KlevSkipResetsTheBiteButKeepsTheTensions) {
     EXPECT_EQ(rod(r).SummaPlusProvodka, 50.0);
     EXPECT_TRUE(scene.Popl[1].Visible);
     EXPECT_EQ(scene.SpeenPic[1].Picture, sw::RodPicture::SpNormal);
-    EXPECT_EQ(scene.ReelTension, 1.0);
-    EXPECT_EQ(scene.RodTension, 1.0);
+    // The active rod has no fish on any more: the bars stand empty.
+    EXPECT_EQ(Fight::Shown().rod, 0.0);
+    EXPECT_EQ(Fight::Shown().reel, 0.0);
     EXPECT_TRUE(echo.FishMarkTimerOn);
 }
 

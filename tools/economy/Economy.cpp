@@ -777,6 +777,8 @@ private:
             letFishGo();
             return;
         }
+        // He reads the two bars on the screen.
+        const Fight::Tensions bars = Fight::Shown();
         switch (hand_) {
             case Hand::Reel:
                 // The dot coming nearer is progress; the pull waits until it stops.
@@ -784,7 +786,7 @@ private:
                     nearest_ = top;
                     progressAt_ = t;
                 }
-                if (scene.ReelTension >= kBarHigh) {
+                if (bars.reel >= kBarHigh) {
                     letGo();
                     hand_ = Hand::Rest;
                 } else if (t - progressAt_ >= kStall) {
@@ -796,13 +798,13 @@ private:
                 }
                 break;
             case Hand::Rest:
-                if (scene.ReelTension <= kBarLow) {
+                if (bars.reel <= kBarLow) {
                     holdReel(*rod);
                     hand_ = Hand::Reel;
                 }
                 break;
             case Hand::Pull:
-                if (scene.RodTension >= kBarHigh || t - pullFrom_ >= kPull) {
+                if (bars.rod >= kBarHigh || t - pullFrom_ >= kPull) {
                     holdReel(*rod);
                     hand_ = Hand::Reel;
                     progressAt_ = t;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/ImageStore.h"
+#include "fishing/Fight.h"
 #include "fishing/SceneInput.h"
 #include "fishing/screens/SceneView.h"
 #include "platform/Numbers.h"
@@ -127,8 +128,9 @@ std::vector<ScenePicture::Item> ScenePicture::collect() {
     }
     items.push_back(scene.UkazatelVisible ? Item{QRect(scene.UkazatelLeft, PointerTop, 40, 12), 1} : Item{});
     items.push_back({baitIndicatorRect(), h(scene.CurrentBaitPicture)});
-    items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(scene.RodTension))});
-    items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(scene.ReelTension))});
+    const Fight::Tensions tensions = Fight::Shown();
+    items.push_back({rodBarRect(164), static_cast<size_t>(barWidth(tensions.rod))});
+    items.push_back({reelBarRect(164), static_cast<size_t>(barWidth(tensions.reel))});
     items.push_back({needsRect(), qHashMulti(0, SceneView::needsBarWidth(sceneControl.SatietyShown),
                                              SceneView::needsBarWidth(sceneControl.AlcoholShown))});
     items.push_back({clockRect(), h(sceneControl.ClockText)});
@@ -301,8 +303,9 @@ void ScenePicture::paintEvent(QPaintEvent* e) {
             p.drawPixmap(full, storePixmap(key));
             p.restore();
         };
-        bar(rodBarRect(RodBarDesignWidth), barWidth(scene.RodTension), QStringLiteral("Scene.Image3"));
-        bar(reelBarRect(ReelBarDesignWidth), barWidth(scene.ReelTension), QStringLiteral("Scene.Image2"));
+        const Fight::Tensions tensions = Fight::Shown();
+        bar(rodBarRect(RodBarDesignWidth), barWidth(tensions.rod), QStringLiteral("Scene.Image3"));
+        bar(reelBarRect(ReelBarDesignWidth), barWidth(tensions.reel), QStringLiteral("Scene.Image2"));
     }
 
     if (visible(needsRect())) {

@@ -88,6 +88,9 @@ Shop::Shop() : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | 
         const QString size = QString::fromLatin1(s.size);
         connect(*s.spot, &sw::HotSpot::clicked, this, [this, size] { BuyBles(size); });
     }
+    // Another row chosen by the mouse or the keys, or the rows gone: the size choice was for
+    // the lure that was chosen.
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { closeSizeChoice(); });
 
     Info1 = makeLabel(this, 120, 840, 2175, 255);
     Info2 = makeLabel(this, 120, 1320, 2295, 1335);
@@ -139,6 +142,7 @@ void Shop::Open() {
 }
 
 void Shop::ShopSkip() {
+    closeSizeChoice();
     outbound_ = true;
     List1->clear();
     rows_.clear();
@@ -146,6 +150,7 @@ void Shop::ShopSkip() {
 }
 
 void Shop::ChooseCategory(const QString& key) {
+    closeSizeChoice();
     sw::inventoryState().ShopCategory = key;
     StartAnim();
 }
@@ -212,7 +217,7 @@ const ShopLogic::ShopRow* Shop::selectedRow() const {
 }
 
 void Shop::List1Click() {
-    Picture3->hide();
+    closeSizeChoice();
     const auto* row = selectedRow();
     if (!row) return;
     const auto d = ShopLogic::DetailsOf(*row);
@@ -227,15 +232,27 @@ void Shop::List1DblClick() {
     if (!row) return;
     const auto o = ShopLogic::Buy(*row);
     if (o == ShopLogic::Outcome::ChooseSize) {
-        Picture3->show();
-        Picture3->raise();
+        openSizeChoice(*row);
         return;
     }
     status(o);
 }
 
 void Shop::BuyBles(const QString& size) {
-    if (const auto* row = selectedRow()) status(ShopLogic::BuyLure(*row, size));
+    if (!sizeChoiceFor_) return;
+    const ShopLogic::ShopRow lure = *sizeChoiceFor_;
+    closeSizeChoice();
+    status(ShopLogic::BuyLure(lure, size));
+}
+
+void Shop::openSizeChoice(const ShopLogic::ShopRow& row) {
+    sizeChoiceFor_ = row;
+    Picture3->show();
+    Picture3->raise();
+}
+
+void Shop::closeSizeChoice() {
+    sizeChoiceFor_.reset();
     Picture3->hide();
 }
 
@@ -249,6 +266,7 @@ void Shop::status(ShopLogic::Outcome o) {
 void Shop::writeMoney() { LabelMoney->setText(ShopLogic::MoneyText()); }
 
 void Shop::leave(bool sound) {
+    closeSizeChoice();
     if (sound) ModSound::PlayWave(QStringLiteral("\\Sound\\clback.wav"));
     hide();
     emit backToBase();

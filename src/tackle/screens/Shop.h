@@ -4,6 +4,7 @@
 // status line. One instance, created on first use.
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "tackle/Shop.h"
@@ -34,6 +35,7 @@ public:
 
     void List1Click();
     void List1DblClick();
+    // A size of the lure choice was clicked: the lure it was opened for is bought in it.
     void BuyBles(const QString& size);
     void Label12Click();
 
@@ -65,11 +67,16 @@ private:
     void status(ShopLogic::Outcome o);
     const ShopLogic::ShopRow* selectedRow() const;
     void leave(bool sound);
+    // The lure size choice opens for the lure of `row`, and closes: it belongs to that lure
+    // alone, so another item, another category or leaving the shop closes it.
+    void openSizeChoice(const ShopLogic::ShopRow& row);
+    void closeSizeChoice();
 
     QLabel* Stvorka1 = nullptr;
     QLabel* Stvorka2 = nullptr;
     QLabel* Picture2 = nullptr;
     std::vector<ShopLogic::ShopRow> rows_;
+    std::optional<ShopLogic::ShopRow> sizeChoiceFor_;  // the lure the size choice is open for
     bool outbound_ = true;
     int step_ = 50;
     int stvorka2Top_ = 0;      // twips

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <ostream>
 
 #include "base/screens/MainMenu.h"
 #include "fishing/BitePlay.h"
@@ -20,6 +21,7 @@
 #include "fishing/screens/ScenePicture.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
+#include "records/HookedFish.h"
 #include "state/BiteState.h"
 #include "state/CatalogState.h"
 #include "state/ClockState.h"
@@ -27,6 +29,7 @@
 #include "state/DuelState.h"
 #include "state/EchoState.h"
 #include "state/FishState.h"
+#include "state/KeepnetState.h"
 #include "state/MapState.h"
 #include "state/PlayerState.h"
 #include "state/SceneControlState.h"
@@ -76,6 +79,38 @@ protected:
     static bool near(QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
                std::abs(qBlue(a) - qBlue(b)) < 40;
+    }
+
+    // A fish of `weight` g on rod `idx` as the strike leaves it: hooked, the fight's
+    // increments set for the rod's reel and both tensions at 0; it tires slowly.
+    static void hookOn(int idx, int weight) {
+        ClassSpin& r = rod(idx);
+        HookedFish& fish =
+            sw::test::hookFish(r.SpScenePicIndex, QStringLiteral("Окунь"), QStringLiteral("testfish"), weight);
+        fish.Vinoslivost = 1000;
+        r.FishInHOOK = true;
+        r.SpeenReset = true;
+        r.SetupUkazatelSpeed();
+    }
+
+    // The widths of the rod's and the reel's tension bars as the screen draws them: the bar's
+    // pixels from its left end along its middle row.
+    struct Bars {
+        int rod = 0, reel = 0;
+        bool operator==(const Bars&) const = default;
+        friend void PrintTo(const Bars& b, std::ostream* os) { *os << "{" << b.rod << ", " << b.reel << "}"; }
+    };
+    static Bars drawnBars(Scene& s) {
+        const QImage frame = s.picture()->grab().toImage();
+        auto width = [&frame](const QRect& bar) {
+            const int y = bar.top() + 4;
+            int w = 0;
+            for (QRgb p = frame.pixel(bar.left(), y); near(p, kBarCalm) || near(p, kBarRed);
+                 p = frame.pixel(bar.left() + w, y))
+                ++w;
+            return w;
+        };
+        return {width(ScenePicture::rodBarRect(0)), width(ScenePicture::reelBarRect(0))};
     }
 };
 
@@ -331,13 +366,16 @@ TEST_F(SceneScreen, ALongStatusMessageIsPaintedInsideItsCornerOnly) {
 // The tension bars show their gradient over the design width: a low tension shows only its
 // calm start, the red end only near the red zone.
 TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
-    auto& g = sw::sceneModel();
     Scene& scene = enter(1);
+    const int r = addRod();
+    putInSlot(r, 1);
+    SceneLogic::SelectSlot(1);
+    hookOn(r, 1000);
     const QRgb blue = kBarCalm;
     struct Case { int width; QRgb atItsEnd; };
     for (const Case c : {Case{40, kBarCalm}, Case{160, kBarRed}}) {
-        g.RodTension = c.width;
-        g.ReelTension = c.width;
+        rod(r).SummaPlusProvodka = c.width;
+        rod(r).SummaPlusKatushka = c.width;
         scene.refresh();
         const QImage frame = scene.picture()->grab().toImage();
         const QRect rod = ScenePicture::rodBarRect(c.width), reel = ScenePicture::reelBarRect(c.width);
@@ -346,6 +384,71 @@ TEST_F(SceneScreen, ATensionBarShowsTheCalmEndOfItsGradientAtLowTension) {
         EXPECT_TRUE(near(frame.pixel(rod.left() + 1, rod.center().y()), blue)) << c.width;
         EXPECT_FALSE(near(frame.pixel(rod.right() + 2, rod.center().y()), blue)) << c.width;
     }
+}
+
+// The bars tell of the active rod's fight alone: empty on a rod without a fish on, whatever
+// fight was before or goes on on another rod.
+TEST_F(SceneScreen, TheTensionBarsFollowTheActiveRodAndStandEmptyWithoutAFish) {
+    auto& tackle = sw::tackleState();
+    auto& keepnet = sw::keepnetState();
+    Scene& scene = enter(1);
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "a location entered";
+
+    // Slots 1 and 3: the rod of slot 2 stands over the bars' left ends.
+    const int a = addRod(), b = addRod();
+    putInSlot(a, 1);
+    putInSlot(b, 3);
+    key(&scene, QEvent::KeyPress, Qt::Key_1, QStringLiteral("1"));
+    ASSERT_EQ(tackle.CurSpin, a);
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "a rod chosen, no fish on";
+
+    // 1.5 kg on a reel of quality 100: 0.75 a tick on the rod, 1 on the reel, both keys held.
+    hookOn(a, 1500);
+    script(std::vector<double>(200, 0.0));  // no escape, no break
+    rod(a).SpPodtyazhkaEnabled = true;
+    rod(a).SpProvodkaEnabled = true;
+    ticks(scene, 20);
+    EXPECT_EQ(drawnBars(scene), (Bars{15, 20})) << "a fish on, played for 20 ticks";
+
+    rod(a).SpPodtyazhkaEnabled = false;
+    rod(a).SpProvodkaEnabled = false;
+    key(&scene, QEvent::KeyPress, Qt::Key_3, QStringLiteral("3"));
+    ASSERT_EQ(tackle.CurSpin, b);
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "the other rod chosen, no fish on it";
+
+    // 3 kg: the reel held 5 ticks at 2 a tick, the rod left slack falls to its floor of 1.
+    hookOn(b, 3000);
+    rod(b).SpProvodkaEnabled = true;
+    ticks(scene, 5);
+    EXPECT_EQ(drawnBars(scene), (Bars{1, 10})) << "a fish on the other rod";
+
+    QTest::mouseClick(scene.picture(), Qt::LeftButton, {}, scene.slotRect(1).center());
+    ASSERT_EQ(tackle.CurSpin, a);
+    EXPECT_EQ(drawnBars(scene), (Bars{15, 20})) << "back to the first rod: its fight as it was left";
+
+    // The pull-up held: the first two draws let the fish come off.
+    rod(a).SpPodtyazhkaEnabled = true;
+    script({0.99, 0.99});
+    ticks(scene, 1);
+    ASSERT_FALSE(rod(a).FishInHOOK);
+    EXPECT_EQ(ui_->statusLines.last(), QStringLiteral("T94"));
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "the fish came off";
+
+    key(&scene, QEvent::KeyPress, Qt::Key_3, QStringLiteral("3"));
+    EXPECT_EQ(drawnBars(scene), (Bars{1, 10})) << "the other rod's fish still on";
+    // At the bank: the net lands it on its sixth step.
+    rod(b).SpProvodkaEnabled = false;
+    rod(b).SpCurSecY = 1;
+    tackle.HasLandingNet = true;
+    key(&scene, QEvent::KeyPress, Qt::Key_F, QStringLiteral("f"));
+    for (int step = 1; step <= 11; ++step) SceneLogic::LandingNetTick();
+    scene.refresh();
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "the fish landed";
+
+    QTest::mouseClick(scene.Label3, Qt::LeftButton);
+    enter(2);
+    EXPECT_EQ(drawnBars(scene), (Bars{0, 0})) << "the next location entered";
 }
 
 TEST_F(SceneScreen, OnlyChangedRegionsAreRepaintedWhileRodsWait) {

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 
 #include "catch/screens/frmSellAllFish.h"
+#include "platform/screens/Look.h"
 #include "platform/screens/TwipsWidgets.h"
 #include "state/CatchState.h"
 #include "state/PlayerState.h"
@@ -20,10 +22,35 @@
 namespace shop_test {
 
 namespace {
+// A double click on a row as the mouse sends it: press, release, the double click, release.
 void dclickRow(QListWidget* list, int row) {
     const QRect r = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// A click at `p` of the window goes to the control that is there.
+void clickAt(QWidget& window, QPoint p) {
+    QWidget* target = window.childAt(p);
+    if (!target) target = &window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, p));
+}
+
+// The shop's doors open on the category clicked and close again, the list filled.
+void runDoors(Shop& shop) {
+    for (int ticks = 0; shop.Timer1.isActive() && ticks < 100; ++ticks) shop.Timer1Tick();
+    ASSERT_FALSE(shop.Timer1.isActive());
+}
+
+// The player's baits and lures: name, kind and size.
+QStringList backpackBaits() {
+    const auto& g = sw::tackleState();
+    QStringList baits;
+    for (int k = 1; k <= g.ProfitCount; ++k)
+        baits << g.Profits[static_cast<std::size_t>(k)].ProfitImya + u' ' +
+                     g.Profits[static_cast<std::size_t>(k)].ProfitFishName;
+    return baits;
 }
 }  // namespace
 
@@ -55,6 +82,70 @@ TEST_F(ShopTest, ShopSellsALureInTheChosenSizeAndRewritesTheMoney) {
     shop.ShopSkip();
     EXPECT_EQ(shop.List1->count(), 0);
     EXPECT_EQ(shop.LabelMoney->text(), QStringLiteral("$7"));
+    shop.hide();
+}
+
+// The lure size choice belongs to the lure it was opened for: another category or another
+// item closes it, and a size clicked buys that lure once, at its price.
+TEST_F(ShopTest, TheLureSizeChoiceBuysTheLureItWasOpenedForOrIsGone) {
+    addProfitRow(QStringLiteral("Крэнк"), QStringLiteral("krenk"), QStringLiteral("vobler"), 30);
+    addProfitRow(QStringLiteral("Ложка"), QStringLiteral("lozhka"), QStringLiteral("blesna"), 25);
+    addProfitRow(QStringLiteral("Опарыш"), QStringLiteral("oparysh"), QStringLiteral("profit"), 5);
+    const QPoint lures = sw::twRect(5880, 3960, 855, 855).center();  // the shop picture's lures
+    const QPoint baits = sw::twRect(6840, 3960, 975, 855).center();  // and its baits
+    Shop& shop = Shop::instance();
+    shop.Open();
+    shop.Label3->clear();  // what an earlier purchase said
+    clickAt(shop, lures);
+    runDoors(shop);
+    ASSERT_EQ(shop.List1->count(), 2);
+    // Where the size «b» is while the choice is up; without it the list lies there.
+    const QPoint sizeB = shop.Label11->mapTo(&shop, shop.Label11->rect().center());
+    ASSERT_TRUE(shop.List1->viewport()->rect().contains(shop.List1->viewport()->mapFrom(&shop, sizeB)));
+
+    const QStringList none;
+    const QStringList spoonB{QStringLiteral("Ложка blesna b")};
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool choiceUp;
+        double money;
+        QStringList backpack;
+        QString said;
+    } steps[] = {
+        {"a double click on the crankbait", [&] { dclickRow(shop.List1, 0); }, true, 150, none, ""},
+        {"the baits' category", [&] { clickAt(shop, baits); }, false, 150, none, ""},
+        {"a click where the sizes were, the doors still open", [&] { clickAt(shop, sizeB); }, false, 150, none, ""},
+        {"the baits listed", [&] { runDoors(shop); }, false, 150, none, ""},
+        {"a click where the sizes were, over the baits", [&] { clickAt(shop, sizeB); }, false, 150, none, ""},
+        {"the lures again",
+         [&] {
+             clickAt(shop, lures);
+             runDoors(shop);
+         },
+         false, 150, none, ""},
+        {"a double click on the spoon", [&] { dclickRow(shop.List1, 1); }, true, 150, none, ""},
+        {"the size b", [&] { clickAt(shop, sizeB); }, false, 125, spoonB, "T37"},
+        {"a second click there", [&] { clickAt(shop, sizeB); }, false, 125, spoonB, ""},
+        {"a double click on the crankbait", [&] { dclickRow(shop.List1, 0); }, true, 125, spoonB, ""},
+        {"a click on the spoon", [&] { QTest::mouseClick(shop.List1->viewport(), Qt::LeftButton, {},
+                                                         shop.List1->visualItemRect(shop.List1->item(1)).center()); },
+         false, 125, spoonB, ""},
+        {"a click where the sizes were", [&] { clickAt(shop, sizeB); }, false, 125, spoonB, ""},
+        {"a double click on the crankbait", [&] { dclickRow(shop.List1, 0); }, true, 125, spoonB, ""},
+        {"the key down to the spoon", [&] { QTest::keyClick(shop.List1, Qt::Key_Down); }, false, 125, spoonB, ""},
+        {"a click where the sizes were", [&] { clickAt(shop, sizeB); }, false, 125, spoonB, ""},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(shop.Picture3->isVisibleTo(&shop), s.choiceUp) << s.what;
+        EXPECT_EQ(static_cast<double>(sw::playerState().Money), s.money) << s.what;
+        EXPECT_EQ(shop.LabelMoney->text(), QStringLiteral("$%1").arg(s.money)) << s.what;
+        EXPECT_EQ(backpackBaits(), s.backpack) << s.what;
+        // Each step's own words: the status line is cleared after each.
+        EXPECT_EQ(shop.Label3->text(), s.said) << s.what;
+        shop.Label3->clear();
+    }
     shop.hide();
 }
 
