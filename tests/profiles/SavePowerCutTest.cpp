@@ -79,6 +79,8 @@ struct PowerCutCase {
     QStringList allowed;  // the verdicts a cut may leave
 };
 
+void PrintTo(const PowerCutCase& c, std::ostream* os) { *os << c.name; }
+
 class SavePowerCut : public SaveTest, public ::testing::WithParamInterface<PowerCutCase> {
 protected:
     // Writes `tree` as the profile folder and lets the game find and load its save.
