@@ -1,6 +1,5 @@
 #include "data/Security.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -34,7 +33,8 @@ void appendRecord(QByteArray& out, std::int32_t v) {
 void writeWhole(const QString& path, const QByteArray& bytes) {
     const QString file = filePath(path);
     if (file.isEmpty()) throw sw::DataError(path, 0, QStringLiteral("недопустимый путь"));
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (const sw::WriteOutcome w = sw::makeFolders(QFileInfo(file).absolutePath()); !w)
+        throw sw::DataError(path, 0, w.reason);
     if (const sw::WriteOutcome w = sw::writeWholeFile(file, bytes); !w)
         throw sw::DataError(path, 0, w.reason);
 }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -28,11 +29,15 @@ EntryKind kindOf(mode_t mode) {
 // Removes the folder `name` of the open folder `parent` and what it holds; links inside are
 // removed as names. Goes on past what cannot be removed.
 bool removeTreeAt(int parent, const char* name) {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    auto& calls = fileSystem();
+    const int fd = calls.openAt(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) return errno == ENOENT;
-    DIR* dir = ::fdopendir(fd);
+    // The listing reads a copy of the descriptor; the removals go through the file calls.
+    const int listed = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
     if (!dir) {
-        ::close(fd);
+        if (listed >= 0) ::close(listed);
+        calls.close(fd);
         return false;
     }
     bool all = true;
@@ -40,18 +45,19 @@ bool removeTreeAt(int parent, const char* name) {
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
         struct stat st {};
-        if (::fstatat(::dirfd(dir), n, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             all = false;
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
-            all = removeTreeAt(::dirfd(dir), n) && all;
-        } else if (::unlinkat(::dirfd(dir), n, 0) != 0) {
+            all = removeTreeAt(fd, n) && all;
+        } else if (calls.removeAt(fd, n, 0) != 0) {
             all = false;
         }
     }
     ::closedir(dir);
-    if (::unlinkat(parent, name, AT_REMOVEDIR) != 0) all = false;
+    calls.close(fd);
+    if (calls.removeAt(parent, name, AT_REMOVEDIR) != 0) all = false;
     return all;
 }
 
@@ -133,12 +139,17 @@ ReadOutcome readOwnFile(const QString& path, qint64 maxBytes) {
     return out;
 }
 
+bool removeFile(const QString& path) {
+    return fileSystem().removeAt(AT_FDCWD, native(path).constData(), 0) == 0 || errno == ENOENT;
+}
+
 bool removeTree(const QString& path) {
     const QFileInfo fi(path);
-    const int parent = ::open(native(fi.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    auto& calls = fileSystem();
+    const int parent = calls.openAt(AT_FDCWD, native(fi.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (parent < 0) return errno == ENOENT;
     const bool removed = removeTreeAt(parent, native(fi.fileName()).constData());
-    ::close(parent);
+    calls.close(parent);
     return removed;
 }
 

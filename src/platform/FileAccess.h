@@ -33,6 +33,10 @@ struct ReadOutcome {
 // so is a file larger than `maxBytes`; a missing file is Missing.
 ReadOutcome readOwnFile(const QString& path, qint64 maxBytes);
 
+// Removes the name `path` of a file or a link (a link goes as a link). False when it could
+// not be removed; a missing name counts as removed.
+bool removeFile(const QString& path);
+
 // Removes the folder `path` with everything in it. A link inside is removed as a link, never
 // followed; a link at `path` itself is refused and nothing is removed. What cannot be removed
 // stays. True when nothing is left (a missing folder included).

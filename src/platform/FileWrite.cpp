@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileSystem.h"
 
 namespace sw {
 namespace {
@@ -45,7 +46,7 @@ bool writeAll(int fd, const QByteArray& bytes) {
     const char* at = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, at, static_cast<size_t>(left));
+        const ssize_t n = fileSystem().write(fd, at, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -60,9 +61,10 @@ bool writeAll(int fd, const QByteArray& bytes) {
 // An open folder, closed with the scope.
 struct Folder {
     int fd;
-    explicit Folder(const QString& path) : fd(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    explicit Folder(const QString& path)
+        : fd(fileSystem().openAt(AT_FDCWD, native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0)) {}
     ~Folder() {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) fileSystem().close(fd);
     }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
@@ -96,35 +98,73 @@ WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes) {
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::openat(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = fileSystem().openAt(folder.fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                 0666);
         if (fd < 0 && errno != EEXIST) return failed(errno);
     }
     if (fd < 0) return failed(EEXIST);
 
     // Unbuffered and checked: every byte reached the file and the disk before the rename.
-    bool ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    auto& calls = fileSystem();
+    bool ok = (!replacing || calls.setMode(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && calls.sync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (calls.close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
     // The rename replaces the name itself: a link put there meanwhile is replaced, never
     // written through.
-    if (ok && ::renameat(folder.fd, temporary.constData(), folder.fd, name.constData()) != 0) {
+    if (ok && calls.renameAt(folder.fd, temporary.constData(), folder.fd, name.constData()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlinkat(folder.fd, temporary.constData(), 0);  // the old file stays as it was
+        calls.removeAt(folder.fd, temporary.constData(), 0);  // the old file stays as it was
         return failed(error);
     }
     return {};
 }
 
+WriteOutcome syncFolder(const QString& folder) {
+    auto& calls = fileSystem();
+    const int fd = calls.openAt(AT_FDCWD, native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return failed(errno);
+    const bool ok = calls.sync(fd) == 0;
+    const int error = errno;
+    calls.close(fd);
+    return ok ? WriteOutcome{} : failed(error);
+}
+
+WriteOutcome makeFolder(const QString& path) {
+    if (fileSystem().makeFolderAt(AT_FDCWD, native(path).constData(), 0777) != 0) return failed(errno);
+    return {};
+}
+
+WriteOutcome makeFolders(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir()) return {};
+    if (const QString parent = info.absolutePath(); parent != info.absoluteFilePath())
+        if (WriteOutcome above = makeFolders(parent); !above) return above;
+    if (fileSystem().makeFolderAt(AT_FDCWD, native(path).constData(), 0777) != 0) {
+        const int error = errno;
+        // Made by someone else meanwhile.
+        if (error == EEXIST && QFileInfo(path).isDir()) return {};
+        return failed(error);
+    }
+    return {};
+}
+
+WriteOutcome renameFile(const QString& from, const QString& to) {
+    if (fileSystem().renameAt(AT_FDCWD, native(from).constData(), AT_FDCWD, native(to).constData()) != 0)
+        return failed(errno);
+    return {};
+}
+
 WriteOutcome appendToFile(const QString& path, const QByteArray& bytes) {
     // O_NONBLOCK keeps a pipe put in the file's place from holding the game at the open.
-    const int fd = ::open(native(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    auto& calls = fileSystem();
+    const int fd = calls.openAt(AT_FDCWD, native(path).constData(),
+                                O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
         struct stat st {};
@@ -134,17 +174,17 @@ WriteOutcome appendToFile(const QString& path, const QByteArray& bytes) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        calls.close(fd);
         return {false, QStringLiteral("на месте файла не обычный файл")};
     }
     const off_t before = st.st_size;
     WriteOutcome outcome;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes) || calls.sync(fd) != 0) {
         outcome = failed(errno);
         // Never half a line: the log is cut back to where this append began.
-        if (::ftruncate(fd, before) != 0) outcome.reason += QStringLiteral(", и недописанная строка осталась");
+        if (calls.truncate(fd, before) != 0) outcome.reason += QStringLiteral(", и недописанная строка осталась");
     }
-    ::close(fd);
+    calls.close(fd);
     return outcome;
 }
 

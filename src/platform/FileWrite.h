@@ -34,6 +34,21 @@ WriteOutcome writeWholeFile(const QString& path, const QByteArray& bytes);
 // but a plain file at `path` is refused.
 WriteOutcome appendToFile(const QString& path, const QByteArray& bytes);
 
+// Makes the names in `folder` durable: what was created, renamed or removed in it survives a
+// power cut from here on. A file's own data is made durable by the writers above; its name
+// in a folder is durable only once that folder is synced.
+WriteOutcome syncFolder(const QString& folder);
+
+// Makes the folder `path` whose parent exists. Fails for anything already there, link or not.
+WriteOutcome makeFolder(const QString& path);
+
+// Makes the folder `path` and every missing folder above it; a folder already there is kept.
+WriteOutcome makeFolders(const QString& path);
+
+// Renames the file `from` to `to` in one step, replacing what is at `to`; a link at `to` is
+// replaced, never written through. The new name is durable once its folder is synced.
+WriteOutcome renameFile(const QString& from, const QString& to);
+
 // Why a link is refused, in words for the player; names the link by its last name.
 QString linkRefusal(const QString& path);
 

@@ -1,13 +1,5 @@
 #include "profiles/SaveFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "data/Security.h"
 #include "platform/Errors.h"
 #include "platform/FileAccess.h"
@@ -31,12 +23,10 @@ void step(SaveStep s, int file) {
     if (hook()) hook()(s, file);
 }
 
-// Makes the names in a folder durable after renames into it.
+// Makes the names in a folder durable: what a power cut could still take back is what the
+// set's order relies on, so a folder that cannot be synced stops the save.
 void syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    if (const sw::WriteOutcome w = sw::syncFolder(folder); !w) throw sw::DataError(folder, 0, w.reason);
 }
 
 void writePlain(const QString& path, const QByteArray& bytes) {
@@ -45,7 +35,16 @@ void writePlain(const QString& path, const QByteArray& bytes) {
 
 // Moves a staged file over the live one; the replacement is atomic.
 bool replace(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const sw::WriteOutcome w = sw::renameFile(from, to);
+    if (!w) qCWarning(sw::lcProfiles, "%s: not moved into its place: %s", qUtf8Printable(from), qUtf8Printable(w.reason));
+    return static_cast<bool>(w);
+}
+
+// The marker goes first: a staging folder that is only partly removed is never taken for a
+// complete set.
+void removeMarker(const QString& staging) {
+    if (!sw::removeFile(staging + u'/' + kMarker))
+        qCWarning(sw::lcProfiles, "%s: the marker of a finished save could not be removed", qUtf8Printable(staging));
 }
 
 // A staged file that is a link is no file of ours: the swap stops before it, so no link is
@@ -58,7 +57,6 @@ bool finishSwap(const QString& profileFolder) {
         if (kind == sw::EntryKind::Missing) continue;
         if (kind != sw::EntryKind::File || !replace(staged, profileFolder + u'/' + SaveFileName(i))) return false;
     }
-    syncFolder(profileFolder);
     return true;
 }
 
@@ -104,8 +102,14 @@ void WriteSaveSet(const QString& profileFolder, const std::array<QString, 14>& c
             throw sw::DataError(staging, 0, QStringLiteral("не удаётся очистить временную папку"));
     }
     // mkdir, not mkpath: it fails for anything put in the folder's place meanwhile.
-    if (!QDir(profileFolder).mkdir(kStaging))
+    if (const sw::WriteOutcome w = sw::makeFolder(staging); !w) {
+        qCWarning(sw::lcProfiles, "%s: %s", qUtf8Printable(staging), qUtf8Printable(w.reason));
         throw sw::DataError(staging, 0, QStringLiteral("не удаётся создать временную папку"));
+    }
+    // The staging folder's own name is on the disk before anything in it counts: the swap
+    // below changes the same folder, and a power cut must not keep the swapped files and lose
+    // the folder that holds the rest of the set.
+    syncFolder(profileFolder);
 
     for (int i = 0; i < 14; ++i) {
         Security::WriteDigitFile(containers[static_cast<std::size_t>(i)], staging + u'/' + SaveFileName(i));
@@ -126,7 +130,7 @@ void WriteSaveSet(const QString& profileFolder, const std::array<QString, 14>& c
         step(SaveStep::FileReplaced, i);
     }
     syncFolder(profileFolder);
-    QFile::remove(staging + u'/' + kMarker);
+    removeMarker(staging);
     if (!sw::removeTree(staging))
         qCWarning(sw::lcProfiles, "%s: the staging folder of a finished save could not be removed",
                   qUtf8Printable(staging));
@@ -143,7 +147,14 @@ bool RecoverSaveSet(const QString& profileFolder) {
     if (kind != sw::EntryKind::Folder) return true;
     if (marked(staging)) {
         if (!finishSwap(profileFolder)) return false;
-        QFile::remove(staging + u'/' + kMarker);
+        if (const sw::WriteOutcome w = sw::syncFolder(profileFolder); !w) {
+            // The set is whole as the files stand; the marker stays, so that the next load
+            // finishes it again should a power cut take the new names back.
+            qCWarning(sw::lcProfiles, "%s: the finished save is not yet on the disk: %s",
+                      qUtf8Printable(profileFolder), qUtf8Printable(w.reason));
+            return true;
+        }
+        removeMarker(staging);
     }
     if (!sw::removeTree(staging))
         qCWarning(sw::lcProfiles, "%s: the staging folder could not be removed", qUtf8Printable(staging));

@@ -6,7 +6,10 @@
 // last says that the staged set is complete; then the staged files replace the old ones one
 // by one. Whoever finds a staging folder later (the next save or load) finishes the swap
 // when the marker is there and throws the staging folder away when it is not. A crash at any
-// moment therefore leaves either the old save or the new one.
+// moment therefore leaves either the old save or the new one. So does a power cut: each step
+// is on the disk before the next relies on it (the staging folder's name before anything is
+// staged, every staged file's data and name before the marker, the marker before the swap,
+// the swapped names before the marker goes).
 //
 // The profile folder lies in the program folder, which every player on the computer shares:
 // a symbolic link among these names is never followed. The staging folder is emptied and
