@@ -770,7 +770,15 @@ std::vector<Stop> stops() {
         MyInfo::instance().Open();
         return shown(MyInfo::instance());
     });
+    // A player in no club: the club's frame says so. The next stop, and so the whole tour,
+    // leaves the player in his club again (the shop lists the club's own reels).
+    add("Статус: без клуба", "MyStatus", [] {
+        travelState().ClubKey.clear();
+        MyStatus::instance().Open();
+        return shown(MyStatus::instance());
+    });
     add("Статус", "MyStatus", [] {
+        travelState().ClubKey = QStringLiteral("sport fishing");
         MyStatus::instance().Open();
         return shown(MyStatus::instance());
     });

@@ -99,6 +99,7 @@ const CloseRow kCloses[] = {
     {u"Рекорды", captioned(u"Back")},
     {u"Статистика", captioned(u"Закрыть")},
     {u"Информация", captioned(u"Закрыть")},
+    {u"Статус: без клуба", captioned(u"Закрыть")},
     {u"Статус", captioned(u"Закрыть")},
     {u"Бар", captioned(u"Закрыть")},
     {u"Меню бара", captioned(u"Закрыть")},
