@@ -36,9 +36,8 @@ sw::StatusView StatusScreenActivate() {
         picture = QStringLiteral("club_sportfishing.jpg");
     else if (travel.ClubKey == u"kelvarro")
         picture = QStringLiteral("club_kelvarro.jpg");
-    if (picture.isEmpty()) {
-        v.ClubPicture = QStringLiteral("\\images\\pic\\clear.jpg");
-    } else {
+    // Without a club there is nothing to picture.
+    if (!picture.isEmpty()) {
         v.ClubPicture = QStringLiteral("\\images\\pic\\") + picture;
         v.Label7 = sw::Text(420) + QStringLiteral(": ") + QString::number(travel.ClubShopDiscount) + u'%';
         v.Label8 = sw::Text(421) + QStringLiteral(": ") + QString::number(travel.ClubTripDiscount) + u'%';

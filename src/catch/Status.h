@@ -14,7 +14,7 @@ struct StatusView {
     QString Label5;        // fish landed
     QString Label10;       // tournament wins
     QString Label6;        // tournament history
-    QString ClubPicture;   // Image2
+    QString ClubPicture;   // Image2: empty without a club
     QString Label7;        // club lines: empty without a club
     QString Label8;
     QString Label9;
@@ -25,9 +25,8 @@ struct StatusView {
 namespace GameFunc {
 
 // The status screen's activation: renews RankTitle and the star count kept for the status
-// post and returns what the screen shows. Without a club (or with a key no club has) the
-// picture is the empty one and the club lines are empty, so a club the player left no
-// longer shows.
+// post and returns what the screen shows. Without a club (or with a key no club has) there
+// is no club picture and the club lines are empty, so a club the player left no longer shows.
 sw::StatusView StatusScreenActivate();
 
 // The info hub's newspaper spot: refused while online and when today's newspaper was not

@@ -296,7 +296,13 @@ void Create() {
 void ChooseTeam(int team) {
     const auto& onlineTour = sw::onlineTourState();
     const auto& player = sw::playerState();
-    if (!onlineTour.OnlineTournamentJoined || !player.IsOnline || (team != 1 && team != 2)) return;
+    if (!onlineTour.OnlineTournamentJoined) {
+        // A team is chosen inside a tournament: the player who is in none is told how to join.
+        PrintMultiConsole(QStringLiteral("<Сначала вступите в турнир: двойной щелчок по его названию в списке>"),
+                          QStringLiteral("0"));
+        return;
+    }
+    if (!player.IsOnline || (team != 1 && team != 2)) return;
     Online::Send(QStringLiteral("entertur"), {onlineTour.OnlineTurnirTag, QString::number(team)});
     Online::Send(QStringLiteral("listplayersintur"), {onlineTour.OnlineTurnirTag});
 }

@@ -50,7 +50,8 @@ void ChooseGoal(const QString& goal);
 void FillSpeciesCombo();
 // "Начать": the tournament is created (its owner pays the fee first).
 void Create();
-// ">" beside team 1 or 2.
+// ">" beside team 1 or 2: the player of a tournament moves into that team; one who has not
+// joined any is told on the lobby's console how a tournament is joined.
 void ChooseTeam(int team);
 // "Старт" (the owner, both teams manned), "Отменить" (the owner), "Выход" (the lobby's leave
 // step giving up the tournament; nothing while it is not shown).

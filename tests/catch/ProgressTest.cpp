@@ -154,7 +154,7 @@ TEST_F(Progress, StatusScreenShowsTheStandingAndDropsTheClubLinesOfAClubLeft) {
 
     travel.ClubKey.clear();
     v = GameFunc::StatusScreenActivate();
-    EXPECT_EQ(v.ClubPicture, QStringLiteral("\\images\\pic\\clear.jpg"));
+    EXPECT_TRUE(v.ClubPicture.isEmpty());
     EXPECT_TRUE(v.Label7.isEmpty());
     EXPECT_TRUE(v.Label8.isEmpty());
     EXPECT_TRUE(v.Label9.isEmpty());

@@ -49,6 +49,7 @@
 #include "fishing/SceneInput.h"
 #include "fishing/SceneModel.h"
 #include "fishing/screens/Scene.h"
+#include "online/Duels.h"
 #include "online/MdTCP.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
@@ -73,6 +74,8 @@
 #include "startup/Loader.h"
 #include "startup/screens/StartForm.h"
 #include "state/GameState.h"
+#include "state/InventoryState.h"
+#include "tackle/Inventory.h"
 #include "tackle/OwnedTackle.h"
 #include "tackle/Shop.h"
 #include "tackle/screens/Inv_Others.h"
@@ -433,7 +436,7 @@ std::vector<Stop> stops() {
         return shown(w);
     });
     add("Сообщение: да или нет", "GameMessageBox", [] {
-        auto* box = new GameMessageBox(QStringLiteral("Really?\n\n") + longPlayerName(), Text(1), MsgButtons::YesNo);
+        auto* box = new GameMessageBox(QStringLiteral("Really?\n\n") + longestName(), Text(1), MsgButtons::YesNo);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
         return shown(*box);
@@ -443,6 +446,12 @@ std::vector<Stop> stops() {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
         return shown(*box);
+    });
+    // The game's box telling of another player by the longest name a player has.
+    add("Сообщение: итоги дуэли", "DialBox", [] {
+        DialBox::instance().showDialog(QStringLiteral("Результаты дуэли"),
+                                       Duels::OutcomeText(longestName(), 9999, 99999999), false);
+        return shown(DialBox::instance());
     });
     add("Главное меню", "MainMenu", [] {
         MainMenu& w = MainMenu::instance();
@@ -561,6 +570,7 @@ std::vector<Stop> stops() {
     // The backpack once per tab, on its longest line.
     for (const char* tab : {"bles", "leska", "hook", "prof", "kat"})
         s.push_back({QStringLiteral("Рюкзак: ") + QString::fromLatin1(tab), QStringLiteral("Inventar"), [tab] {
+                         InventoryLogic::Deactivate();
                          Inventar& w = Inventar::instance();
                          w.Open(false);
                          settle();
@@ -573,6 +583,7 @@ std::vector<Stop> stops() {
                      }});
     // The side menu slid out over the right edge, beside the item's details and the hint.
     add("Рюкзак: разделы", "Inventar", [] {
+        InventoryLogic::Deactivate();
         Inventar& w = Inventar::instance();
         w.Open(false);
         settle();
@@ -584,6 +595,21 @@ std::vector<Stop> stops() {
         w.List1Click();
         w.MenuExtClick();
         for (int i = 0; i < 100 && w.Timer1.isActive(); ++i) w.Timer1Tick();
+        return shown(w);
+    });
+    // Opened from the send panel to hand an item to the player of the longest name.
+    add("Рюкзак: передача игроку", "Inventar", [] {
+        auto& inventory = sw::inventoryState();
+        inventory.GiveMode = true;
+        inventory.GiveRecipient = longestName();
+        Inventar& w = Inventar::instance();
+        w.Open(true);
+        settle();
+        w.Combo1->setCurrentIndex(0);
+        w.Combo1Click(0);
+        w.OpenTab(QStringLiteral("bles"));
+        selectRow(w.List1, longestRow(w.List1));
+        w.List1Click();
         return shown(w);
     });
     add("Прочее имущество", "Inv_Others", [] {
@@ -744,7 +770,15 @@ std::vector<Stop> stops() {
         MyInfo::instance().Open();
         return shown(MyInfo::instance());
     });
+    // A player in no club: the club's frame says so. The next stop, and so the whole tour,
+    // leaves the player in his club again (the shop lists the club's own reels).
+    add("Статус: без клуба", "MyStatus", [] {
+        travelState().ClubKey.clear();
+        MyStatus::instance().Open();
+        return shown(MyStatus::instance());
+    });
     add("Статус", "MyStatus", [] {
+        travelState().ClubKey = QStringLiteral("sport fishing");
         MyStatus::instance().Open();
         return shown(MyStatus::instance());
     });
@@ -1000,7 +1034,7 @@ std::vector<Stop> stops() {
         auto& sceneControl = sw::sceneControlState();
         auto& duel = sw::duelState();
         sceneControl.SendPanelOpen = false;
-        duel.DuelChallenger = longPlayerName();
+        duel.DuelChallenger = longestName();
         duel.DuelOfferOpen = true;
         return afterFrames(1);
     });
@@ -1019,7 +1053,8 @@ std::vector<Stop> stops() {
         // The longest title, names, totals and prize items the shipped world can bring.
         auto& world = sw::worldState();
         auto& tournament = sw::tournamentState();
-        QString angler = longPlayerName();
+        // A place held by the player, whose name may be the longest the game takes.
+        QString angler = longestName();
         for (const QString& n : world.AiNames)
             if (n.size() > angler.size()) angler = n;
         // The prize whose row reads longest, as the results write it.
@@ -1120,20 +1155,20 @@ std::vector<Stop> stops() {
         BaseMap::EnterLocation(1);
         Scene& w = Scene::instance();
         sw::OnlineResultsView& v = onlineTour.OnlineResults;
-        const QString name = longPlayerName();
         const QString species = longestSpecies();
         const QString weight = GameFunc::FormatWeight(99999999);
-        // The teams' rows with the longest name a player has.
+        // The teams' rows, the best anglers and the tournament's best with the longest name a
+        // player has.
         for (int i = 0; i < 8; ++i) {
             v.Team1 << longestName() + u' ' + Text(166).toLower() + QStringLiteral(" 9999 ") + Text(431) + u' ' + Text(432) + u' ' + weight;
             v.Team2 << longestName() + u' ' + Text(166).toLower() + u' ' + species + u' ' + Text(167).toLower() + u' ' + weight;
         }
         v.Count1 = v.Count2 = Text(437) + u' ' + species + QStringLiteral(": 99999");
         v.Weight1 = v.Weight2 = Text(436) + QStringLiteral(": ") + weight;
-        v.Best1 = v.Best2 = Text(434) + QStringLiteral(": ") + name;
+        v.Best1 = v.Best2 = Text(434) + QStringLiteral(": ") + longestName();
         v.Win1 = true;
         v.Draw = true;
-        v.BestOfAll = Text(435) + QStringLiteral(": ") + name;
+        v.BestOfAll = Text(435) + QStringLiteral(": ") + longestName();
         v.Prize = Text(438) + QStringLiteral(": 1000000000 у.е.");
         v.Visible = true;
         emit sw::events().onlineTourChanged();

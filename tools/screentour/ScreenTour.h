@@ -1,8 +1,8 @@
 #pragma once
 // A walk through every window of the game in a player's world that makes each window as wordy
 // as it gets: the longest species, base and tackle names of the shipped data, a long player
-// name (and in every list that shows names the longest one the game takes), a large sum of
-// money, a full keepnet, a long catch log. The text-fits test checks each
+// name (and in every list and label that shows another player's name, or the player's own in a
+// result, the longest one the game takes), a large sum of money, a full keepnet, a long catch log. The text-fits test checks each
 // stop with sw::tour::layoutFaults; the screen sheet tool paints each stop onto one picture.
 //
 // A new window joins the tour with one stop in stops() (ScreenTour.cpp); the text-fits test

@@ -43,6 +43,10 @@ Bar*& instanceSlot() {
 }
 
 const QString kLight = sw::look::text("#f4e6c0");
+// The conversation's box (twips), and the chat line that opens over its foot.
+constexpr int kConversationTop = 2700;
+constexpr int kConversationHeight = 2055;
+constexpr int kChatLineTop = 4440;
 const QString kListStyle = sw::look::list("transparent", "#f4ecd8", "rgba(240, 200, 120, 90)");
 
 QString caption(const char* control) { return SetLanguage::Caption(QStringLiteral("Bar"), QString::fromLatin1(control)); }
@@ -98,7 +102,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1DblClick(); });
 
     List2 = new QListWidget(this);
-    List2->setGeometry(twRect(3180, 2700, 5460, 2055));
+    List2->setGeometry(twRect(3180, kConversationTop, 5460, kConversationHeight));
     List2->setFont(sw::verdanaFont(8.25));
     List2->setStyleSheet(kListStyle);
     // A long line goes on in further lines, and one without blanks is broken anywhere.
@@ -107,7 +111,7 @@ Bar::Bar() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
 
     Frame5 = new QWidget(this);
-    Frame5->setGeometry(twRect(3180, 4440, 5460, 360));
+    Frame5->setGeometry(twRect(3180, kChatLineTop, 5460, 360));
     Text3 = new QLineEdit(Frame5);
     Text3->setGeometry(0, 0, sw::tw(4380), sw::tw(360));
     Text3->setMaxLength(80);
@@ -219,6 +223,11 @@ void Bar::refresh() {
     LabelEat->resize(std::clamp(sceneControl.SatietyShown, 0, 100), LabelEat->height());
     LabelAlc->resize(std::clamp(sceneControl.AlcoholShown, 0, 100), LabelAlc->height());
     if (Frame5->isHidden() == baseLife.BarChatOpen) {
+        // The open chat line takes the conversation's foot: the conversation ends a few pixels
+        // above it, its newest line in view.
+        List2->resize(List2->width(), sw::tw(baseLife.BarChatOpen ? kChatLineTop - kConversationTop - 60
+                                                                   : kConversationHeight));
+        List2->scrollToBottom();
         Frame5->setVisible(baseLife.BarChatOpen);
         // A closed chat line gives the keyboard back to the bar; else the line, out of sight,
         // would keep it when the player comes back, and "q" would be typed into it.

@@ -69,6 +69,10 @@ MyStatus::MyStatus() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     text(Label7, 1800, 2130, 2535, 240, 8.25);
     text(Label8, 1800, 2370, 2415, 240, 8.25);
     text(Label9, 1800, 2610, 1815, 240, 8.25);
+    // Without a club the frame says so across its middle, where the badge and its lines would be.
+    text(NoClub, 360, 2370, 3720, 270, 8.25);
+    NoClub->setAlignment(Qt::AlignCenter);
+    NoClub->setText(QStringLiteral("Вы не состоите в рыболовном клубе"));
 
     Label11 = catch_ui::action(this, 240, 2880, 2895, 255);
     Label11->setFont(sw::verdanaFont(8.25));
@@ -103,13 +107,16 @@ void MyStatus::FormActivate() {
     Label5->setText(v.Label5);
     Label10->setText(v.Label10);
     Label6->setPlainText(v.Label6);
-    // The club picture fills its box, as every club badge does; so the empty picture of a player
-    // without a club is an empty badge of the same size, not a stray square.
-    const QPixmap club = sw::programPicture(v.ClubPicture);
+    // The club picture fills its box, as every club badge does. Without a club there is no
+    // badge: an empty one would read as a blank patch in the frame.
+    const bool inClub = !v.ClubPicture.isEmpty();
+    const QPixmap club = inClub ? sw::programPicture(v.ClubPicture) : QPixmap();
     if (club.isNull())
         Image2->clear();
     else
         Image2->setPixmap(club.scaled(Image2->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Image2->setVisible(inClub);
+    NoClub->setVisible(!inClub);
     Label7->setText(v.Label7);
     Label8->setText(v.Label8);
     Label9->setText(v.Label9);

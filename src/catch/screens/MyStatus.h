@@ -28,6 +28,7 @@ public:
     QLabel* Label7 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
+    QLabel* NoClub = nullptr;  // says, in the club's frame, that the player is in none
     sw::HotSpot* Label11 = nullptr;
     sw::HotSpot* Label4 = nullptr;
 

@@ -398,15 +398,16 @@ void Scene::placeSendPanel() {
 }
 
 void Scene::placeDuelBoxes() {
-    // The offer box: who challenges, the offer, the answers.
-    Frame3 = paperPanel(Picture1, QRect(180, 170, 280, 96));
-    Label14 = panelLabel(Frame3, QRect(8, 8, 264, 20), QString(), sw::verdanaFont(9, true));
+    // The offer box: who challenges (two lines for the longest name), the offer, the answers.
+    Frame3 = paperPanel(Picture1, QRect(180, 170, 280, 112));
+    Label14 = panelLabel(Frame3, QRect(8, 6, 264, 36), QString(), sw::verdanaFont(9, true));
     Label14->setAlignment(Qt::AlignCenter);
-    panelLabel(Frame3, QRect(8, 30, 264, 18), QStringLiteral("предлагает устроить дуэль."), sw::verdanaFont(8.25))
+    Label14->setWordWrap(true);
+    panelLabel(Frame3, QRect(8, 46, 264, 18), QStringLiteral("предлагает устроить дуэль."), sw::verdanaFont(8.25))
         ->setAlignment(Qt::AlignCenter);
     placeButtons(Frame3, {
-        {&Scene::Command7, {24, 60, 104, 24}, QStringLiteral("Принять"), [](Scene&) { Duels::Accept(); }},
-        {&Scene::Command8, {152, 60, 104, 24}, QStringLiteral("Отказ"), [](Scene&) { Duels::Refuse(); }},
+        {&Scene::Command7, {24, 76, 104, 24}, QStringLiteral("Принять"), [](Scene&) { Duels::Accept(); }},
+        {&Scene::Command8, {152, 76, 104, 24}, QStringLiteral("Отказ"), [](Scene&) { Duels::Refuse(); }},
     });
     Frame3->hide();
     // The countdown, under the catch board, clear of it.
@@ -511,7 +512,8 @@ void Scene::syncWidgets() {
     }
     if (Text2->text() != transfer.GiftAmountText) Text2->setText(transfer.GiftAmountText);
     if (panelDiffers(Frame3, duel.DuelOfferOpen)) Frame3->setVisible(duel.DuelOfferOpen);
-    if (Label14->text() != duel.DuelChallenger) Label14->setText(duel.DuelChallenger);
+    if (const QString challenger = sw::wholeText(Label14, duel.DuelChallenger); Label14->text() != challenger)
+        Label14->setText(challenger);
     if (panelDiffers(Frame4, duel.DuelCountdownShown)) Frame4->setVisible(duel.DuelCountdownShown);
     if (const QString left = QString::number(duel.DuelSecondsLeft); Label15->text() != left)
         Label15->setText(left);

@@ -98,7 +98,9 @@ OnlineTurnir::OnlineTurnir() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
 
     // The tournaments open at this base (left frame).
     Label1 = text(this, QRect(20, 46, 270, 18), QStringLiteral("Доступные турниры"), kLight, 8.25, true);
-    lstTurnirs = list(this, QRect(20, 68, 270, 186));
+    lstTurnirs = list(this, QRect(20, 68, 270, 168));
+    // Nothing else on the lobby says how a tournament of the list is joined.
+    JoinHint = text(this, QRect(20, 238, 270, 18), QStringLiteral("Двойной щелчок по турниру — вступить"), kValue, 7.5);
     connect(lstTurnirs, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* i) { OnlineTour::ClickTour(lstTurnirs->row(i)); });
     connect(lstTurnirs, &QListWidget::itemDoubleClicked, this,
@@ -288,8 +290,8 @@ void OnlineTurnir::refresh() {
     lblCel->setText(g.LobbyGoal);
     lblVznos->setText(g.LobbyFee);
     lblFond->setText(g.LobbyFund);
-    for (QWidget* w : {static_cast<QWidget*>(lstTurnirs), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label14),
-                       static_cast<QWidget*>(Label6)})
+    for (QWidget* w : {static_cast<QWidget*>(lstTurnirs), static_cast<QWidget*>(Label1), static_cast<QWidget*>(JoinHint),
+                       static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label6)})
         w->setVisible(g.LobbyBrowsing && !g.LobbyCreateShown && !g.LobbyCountdownShown);
     Label7->setVisible(g.LobbyExitShown);
     Label16->setVisible(g.LobbyStartShown);

@@ -34,6 +34,7 @@ public:
 
     QListWidget* lstTurnirs = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* JoinHint = nullptr;      // how a tournament of the list is joined
     sw::HotSpot* Label14 = nullptr;  // "Обновить"
     sw::HotSpot* Label6 = nullptr;   // "Начать новый"
     QLabel* lblCel = nullptr;

@@ -68,24 +68,26 @@ TurResultFrame::TurResultFrame(QWidget* picture) : QFrame(picture) {
     lblWin1 = line(this, QRect(left[0] + col - 66, 58, 66, 16), QStringLiteral("Победа"), kGold, true);
     lblWin2 = line(this, QRect(left[1] + col - 66, 58, 66, 16), QStringLiteral("Победа"), kGold, true);
     for (QLabel* l : {lblWin1, lblWin2}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lstCom1 = rows(this, QRect(left[0], 76, col, 100));
-    lstCom2 = rows(this, QRect(left[1], 76, col, 100));
+    lstCom1 = rows(this, QRect(left[0], 76, col, 76));
+    lstCom2 = rows(this, QRect(left[1], 76, col, 76));
     // A species' count line may take two lines.
-    lblCom1Kolfish = line(this, QRect(left[0], 180, col, 30), QStringLiteral("Поймано рыбы"), kLight);
-    lblCom2Kolfish = line(this, QRect(left[1], 180, col, 30), QStringLiteral("Поймано рыбы"), kLight);
-    for (QLabel* l : {lblCom1Kolfish, lblCom2Kolfish}) {
+    lblCom1Kolfish = line(this, QRect(left[0], 154, col, 28), QStringLiteral("Поймано рыбы"), kLight);
+    lblCom2Kolfish = line(this, QRect(left[1], 154, col, 28), QStringLiteral("Поймано рыбы"), kLight);
+    lblCom1Ves = line(this, QRect(left[0], 182, col, 16), QStringLiteral("Вес"), kLight);
+    lblCom2Ves = line(this, QRect(left[1], 182, col, 16), QStringLiteral("Вес"), kLight);
+    // A team's best angler of the longest name takes three lines of his column, the
+    // tournament's best two lines of the frame's width.
+    lblCom1BestPlayer = line(this, QRect(left[0], 198, col, 38), QStringLiteral("Лучший рыбак"), kLight);
+    lblCom2BestPlayer = line(this, QRect(left[1], 198, col, 38), QStringLiteral("Лучший рыбак"), kLight);
+    lblWin3 = line(this, QRect(kWidth / 2 - 60, 236, 120, 18), QStringLiteral("Ничья"), kGold, true);
+    lblWin3->setAlignment(Qt::AlignCenter);
+    lblBestRybak = line(this, QRect(14, 254, kWidth - 28, 28), QStringLiteral("Рыбак турнира:"), kGold, true);
+    for (QLabel* l : {lblCom1Kolfish, lblCom2Kolfish, lblCom1BestPlayer, lblCom2BestPlayer, lblBestRybak}) {
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    lblCom1Ves = line(this, QRect(left[0], 210, col, 16), QStringLiteral("Вес"), kLight);
-    lblCom2Ves = line(this, QRect(left[1], 210, col, 16), QStringLiteral("Вес"), kLight);
-    lblCom1BestPlayer = line(this, QRect(left[0], 228, col, 16), QStringLiteral("Лучший рыбак"), kLight);
-    lblCom2BestPlayer = line(this, QRect(left[1], 228, col, 16), QStringLiteral("Лучший рыбак"), kLight);
-    lblWin3 = line(this, QRect(kWidth / 2 - 60, 246, 120, 18), QStringLiteral("Ничья"), kGold, true);
-    lblWin3->setAlignment(Qt::AlignCenter);
-    lblBestRybak = line(this, QRect(14, 268, kWidth - 130, 16), QStringLiteral("Рыбак турнира:"), kGold, true);
-    lblPrizovie = line(this, QRect(14, 286, kWidth - 130, 16), QStringLiteral("Призовые:"), kGold, true);
-    Label19 = sw::makeCaptionSpot(this, QRect((kWidth - 104) * 15, 284 * 15, 92 * 15, 22 * 15),
+    lblPrizovie = line(this, QRect(14, 284, kWidth - 130, 16), QStringLiteral("Призовые:"), kGold, true);
+    Label19 = sw::makeCaptionSpot(this, QRect((kWidth - 104) * 15, 286 * 15, 92 * 15, 22 * 15),
                                   QStringLiteral("Свернуть"), QStringLiteral("#ffe7a8"));
     sw::boldWhileHovered(Label19);
     connect(Label19, &sw::HotSpot::clicked, this, [] { OnlineTour::HideResults(); });
@@ -101,12 +103,13 @@ void TurResultFrame::refresh() {
     lblCom2Kolfish->setText(v.Count2);
     lblCom1Ves->setText(v.Weight1);
     lblCom2Ves->setText(v.Weight2);
-    lblCom1BestPlayer->setText(v.Best1);
-    lblCom2BestPlayer->setText(v.Best2);
+    // The names whole, however long.
+    sw::setWholeText(lblCom1BestPlayer, v.Best1);
+    sw::setWholeText(lblCom2BestPlayer, v.Best2);
     lblWin1->setVisible(v.Win1);
     lblWin2->setVisible(v.Win2);
     lblWin3->setVisible(v.Draw);
-    lblBestRybak->setText(v.BestOfAll);
+    sw::setWholeText(lblBestRybak, v.BestOfAll);
     lblPrizovie->setText(v.Prize);
     setVisible(v.Visible);
     if (v.Visible) raise();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 
 namespace sw {
@@ -48,13 +49,15 @@ GameMessageBox::GameMessageBox(const QString& text, const QString& title, MsgBut
     titleLabel->setFont(verdanaFont(9.75, true));
     titleLabel->setStyleSheet(look::text("black"));
 
-    messageLabel = new QLabel(text, this);
+    const int messageWidth = tw(4095);
+    messageLabel = new QLabel(this);
     messageLabel->setFont(verdanaFont(9));
     messageLabel->setWordWrap(true);
     messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     messageLabel->setStyleSheet(look::text("white"));
-    const int messageWidth = tw(4095);
+    // A name in the message (a profile's, a player's) is read whole, however long.
+    messageLabel->setText(breakLongWords(text, messageLabel->fontMetrics(), messageWidth));
     const int needed = messageLabel->heightForWidth(messageWidth);
     const int extra = std::max(0, needed - kMessageRoom);
     messageLabel->setGeometry(tw(600), kMessageTop, messageWidth, kMessageRoom + extra);

@@ -1,6 +1,7 @@
 #include "platform/screens/ListRows.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,23 +20,12 @@ void showNewRows(QListWidget* list, const QStringList& rows) {
     list->horizontalScrollBar()->setValue(0);
 }
 
-namespace {
-
-// Draws a row's text with each word too wide for the list cut into pieces that fit, one line
-// each, so that the style's word wrap lays the row out whole; words that fit break only
-// between words.
-class WrappingRows final : public QStyledItemDelegate {
-public:
-    explicit WrappingRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
-        const int room = list_->viewport()->width() - 2 * margin;
-        const QFontMetrics metrics(option->font);
-        if (room <= 0 || metrics.horizontalAdvance(option->text) <= room) return;
-        QStringList words = option->text.split(u' ');
+QString breakLongWords(const QString& text, const QFontMetrics& metrics, int room) {
+    if (room <= 0) return text;
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= room) continue;
+        QStringList words = line.split(u' ');
         for (QString& word : words) {
             if (metrics.horizontalAdvance(word) <= room) continue;
             QStringList pieces{QString()};
@@ -50,7 +40,37 @@ protected:
             }
             word = pieces.join(u'\n');
         }
-        option->text = words.join(u' ');
+        line = words.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
+QString wholeText(const QLabel* label, const QString& text) {
+    QRect room = label->contentsRect();
+    const int m = label->margin();
+    room.adjust(m, m, -m, -m);
+    return breakLongWords(text, label->fontMetrics(), room.width());
+}
+
+void setWholeText(QLabel* label, const QString& text) {
+    label->setWordWrap(true);
+    label->setText(wholeText(label, text));
+}
+
+namespace {
+
+// Draws a row's text with each word too wide for the list cut into pieces that fit, one line
+// each, so that the style's word wrap lays the row out whole; words that fit break only
+// between words.
+class WrappingRows final : public QStyledItemDelegate {
+public:
+    explicit WrappingRows(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+        option->text = breakLongWords(option->text, QFontMetrics(option->font), list_->viewport()->width() - 2 * margin);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "platform/GameEvents.h"
 #include "platform/UiPort.h"
 #include "platform/screens/GameMessageBox.h"
+#include "platform/screens/ListRows.h"
 #include "platform/screens/Look.h"
 #include "platform/screens/WindowInUse.h"
 #include "profiles/Profiles.h"
@@ -106,7 +107,8 @@ void DialBox::present(const QString& title, const QString& text, bool withInput,
     setWindowTitle(title);
     Command1->setVisible(withInput);
     Text1->setVisible(withInput);
-    Label3->setText(text);
+    // A message naming a player shows his name whole, however long.
+    sw::setWholeText(Label3, text);
 
     // The window in use, not the active window: right after another box went, none may be.
     QWidget* inUse = sw::windowsInUse().current(this);

@@ -170,10 +170,12 @@ void Inventar::SetForm() {
 
 void Inventar::showGiveMode() {
     const QString recipient = InventoryLogic::GiveRecipient();
-    GiveCaption->setText(recipient.isEmpty()
-                             ? QString()
-                             : QStringLiteral("Передать игроку:\n%1\n\nДвойной щелчок по предмету в списке передаёт его.")
-                                   .arg(recipient));
+    // The receiver's name is read whole, however long the name he chose.
+    sw::setWholeText(GiveCaption,
+                     recipient.isEmpty()
+                         ? QString()
+                         : QStringLiteral("Передать игроку:\n%1\n\nДвойной щелчок по предмету в списке передаёт его.")
+                               .arg(recipient));
     showTextsBesideSideMenu();
 }
 

@@ -144,9 +144,11 @@ TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
     EXPECT_EQ(w.Label7->text(), QStringLiteral("T420: 5%"));
     EXPECT_EQ(w.Label8->text(), QStringLiteral("T421: 10%"));
     EXPECT_EQ(w.Label9->text(), QStringLiteral("T422"));
+    EXPECT_TRUE(w.Image2->isVisible());
+    EXPECT_FALSE(w.NoClub->isVisible());
 
-    // Leaving the club: the next showing has no club lines, and the empty picture takes the
-    // badge's box as a club picture does.
+    // Leaving the club: the next showing has no club lines and no badge, not even the empty
+    // picture (a blank patch in the frame); the frame says there is no club.
     QDir().mkpath(folder.abs(QStringLiteral("images/pic")));
     QImage clear(150, 150, QImage::Format_RGB32);
     clear.fill(Qt::white);
@@ -154,7 +156,15 @@ TEST_F(InfoScreens, TheStatusScreenShowsTheStandingAndTheClub) {
     travel.ClubKey.clear();
     w.FormActivate();
     EXPECT_TRUE(w.Label7->text().isEmpty());
-    EXPECT_EQ(w.Image2->pixmap().size(), w.Image2->size());
+    EXPECT_FALSE(w.Image2->isVisible());
+    EXPECT_TRUE(w.NoClub->isVisible());
+    EXPECT_EQ(w.NoClub->text(), QStringLiteral("Вы не состоите в рыболовном клубе"));
+
+    // In a club again: its badge, and the frame no longer says there is none.
+    travel.ClubKey = QStringLiteral("kelvarro");
+    w.FormActivate();
+    EXPECT_TRUE(w.Image2->isVisible());
+    EXPECT_FALSE(w.NoClub->isVisible());
     click(w.Label4);
     EXPECT_FALSE(w.isVisible());
 }

@@ -91,6 +91,46 @@ TEST_F(LobbyScreenTest, TheHubComesBackByTheExitAndByTheCancel) {
     EXPECT_EQ(sw::playerState().Money, money);
 }
 
+// The lobby says how a tournament is joined: under the list while it is shown, and on its
+// console when «>» is clicked by a player who has joined none (the «>» then moves nobody).
+TEST_F(LobbyScreenTest, TheLobbySaysHowATournamentIsJoined) {
+    auto& onlineTour = sw::onlineTourState();
+    auto petr = player(u"Пётр"_s);
+    ASSERT_TRUE(
+        petr->send({u"createtur"_s, {sw::playerState().BaseName, u"Чаша"_s, u"10"_s, u"Общий вес"_s, u""_s}}));
+    ASSERT_TRUE(petr->sync());
+    Baza::instance().Image16Click();
+    OnlineTurnir& lobby = OnlineTurnir::instance();
+    ASSERT_TRUE(until([&] { return lobby.lstTurnirs->count() == 1; }));
+    EXPECT_TRUE(lobby.JoinHint->isVisible());
+    EXPECT_EQ(lobby.JoinHint->text(), u"Двойной щелчок по турниру — вступить"_s);
+    // Under the list, above its commands.
+    EXPECT_GT(lobby.JoinHint->y(), lobby.lstTurnirs->geometry().bottom());
+    EXPECT_LT(lobby.JoinHint->geometry().bottom(), lobby.Label14->y());
+
+    // «>» before joining, with nothing chosen and with the tournament chosen.
+    const QString told = u"<Сначала вступите в турнир: двойной щелчок по его названию в списке>"_s;
+    QTest::mouseClick(lobby.Command2, Qt::LeftButton);
+    EXPECT_EQ(lobby.MultiInfo[1]->text(), told);
+    emit lobby.lstTurnirs->itemClicked(lobby.lstTurnirs->item(0));
+    ASSERT_TRUE(until([&] { return lobby.lblVznos->text() == u"10"_s; }));
+    QTest::mouseClick(lobby.Command1, Qt::LeftButton);
+    EXPECT_EQ(lobby.MultiInfo[1]->text(), told);
+    EXPECT_EQ(lobby.MultiInfo[2]->text(), told);
+    EXPECT_FALSE(onlineTour.OnlineTournamentJoined);
+    ASSERT_TRUE(petr->sync());
+    EXPECT_EQ(onlineTour.LobbyTeam1, QStringList{u"Пётр"_s});
+    EXPECT_TRUE(onlineTour.LobbyTeam2.isEmpty());
+
+    // Joined, the line has nothing more to say, and «>» moves the player.
+    emit lobby.lstTurnirs->itemDoubleClicked(lobby.lstTurnirs->item(0));
+    ASSERT_TRUE(onlineTour.OnlineTournamentJoined);
+    EXPECT_FALSE(lobby.JoinHint->isVisible());
+    QTest::mouseClick(lobby.Command2, Qt::LeftButton);
+    ASSERT_TRUE(until([&] { return lobby.List2->count() == 1; }));
+    EXPECT_NE(lobby.MultiInfo[3]->text(), told);
+}
+
 TEST_F(LobbyScreenTest, TheStartLeadsToTheBaseMapAndTheResultsShowOnTheFishingScreen) {
     auto& playerState = sw::playerState();
     auto& onlineTour = sw::onlineTourState();

@@ -60,6 +60,8 @@ const CloseRow kCloses[] = {
     {u"Новый профиль", captioned(u"Введите имя нового игрока:")},
     {u"Сообщение: да или нет", captioned(u"Нет")},
     {u"Сообщение: отказ", captioned(u"ОК")},
+    // The message itself, by its place: its text is broken inside the long name.
+    {u"Сообщение: итоги дуэли", at(1200, 1000)},
     {u"Об игре", captioned(u"Закрыть")},
     {u"База", captioned(u"Закрыть")},
     {u"Карта базы", captioned(u"Главное меню")},
@@ -80,6 +82,7 @@ const CloseRow kCloses[] = {
     {u"Рюкзак: kat", captioned(u"Закрыть")},
     // The side menu has no close of its own: the backpack closes with it.
     {u"Рюкзак: разделы", captioned(u"Закрыть")},
+    {u"Рюкзак: передача игроку", captioned(u"Закрыть")},
     {u"Прочее имущество", captioned(u"X")},
     {u"Эхолот", at(4057, 3127)},
     {u"Настройка снасти", captioned(u"ОК")},
@@ -96,6 +99,7 @@ const CloseRow kCloses[] = {
     {u"Рекорды", captioned(u"Back")},
     {u"Статистика", captioned(u"Закрыть")},
     {u"Информация", captioned(u"Закрыть")},
+    {u"Статус: без клуба", captioned(u"Закрыть")},
     {u"Статус", captioned(u"Закрыть")},
     {u"Бар", captioned(u"Закрыть")},
     {u"Меню бара", captioned(u"Закрыть")},

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -172,6 +173,55 @@ TEST(LayoutCheckTest, AListRowThatIsNotShownWholeIsFound) {
         for (const QString& f : sw::tour::layoutFaults(w.get()))
             if (f.contains(QStringLiteral("the row «"))) found << f;
         EXPECT_EQ(!found.isEmpty(), c.cut) << found.join(u'\n').toStdString();
+    }
+}
+
+// A label's text is read whole too: a name wider than the label (a word without a blank) runs
+// past a label that wraps only between words, and shows whole once sw::setWholeText breaks it
+// into lines that fit. Nothing but line breaks is added, and a word that fits stays whole.
+TEST(LayoutCheckTest, ALongNameInALabelShowsWholeOnlyWhenBroken) {
+    const QString name = QString(32, u'Щ');
+    const struct {
+        const char* what;
+        QString text;
+        bool whole;  // set by sw::setWholeText; else as it is, the label wrapping between words
+        bool cut;
+    } cases[] = {
+        {"a short name, wrapped between words", QStringLiteral("Пётр Ершов"), false, false},
+        {"the longest name, wrapped between words", name, false, true},
+        {"the longest name in a sentence, wrapped between words",
+         QStringLiteral("Победил ") + name + QStringLiteral(", поймав 9999 рыб"), false, true},
+        {"the longest name, broken", name, true, false},
+        {"the longest name in a sentence, broken",
+         QStringLiteral("Победил ") + name + QStringLiteral(", поймав 9999 рыб"), true, false},
+        {"the longest name between lines of its own, broken",
+         QStringLiteral("Передать игроку:\n") + name + QStringLiteral("\n\nДвойной щелчок по предмету передаёт его."),
+         true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = window(false);
+        auto* label = new QLabel(w.get());
+        label->setFont(sw::verdanaFont(9, true));
+        label->setGeometry(20, 20, 150, 200);
+        label->setWordWrap(true);
+        if (c.whole)
+            sw::setWholeText(label, c.text);
+        else
+            label->setText(c.text);
+        w->show();
+        QStringList found;
+        for (const QString& f : sw::tour::layoutFaults(w.get()))
+            if (f.contains(QStringLiteral("the text is"))) found << f;
+        EXPECT_EQ(!found.isEmpty(), c.cut) << found.join(u'\n').toStdString();
+
+        QString shown = label->text(), given = c.text;
+        EXPECT_EQ(shown.remove(u'\n'), given.remove(u'\n'));
+        const QStringList shownWords = label->text().split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString& word : c.text.split(QRegularExpression(QStringLiteral("\\s+"))))
+            if (label->fontMetrics().horizontalAdvance(word) <= label->width()) {
+                EXPECT_TRUE(shownWords.contains(word)) << word.toStdString();
+            }
     }
 }
 

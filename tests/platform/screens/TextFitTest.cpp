@@ -1,18 +1,25 @@
 // Every window of the game, opened in its wordiest state by the screen tour, keeps its texts
 // inside their boxes and its controls apart (the rule is in tools/screentour/LayoutCheck.h),
-// also while the pointer rests on each of its hot spots, and carries a title of its own.
+// also while the pointer rests on each of its hot spots, and carries a title of its own; the
+// bar's open chat line leaves the conversation in view.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSet>
 
+#include "Keyboard.h"
 #include "LayoutCheck.h"
 #include "ScreenTour.h"
 #include "TourFixture.h"
+#include "TourStops.h"
+#include "base/BarLogic.h"
+#include "base/screens/Bar.h"
+#include "platform/GameEvents.h"
 #include "platform/screens/Look.h"
 
 namespace {
@@ -73,6 +80,49 @@ TEST_F(TextFitTest, EveryWindowIsTitledInRussian) {
         EXPECT_FALSE(latin.match(title).hasMatch()) << stop.name.toStdString() << ": " << title.toStdString();
         sw::tour::hideAll();
     }
+}
+
+// The bar's chat line opens over the foot of the conversation: with it open, the conversation
+// ends above it and its newest line is wholly in view, and closed, the conversation has its
+// whole box again. The line opened and sent as the keyboard does it.
+TEST_F(TextFitTest, TheBarsOpenChatLineLeavesTheConversationInView) {
+    QWidget* window = sw::test::openStop(QStringLiteral("Бар"));
+    ASSERT_NE(window, nullptr);
+    Bar& bar = Bar::instance();
+    for (int i = 1; i <= 30; ++i) BarLogic::Say(QStringLiteral("Пётр: клюёт ли у кого %1").arg(i));
+    emit sw::events().barChanged();
+    auto lastRow = [&bar] {
+        QListWidget* list = bar.List2;
+        QApplication::processEvents();
+        list->doItemsLayout();
+        const QRect row = list->visualItemRect(list->item(list->count() - 1));
+        return QRect(list->viewport()->mapTo(&bar, row.topLeft()), row.size());
+    };
+    auto viewport = [&bar] {
+        return QRect(bar.List2->viewport()->mapTo(&bar, QPoint(0, 0)), bar.List2->viewport()->size());
+    };
+    // The conversation's box, closed.
+    const QRect whole(212, 180, 364, 137);
+    EXPECT_EQ(bar.List2->geometry(), whole);
+
+    window->raise();
+    window->activateWindow();
+    sw::tour::settle();
+    sw::test::Keyboard board;
+    board.type(QStringLiteral("q"));
+    sw::tour::settle();
+    ASSERT_TRUE(bar.Frame5->isVisible());
+    const QRect line = bar.Frame5->geometry();
+    EXPECT_TRUE(viewport().contains(lastRow())) << "the newest line is not wholly in view";
+    EXPECT_FALSE(viewport().intersects(line)) << "the chat line lies over the conversation";
+    const QStringList faults = sw::tour::layoutFaults(&bar);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+
+    board.stroke(sw::test::Keyboard::key(Qt::Key_Return));
+    sw::tour::settle();
+    ASSERT_FALSE(bar.Frame5->isVisible());
+    EXPECT_EQ(bar.List2->geometry(), whole);
+    EXPECT_TRUE(viewport().contains(lastRow())) << "the newest line is not wholly in view";
 }
 
 // A new window is checked as soon as the tour opens it: this names the window classes of the
