@@ -253,9 +253,9 @@ void ConnectionLost() {
     lostOnce = true;
     g.IsOnline = false;
     changed();
-    // Saved first, as the player stands, rods on the water included, so the next run finds them
-    // there: the box may stand for long, and a session closed or a machine stopped meanwhile
-    // must not cost the game.
+    // Saved first, as the player stands (a rod on the water is written on the water; the next
+    // run takes it out when it enters a location, as every entry does): the box may stand for
+    // long, and a session closed or a machine stopped meanwhile must not cost the game.
     QString failure;
     const bool saved = SaveLoadGame::SaveGame(&failure);
     if (!saved && failure.isEmpty()) failure = kNotSaved;
