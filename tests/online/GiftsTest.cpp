@@ -652,7 +652,7 @@ TEST_F(GiftsTest, HisOwnMoneyComesBackEvenPastTheBoundOnAPurseAGiftIsHeldTo) {
     settle(*olga, u"Ольга"_s);
     ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
     settle(*petr);
-    EXPECT_EQ(player.Money, 2'147'483'665.0);
+    EXPECT_EQ(static_cast<std::int64_t>(player.Money), 2'147'483'665);
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(ui->dialogs[0].text, u"Пётр вернул ваш подарок: 25\u00a0$"_s);
     // Ольга's, which the purse cannot hold, went back to her.
