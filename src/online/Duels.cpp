@@ -55,7 +55,7 @@ void offer(const QString& name) {
     auto& map = sw::mapState();
     auto& duel = sw::duelState();
     if (MdTCP::blackListContains(name)) {
-        if (!Transfers::RefusalAllowed()) return;
+        if (!Transfers::RefusalLineAllowed()) return;
         Online::Send(QStringLiteral("publicmessage"),
                      {player.BaseName, num(map.LocationIndex),
                       QStringLiteral("Спасибо, ") + name + QStringLiteral(", мне сейчас не до дуэлей.")});

@@ -12,6 +12,7 @@
 #include "fishing/SceneChange.h"
 #include "online/MdTCP.h"
 #include "online/Protocol.h"
+#include "online/Transfers.h"
 #include "platform/GameEvents.h"
 #include "platform/UiPort.h"
 #include "profiles/ProgramEnd.h"
@@ -253,9 +254,11 @@ void ConnectionLost() {
     lostOnce = true;
     g.IsOnline = false;
     changed();
-    // Saved first, as the player stands, rods on the water included, so the next run finds them
-    // there: the box may stand for long, and a session closed or a machine stopped meanwhile
-    // must not cost the game.
+    // What still waited to go back to its givers cannot go now: the console and the log say so.
+    Transfers::ReturnsCannotGo();
+    // Saved first, as the player stands (a rod on the water is written on the water; the next
+    // run takes it out when it enters a location, as every entry does): the box may stand for
+    // long, and a session closed or a machine stopped meanwhile must not cost the game.
     QString failure;
     const bool saved = SaveLoadGame::SaveGame(&failure);
     if (!saved && failure.isEmpty()) failure = kNotSaved;
@@ -310,6 +313,7 @@ void ResetConnection() {
         sw::playerState().IsOnline = false;
         c->close();
         c.reset();
+        Transfers::ReturnsCannotGo();
     }
     lostOnce = false;
     noticeShown = false;

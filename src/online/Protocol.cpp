@@ -330,6 +330,17 @@ QString weekdayName(int dayOfWeek) {
     return QString::fromUtf16(kWeekdays[static_cast<std::size_t>(dayOfWeek - 1)]);
 }
 
+QStringList giftAsDelivered(QStringView keyword, const QString& sender, const QStringList& values) {
+    QStringList fields = values;
+    if (keyword == u"money") {
+        fields << sender;
+        return fields;
+    }
+    fields.prepend(sender);
+    if (keyword == u"fish" && fields.size() == 14) fields.removeLast();  // the empty end
+    return fields;
+}
+
 QString cleanTypedText(const QString& typed) {
     QString out = typed.left(kMaxTextLength);
     for (QChar& c : out) {

@@ -155,6 +155,12 @@ bool isWeekday(QStringView text);
 // The Russian name of a weekday, 1 = Monday .. 7 = Sunday (as QDate::dayOfWeek); empty otherwise.
 QString weekdayName(int dayOfWeek);
 
+// A gift as the server hands it to the player it is addressed to: the values the giver wrote
+// after that player's name, with the giver's own name where the receiver reads the sender
+// (after the amount for money, before the values for every other kind), a fish's empty end
+// left off. A game that sends a gift knows by it how the gift looks should it come back.
+QStringList giftAsDelivered(QStringView keyword, const QString& sender, const QStringList& values);
+
 // A line the player typed made fit for a text field: separators and control characters
 // become blanks, characters outside Windows-1251 become "?", and it is cut to kMaxTextLength.
 QString cleanTypedText(const QString& typed);

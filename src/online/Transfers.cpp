@@ -102,13 +102,20 @@ QString spaced(const QString& title) { return title.isEmpty() ? QString() : u' '
 QString named(const QString& title) { return title.isEmpty() ? QString() : QStringLiteral(": ") + title; }
 
 // A received gift, read and checked: what goes back when it is refused, what the player is
-// told, and how it is taken (false when it cannot be, and it goes back instead).
+// told, and how it is taken. One that does not `fit` (money the purse cannot hold) is not taken
+// from another player and goes back instead.
 struct Gift {
     QString sender;
     QStringList back;
     QString title, note;
-    QString what, refused;
-    std::function<bool()> take;
+    // The item as the box names it when it is the player's own come back: as the shop and the
+    // backpack name it, with its kind where the name alone would not say it.
+    QString item;
+    // "денег" in the thank-you; the console's line up to its verb ("<рыба Лещ 1,2 кг
+    // предложенная игроком Пётр") and the verb ("отослана").
+    QString what, offered, sentBack;
+    std::function<void()> take;
+    bool fits = true;
 };
 
 QString caption(const QString& species, std::int32_t grams) {
@@ -122,16 +129,17 @@ QString caption(const QString& species, std::int32_t grams) {
 
 std::optional<Gift> readMoney(const Message& m) {
     const std::int64_t amount = m.whole(1);
-    Gift g{m.field(2), {m.field(2), m.field(1)}, QStringLiteral("Деньги"),
-           m.field(2) + QStringLiteral(" прислал деньги: ") + num(amount), QStringLiteral("денег"),
-           u'<' + num(amount) + QStringLiteral("$ предложенные игроком ") + m.field(2) + QStringLiteral(" отосланы обратно>"),
-           [amount] {
-               auto& s = sw::playerState();
-               if (s.Money + static_cast<double>(amount) > kMaxPurse) return false;
-               sw::addMoney(static_cast<double>(amount));
-               return true;
-           }};
-    return g;
+    // The bound is on what others give: the player's own money comes back whole.
+    return Gift{m.field(2),
+                {m.field(2), m.field(1)},
+                QStringLiteral("Деньги"),
+                m.field(2) + QStringLiteral(" прислал деньги: ") + num(amount),
+                sw::WithUnit(amount, QStringLiteral("$")),
+                QStringLiteral("денег"),
+                u'<' + num(amount) + QStringLiteral("$ предложенные игроком ") + m.field(2),
+                QStringLiteral("отосланы"),
+                [amount] { sw::addMoney(static_cast<double>(amount)); },
+                sw::playerState().Money + static_cast<double>(amount) <= kMaxPurse};
 }
 
 std::optional<Gift> readFish(const Message& m) {
@@ -156,15 +164,18 @@ std::optional<Gift> readFish(const Message& m) {
     f.WeightCheck = GameFunc::WeightCheckOf(f.Weight);
     QStringList back{m.field(1)};
     back << m.fields.mid(1, 12) << QString();
-    return Gift{m.field(1), back, QStringLiteral("Рыба"), m.field(1) + QStringLiteral(" прислал рыбу: ") + f.Name,
+    return Gift{m.field(1),
+                back,
+                QStringLiteral("Рыба"),
+                m.field(1) + QStringLiteral(" прислал рыбу: ") + f.Name,
+                f.Name,
                 QStringLiteral("рыбы"),
-                QStringLiteral("<рыба ") + f.Name + QStringLiteral(" предложенная игроком ") + m.field(1) +
-                    QStringLiteral(" отослана обратно>"),
+                QStringLiteral("<рыба ") + f.Name + QStringLiteral(" предложенная игроком ") + m.field(1),
+                QStringLiteral("отослана"),
                 [f]() mutable {
                     f.Serial = freshSerial();
                     GameFunc::AppendUlovFish(f);
                     emit sw::events().keepnetChanged();
-                    return true;
                 }};
 }
 
@@ -179,14 +190,17 @@ std::optional<Gift> readFood(const Message& m) {
     if (!row || !within(m.whole(5), 1, row->Portions)) return dropped(m, m.field(7));
     sw::FoodItem item = *row;
     item.Portions = static_cast<std::int32_t>(m.whole(5));
-    return Gift{m.field(1), backOf(m), QStringLiteral("Продукты"), m.field(1) + QStringLiteral(" прислал: ") + name,
+    return Gift{m.field(1),
+                backOf(m),
+                QStringLiteral("Продукты"),
+                m.field(1) + QStringLiteral(" прислал: ") + name,
+                name,
                 QStringLiteral("еды"),
-                QStringLiteral("<пища ") + name + QStringLiteral(" предложенная игроком ") + m.field(1) +
-                    QStringLiteral(" отослана обратно>"),
+                QStringLiteral("<пища ") + name + QStringLiteral(" предложенная игроком ") + m.field(1),
+                QStringLiteral("отослана"),
                 [item] {
                     auto& g = sw::provisionsState();
                     OwnedTackle::Append(g.FoodStock, g.FoodStockCount, item);
-                    return true;
                 }};
 }
 
@@ -200,15 +214,18 @@ std::optional<Gift> readDrink(const Message& m) {
     item.Portions = static_cast<std::int32_t>(m.whole(5));
     // Tea and kvass are drinks, not alcohol: their notes say so.
     const bool alcohol = IsAlcohol(item);
-    return Gift{m.field(1), backOf(m), alcohol ? QStringLiteral("Алкоголь") : QStringLiteral("Напиток"),
+    return Gift{m.field(1),
+                backOf(m),
+                alcohol ? QStringLiteral("Алкоголь") : QStringLiteral("Напиток"),
                 m.field(1) + QStringLiteral(" прислал: ") + name,
+                name,
                 alcohol ? QStringLiteral("алкоголя") : QStringLiteral("напитков"),
                 (alcohol ? QStringLiteral("<алкоголь ") : QStringLiteral("<напиток ")) + name +
-                    QStringLiteral(" предложенный игроком ") + m.field(1) + QStringLiteral(" отослан обратно>"),
+                    QStringLiteral(" предложенный игроком ") + m.field(1),
+                QStringLiteral("отослан"),
                 [item] {
                     auto& g = sw::provisionsState();
                     OwnedTackle::Append(g.DrinkStock, g.DrinkStockCount, item);
-                    return true;
                 }};
 }
 
@@ -228,16 +245,20 @@ std::optional<Gift> readBait(const Message& m) {
     p.ProfitFishName = prefix + size;
     p.ProfitSize = m.field(6);
     p.ProfitKolvo = static_cast<std::int32_t>(m.whole(4));
-    return Gift{m.field(1), backOf(m), QStringLiteral("Наживка"), m.field(1) + QStringLiteral(" прислал: ") + p.ProfitImya,
-                QStringLiteral("наживки"),
-                QStringLiteral("<наживка ") + p.ProfitImya + QStringLiteral(" предложенная игроком ") + m.field(1) +
-                    QStringLiteral(" отослана обратно>"),
-                [p]() mutable {
-                    auto& g = sw::tackleState();
-                    p.ProfitSN = freshSerial();
-                    OwnedTackle::Append(g.Profits, g.ProfitCount, p);
-                    return true;
-                }};
+    return Gift{
+        m.field(1),
+        backOf(m),
+        QStringLiteral("Наживка"),
+        m.field(1) + QStringLiteral(" прислал: ") + p.ProfitImya,
+        p.ProfitImya,
+        QStringLiteral("наживки"),
+        QStringLiteral("<наживка ") + p.ProfitImya + QStringLiteral(" предложенная игроком ") + m.field(1),
+        QStringLiteral("отослана"),
+        [p]() mutable {
+            auto& g = sw::tackleState();
+            p.ProfitSN = freshSerial();
+            OwnedTackle::Append(g.Profits, g.ProfitCount, p);
+        }};
 }
 
 std::optional<Gift> readLine(const Message& m) {
@@ -249,17 +270,21 @@ std::optional<Gift> readLine(const Message& m) {
     });
     if (!row) return dropped(m, num(strength) + QStringLiteral(" kg"));
     sw::OwnedLine line{static_cast<std::int32_t>(strength), row->Price, static_cast<std::int32_t>(length), 0};
-    // The line as the backpack lists it: its strength with the unit.
-    return Gift{m.field(1), backOf(m), QStringLiteral("Леска"),
-                m.field(1) + QStringLiteral(" прислал леску: ") + sw::WithUnit(strength, sw::Text(32)),
-                QStringLiteral("лески"),
-                QStringLiteral("<леска ") + num(strength) + QStringLiteral("кг предложенная игроком ") + m.field(1) +
-                    QStringLiteral(" отослана обратно>"),
-                [line]() mutable {
-                    line.SerialNumber = freshSerial();
-                    OwnedTackle::AppendLine(line);
-                    return true;
-                }};
+    // The line as the backpack lists it: its strength with the unit; in the box of a line come
+    // back, after its kind, as a strength alone does not say it is a line.
+    return Gift{
+        m.field(1),
+        backOf(m),
+        QStringLiteral("Леска"),
+        m.field(1) + QStringLiteral(" прислал леску: ") + sw::WithUnit(strength, sw::Text(32)),
+        QStringLiteral("леска ") + sw::WithUnit(strength, sw::Text(32)),
+        QStringLiteral("лески"),
+        QStringLiteral("<леска ") + num(strength) + QStringLiteral("кг предложенная игроком ") + m.field(1),
+        QStringLiteral("отослана"),
+        [line]() mutable {
+            line.SerialNumber = freshSerial();
+            OwnedTackle::AppendLine(line);
+        }};
 }
 
 std::optional<Gift> readHook(const Message& m) {
@@ -271,16 +296,19 @@ std::optional<Gift> readHook(const Message& m) {
     if (!row || !within(quality, 1, row->Quality) || !within(pieces, 1, row->Pieces)) return dropped(m, name);
     sw::OwnedHook hook{row->Name, row->Price, static_cast<std::int32_t>(quality), static_cast<std::int32_t>(pieces), 0};
     const QString title = titleOf(sw::KnownHookTitle(row->Name), "hook", row->Name);
-    return Gift{m.field(1), backOf(m), QStringLiteral("Крючки"),
-                m.field(1) + QStringLiteral(" прислал крючки") + named(title),
-                QStringLiteral("крючков"),
-                QStringLiteral("<крючки") + spaced(title) + QStringLiteral(" предложенные игроком ") + m.field(1) +
-                    QStringLiteral(" отосланы обратно>"),
-                [hook]() mutable {
-                    hook.SerialNumber = freshSerial();
-                    OwnedTackle::AppendHook(hook);
-                    return true;
-                }};
+    return Gift{
+        m.field(1),
+        backOf(m),
+        QStringLiteral("Крючки"),
+        m.field(1) + QStringLiteral(" прислал крючки") + named(title),
+        title.isEmpty() ? QStringLiteral("крючки") : title,
+        QStringLiteral("крючков"),
+        QStringLiteral("<крючки") + spaced(title) + QStringLiteral(" предложенные игроком ") + m.field(1),
+        QStringLiteral("отосланы"),
+        [hook]() mutable {
+            hook.SerialNumber = freshSerial();
+            OwnedTackle::AppendHook(hook);
+        }};
 }
 
 std::optional<Gift> readReel(const Message& m) {
@@ -294,16 +322,19 @@ std::optional<Gift> readReel(const Message& m) {
     sw::OwnedReel reel{row->Name,      row->Price, static_cast<std::int32_t>(quality), row->SpareValue,
                              row->ShownValue, 0,          static_cast<std::int32_t>(speed),   static_cast<std::int32_t>(resource)};
     const QString title = titleOf(sw::KnownReelTitle(row->Name), "reel", row->Name);
-    return Gift{m.field(1), backOf(m), QStringLiteral("Катушка"),
-                m.field(1) + QStringLiteral(" прислал катушку") + named(title),
-                QStringLiteral("катушек"),
-                QStringLiteral("<катушка") + spaced(title) + QStringLiteral(" предложенная игроком ") + m.field(1) +
-                    QStringLiteral(" отослана обратно>"),
-                [reel]() mutable {
-                    reel.SerialNumber = freshSerial();
-                    OwnedTackle::AppendReel(reel);
-                    return true;
-                }};
+    return Gift{
+        m.field(1),
+        backOf(m),
+        QStringLiteral("Катушка"),
+        m.field(1) + QStringLiteral(" прислал катушку") + named(title),
+        title.isEmpty() ? QStringLiteral("катушка") : title,
+        QStringLiteral("катушек"),
+        QStringLiteral("<катушка") + spaced(title) + QStringLiteral(" предложенная игроком ") + m.field(1),
+        QStringLiteral("отослана"),
+        [reel]() mutable {
+            reel.SerialNumber = freshSerial();
+            OwnedTackle::AppendReel(reel);
+        }};
 }
 
 std::optional<Gift> read(const Message& m) {
@@ -324,7 +355,7 @@ std::optional<Gift> read(const Message& m) {
 bool give(const QString& keyword, QStringList values, const QString& what) {
     const QString recipient = MdTCP::SelectedPerson();
     values.prepend(recipient);
-    if (!Online::Send(keyword, values)) return false;
+    if (!SendGift(keyword, values)) return false;
     NoteGiven(what, recipient);
     return true;
 }
@@ -333,6 +364,75 @@ bool mayGive() {
     const auto& player = sw::playerState();
     const auto& inventory = sw::inventoryState();
     return player.IsOnline && inventory.ExchangeEnabled;
+}
+
+// Drops what was sent too long ago to be known when it comes back.
+void forgetOldGifts(std::vector<sw::TransferState::SentGift>& sent, const QDateTime& now) {
+    std::erase_if(sent, [&](const sw::TransferState::SentGift& g) {
+        return g.at.msecsTo(now) >= std::int64_t{kReturnMinutes} * 60'000;
+    });
+}
+
+// The gift is the player's own come back: the entry it matches is taken off, so it is taken
+// back once.
+bool ownComingBack(const Message& m) {
+    auto& sent = sw::transferState().GiftsSent;
+    forgetOldGifts(sent, sw::clock().now());
+    const auto it = std::find_if(sent.begin(), sent.end(), [&](const sw::TransferState::SentGift& g) {
+        return g.keyword == m.keyword && g.comesBackAs == m.fields;
+    });
+    if (it == sent.end()) return false;
+    sent.erase(it);
+    return true;
+}
+
+// A return may go at once: fewer than kReturnsPerSecond went within the last second.
+bool returnMayGoNow() {
+    auto& times = sw::transferState().ReturnTimes;
+    const QDateTime now = sw::clock().now();
+    std::erase_if(times, [&](const QDateTime& t) { return t.msecsTo(now) >= 1000 || t > now; });
+    return static_cast<int>(times.size()) < kReturnsPerSecond;
+}
+
+// The first refused gift waiting goes back, and the room hears the thank-you while the
+// minute's lines allow it. One that cannot go is said on the console and logged.
+void sendFirstReturn() {
+    auto& transfer = sw::transferState();
+    if (transfer.ReturnsWaiting.empty()) return;
+    // Taken off before the write, which may hear the connection's end.
+    const sw::TransferState::WaitingReturn r = std::move(transfer.ReturnsWaiting.front());
+    transfer.ReturnsWaiting.pop_front();
+    // Only the last second's count: the times before them no longer matter.
+    transfer.ReturnTimes.push_back(sw::clock().now());
+    if (transfer.ReturnTimes.size() > static_cast<std::size_t>(kReturnsPerSecond))
+        transfer.ReturnTimes.erase(transfer.ReturnTimes.begin());
+    if (!Online::Send(r.keyword, r.fields)) {
+        qCWarning(sw::lcOnline).nospace() << "a refused gift " << r.keyword.toLatin1().constData()
+                                          << " could not go back to its giver: its message was not written";
+        console(r.notSent, kBlue);
+        return;
+    }
+    const auto& player = sw::playerState();
+    const auto& map = sw::mapState();
+    if (RefusalLineAllowed())
+        Online::Send(QStringLiteral("publicmessage"), {player.BaseName, num(map.LocationIndex), r.thanks});
+    console(r.wentBack, kBlue);
+}
+
+// A refused gift goes back: at once while the second's returns allow it and none waits
+// before it, otherwise in its turn on the timer.
+void sendBack(const QString& keyword, const Gift& gift) {
+    auto& transfer = sw::transferState();
+    transfer.ReturnsWaiting.push_back({keyword, gift.back,
+                                       QStringLiteral("Спасибо, ") + gift.sender +
+                                           QStringLiteral(", но у меня достаточно ") + gift.what + u'.',
+                                       gift.offered + u' ' + gift.sentBack + QStringLiteral(" обратно>"),
+                                       gift.offered + QStringLiteral(" не ") + gift.sentBack +
+                                           QStringLiteral(" обратно: нет связи с сервером>")});
+    if (transfer.ReturnsWaiting.size() == 1 && returnMayGoNow())
+        sendFirstReturn();
+    else
+        emit sw::events().timersChanged();
 }
 
 std::int64_t amountLimit() {
@@ -477,24 +577,57 @@ bool GiveItem() {
     return true;
 }
 
+bool SendGift(const QString& keyword, const QStringList& fields) {
+    if (!Online::Send(keyword, fields)) return false;
+    auto& sent = sw::transferState().GiftsSent;
+    const QDateTime now = sw::clock().now();
+    forgetOldGifts(sent, now);
+    if (sent.size() >= kGiftsRemembered) sent.erase(sent.begin());
+    // Sent back by its recipient's game, it reaches this player from him.
+    sent.push_back({keyword, sw::proto::giftAsDelivered(keyword, fields.value(0), fields.mid(1)), now});
+    return true;
+}
+
 void Receive(const Message& m) {
     auto gift = read(m);
     if (!gift) return;
     const auto& inventory = sw::inventoryState();
-    const auto& player = sw::playerState();
-    const auto& map = sw::mapState();
-    if (inventory.ExchangeEnabled && !MdTCP::blackListContains(gift->sender) && gift->take()) {
+    // The player's own gift come back is his again, whatever he takes from others, and whole:
+    // the purse's bound is on what others give.
+    if (ownComingBack(m)) {
+        gift->take();
+        ++accepted;
+        GameFunc::ShowDialog(gift->title, gift->sender + QStringLiteral(" вернул ваш подарок: ") + gift->item,
+                             false);
+        return;
+    }
+    if (inventory.ExchangeEnabled && !MdTCP::blackListContains(gift->sender) && gift->fits) {
+        gift->take();
         ++accepted;
         GameFunc::ShowDialog(gift->title, gift->note, false);
         return;
     }
-    if (!RefusalAllowed()) return;
-    Online::Send(m.keyword, gift->back);
-    Online::Send(QStringLiteral("publicmessage"),
-                 {player.BaseName, num(map.LocationIndex),
-                  QStringLiteral("Спасибо, ") + gift->sender + QStringLiteral(", но у меня достаточно ") + gift->what +
-                      u'.'});
-    console(gift->refused, kBlue);
+    sendBack(m.keyword, *gift);
+}
+
+const sw::TimerTable& Timers() {
+    static const sw::TimerTable table{{QStringLiteral("giftReturns"),
+                                       [] { return !sw::transferState().ReturnsWaiting.empty(); },
+                                       [] { return kReturnPeriodMs; }, [] { sendFirstReturn(); }}};
+    return table;
+}
+
+void ReturnsCannotGo() {
+    auto& waiting = sw::transferState().ReturnsWaiting;
+    if (waiting.empty()) return;
+    qCWarning(sw::lcOnline) << waiting.size()
+                            << "refused gifts could not go back to their givers: the connection ended";
+    while (!waiting.empty()) {
+        const QString line = std::move(waiting.front().notSent);
+        waiting.pop_front();
+        console(line, kBlue);
+    }
+    emit sw::events().timersChanged();
 }
 
 void DrinksForEveryone() {
@@ -503,7 +636,7 @@ void DrinksForEveryone() {
     auto& clock = sw::clockState();
     auto& map = sw::mapState();
     if (!inventory.ExchangeEnabled) {
-        if (!RefusalAllowed()) return;
+        if (!RefusalLineAllowed()) return;
         Online::Send(QStringLiteral("publicmessage"),
                      {player.BaseName, num(sw::proto::kRoomBar), QStringLiteral("Спасибо, не пью!")});
         BarLogic::Say(QStringLiteral("<вы отказались от выпивки>"));
@@ -521,11 +654,11 @@ void DrinksForEveryone() {
     GameFunc::DrinkPortion(10);
 }
 
-bool RefusalAllowed() {
-    auto& times = sw::transferState().RefusalTimes;
+bool RefusalLineAllowed() {
+    auto& times = sw::transferState().RefusalLineTimes;
     const QDateTime now = sw::clock().now();
     std::erase_if(times, [&](const QDateTime& t) { return t.msecsTo(now) >= 60'000 || t > now; });
-    if (static_cast<int>(times.size()) >= kRefusalsPerMinute) return false;
+    if (static_cast<int>(times.size()) >= kRefusalLinesPerMinute) return false;
     times.push_back(now);
     return true;
 }

@@ -9,14 +9,29 @@
 // catalogues sell, with the catalogues' values and a fresh serial number. A gift that fails
 // this is dropped whole and logged: nothing is taken, nothing goes back. Notes and console lines
 // name an item as the backpack and the shop do (a hook or reel by its catalogue title, never by
-// its key). A gift the player does not take
-// (exchange off, or from an ignored player) goes back with a thank-you, at most
-// kRefusalsPerMinute times a minute, so a gift two refusing players bounce comes to rest.
+// its key).
+//
+// A gift the player does not take (exchange off, or from an ignored player) goes back, every
+// one of them: it is the giver's. Only the thank-you said to the room is bounded, at
+// kRefusalLinesPerMinute a minute. What goes back is paced as the server takes it from one
+// player (kReturnsPerSecond; the rest wait their turn on the "giftReturns" timer), so a flood of
+// gifts never gets the refusing player thrown off.
+//
+// Every gift the player sends is remembered for kReturnMinutes as it would come back: the same
+// keyword and fields, from the player it went to. One that comes so is his own, and he takes it
+// back once, whatever his exchange switch and ignore list say; the entry goes with it. So a gift
+// two refusing players pass between them comes to rest with its first giver after one return.
+// The minutes are many: a game holds what arrives unread while a box one of its messages opened
+// stands, so a return may come late, and one come too late would be refused and sent round
+// again. The same gift sent to him later by its recipient is taken back as well, which leaves
+// the giver holding what he gave.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 
 #include "online/Protocol.h"
+#include "platform/GameTimers.h"
 #include "state/CatalogState.h"
 
 namespace sw {
@@ -25,7 +40,16 @@ struct DrinkItem;
 
 namespace Transfers {
 
-inline constexpr int kRefusalsPerMinute = 6;
+// The thank-you lines a refusing player says to the room in a minute (gifts, drinks poured for
+// everyone and duel challenges together).
+inline constexpr int kRefusalLinesPerMinute = 6;
+// The refused gifts that go back in a second; more wait their turn, one every kReturnPeriodMs.
+// Half of what the server takes from one player, so his own messages still go.
+inline constexpr int kReturnsPerSecond = 10;
+inline constexpr int kReturnPeriodMs = 1000 / kReturnsPerSecond;
+// How long a gift sent is known when it comes back, and how many are known at most.
+inline constexpr int kReturnMinutes = 30;
+inline constexpr std::size_t kGiftsRemembered = 1000;
 // The most baits one received stack may hold.
 inline constexpr std::int32_t kMaxStackCount = 1000;
 
@@ -55,14 +79,26 @@ void Boast(int row);
 // open (the panel and the bait picker hide).
 bool GiveItem();
 
-// A gift that arrived: money, fish, havka, buhlo, profit, leska, hook or kat.
+// Sends a gift: `fields` name its recipient first. True when it was written; it is then
+// remembered as it would come back.
+bool SendGift(const QString& keyword, const QStringList& fields);
+
+// A gift that arrived: money, fish, havka, buhlo, profit, leska, hook or kat. The player's own
+// come back is taken back; another is taken or sent back.
 void Receive(const sw::proto::Message& m);
+
+// "giftReturns" (forwarded by the connection form, which stands while the player is online):
+// the next refused gift waiting goes back, every kReturnPeriodMs while one waits.
+const sw::TimerTable& Timers();
+// The connection ended: every refused gift still waiting cannot go back, and the console
+// and the log say so for each.
+void ReturnsCannotGo();
 // Another player in the bar poured drinks for everyone.
 void DrinksForEveryone();
 
-// A refusal may go out now (and is counted); false once kRefusalsPerMinute went out within
-// the last minute. Duels' refusals share it.
-bool RefusalAllowed();
+// A refusal's thank-you may be said to the room now (and is counted); false once
+// kRefusalLinesPerMinute were said within the last minute. Duels' refusals share it.
+bool RefusalLineAllowed();
 
 // Gifts the player took since the start (tests count what a forger got through).
 std::uint64_t GiftsAccepted();

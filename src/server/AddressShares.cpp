@@ -11,7 +11,12 @@ bool AddressShares::take(const QString& address) {
         // Said once while the address stays at its bound: a peer that keeps trying fills no log.
         if (!refused_.contains(address)) {
             refused_.insert(address);
-            qCWarning(sw::lcServer, "refused connections from %s: it holds %d already", qPrintable(address), bound_);
+            qCWarning(sw::lcServer).noquote()
+                << QStringLiteral(
+                       "с адреса %1 подключений больше не принимаем (предел %2): новых впустим, когда "
+                       "кто-нибудь с него уйдёт")
+                       .arg(address)
+                       .arg(bound_);
         }
         return false;
     }

@@ -238,14 +238,7 @@ void Relay::handle(Connection& c, const Message& m) {
 void Relay::gift(const Connection& c, const Message& m) {
     const Connection* to = byName(m.field(1));
     if (!to || to->id == c.id) return;
-    QStringList fields = m.fields.mid(1);
-    if (m.keyword == u"money") {
-        fields << c.name;
-    } else {
-        fields.prepend(c.name);
-        if (m.keyword == u"fish" && fields.size() == 14) fields.removeLast();  // the empty end
-    }
-    send(to->id, {m.keyword, fields});
+    send(to->id, {m.keyword, proto::giftAsDelivered(m.keyword, c.name, m.fields.mid(1))});
 }
 
 void Relay::duel(const Connection& c, const Message& m) {

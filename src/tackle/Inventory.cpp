@@ -8,7 +8,6 @@
 #include "data/GameFunc.h"
 #include "fishing/ClassProfit.h"
 #include "fishing/ClassSpin.h"
-#include "online/OnlineClient.h"
 #include "online/Transfers.h"
 #include "platform/NumberText.h"
 #include "platform/Numbers.h"
@@ -99,7 +98,7 @@ UseResult giveAway(const QString& keyword, std::int32_t k) {
         what = QStringLiteral("наживка ") + profitAt(k)->ProfitImya + QStringLiteral(" отослана");
     }
     // The item leaves only once its message is written.
-    if (!Online::Send(keyword, fields)) {
+    if (!Transfers::SendGift(keyword, fields)) {
         GameFunc::ShowDialog(sw::Text(75), kGiveFailed);
         return UseResult::HideWindow;
     }

@@ -317,9 +317,9 @@ TEST_P(PlacesTest, EveryWayOutLeavesThePlaceWhole) {
     if (HasFatalFailure()) return;
 
     if (way == Way::ConnectionLost) {
-        // The game is saved as the player stood: the next run finds the rod on the water there
-        // and the spare on the shore. The box alone tells him of the end: no step of his
-        // leaving is heard.
+        // The game is saved as the player stood: the rod on the water is saved on the water
+        // and the spare on the shore (the next run takes the rod out when it enters a
+        // location). The box alone tells him of the end: no step of his leaving is heard.
         EXPECT_EQ(savedRodsInWater(), place == Place::Water ? "True False" : "");
         EXPECT_EQ(ui->sounds.join(u' ').toStdString(), "");
     }

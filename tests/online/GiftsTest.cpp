@@ -1,8 +1,12 @@
 // Gifts between players against the real server: each kind taken with the local catalogues'
-// values, refused with its thank-you (and never more than a few a minute, so a bounced gift
-// comes to rest), given from the send panel and the backpack only when the message was
-// written, and the forgeries a player might try, none of which the game takes.
+// values, refused and sent back every one (only the thank-you to the room is bounded, and what
+// goes back is paced as the server takes it), the giver's own gift taken back once when it
+// comes back, so a gift two refusing games pass ends with its first giver; given from the send
+// panel and the backpack only when the message was written, and the forgeries a player might
+// try, none of which the game takes.
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +17,7 @@
 #include "online/MdTCP.h"
 #include "online/Transfers.h"
 #include "platform/Clock.h"
+#include "platform/GameTimers.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 #include "records/HookedFish.h"
@@ -31,6 +36,7 @@
 #include "state/TackleState.h"
 #include "state/TransferState.h"
 #include "support/MoneyWatch.h"
+#include "support/TestSupport.h"
 #include "tackle/Inventory.h"
 #include "tackle/OwnedTackle.h"
 
@@ -151,9 +157,36 @@ Message to(const QString& recipient, const Kind& k) {
     return {k.keyword, f};
 }
 
+// The fields Пётр's gift comes back to him with from Иван: Иван's name where a sender is read,
+// a fish without its empty end.
+QStringList cameBack(const Kind& k) {
+    QStringList f = k.fields;
+    if (k.keyword == u"money") return f << u"Иван"_s;
+    f.prepend(u"Иван"_s);
+    if (k.keyword == u"fish") f.removeLast();
+    return f;
+}
+
+// What a refusing game sends back of a gift it received: the gift as it came, to its sender
+// (the sender's name first, and a fish with its empty end again).
+Message refusedAsAGameSendsIt(const Message& received) {
+    if (received.keyword == u"money") return {received.keyword, {received.field(2), received.field(1)}};
+    QStringList f = received.fields;
+    if (received.keyword == u"fish") f << QString();
+    return {received.keyword, f};
+}
+
+// A server that takes any pace from a player: the floods below are the test's own.
+sw::server::Limits unhurried() {
+    sw::server::Limits l;
+    l.messageBurst = 1e9;
+    l.byteBurst = 1e9;
+    return l;
+}
+
 class GiftsTest : public e2e::EndToEndTest {
 protected:
-    GiftsTest() {
+    explicit GiftsTest(sw::server::Limits limits = {}) : e2e::EndToEndTest(limits) {
         ownWorld();
         previousClock_ = sw::setClock(std::make_unique<sw::FixedClock>(QDateTime(QDate(2026, 6, 1), QTime(12, 0))));
         clock_ = static_cast<sw::FixedClock*>(const_cast<sw::Clock*>(&sw::clock()));
@@ -168,14 +201,36 @@ protected:
         auto petr = neighbour(u"Пётр"_s);
         EXPECT_TRUE(waitForList({u"Рыбаки рядом:"_s, u"Пётр"_s}));
         sw::onlineState().PeopleRow = 1;
+        petr->inbox.clear();  // his greeting and the room's list
         return petr;
     }
     // Пётр's line reached the game: everything he sent before it has been handled.
-    void settle(sw::test::RawClient& petr) {
+    void settle(sw::test::RawClient& petr, const QString& name = u"Пётр"_s) {
         static int n = 0;
         const QString word = u"метка "_s + QString::number(++n);
         ASSERT_TRUE(petr.send({u"privatemessage"_s, {u"Иван"_s, word}}));
-        ASSERT_TRUE(consoleShows(u"Пётр: "_s + word));
+        ASSERT_TRUE(consoleShows(name + u": "_s + word));
+    }
+    // Everything the game sent `peer` until now, in order: a line of the game's own closes it.
+    static QList<Message> sentTo(sw::test::RawClient& peer, const QString& name) {
+        static int n = 0;
+        const QString word = u"конец "_s + QString::number(++n);
+        EXPECT_TRUE(Online::Send(u"privatemessage"_s, {name, word}));
+        QList<Message> all;
+        while (auto m = peer.next()) {
+            if (*m == Message{u"privatemessage"_s, {word, u"Иван"_s}}) return all;
+            all << *m;
+        }
+        ADD_FAILURE() << "the game's line did not reach " << name.toStdString();
+        return all;
+    }
+    // Иван gives Пётр 25 from the send panel; true when Пётр has it.
+    bool give25(sw::test::RawClient& petr) {
+        sw::inventoryState().ExchangeEnabled = true;
+        Transfers::AmountChanged(u"25"_s);
+        const bool sent = Transfers::SendMoney();
+        sw::inventoryState().ExchangeEnabled = false;
+        return sent && petr.waitFor(u"money"_s) == Message{u"money"_s, {u"25"_s, u"Иван"_s}};
     }
     void later(int seconds) { clock_->set(sw::clock().now().addSecs(seconds)); }
 
@@ -337,20 +392,426 @@ TEST_F(GiftsTest, AGiftTwoRefusingPlayersBounceComesToRest) {
     auto& inventory = sw::inventoryState();
     auto& player = sw::playerState();
     inventory.ExchangeEnabled = false;
-    // Пётр refuses too: whatever comes back, he sends back at once, as his game would.
-    ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
+    // Пётр refuses too, and takes what comes back for his own, as his game does: each of his
+    // seven gifts goes back once, every one of them, and there it rests. The room hears no
+    // more thank-you lines than a minute allows.
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
+    settle(*petr);
     int returns = 0;
-    while (auto back = petr->waitFor(u"money"_s, 1000)) {
+    int thanks = 0;
+    for (const Message& m : sentTo(*petr, u"Пётр"_s)) {
+        if (m.keyword == u"publicmessage") {
+            ++thanks;
+            continue;
+        }
+        EXPECT_EQ(m, (Message{u"money"_s, {u"25"_s, u"Иван"_s}}));
         ++returns;
-        ASSERT_LE(returns, Transfers::kRefusalsPerMinute);
-        ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, back->field(1)}}));
     }
-    EXPECT_EQ(returns, Transfers::kRefusalsPerMinute);
+    EXPECT_EQ(returns, 7);
+    EXPECT_EQ(thanks, Transfers::kRefusalLinesPerMinute);
+    EXPECT_EQ(player.Money, 1000);
+    EXPECT_TRUE(ui->dialogs.empty());
     EXPECT_TRUE(player.IsOnline);  // the server saw no flood
-    // A minute on, a gift goes back again.
+    // Within the minute a gift still goes back, without a word to the room; a minute on, with one.
+    ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"30"_s}}));
+    settle(*petr);
+    EXPECT_EQ(sentTo(*petr, u"Пётр"_s), (QList<Message>{Message{u"money"_s, {u"30"_s, u"Иван"_s}}}));
     later(61);
+    ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"30"_s}}));
+    settle(*petr);
+    EXPECT_EQ(sentTo(*petr, u"Пётр"_s),
+              (QList<Message>{Message{u"money"_s, {u"30"_s, u"Иван"_s}},
+                              Message{u"publicmessage"_s,
+                                      {u"Иван"_s, u"Спасибо, Пётр, но у меня достаточно денег."_s}}}));
+}
+
+class GiftFloodTest : public GiftsTest {
+protected:
+    GiftFloodTest() : GiftsTest(unhurried()) {}
+};
+
+TEST_F(GiftFloodTest, EveryRefusedGiftGoesBackHoweverManyComeAndOnlyTheThankYouIsBounded) {
+    auto petr = withPetr();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& tackle = sw::tackleState();
+    auto& sceneControl = sw::sceneControlState();
+    sw::inventoryState().ExchangeEnabled = false;
+    // The pace leaves the player room under what the server takes from him.
+    EXPECT_LE(2 * Transfers::kReturnsPerSecond, sw::server::Limits{}.messagesPerSecond);
+    sw::Scheduler returns(Transfers::Timers());
+    for (const Kind& k : kinds()) {
+        for (const int n : {1, 6, 7, 30}) {
+            SCOPED_TRACE(k.keyword.toStdString() + " " + k.title.toStdString() + " x" + std::to_string(n));
+            later(60);  // a fresh minute for the thank-you lines
+            for (int i = 0; i < n; ++i) ASSERT_TRUE(petr->send(to(u"Иван"_s, k)));
+            settle(*petr);  // all of them came within the same second
+            // Ten go back at once; each of the others in its turn, one every 100 ms.
+            const int waiting = std::max(0, n - 10);
+            EXPECT_EQ(sw::transferState().ReturnsWaiting.size(), static_cast<std::size_t>(waiting));
+            EXPECT_TRUE(returns.Advance(Transfers::kReturnPeriodMs - 1).isEmpty());
+            const QStringList ticks = returns.Advance(1) + returns.Advance(60'000);
+            EXPECT_EQ(ticks.size(), waiting);
+
+            int back = 0;
+            int thanks = 0;
+            for (const Message& m : sentTo(*petr, u"Пётр"_s)) {
+                if (m.keyword == u"publicmessage") {
+                    EXPECT_EQ(m.fields, (QStringList{u"Иван"_s, u"Спасибо, Пётр, но у меня достаточно "_s +
+                                                                    k.what + u'.'}));
+                    ++thanks;
+                } else {
+                    EXPECT_EQ(m, (Message{k.keyword, cameBack(k)}));
+                    ++back;
+                }
+            }
+            // Пётр has every one of his gifts back; the room heard at most six thank-you lines.
+            EXPECT_EQ(back, n);
+            EXPECT_EQ(thanks, std::min(n, 6));
+            // The console says what went back.
+            EXPECT_TRUE(std::find(std::begin(sceneControl.OnlineConsole),
+                                  std::end(sceneControl.OnlineConsole),
+                                  k.refused) != std::end(sceneControl.OnlineConsole));
+        }
+    }
+    // Иван took nothing.
+    EXPECT_EQ(player.Money, 1000);
+    EXPECT_EQ(keepnet.UlovCount + provisions.FoodStockCount + provisions.DrinkStockCount +
+                  tackle.ProfitCount + tackle.LineCount + tackle.HookCount + tackle.ReelCount,
+              0);
+    EXPECT_TRUE(ui->dialogs.empty());
+    EXPECT_TRUE(player.IsOnline);
+}
+
+TEST_F(GiftsTest, TheGiverTakesEachKindOfHisOwnGiftBackOnceWhateverHeRefuses) {
+    auto petr = withPetr();
+    auto& inventory = sw::inventoryState();
+    auto& online = sw::onlineState();
+    auto& player = sw::playerState();
+    auto& keepnet = sw::keepnetState();
+    auto& provisions = sw::provisionsState();
+    auto& tackle = sw::tackleState();
+    HookedFish fish;
+    fish.Name = kFishLine;
+    fish.SpeciesName = u"Лещ"_s;
+    fish.SpeciesSysName = u"leshch"_s;
+    fish.Weight = 1200;
+    fish.WeightCheck = GameFunc::WeightCheckOf(1200);
+    fish.Base = u"Ока"_s;
+    GameFunc::AppendUlovFish(fish);
+    provisions.FoodStock = {{}, {u"Буханка хлеба"_s, u"eda_hleb"_s, 10, 2, 0, 3}};
+    provisions.FoodStockCount = 1;
+    provisions.DrinkStock = {
+        {}, {u"Пиво"_s, u"pit_pivo"_s, 5, 1, 4}, {u"Чай из термоса"_s, u"pit_chay"_s, 4, 3, 0}};
+    provisions.DrinkStockCount = 2;
+    ClassProfit worms = catalogueBait(u"Червь"_s, u"cherv"_s, 12, 5, 50, u"profit"_s, u"bio"_s);
+    worms.ProfitFishName = u"profit S"_s;
+    worms.ProfitSN = 77;
+    ClassProfit lure = catalogueBait(u"Вертушка Лист"_s, u"list"_s, 1, 30, 60, u"blesna"_s, u"vertush"_s);
+    lure.ProfitFishName = u"blesna m"_s;
+    lure.ProfitSize = u"m"_s;
+    lure.ProfitSN = 78;
+    OwnedTackle::Append(tackle.Profits, tackle.ProfitCount, worms);
+    OwnedTackle::Append(tackle.Profits, tackle.ProfitCount, lure);
+    OwnedTackle::AppendLine({6, 30, 100, 4711});
+    OwnedTackle::AppendHook({u"hook14"_s, 5, 20, 7, 4713});
+    OwnedTackle::AppendReel({u"neva1000"_s, 25, 20, 1, 1000, 4712, 0, 400});
+
+    // Иван gives Пётр one of each kind: from the send panel and from the backpack.
+    inventory.ExchangeEnabled = true;
+    MdTCP::ListDoubleClick(1);
+    Transfers::AmountChanged(u"25"_s);
+    ASSERT_TRUE(Transfers::SendMoney());
+    ASSERT_TRUE(Transfers::SendFish(0));
+    ASSERT_TRUE(Transfers::SendFood(0));
+    ASSERT_TRUE(Transfers::SendDrink(0));
+    MdTCP::ListDoubleClick(1);
+    ASSERT_TRUE(Transfers::SendDrink(0));
+    ASSERT_TRUE(Transfers::GiveItem());
+    InventoryLogic::OpenTab(u"prof"_s);
+    InventoryLogic::UseItem(77);
+    InventoryLogic::OpenTab(u"bles"_s);
+    InventoryLogic::UseItem(78);
+    InventoryLogic::OpenTab(u"leska"_s);
+    InventoryLogic::UseItem(4711);
+    InventoryLogic::OpenTab(u"hook"_s);
+    InventoryLogic::UseItem(4713);
+    InventoryLogic::OpenTab(u"kat"_s);
+    InventoryLogic::UseItem(4712);
+    inventory.GiveMode = false;
+    ASSERT_EQ(player.Money, 975);
+    ASSERT_EQ(keepnet.UlovCount + provisions.FoodStockCount + provisions.DrinkStockCount +
+                  tackle.ProfitCount + tackle.LineCount + tackle.HookCount + tackle.ReelCount,
+              0);
+    const QList<Message> given = sentTo(*petr, u"Пётр"_s);
+    ASSERT_EQ(given.size(), 10) << ::testing::PrintToString(given);
+
+    // Пётр's game refuses every one. Иван takes each back, though his exchange is off and he
+    // ignores Пётр, and is told each came back, the item named as the shop names it.
+    inventory.ExchangeEnabled = false;
+    online.BlackList = {u"Пётр"_s};
+    for (const Message& m : given) ASSERT_TRUE(petr->send(refusedAsAGameSendsIt(m)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->dialogs.size() >= 10; }, kWaitMs));
+    const std::pair<QString, QString> boxes[] = {
+        {u"Деньги"_s, u"Пётр вернул ваш подарок: 25\u00a0$"_s},
+        {u"Рыба"_s, u"Пётр вернул ваш подарок: Лещ 1,2\u00a0кг"_s},
+        {u"Продукты"_s, u"Пётр вернул ваш подарок: Буханка хлеба"_s},
+        {u"Алкоголь"_s, u"Пётр вернул ваш подарок: Пиво"_s},
+        {u"Напиток"_s, u"Пётр вернул ваш подарок: Чай из термоса"_s},
+        {u"Наживка"_s, u"Пётр вернул ваш подарок: Червь"_s},
+        {u"Наживка"_s, u"Пётр вернул ваш подарок: Вертушка Лист"_s},
+        {u"Леска"_s, u"Пётр вернул ваш подарок: леска 6\u00a0кг"_s},
+        {u"Крючки"_s, u"Пётр вернул ваш подарок: Крючок №14"_s},
+        {u"Катушка"_s, u"Пётр вернул ваш подарок: Нева 1000"_s},
+    };
+    ASSERT_EQ(ui->dialogs.size(), std::size(boxes));
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        EXPECT_EQ(ui->dialogs[i].title, boxes[i].first) << i;
+        EXPECT_EQ(ui->dialogs[i].text, boxes[i].second) << i;
+    }
+    // All of it is his again, and nothing went to Пётр once more.
+    EXPECT_EQ(player.Money, 1000);
+    ASSERT_EQ(keepnet.UlovCount, 1);
+    EXPECT_EQ(keepnet.UlovFish[1].Name, kFishLine);
+    EXPECT_EQ(keepnet.UlovFish[1].Weight, 1200);
+    ASSERT_EQ(provisions.FoodStockCount, 1);
+    EXPECT_EQ(provisions.FoodStock[1].Portions, 2);
+    ASSERT_EQ(provisions.DrinkStockCount, 2);
+    EXPECT_EQ(provisions.DrinkStock[1].Name, u"Пиво"_s);
+    EXPECT_EQ(provisions.DrinkStock[2].Portions, 3);
+    ASSERT_EQ(tackle.ProfitCount, 2);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 12);
+    EXPECT_EQ(tackle.Profits[2].ProfitFishName, u"blesna m"_s);
+    ASSERT_EQ(tackle.LineCount, 1);
+    EXPECT_EQ(tackle.Lines[1].Length, 100);
+    ASSERT_EQ(tackle.HookCount, 1);
+    EXPECT_EQ(tackle.Hooks[1].Pieces, 7);
+    ASSERT_EQ(tackle.ReelCount, 1);
+    EXPECT_EQ(tackle.Reels[1].Resource, 400);
+    EXPECT_TRUE(sentTo(*petr, u"Пётр"_s).isEmpty());
+
+    // Once: the same money sent again is Пётр's, which Иван refuses.
+    ASSERT_TRUE(petr->send(refusedAsAGameSendsIt(given[0])));
+    EXPECT_EQ(petr->waitFor(u"money"_s), (Message{u"money"_s, {u"25"_s, u"Иван"_s}}));
+    EXPECT_EQ(player.Money, 1000);
+    EXPECT_EQ(ui->dialogs.size(), std::size(boxes));
+}
+
+// A gift comes back as it went: the same kind and fields, from the player it went to, within
+// the minutes a sent gift is known. Anything else is another player's gift.
+TEST_F(GiftsTest, OnlyTheGiftAsItWentComesBackToItsGiver) {
+    auto petr = withPetr();
+    auto olga = neighbour(u"Ольга"_s);
+    auto& player = sw::playerState();
+    const struct {
+        const char* what;
+        int after;  // seconds
+        bool fromOlga;
+        QString amount;
+        bool taken;
+    } cases[] = {
+        {"sent back at once", 0, false, u"25"_s, true},
+        {"sent back at the end of the minutes it is known", Transfers::kReturnMinutes * 60 - 1, false,
+         u"25"_s, true},
+        {"sent back after them", Transfers::kReturnMinutes * 60, false, u"25"_s, false},
+        {"another sum", 0, false, u"26"_s, false},
+        {"the same sum from another player", 0, true, u"25"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sw::setMoney(1000);
+        ui->dialogs.clear();
+        ASSERT_TRUE(give25(*petr));
+        later(c.after);
+        sw::test::RawClient& from = c.fromOlga ? *olga : *petr;
+        const QString name = c.fromOlga ? u"Ольга"_s : u"Пётр"_s;
+        ASSERT_TRUE(from.send({u"money"_s, {u"Иван"_s, c.amount}}));
+        settle(from, name);
+        if (c.taken) {
+            EXPECT_EQ(player.Money, 1000);
+            ASSERT_EQ(ui->dialogs.size(), 1u);
+            EXPECT_EQ(ui->dialogs[0].text, u"Пётр вернул ваш подарок: 25\u00a0$"_s);
+        } else {
+            // Refused, as Иван refuses every gift: back to whom it came from.
+            EXPECT_EQ(player.Money, 975);
+            EXPECT_TRUE(ui->dialogs.empty());
+            EXPECT_EQ(from.waitFor(u"money"_s), (Message{u"money"_s, {c.amount, u"Иван"_s}}));
+        }
+    }
+}
+
+// The bound on what the purse takes from others is no bound on the player's own money.
+TEST_F(GiftsTest, HisOwnMoneyComesBackEvenPastTheBoundOnAPurseAGiftIsHeldTo) {
+    auto petr = withPetr();
+    auto olga = neighbour(u"Ольга"_s);
+    auto& player = sw::playerState();
+    ASSERT_TRUE(give25(*petr));
+    sw::setMoney(2'147'483'640);  // what he earned meanwhile: 7 short of the bound
+    ASSERT_TRUE(olga->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
+    settle(*olga, u"Ольга"_s);
     ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"25"_s}}));
-    EXPECT_TRUE(petr->waitFor(u"money"_s));
+    settle(*petr);
+    EXPECT_EQ(static_cast<std::int64_t>(player.Money), 2'147'483'665);
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(ui->dialogs[0].text, u"Пётр вернул ваш подарок: 25\u00a0$"_s);
+    // Ольга's, which the purse cannot hold, went back to her.
+    EXPECT_EQ(olga->waitFor(u"money"_s), (Message{u"money"_s, {u"25"_s, u"Иван"_s}}));
+}
+
+// A refused gift that cannot go back is not dropped in silence: each says so on the console,
+// in the transfers' blue, and the log has it. Its writes failing first, then the connection gone.
+TEST_F(GiftsTest, ARefusedGiftThatCannotGoBackIsSaidOnTheConsoleAndLogged) {
+    auto petr = withPetr();
+    auto& sceneControl = sw::sceneControlState();
+    auto& player = sw::playerState();
+    const auto& waiting = sw::transferState().ReturnsWaiting;
+    const QString line = u"<1$ предложенные игроком Пётр не отосланы обратно: нет связи с сервером>"_s;
+    sw::inventoryState().ExchangeEnabled = false;
+    sw::Scheduler returns(Transfers::Timers());
+    // Two more than go back at once, each time.
+    const auto flood = [&] {
+        later(60);
+        for (int i = 0; i < Transfers::kReturnsPerSecond + 2; ++i)
+            ASSERT_TRUE(petr->send({u"money"_s, {u"Иван"_s, u"1"_s}}));
+        settle(*petr);
+        ASSERT_EQ(waiting.size(), 2u);
+    };
+    {
+        SCOPED_TRACE("a write that fails");
+        flood();
+        sw::test::LogCapture log;
+        player.IsOnline = false;
+        returns.Advance(2 * Transfers::kReturnPeriodMs);
+        player.IsOnline = true;
+        EXPECT_TRUE(waiting.empty());
+        EXPECT_EQ((QStringList{sceneControl.OnlineConsole[1], sceneControl.OnlineConsole[2]}),
+                  (QStringList{line, line}));
+        EXPECT_EQ(sceneControl.OnlineConsoleColour[1], u"16711680"_s);
+        const QString logged =
+            u"a refused gift money could not go back to its giver: its message was not written"_s;
+        EXPECT_EQ(log.texts(u"stillwater.online"_s), (QStringList{logged, logged}));
+    }
+    {
+        SCOPED_TRACE("the connection gone");
+        flood();
+        sceneControl.OnlineConsole[1].clear();
+        sceneControl.OnlineConsole[2].clear();
+        sw::test::LogCapture log;
+        Online::ResetConnection();
+        EXPECT_TRUE(waiting.empty());
+        EXPECT_EQ((QStringList{sceneControl.OnlineConsole[1], sceneControl.OnlineConsole[2]}),
+                  (QStringList{line, line}));
+        EXPECT_EQ(log.texts(u"stillwater.online"_s),
+                  QStringList{u"2 refused gifts could not go back to their givers: the connection ended"_s});
+    }
+}
+
+// The other game of the two below, in a process of its own: Пётр, beside Иван on the server at
+// the port given, takes no gift. When Иван asks, he tells him in a private line what he holds.
+int refusingPeer(const QStringList& args) {
+    struct Peer final : GiftsTest {
+        void TestBody() override {}
+        int play(quint16 port) {
+            auto& player = sw::playerState();
+            auto& sceneControl = sw::sceneControlState();
+            player.PlayerName = u"Пётр"_s;
+            sw::inventoryState().ExchangeEnabled = false;
+            Online::OpenEntry();
+            sw::onlineState().ServerPort = port;
+            player.WeekDayName.clear();
+            Online::Connect();
+            if (!QTest::qWaitFor([&] { return player.IsOnline && !player.WeekDayName.isEmpty(); }, 30000))
+                return 2;
+            player.AtLocation = true;
+            if (!Online::Send(u"location"_s, {player.BaseName, u"2"_s})) return 3;
+            // What waits to go back goes in its turn, as the connection form's timer sends it.
+            sw::Scheduler returns(Transfers::Timers());
+            QTimer pace;
+            QObject::connect(&pace, &QTimer::timeout, [&] { returns.Advance(Transfers::kReturnPeriodMs); });
+            pace.start(Transfers::kReturnPeriodMs);
+            const auto asked = [&] {
+                return std::find(std::begin(sceneControl.OnlineConsole), std::end(sceneControl.OnlineConsole),
+                                 u"Иван: итог?"_s) != std::end(sceneControl.OnlineConsole);
+            };
+            if (!QTest::qWaitFor(asked, 60000)) {
+                for (const QString& l : sceneControl.OnlineConsole)
+                    std::fprintf(stderr, "peer console: %s\n", qPrintable(l));
+                return 4;
+            }
+            const QString held =
+                u"итог: денег %1, наживок %2, подарков взято %3"_s.arg(QString::number(double(player.Money)))
+                    .arg(sw::tackleState().ProfitCount)
+                    .arg(Transfers::GiftsAccepted());
+            return Online::Send(u"privatemessage"_s, {u"Иван"_s, held}) ? 0 : 5;
+        }
+    };
+    Peer peer;
+    return peer.play(static_cast<quint16>(args.value(0).toUInt()));
+}
+SW_CHILD_TASK(u"gifts-refusing-peer"_s, refusingPeer);
+
+// Two games that both refuse, on the real server: Иван gives Пётр money and a pack of worms.
+// Each goes back once and ends with Иван, told of it; nothing bounces on, and Пётр holds what
+// he held.
+TEST_F(GiftsTest, TwoRefusingGamesPassAGiftOnceAndItEndsWithItsFirstGiver) {
+    goOnline();
+    atLocation();
+    auto& player = sw::playerState();
+    auto& inventory = sw::inventoryState();
+    auto& tackle = sw::tackleState();
+    auto& sceneControl = sw::sceneControlState();
+    QProcess peer;
+    sw::test::startChildTask(peer, u"gifts-refusing-peer"_s, {QString::number(server->port())});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            return sw::sceneModel().LocationPeople == QStringList{u"Рыбаки рядом:"_s, u"Пётр"_s};
+        },
+        60000));
+    sw::onlineState().PeopleRow = 1;
+    ClassProfit worms = catalogueBait(u"Червь"_s, u"cherv"_s, 12, 5, 50, u"profit"_s, u"bio"_s);
+    worms.ProfitFishName = u"profit S"_s;
+    worms.ProfitSN = 77;
+    OwnedTackle::Append(tackle.Profits, tackle.ProfitCount, worms);
+
+    inventory.ExchangeEnabled = true;
+    Transfers::AmountChanged(u"25"_s);
+    ASSERT_TRUE(Transfers::SendMoney());
+    ASSERT_TRUE(Transfers::GiveItem());
+    InventoryLogic::OpenTab(u"prof"_s);
+    InventoryLogic::UseItem(77);
+    inventory.GiveMode = false;
+    // From now on Иван takes nothing either.
+    inventory.ExchangeEnabled = false;
+    ASSERT_EQ(player.Money, 975);
+    ASSERT_EQ(tackle.ProfitCount, 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->dialogs.size() >= 2; }, 30000));
+    // Пётр's answer comes after everything his game sent before it.
+    ASSERT_TRUE(Online::Send(u"privatemessage"_s, {u"Пётр"_s, u"итог?"_s}));
+    const QString answer = u"Пётр: итог: денег 1000, наживок 0, подарков взято 0"_s;
+    const auto console = [&] {
+        return QStringList(std::begin(sceneControl.OnlineConsole), std::end(sceneControl.OnlineConsole));
+    };
+    // The peer ends once it has answered (its code says where it stopped, if not).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(peer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return console().contains(answer); }, kWaitMs))
+        << console().join(u'\n').toStdString();
+
+    EXPECT_EQ(player.Money, 1000);
+    ASSERT_EQ(tackle.ProfitCount, 1);
+    EXPECT_EQ(tackle.Profits[1].ProfitImya, u"Червь"_s);
+    EXPECT_EQ(tackle.Profits[1].ProfitKolvo, 12);
+    ASSERT_EQ(ui->dialogs.size(), 2u);
+    EXPECT_EQ(ui->dialogs[0].text, u"Пётр вернул ваш подарок: 25\u00a0$"_s);
+    EXPECT_EQ(ui->dialogs[1].text, u"Пётр вернул ваш подарок: Червь"_s);
+    // Пётр thanked once for each; Иван sent nothing back.
+    const QStringList lines = console();
+    EXPECT_EQ(lines.count(u"Пётр: Спасибо, Иван, но у меня достаточно денег."_s), 1);
+    EXPECT_EQ(lines.count(u"Пётр: Спасибо, Иван, но у меня достаточно наживки."_s), 1);
+    EXPECT_TRUE(lines.filter(u"отослан"_s).filter(u"обратно"_s).isEmpty()) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(GiftsTest, TheSendPanelGivesAndTakesOnlyWhatWasWritten) {

@@ -485,11 +485,12 @@ TEST(ServerProgram, OutOfDescriptorsItWaitsForOneToCloseWithoutSpinningWhileTheR
     EXPECT_LE(sinceFreed.elapsed(), 2000) << "ms from the descriptor freed to the greeting";
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.told(over) == 2; }, 5000)) << server.output.toStdString();
     EXPECT_EQ(server.told(u"не хватает"_s, true), 2) << server.output.toStdString();
-    // Nothing of it on its errors, where only the squatter's refusal is.
-    EXPECT_TRUE(server.errors.split(u'\n', Qt::SkipEmptyParts)
-                    .filter(QRegularExpression(u"^(?!stillwater.server: refused connections from 127.0.0.9:)"_s))
-                    .isEmpty())
-        << server.errors.toStdString();
+    // Nothing of it on its errors, where only the squatter's refusal is, in the program's words.
+    QStringList errors = server.errors.split(u'\n', Qt::SkipEmptyParts);
+    errors.removeAll(
+        u"stillwater.server: с адреса 127.0.0.9 подключений больше не принимаем (предел 8): новых впустим, "
+        u"когда кто-нибудь с него уйдёт"_s);
+    EXPECT_TRUE(errors.isEmpty()) << server.errors.toStdString();
 }
 
 }  // namespace

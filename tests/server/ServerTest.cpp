@@ -7,6 +7,7 @@
 #include "online/Protocol.h"
 #include "platform/TextCodec.h"
 #include "support/ServerFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -552,9 +553,17 @@ TEST(Server, OneAddressTakesNoMoreThanItsShareOfTheSeats) {
         held.push_back(std::make_unique<RawClient>(server.port(), squatter));
         ASSERT_TRUE(held.back()->waitFor(u"root"_s));
     }
+    sw::test::LogCapture log;
     RawClient fourth(server.port(), squatter);
     EXPECT_TRUE(fourth.waitClosed());
     EXPECT_TRUE(fourth.inbox.isEmpty());
+    RawClient fifth(server.port(), squatter);
+    EXPECT_TRUE(fifth.waitClosed());
+    // Said once, in the program's own words, however often the machine tries.
+    EXPECT_EQ(
+        log.texts(u"stillwater.server"_s),
+        QStringList{u"с адреса 127.0.0.2 подключений больше не принимаем (предел 3): новых впустим, когда "
+                    u"кто-нибудь с него уйдёт"_s});
     // Other machines come in, each with a share of its own.
     std::vector<std::unique_ptr<RawClient>> players;
     for (int k = 3; k <= 5; ++k)

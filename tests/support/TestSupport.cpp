@@ -214,6 +214,13 @@ int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLi
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+void startChildTask(QProcess& process, const QString& name, const QStringList& args) {
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+}
+
 std::optional<int> runChildTaskFromCommandLine(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], kChildTaskOption) != 0) return std::nullopt;
     const auto task = childTasks().find(QString::fromLocal8Bit(argv[2]));

@@ -15,6 +15,8 @@
 #include "platform/Errors.h"
 #include "platform/UiPort.h"
 
+class QProcess;
+
 namespace sw::test {
 
 // Records every call the game makes on the screen, and the status and console lines the game
@@ -157,6 +159,11 @@ bool registerChildTask(const QString& name, ChildTask task);
 // is ignored, so the write fails instead of the process). A negative limit sets none. Returns
 // the task's exit code, or -1 when the child did not end by itself.
 int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit = -1);
+
+// Starts the task `name` with `args` in `process` and returns at once, for a test whose own
+// event loop must go on meanwhile (the child speaks to a server the test runs). The child's
+// output goes to the test's; the test waits for it to end.
+void startChildTask(QProcess& process, const QString& name, const QStringList& args);
 
 // Called by main: when the command line names a child task, runs it and gives its exit code.
 std::optional<int> runChildTaskFromCommandLine(int argc, char** argv);

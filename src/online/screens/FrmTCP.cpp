@@ -11,6 +11,7 @@
 #include "base/screens/MainMenu.h"
 #include "data/screens/StoredBackground.h"
 #include "online/OnlineClient.h"
+#include "online/Transfers.h"
 #include "platform/GameEvents.h"
 #include "platform/screens/GameMessageBox.h"
 #include "platform/screens/ListRows.h"
@@ -63,6 +64,10 @@ FrmTCP::FrmTCP() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
 
     timers_ = new sw::TimerForwarder(Online::Timers(), this);
     timers_->bind(Timer2, u"connectTimeout");
+    // The form is made before the player goes online and stays: refused gifts go back in
+    // their turn wherever he is.
+    returnTimers_ = new sw::TimerForwarder(Transfers::Timers(), this);
+    returnTimers_->bind(ReturnsTimer, u"giftReturns");
     connect(&sw::events(), &sw::GameEvents::onlineChanged, this, &FrmTCP::refresh);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The connection form: the server choice, "Подключиться" and "Назад". Its time-out timer
-// forwards Online::Timers(); the form shows and hides as sw::onlineState().FrmTcpVisible says.
+// forwards Online::Timers(), and, as the form stands as long as the player is online, its
+// ReturnsTimer forwards Transfers::Timers() (refused gifts going back in their turn); the form
+// shows and hides as sw::onlineState().FrmTcpVisible says.
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +24,7 @@ public:
     QPushButton* Command9 = nullptr;
     QPushButton* Command11 = nullptr;
     QTimer Timer2;
+    QTimer ReturnsTimer;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -30,6 +33,7 @@ protected:
 private:
     FrmTCP();
     sw::TimerForwarder* timers_ = nullptr;
+    sw::TimerForwarder* returnTimers_ = nullptr;
 };
 
 // The server statistics window: the title line, the lines the server sent, "Закрыть".

@@ -9,6 +9,7 @@
 #include "online/Duels.h"
 #include "online/OnlineClient.h"
 #include "online/OnlineTour.h"
+#include "online/Transfers.h"
 #include "platform/GameTimers.h"
 #include "travel/StayExpiry.h"
 #include "travel/Trip.h"
@@ -17,8 +18,8 @@
 TEST(GameTimers, NoNameStandsInTwoTables) {
     const SceneView view;
     sw::Scheduler all(SceneLogic::Timers());
-    for (const sw::TimerTable* table : {&view.timers(), &GameClock::Timers(), &BarLogic::Timers(), &Trip::Timers(),
-                                        &StayExpiry::Timers(), &Online::Timers(), &Duels::Timers(),
-                                        &OnlineTour::Timers()})
+    for (const sw::TimerTable* table :
+         {&view.timers(), &GameClock::Timers(), &BarLogic::Timers(), &Trip::Timers(), &StayExpiry::Timers(),
+          &Online::Timers(), &Duels::Timers(), &OnlineTour::Timers(), &Transfers::Timers()})
         EXPECT_NO_THROW(all.add(*table));
 }
