@@ -458,26 +458,49 @@ TEST_F(EscapeWithTheReminder, EscapeIsForTheWindowInUse) {
 // and the notice stays.
 namespace {
 
-class EscapeWithANotice : public sw::test::TourTest {};
+class EscapeWithANotice : public sw::test::TourTest {
+protected:
+    void SetUp() override {
+        sw::test::TourTest::SetUp();
+        previous_ = sw::setUiPort(std::make_unique<sw::QtUiPort>());
+    }
+    void TearDown() override {
+        DialBox::instance().hide();
+        sw::setUiPort(std::move(previous_));
+        sw::test::TourTest::TearDown();
+    }
+    // The fishing screen with a notice standing beside it, and the stop `name` brought up over
+    // the water.
+    struct OverTheWater {
+        QWidget* scene = nullptr;
+        QWidget* window = nullptr;
+    };
+    static OverTheWater noticeBesideTheWaterAnd(const QString& name) {
+        OverTheWater o;
+        o.scene = bringUp(openStop(QStringLiteral("Рыбалка")));
+        if (!o.scene) return o;
+        sw::ui().showDialog(sw::Text(75), sw::Text(80), false);
+        sw::tour::settle();
+        if (!DialBox::instance().standsAside()) {
+            ADD_FAILURE() << "the notice took the fishing screen's keyboard";
+            return o;
+        }
+        o.window = bringUp(openStop(name));
+        return o;
+    }
+
+private:
+    std::unique_ptr<sw::UiPort> previous_;
+};
 
 TEST_F(EscapeWithANotice, EscapeGoesToTheWindowItIsTypedIn) {
-    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
-    const auto restore = qScopeGuard([&] {
-        DialBox::instance().hide();
-        sw::setUiPort(std::move(previous));
-    });
     DialBox& box = DialBox::instance();
     const char16_t* const overTheWater[] = {u"Садок", u"Рюкзак: bles", u"Эхолот", u"Блокнот"};
     for (const char16_t* stop : overTheWater) {
         const QString name = QString::fromUtf16(stop);
         SCOPED_TRACE(name.toStdString());
-        QWidget* scene = bringUp(openStop(QStringLiteral("Рыбалка")));
+        const auto [scene, w] = noticeBesideTheWaterAnd(name);
         ASSERT_NE(scene, nullptr);
-        sw::ui().showDialog(sw::Text(75), sw::Text(80), false);
-        sw::tour::settle();
-        ASSERT_TRUE(box.standsAside()) << "the notice took the fishing screen's keyboard";
-
-        QWidget* w = bringUp(openStop(name));
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(scene->isVisible());
         pressEscape(w);
@@ -495,11 +518,6 @@ TEST_F(EscapeWithANotice, EscapeGoesToTheWindowItIsTypedIn) {
 // that has no Escape of its own (the fish inspector come to the bank) does nothing with it,
 // and the notice stays for the player to read.
 TEST_F(EscapeWithANotice, OnlyTheWindowBesideTheNoticeClosesItWithEscape) {
-    auto previous = sw::setUiPort(std::make_unique<sw::QtUiPort>());
-    const auto restore = qScopeGuard([&] {
-        DialBox::instance().hide();
-        sw::setUiPort(std::move(previous));
-    });
     DialBox& box = DialBox::instance();
     const struct {
         const char16_t* typedIn;  // a stop of the tour, brought up over the fishing screen
@@ -513,13 +531,8 @@ TEST_F(EscapeWithANotice, OnlyTheWindowBesideTheNoticeClosesItWithEscape) {
     for (const auto& row : rows) {
         const QString name = QString::fromUtf16(row.typedIn);
         SCOPED_TRACE(name.toStdString());
-        QWidget* scene = bringUp(openStop(QStringLiteral("Рыбалка")));
+        const auto [scene, w] = noticeBesideTheWaterAnd(name);
         ASSERT_NE(scene, nullptr);
-        sw::ui().showDialog(sw::Text(75), sw::Text(80), false);
-        sw::tour::settle();
-        ASSERT_TRUE(box.standsAside()) << "the notice took the fishing screen's keyboard";
-
-        QWidget* w = bringUp(openStop(name));
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(scene->isVisible());
         pressEscape(w);
