@@ -12,8 +12,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMap>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +108,159 @@ TEST(ArtPictures, FloatsRodsAndNetAreSeeThroughWhereNothingIsDrawn) {
     EXPECT_GT(clear, 0);
     EXPECT_GT(solid, 0);
   }
+}
+
+namespace {
+
+// How the picture of each style meets its frame. A ground, a plate, a panel or a device's face
+// is the picture itself and runs to its edge (the float too: drawn to the pixel, its outline is
+// its frame). A thing drawn on a see-through ground or on a painted ground (the studio's behind
+// an item, the water behind a fish) lies wholly inside, with two pixels of ground to every edge:
+// the GIF keeps a pixel only where paint covers half of it, so a rim kept in the last pixel but
+// one may have gone on to the edge and been cut there.
+enum class PictureFrame { Filled, CutOut, OnGround };
+
+const QHash<QString, PictureFrame>& frameOfStyle() {
+  using enum PictureFrame;
+  static const QHash<QString, PictureFrame> frames{
+      {"rod", CutOut},        {"net", CutOut},          {"car", CutOut},        {"stars", CutOut},
+      {"rod_item", OnGround}, {"hook", OnGround},       {"reel", OnGround},     {"lure", OnGround},
+      {"bait", OnGround},     {"aroma", OnGround},      {"food", OnGround},     {"drink", OnGround},
+      {"item", OnGround},     {"fish", OnGround},       {"float", Filled},      {"club", Filled},
+      {"clear", Filled},      {"gauge", Filled},        {"screen", Filled},     {"mainmenu", Filled},
+      {"shop", Filled},       {"sidemenu", Filled},     {"panel", Filled},      {"plate", Filled},
+      {"sidepanel", Filled},  {"consolepanel", Filled}, {"sonar", Filled},      {"lcd", Filled},
+      {"keepnetband", Filled}, {"base", Filled},        {"newspaper", Filled},  {"board", Filled},
+      {"barroom", Filled},    {"barmenu", Filled},      {"trader", Filled},     {"transport", Filled},
+      {"cars", Filled},       {"licences", Filled},     {"inspector", Filled},  {"paper", Filled},
+      {"scene", Filled},      {"basemap", Filled},      {"region", Filled},     {"mapframe", Filled},
+      {"travelmap", Filled},  {"poster", Filled},
+  };
+  return frames;
+}
+
+constexpr int kGroundBorder = 2;
+
+// The points of the outer `kGroundBorder` rows and columns, one line at a time along each edge.
+QList<QList<QPoint>> borderLines(const QSize& size) {
+  QList<QList<QPoint>> lines;
+  for (int d = 0; d < kGroundBorder; ++d) {
+    QList<QPoint> top, bottom, left, right;
+    for (int x = 0; x < size.width(); ++x) top << QPoint(x, d), bottom << QPoint(x, size.height() - 1 - d);
+    for (int y = 0; y < size.height(); ++y) left << QPoint(d, y), right << QPoint(size.width() - 1 - d, y);
+    lines << top << bottom << left << right;
+  }
+  return lines;
+}
+
+// The first painted pixel of a see-through picture's border.
+std::optional<QPoint> paintOnClearBorder(const QImage& img) {
+  for (const QList<QPoint>& line : borderLines(img.size()))
+    for (const QPoint& at : line)
+      if (qAlpha(img.pixel(at)) != 0) return at;
+  return std::nullopt;
+}
+
+// The first pixel of a painted picture's border that stands out of the ground. The ground along
+// an edge changes slowly (a gradient, grain, the JPEG's noise); a pixel further than 40 in a
+// channel from the median of its line a sixth of the line's length either side (every few
+// pixels of it) is the thing's.
+std::optional<QPoint> thingOnGroundBorder(const QImage& img) {
+  std::vector<int> around;
+  for (const QList<QPoint>& line : borderLines(img.size())) {
+    std::array<std::vector<int>, 3> channels;
+    for (const QPoint& at : line) {
+      const QRgb c = img.pixel(at);
+      channels[0].push_back(qRed(c)), channels[1].push_back(qGreen(c)), channels[2].push_back(qBlue(c));
+    }
+    const qsizetype n = line.size(), reach = std::max<qsizetype>(4, n / 6), step = std::max<qsizetype>(1, reach / 8);
+    for (const std::vector<int>& values : channels) {
+      int ground = 0;
+      for (qsizetype i = 0; i < n; ++i) {
+        if (i % step == 0) {  // the ground changes too slowly to be taken again at every pixel
+          around.clear();
+          for (qsizetype j = std::max<qsizetype>(0, i - reach); j < std::min(n, i + reach + 1); j += step)
+            around.push_back(values[static_cast<std::size_t>(j)]);
+          const auto middle = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2);
+          std::nth_element(around.begin(), middle, around.end());
+          ground = *middle;
+        }
+        if (std::abs(values[static_cast<std::size_t>(i)] - ground) > 40) return line[i];
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string pointText(const std::optional<QPoint>& at) {
+  return at ? QStringLiteral("%1,%2").arg(at->x()).arg(at->y()).toStdString() : std::string("none");
+}
+
+}  // namespace
+
+// The checks below on small pictures: what lies in the two outer pixels of any edge is found,
+// what keeps off them is not, on a clear ground and on a ground that darkens steeply.
+TEST(ArtFrames, TheBorderChecksFindWhatTouchesAnEdge) {
+  const auto clear = [](const QList<QRect>& paint) {
+    QImage img(20, 12, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    for (const QRect& r : paint) p.fillRect(r, QColor(40, 50, 70));
+    return img;
+  };
+  const auto water = [](const QList<QRect>& paint) {
+    QImage img(60, 40, QImage::Format_ARGB32);
+    QPainter p(&img);
+    QLinearGradient g(QPointF(0, 0), QPointF(0, img.height()));
+    g.setColorAt(0, QColor(120, 170, 170));
+    g.setColorAt(1, QColor(40, 80, 90));
+    p.fillRect(img.rect(), g);
+    for (const QRect& r : paint) p.fillRect(r, QColor(40, 40, 30));
+    return img;
+  };
+  const struct {
+    const char* what;
+    QImage picture;
+    bool onGround;
+    std::optional<QPoint> found;
+  } cases[] = {
+      {"clear: kept two pixels in", clear({QRect(2, 2, 16, 8)}), false, std::nullopt},
+      {"clear: a ring in the last column but one", clear({QRect(2, 2, 16, 8), QRect(18, 5, 1, 2)}), false, QPoint(18, 5)},
+      {"clear: a butt on the bottom row", clear({QRect(8, 6, 3, 6)}), false, QPoint(8, 11)},
+      {"clear: a tip in the second row", clear({QRect(9, 1, 1, 6)}), false, QPoint(9, 1)},
+      {"water: a fish two pixels in", water({QRect(2, 12, 56, 16)}), true, std::nullopt},
+      {"water: whiskers across the left edge", water({QRect(0, 20, 10, 2)}), true, QPoint(0, 20)},
+      {"water: a fin in the last row but one", water({QRect(30, 20, 4, 19)}), true, QPoint(30, 38)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<QPoint> found = c.onGround ? thingOnGroundBorder(c.picture) : paintOnClearBorder(c.picture);
+    EXPECT_EQ(pointText(found), pointText(c.found));
+  }
+}
+
+// Everything painted lies wholly inside its picture: a thing on a see-through or painted ground
+// keeps two pixels of ground to every edge (the bent rod's guides, its butt, the net's handle, the
+// catfish's whiskers, the outer stars).
+TEST(ArtPictures, EveryThingPaintedLiesWhollyInsideItsFrame) {
+  int cutOuts = 0, onGround = 0;
+  for (const art::Entry& e : allPictures()) {
+    SCOPED_TRACE(e.path.toStdString());
+    const auto frame = frameOfStyle().constFind(e.style);
+    ASSERT_NE(frame, frameOfStyle().constEnd()) << "style " << e.style.toStdString() << " says not how it meets its frame";
+    if (*frame == PictureFrame::Filled) continue;
+    const QImage img = QImage(inGame(e.path)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(img.isNull());
+    if (*frame == PictureFrame::CutOut) {
+      ++cutOuts;
+      EXPECT_EQ(pointText(paintOnClearBorder(img)), "none") << "paint on the clear border";
+    } else {
+      ++onGround;
+      EXPECT_EQ(pointText(thingOnGroundBorder(img)), "none") << "the thing reaches the border";
+    }
+  }
+  EXPECT_GE(cutOuts, 15);
+  EXPECT_GE(onGround, 200);
 }
 
 namespace {

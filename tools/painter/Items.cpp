@@ -52,6 +52,12 @@ void shadowEllipse(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
+// A thing drawn on a see-through ground (a rod frame, the landing net, the stars) keeps this many
+// clear pixels to every edge of its picture. The GIF keeps a pixel only where the paint covers
+// half of it or more, so a rim kept in the last pixel but one may stand for paint that went on to
+// the edge and was cut there; two clear pixels say that nothing was.
+constexpr double kClearBorder = 2;
+
 QImage itemCanvas(const Entry& e) {
   QImage img(e.size, QImage::Format_ARGB32);
   img.fill(Qt::white);
@@ -1031,8 +1037,16 @@ QImage paintFish(const Entry& e, const Context&) {
     p.setPen(QPen(QColor(40, 40, 30), 1.5));
     p.setBrush(Qt::NoBrush);
     const QPointF mouth(r.left() + len * 0.04, h / 2 + bodyH * 0.05);
-    p.drawArc(QRectF(mouth.x() - len * 0.15, mouth.y() - 4, len * 0.15, bodyH * 0.6), 0, 180 * 16);
-    p.drawArc(QRectF(mouth.x() - len * 0.12, mouth.y(), len * 0.12, bodyH * 0.5), 180 * 16, 180 * 16);
+    // Long barbels reach forward of the mouth and hang back under the head. A curve keeps to
+    // the hull of its points, so they bow no further forward than the room before the mouth
+    // leaves: the keepnet shows the fish whole.
+    const double room = mouth.x() - 4;
+    QPainterPath barbels;
+    barbels.moveTo(mouth);
+    barbels.quadTo(mouth + QPointF(-room, bodyH * 0.15), mouth + QPointF(len * 0.08, bodyH * 0.6));
+    barbels.moveTo(mouth + QPointF(0, 2));
+    barbels.quadTo(mouth + QPointF(-room * 0.6, bodyH * 0.3), mouth + QPointF(len * 0.03, bodyH * 0.5));
+    p.drawPath(barbels);
   }
   return img;
 }
@@ -1169,9 +1183,11 @@ QImage paintStars(const Entry& e, const Context&) {
   const int n = e.param("n").toInt();
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  const double cell = img.width() / 10.0, r = std::min(cell, double(img.height())) * 0.48;
+  // ten cells inside the clear border; a star's points lie on a circle 96 % of its cell wide
+  const double cell = (img.width() - 2 * kClearBorder) / 10.0;
+  const double r = std::min(cell, img.height() - 2 * kClearBorder) * 0.48;
   for (int i = 0; i < 10; ++i) {
-    const QPointF c(cell * i + cell / 2, img.height() / 2.0);
+    const QPointF c(kClearBorder + cell * i + cell / 2, img.height() / 2.0);
     QPolygonF star;
     for (int k = 0; k < 10; ++k) {
       const double a = -M_PI / 2 + k * M_PI / 5;
@@ -1214,9 +1230,11 @@ QImage paintNet(const Entry& e, const Context&) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const double w = img.width(), h = img.height();
-  // handle from the bottom, hoop and bag at the top
-  p.setPen(QPen(QColor(70, 50, 30), 4));
-  p.drawLine(QPointF(w / 2, h - 2), QPointF(w / 2, h * 0.42));
+  // handle from the bottom, hoop and bag at the top; the handle's square cap reaches half its
+  // width past its end
+  const double handle = 4;
+  p.setPen(QPen(QColor(70, 50, 30), handle));
+  p.drawLine(QPointF(w / 2, h - kClearBorder - handle / 2), QPointF(w / 2, h * 0.42));
   p.setPen(QPen(QColor(150, 150, 160), 2.5));
   p.setBrush(Qt::NoBrush);
   const QRectF hoop(w * 0.06, h * 0.04, w * 0.88, h * 0.2);
@@ -1285,20 +1303,44 @@ QImage paintRodFrame(const Entry& e, const Context&) {
   // bent at a glance beside a straight rod, and no strike's flex looks like it.
   const double fish = e.param("bend", "0").toDouble();
   const double bend = e.param("whip", "0").toDouble() + (fish > 0 ? fish + 2 : 0);
-  const QPointF butt(w / 2 + tilt * -1.5, h - 2);
+  // The blank tapers from the butt's width to the tip's; its round caps reach half a width past
+  // its ends. The guides are rings beside the blank on the right.
+  const double buttWidth = 6.2, tipWidth = 1.2;
+  const double guideOffset = 2.5, guideRadius = 1.5, guidePen = 1;
+  const double guideReach = guideOffset + guideRadius + guidePen / 2;
+  QList<double> guides;  // where along the blank a guide stands
+  for (double t = 0.45; t < 0.98; t += 0.12) guides << t;
+  const QPointF butt(w / 2 + tilt * -1.5, h - kClearBorder - buttWidth / 2);
   // a bent rod's tip swings toward the water on the right and down
-  const QPointF tip(std::clamp(w / 2 + tilt * 3 + bend * 3.0, 2.0, w - 3), 3 + bend * 16.0);
+  QPointF tip(w / 2 + tilt * 3 + bend * 3.0, 3 + bend * 16.0);
   const QPointF ctl(w / 2 + tilt * 1.5 - bend * 1.2, h * (0.3 - bend * 0.02));
-  QPainterPath rod;
-  rod.moveTo(butt);
-  rod.quadTo(ctl, tip);
+  const auto blank = [&] {
+    QPainterPath path;
+    path.moveTo(butt);
+    path.quadTo(ctl, tip);
+    return path;
+  };
+  // A heavy fish would swing the tip so far that its guides ran into the frame: the tip swings
+  // only as far as leaves itself and every guide inside the clear border. A guide moves by less
+  // than the tip does, so the tip steps back until the farthest of them is in.
+  const double right = w - kClearBorder;
+  for (int step = 0; step < 20; ++step) {
+    const QPainterPath path = blank();
+    double over = tip.x() + tipWidth / 2 - right;
+    for (const double t : guides) over = std::max(over, path.pointAtPercent(t).x() + guideReach - right);
+    if (over <= 0) break;
+    tip.rx() -= over + 0.01;
+  }
+  // nor into the left border, where the highlight runs a pixel left of the blank
+  tip.rx() = std::max(tip.x(), kClearBorder + 1.5);
+  const QPainterPath rod = blank();
   // the blank drawn in segments so it tapers
   const int steps = 40;
   QPointF prev = butt;
   for (int i = 1; i <= steps; ++i) {
     const double t = i / double(steps);
     const QPointF pt = rod.pointAtPercent(t);
-    const double width = 5.0 * (1 - t) + 1.2;
+    const double width = (buttWidth - tipWidth) * (1 - t) + tipWidth;
     QColor col = t < 0.28 ? QColor(170, 130, 80) : QColor(40, 50, 70);
     if (t >= 0.28 && t < 0.33) col = QColor(70, 70, 74);
     QPen pen(col, width);
@@ -1311,10 +1353,10 @@ QImage paintRodFrame(const Entry& e, const Context&) {
   p.setPen(QPen(QColor(255, 255, 255, 70), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(rod.translated(-1, 0));
-  p.setPen(QPen(QColor(200, 200, 210), 1));
-  for (double t = 0.45; t < 0.98; t += 0.12) {
+  p.setPen(QPen(QColor(200, 200, 210), guidePen));
+  for (const double t : guides) {
     const QPointF pt = rod.pointAtPercent(t);
-    p.drawEllipse(pt + QPointF(2.5, 0), 1.5, 1.5);
+    p.drawEllipse(pt + QPointF(guideOffset, 0), guideRadius, guideRadius);
   }
   // reel on the seat
   const QPointF seat = rod.pointAtPercent(0.3);

@@ -4,6 +4,7 @@
 #include "support/MainRoadFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -33,6 +34,14 @@ inline QString clockHint() {
 class WalkTest : public MainRoadTest {
 protected:
     void SetUp() override {
+        // The pointer starts where no window lies. Qt's offscreen platform hands the pointer to
+        // the window under its cursor whenever a window shows or hides, hidden windows as well:
+        // left where it was, the cursor lies in whichever window an earlier test of the program
+        // placed there, and a tooltip of that test closing when its time is up would move the
+        // pointer into that window in the middle of this test, so that the control it left
+        // never hears it go.
+        QCursor::setPos(QPoint(-10000, -10000));
+        QApplication::processEvents();
         const QString game = QStringLiteral(SW_GAME_DIR);
         if (!QFileInfo::exists(game + QStringLiteral("/config.cfg")))
             GTEST_SKIP() << "the program folder has not been built (target gamedata)";

@@ -2,7 +2,7 @@
 // The catch windows on a small world: a temporary program folder with a profile folder,
 // numbered texts "T<n>" (with the units the rows use) and the captions made from them, a fixed
 // clock, a recording screen for the game's messages, and every catch window hidden again
-// after each test.
+// after each test, with nothing of its showing left to arrive in the next.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -68,6 +68,11 @@ protected:
                  &frmSellAllFish::instance(), &TabRecord::instance(), &Statistica::instance(),
                  &MyInfo::instance(), &MyStatus::instance()})
             w->hide();
+        // The offscreen platform tells a window it is active only once the events run: a
+        // window this test showed and never let them run for would otherwise be made active,
+        // hidden as it is, in the middle of the next test, and take the keyboard from the
+        // window that test opened (which then steps aside).
+        QApplication::processEvents();
         sw::catchState().UlovWindow = {};
         sw::setClock(std::make_unique<sw::SystemClock>());
         sw::setRandomSource(std::make_unique<sw::SeededRandom>(7));

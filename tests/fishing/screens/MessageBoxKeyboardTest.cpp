@@ -15,6 +15,7 @@
 #include "fishing/SceneInput.h"
 #include "fishing/screens/Scene.h"
 #include "fishing/screens/ScenePicture.h"
+#include "fishing/screens/SidePanels.h"
 #include "platform/UiPort.h"
 #include "platform/screens/Look.h"
 #include "profiles/screens/DialBox.h"
@@ -69,6 +70,7 @@ protected:
         map.show();
         QTest::mouseClick(map.LocPic[0], Qt::LeftButton);
         Scene& scene = Scene::instance();
+        sw::test::openSidePanels(scene);
         scene.activateWindow();
         EXPECT_TRUE(activeIs(&scene));
         return scene;

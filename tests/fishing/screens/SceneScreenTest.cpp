@@ -2,6 +2,7 @@
 // click, the keys in both keyboard layouts, the rendered frame, and one whole fishing trip.
 #include "fishing/SceneFixture.h"
 #include "fishing/SceneModel.h"
+#include "fishing/screens/SidePanels.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -54,12 +55,13 @@ protected:
         SceneTest::TearDown();
     }
 
-    // The base map shown and location n entered by a click on its marker.
+    // The base map shown and location n entered by a click on its marker, the side panels out.
     Scene& enter(int n = 1) {
         MapLarge& map = MapLarge::instance();
         map.show();
         EXPECT_EQ(map.LocPic.size(), 2);
         QTest::mouseClick(map.LocPic[n - 1], Qt::LeftButton);
+        sw::test::openSidePanels(Scene::instance());
         return Scene::instance();
     }
 
