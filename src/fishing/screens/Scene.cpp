@@ -512,8 +512,10 @@ void Scene::syncWidgets() {
     }
     if (Text2->text() != transfer.GiftAmountText) Text2->setText(transfer.GiftAmountText);
     if (panelDiffers(Frame3, duel.DuelOfferOpen)) Frame3->setVisible(duel.DuelOfferOpen);
-    if (const QString challenger = sw::wholeText(Label14, duel.DuelChallenger); Label14->text() != challenger)
-        Label14->setText(challenger);
+    if (shownChallenger_ != duel.DuelChallenger) {
+        shownChallenger_ = duel.DuelChallenger;
+        Label14->setText(sw::wholeText(Label14, shownChallenger_));
+    }
     if (panelDiffers(Frame4, duel.DuelCountdownShown)) Frame4->setVisible(duel.DuelCountdownShown);
     if (const QString left = QString::number(duel.DuelSecondsLeft); Label15->text() != left)
         Label15->setText(left);

@@ -173,5 +173,7 @@ private:
     QList<int> held_;
     QStringList shownList1_, shownList2_;
     int shownPeopleListLeft_ = -1;
+    // The challenger's name as the duel state gave it: the label shows it broken to fit.
+    QString shownChallenger_;
     QString shownMulti_;
 };
