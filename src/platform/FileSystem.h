@@ -37,7 +37,7 @@ public:
 };
 
 // The calls themselves.
-class SystemFileSystem final : public FileSystem {
+class SystemFileSystem : public FileSystem {
 public:
     int openAt(int folder, const char* name, int flags, mode_t mode) override;
     ssize_t write(int fd, const void* bytes, size_t size) override;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
@@ -39,123 +40,60 @@ QString RecordingFileSystem::pathOf(int folder, const char* name) const {
     return at == open_.end() ? QStringLiteral("?/") + n : clean(at->second + u'/' + n);
 }
 
-void RecordingFileSystem::record(FileCall call) { calls_.push_back(std::move(call)); }
+// The call as made, with its outcome; errno stays as the real call left it.
+template <class Result>
+Result RecordingFileSystem::recorded(FileCall&& call, Result result) {
+    const int error = errno;
+    call.ok = result >= 0;
+    calls_.push_back(std::move(call));
+    errno = error;
+    return result;
+}
 
 int RecordingFileSystem::openAt(int folder, const char* name, int flags, mode_t mode) {
-    const QString path = pathOf(folder, name);
-    const int fd = real_.openAt(folder, name, flags, mode);
-    const int error = errno;
-    if (fd >= 0) open_[fd] = path;
-    FileCall c;
-    c.kind = FileCall::Kind::Open;
-    c.fd = fd;
-    c.path = path;
-    c.flags = flags;
-    c.ok = fd >= 0;
-    record(std::move(c));
-    errno = error;
-    return fd;
+    FileCall c{.kind = FileCall::Kind::Open, .path = pathOf(folder, name), .flags = flags};
+    c.fd = real_.openAt(folder, name, flags, mode);
+    if (c.fd >= 0) open_[c.fd] = c.path;
+    const int fd = c.fd;
+    return recorded(std::move(c), fd);
 }
 
 ssize_t RecordingFileSystem::write(int fd, const void* bytes, size_t size) {
+    FileCall c{.kind = FileCall::Kind::Write, .fd = fd};
+    c.bytes = QByteArray(static_cast<const char*>(bytes), static_cast<qsizetype>(size));
     const ssize_t n = real_.write(fd, bytes, size);
-    const int error = errno;
-    FileCall c;
-    c.kind = FileCall::Kind::Write;
-    c.fd = fd;
-    c.ok = n >= 0;
-    if (n > 0) c.bytes = QByteArray(static_cast<const char*>(bytes), static_cast<qsizetype>(n));
-    record(std::move(c));
-    errno = error;
-    return n;
+    c.bytes.truncate(std::max<qsizetype>(n, 0));  // what reached the file
+    return recorded(std::move(c), n);
 }
 
 int RecordingFileSystem::truncate(int fd, off_t length) {
-    const int r = real_.truncate(fd, length);
-    const int error = errno;
-    FileCall c;
-    c.kind = FileCall::Kind::Truncate;
-    c.fd = fd;
-    c.length = length;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    return recorded({.kind = FileCall::Kind::Truncate, .fd = fd, .length = length}, real_.truncate(fd, length));
 }
 
 int RecordingFileSystem::setMode(int fd, mode_t mode) {
-    const int r = real_.setMode(fd, mode);
-    const int error = errno;
-    FileCall c;
-    c.kind = FileCall::Kind::SetMode;
-    c.fd = fd;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    return recorded({.kind = FileCall::Kind::SetMode, .fd = fd}, real_.setMode(fd, mode));
 }
 
-int RecordingFileSystem::sync(int fd) {
-    const int r = real_.sync(fd);
-    const int error = errno;
-    FileCall c;
-    c.kind = FileCall::Kind::Sync;
-    c.fd = fd;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
-}
+int RecordingFileSystem::sync(int fd) { return recorded({.kind = FileCall::Kind::Sync, .fd = fd}, real_.sync(fd)); }
 
 int RecordingFileSystem::close(int fd) {
-    const int r = real_.close(fd);
-    const int error = errno;
     open_.erase(fd);
-    FileCall c;
-    c.kind = FileCall::Kind::Close;
-    c.fd = fd;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    return recorded({.kind = FileCall::Kind::Close, .fd = fd}, real_.close(fd));
 }
 
 int RecordingFileSystem::renameAt(int fromFolder, const char* from, int toFolder, const char* to) {
-    FileCall c;
-    c.kind = FileCall::Kind::Rename;
-    c.path = pathOf(fromFolder, from);
-    c.target = pathOf(toFolder, to);
-    const int r = real_.renameAt(fromFolder, from, toFolder, to);
-    const int error = errno;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    FileCall c{.kind = FileCall::Kind::Rename, .path = pathOf(fromFolder, from), .target = pathOf(toFolder, to)};
+    return recorded(std::move(c), real_.renameAt(fromFolder, from, toFolder, to));
 }
 
 int RecordingFileSystem::removeAt(int folder, const char* name, int flags) {
-    FileCall c;
-    c.kind = FileCall::Kind::Remove;
-    c.path = pathOf(folder, name);
-    c.flags = flags;
-    const int r = real_.removeAt(folder, name, flags);
-    const int error = errno;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    FileCall c{.kind = FileCall::Kind::Remove, .path = pathOf(folder, name), .flags = flags};
+    return recorded(std::move(c), real_.removeAt(folder, name, flags));
 }
 
 int RecordingFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) {
-    FileCall c;
-    c.kind = FileCall::Kind::MakeFolder;
-    c.path = pathOf(folder, name);
-    const int r = real_.makeFolderAt(folder, name, mode);
-    const int error = errno;
-    c.ok = r == 0;
-    record(std::move(c));
-    errno = error;
-    return r;
+    FileCall c{.kind = FileCall::Kind::MakeFolder, .path = pathOf(folder, name)};
+    return recorded(std::move(c), real_.makeFolderAt(folder, name, mode));
 }
 
 ScopedFileRecording::ScopedFileRecording() {
@@ -168,26 +106,9 @@ ScopedFileRecording::~ScopedFileRecording() { sw::setFileSystem(std::move(previo
 
 namespace {
 
-class NoFlushFileSystem final : public sw::FileSystem {
+class NoFlushFileSystem final : public sw::SystemFileSystem {
 public:
-    int openAt(int folder, const char* name, int flags, mode_t mode) override {
-        return real_.openAt(folder, name, flags, mode);
-    }
-    ssize_t write(int fd, const void* bytes, size_t size) override { return real_.write(fd, bytes, size); }
-    int truncate(int fd, off_t length) override { return real_.truncate(fd, length); }
-    int setMode(int fd, mode_t mode) override { return real_.setMode(fd, mode); }
     int sync(int) override { return 0; }
-    int close(int fd) override { return real_.close(fd); }
-    int renameAt(int fromFolder, const char* from, int toFolder, const char* to) override {
-        return real_.renameAt(fromFolder, from, toFolder, to);
-    }
-    int removeAt(int folder, const char* name, int flags) override { return real_.removeAt(folder, name, flags); }
-    int makeFolderAt(int folder, const char* name, mode_t mode) override {
-        return real_.makeFolderAt(folder, name, mode);
-    }
-
-private:
-    sw::SystemFileSystem real_;
 };
 
 }  // namespace

@@ -31,10 +31,10 @@ struct FileCall {
     enum class Kind { Open, Write, Truncate, SetMode, Sync, Close, Rename, Remove, MakeFolder };
     Kind kind = Kind::Open;
     int fd = -1;        // the descriptor used, or the one an open gave
-    QString path;       // the name opened, removed, made or renamed from (absolute)
-    QString target;     // a rename's new name (absolute)
+    QString path{};     // the name opened, removed, made or renamed from (absolute)
+    QString target{};   // a rename's new name (absolute)
     int flags = 0;      // of an open or a removal
-    QByteArray bytes;   // what a write wrote
+    QByteArray bytes{}; // what a write wrote
     qint64 length = 0;  // a truncation's length
     bool ok = false;    // the call did what it was asked
     QString text() const;  // for a failure message
@@ -57,7 +57,8 @@ public:
 
 private:
     QString pathOf(int folder, const char* name) const;
-    void record(FileCall call);
+    template <class Result>
+    Result recorded(FileCall&& call, Result result);
 
     sw::SystemFileSystem real_;
     std::map<int, QString> open_;

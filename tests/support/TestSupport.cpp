@@ -194,31 +194,28 @@ bool registerChildTask(const QString& name, ChildTask task) {
     return true;
 }
 
+void startChildTask(QProcess& process, const QString& name, const QStringList& args) {
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+}
+
 int runChildTask(const QString& name, const QStringList& args, qint64 fileSizeLimit) {
     QProcess p;
-    p.setProgram(QCoreApplication::applicationFilePath());
-    p.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.setChildProcessModifier([fileSizeLimit] {
         if (fileSizeLimit < 0) return;
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    p.start();
+    startChildTask(p, name, args);
     if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
         return -1;
     }
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
-
-void startChildTask(QProcess& process, const QString& name, const QStringList& args) {
-    process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments(QStringList{QString::fromLatin1(kChildTaskOption), name} + args);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
 }
 
 std::optional<int> runChildTaskFromCommandLine(int argc, char** argv) {
