@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "profiles/SaveFiles.h"
@@ -81,8 +82,10 @@ struct PowerCutCase {
 
 void PrintTo(const PowerCutCase& c, std::ostream* os) { *os << c.name; }
 
-class SavePowerCut : public SaveTest, public ::testing::WithParamInterface<PowerCutCase> {
+class PowerCutTest : public SaveTest {
 protected:
+    ~PowerCutTest() override { SaveLoadGame::SetSaveStepHook(nullptr); }
+
     // Writes `tree` as the profile folder and lets the game find and load its save.
     LoadedSave loadProfile(const sw::test::Tree& tree) {
         sw::test::writeTree(profilePath(), tree);
@@ -100,7 +103,31 @@ protected:
         l.stagingLeft = left.count(QStringLiteral(".save-new")) > 0;
         return l;
     }
+
+    // What a power cut at each of `calls`, replayed on `disk`, leaves: the verdict of the
+    // game's load of each state the cut may leave; a failure for each not in `allowed`.
+    int cutAtEveryCall(sw::test::SimulatedDisk& disk, const std::vector<sw::test::FileCall>& calls,
+                       const LoadedSave& older, const LoadedSave& newer, const QStringList& allowed) {
+        std::map<QByteArray, QString> verdicts;  // one load for each state found
+        int wrong = 0;
+        for (std::size_t k = 0; k <= calls.size(); ++k) {
+            if (k > 0) disk.apply(calls[k - 1]);
+            for (const auto& state :
+                 disk.afterPowerCut([&](const QByteArray& key) { return verdicts.count(key) > 0; })) {
+                auto [at, fresh] = verdicts.try_emplace(state.key);
+                if (fresh) at->second = verdict(loadProfile(state.tree), older, newer);
+                if (allowed.contains(at->second)) continue;
+                if (++wrong <= 5)
+                    ADD_FAILURE() << "power cut after call " << k << " of " << calls.size()
+                                  << (k ? " (" + calls[k - 1].text().toStdString() + ")" : "") << ", "
+                                  << state.how.toStdString() << ":\n  " << at->second.toStdString();
+            }
+        }
+        return wrong;
+    }
 };
+
+class SavePowerCut : public PowerCutTest, public ::testing::WithParamInterface<PowerCutCase> {};
 
 TEST_P(SavePowerCut, ACutAtEveryCallLeavesTheSaveThatWasThereOrTheNewOneWhole) {
     const PowerCutCase& c = GetParam();
@@ -131,25 +158,11 @@ TEST_P(SavePowerCut, ACutAtEveryCallLeavesTheSaveThatWasThereOrTheNewOneWhole) {
     ASSERT_EQ(newerLoaded.result, LoadResult::Loaded);
     ASSERT_NE(olderLoaded.texts, newerLoaded.texts);
 
-    std::map<QByteArray, QString> verdicts;  // one load for each state found
-    int wrong = 0;
-    for (std::size_t k = 0; k <= calls.size(); ++k) {
-        if (k > 0) disk.apply(calls[k - 1]);
-        if (k < cutsFrom) continue;
-        if (k == cutsFrom) {
-            ASSERT_EQ(disk.now(), older) << "the model of the disk lost its way in the earlier save";
-        }
-        for (const auto& state : disk.afterPowerCut([&](const QByteArray& key) { return verdicts.count(key) > 0; })) {
-            auto [at, fresh] = verdicts.try_emplace(state.key);
-            if (fresh) at->second = verdict(loadProfile(state.tree), olderLoaded, newerLoaded);
-            if (c.allowed.contains(at->second)) continue;
-            if (++wrong <= 5)
-                ADD_FAILURE() << "power cut after call " << k << " of " << calls.size()
-                              << (k ? " (" + calls[k - 1].text().toStdString() + ")" : "") << ", "
-                              << state.how.toStdString() << ":\n  " << at->second.toStdString();
-        }
-    }
-    EXPECT_EQ(wrong, 0) << "power cuts that left neither save whole";
+    for (std::size_t k = 0; k < cutsFrom; ++k) disk.apply(calls[k]);
+    ASSERT_EQ(disk.now(), older) << "the model of the disk lost its way in the earlier save";
+    const std::vector<sw::test::FileCall> ofTheNewSave(calls.begin() + static_cast<std::ptrdiff_t>(cutsFrom), calls.end());
+    EXPECT_EQ(cutAtEveryCall(disk, ofTheNewSave, olderLoaded, newerLoaded, c.allowed), 0)
+        << "power cuts that left neither save whole";
     EXPECT_EQ(disk.now(), newer) << "the model of the disk lost its way in the new save";
     EXPECT_TRUE(disk.outside().isEmpty()) << disk.outside().join(u' ').toStdString();
 }
@@ -159,5 +172,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PowerCutCase{"TheFirstOfAProfile", false, {QStringLiteral("no save"), QStringLiteral("new")}},
                       PowerCutCase{"OverAnEarlierSave", true, {QStringLiteral("old"), QStringLiteral("new")}}),
     [](const ::testing::TestParamInfo<PowerCutCase>& i) { return std::string(i.param.name); });
+
+// A save the machine stopped after its marker, two of its files in place, is finished by the
+// next load. A power cut at any call of that finishing leaves the new save, whole, for the
+// load after it.
+TEST_F(PowerCutTest, ALoadFinishingAnInterruptedSaveLeavesTheNewOneWholeAfterACutAtEveryCall) {
+    struct MachineStopped {};
+    FillRichState(sw::gs());
+    ASSERT_TRUE(SaveLoadGame::SaveGame());
+    changeForTheSecondSave(sw::gs());
+    const std::array<QString, 14> newTexts = SaveLoadGame::BuildSaveTexts(sw::gs());
+    auto swapped = std::make_shared<int>(0);
+    SaveLoadGame::SetSaveStepHook([swapped](SaveStep step, int) {
+        if (step == SaveStep::FileReplaced && ++*swapped == 2) throw MachineStopped{};
+    });
+    EXPECT_THROW(SaveLoadGame::SaveGame(), MachineStopped);
+    SaveLoadGame::SetSaveStepHook(nullptr);
+    const sw::test::Tree interrupted = sw::test::readTree(profilePath());
+    ASSERT_EQ(interrupted.count(QStringLiteral(".save-new/complete")), 1u);
+
+    std::vector<sw::test::FileCall> calls;
+    sw::test::Tree afterTheLoad;
+    {
+        // Only the game's own calls are recorded: the test writes its folder with Qt's.
+        sw::test::ScopedFileRecording recording;
+        const LoadedSave finished = loadProfile(interrupted);
+        ASSERT_EQ(finished.result, LoadResult::Loaded);
+        calls = recording.calls();
+        afterTheLoad = sw::test::readTree(profilePath());
+    }
+    ASSERT_FALSE(calls.empty()) << "the load finished the save without a call of the file layer";
+    const sw::test::ScopedNoFlush noFlush;
+    const LoadedSave newer = loadProfile(interrupted);
+    ASSERT_EQ(newer.texts, newTexts);
+    ASSERT_FALSE(newer.stagingLeft);
+
+    sw::test::writeTree(profilePath(), interrupted);
+    sw::test::SimulatedDisk disk(profilePath());
+    EXPECT_EQ(cutAtEveryCall(disk, calls, LoadedSave{}, newer, {QStringLiteral("new")}), 0)
+        << "power cuts that left the finished save broken";
+    EXPECT_EQ(disk.now(), afterTheLoad) << "the model of the disk lost its way in the load";
+    EXPECT_TRUE(disk.outside().isEmpty()) << disk.outside().join(u' ').toStdString();
+}
 
 }  // namespace
